@@ -1,6 +1,6 @@
 // The earlier game's wiring of the seams through which lower folders call up,
-// shared by the game and its headless match runner so that a new owner's
-// install is added once.
+// shared by the game, its headless match runner and its whole-game tests so
+// that a new owner's install is added once.
 #pragma once
 
 #include "common/battle/Environment.h"
@@ -14,6 +14,8 @@
 #include "earlier/fighters/Fighters.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/ProfileScreens.h"
+#include "earlier/shell/TitleMenus.h"
 
 namespace dornaapp {
 
@@ -30,6 +32,13 @@ inline void InstallBattleSeams() {
     dorna::InstallPracticeController();
     dorna::InstallBattleMenus();
     dorna::InstallEarlierFighters();
+}
+
+// The game's: the match's, then the screens around the matches.
+inline void InstallGameSeams() {
+    InstallBattleSeams();
+    dorna::InstallProfileScreens();
+    dorna::InstallTitleMenus();
 }
 
 }  // namespace dornaapp

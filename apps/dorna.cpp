@@ -1,21 +1,9 @@
 // dorna: the earlier game.
 #include "apps/DornaSeams.h"
-#include "earlier/shell/ProfileScreens.h"
-#include "earlier/shell/TitleMenus.h"
-
-namespace {
-
-// The program's one wiring point: each owner fills its entries of the seams
-// through which lower folders call up, once, before anything starts.
-void InstallSeams() {
-    dornaapp::InstallBattleSeams();
-    dorna::InstallProfileScreens();
-    dorna::InstallTitleMenus();
-}
-
-}  // namespace
 
 int main() {
-    InstallSeams();
+    // The program's one wiring point: each owner fills its entries of the
+    // seams through which lower folders call up, once, before anything starts.
+    dornaapp::InstallGameSeams();
     return RunGameProgram(dorna::kProgram, nullptr, 1);
 }

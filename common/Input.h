@@ -14,6 +14,11 @@ constexpr uint8_t kDeviceByteNone = 0xFE;
 // eight buttons (the rest 0).
 KeyConfig MakeKeyConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
                         std::initializer_list<int32_t> buttons);
+// The default keyboard keys of a side (0 or 1); the two sets share no key,
+// so that two players can share one keyboard.
+KeyConfig DefaultKeyboardKeys(int side);
+// The same keys for the directions and the eight buttons.
+bool SameKeys(const KeyConfig& a, const KeyConfig& b);
 
 // Builds the keyboard and controller managers (one per controller attached
 // now) and the menu input over them; both players without input.

@@ -43,18 +43,6 @@ PlayerProfile::PlayerProfile() {
     binding_.comboOption = 0;
 }
 
-KeyConfig DefaultKeyboardKeys(int side) {
-    // Side 1: the arrows, Z X C A S D Q. Side 2: T G F H, U I O J K L P.
-    if (side == 1)
-        return MakeKeyConfig(kDeviceKeyboard, 20, 34, 33, 35, {22, 23, 24, 36, 37, 38, 25, 0});
-    return MakeKeyConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
-}
-
-bool SameKeys(const KeyConfig& a, const KeyConfig& b) {
-    return a.up == b.up && a.down == b.down && a.left == b.left && a.right == b.right &&
-           std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0;
-}
-
 void PlayerProfile::SetDefaults() {
     fileName_.clear();
     displayName_.clear();

@@ -28,12 +28,6 @@ std::vector<uint8_t> EncodeProfile(const ProfileContents& contents);
 // or bytes follow the last deck.
 std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size);
 
-// The default keyboard keys of a side (0 or 1); the two sets share no key,
-// so that two players can share one keyboard.
-KeyConfig DefaultKeyboardKeys(int side);
-// The same keys for the directions and the eight buttons.
-bool SameKeys(const KeyConfig& a, const KeyConfig& b);
-
 // Releases the texture a variable holds (nothing for 0) and sets it to 0.
 void ReleaseTextureHandle(ManagedHandle& handle);
 

@@ -5,6 +5,7 @@
 
 #include "common/GameFiles.h"
 #include "common/Music.h"
+#include "common/ReplayMenuText.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
 #include "platform/File.h"
@@ -18,19 +19,6 @@ namespace {
 
 constexpr int32_t kEntryGuide = 5;
 constexpr int32_t kListGuide = 11;
-
-enum MenuText { kDeleteQuestion, kDeleted, kDeleteFailed, kCannotPlay };
-
-// The menu's own texts in the game's code page, converted once.
-const std::string& Text(MenuText t) {
-    static const std::string texts[] = {
-        platform::Utf8ToCp932("削除しますか？"),
-        platform::Utf8ToCp932("削除しました"),
-        platform::Utf8ToCp932("削除に失敗しました"),
-        platform::Utf8ToCp932("このリプレイは再生できません"),
-    };
-    return texts[t];
-}
 
 }  // namespace
 
@@ -160,7 +148,7 @@ void CMenuReplay::PlayRow() {
     std::fprintf(stderr, "replay %s: not played, %s\n",
                  named ? path.c_str() : list.GetEntryName(static_cast<size_t>(row.position)),
                  named ? recorder->GetLoadError().c_str() : "the name leaves the replay folder");
-    ShowMessageDialog(Text(kCannotPlay).c_str());
+    ShowMessageDialog(ReplayMenuText(kReplayCannotPlay).c_str());
     step = kMessage;
 }
 
@@ -172,7 +160,8 @@ void CMenuReplay::UpdateList() {
             std::string path;
             const bool deleted = RowPath(static_cast<size_t>(row.position), &path) &&
                                  platform::RemoveFile(ResolveGameFile(path));
-            ShowMessageDialog(Text(deleted ? kDeleted : kDeleteFailed).c_str());
+            ShowMessageDialog(
+                ReplayMenuText(deleted ? kReplayDeleted : kReplayDeleteFailed).c_str());
             if (deleted) Rebuild();
             step = kMessage;
         } else if (answer == 4 || answer == 2) {
@@ -196,7 +185,7 @@ void CMenuReplay::UpdateList() {
             PlayRow();
         } else {
             PlaySystemSe(40);
-            ShowQuestionDialog(Text(kDeleteQuestion).c_str(), false);
+            ShowQuestionDialog(ReplayMenuText(kReplayDeleteQuestion).c_str(), false);
             step = kQuestion;
         }
         return;

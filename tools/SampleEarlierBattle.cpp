@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/SampleCards.h"
+#include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
@@ -35,7 +36,8 @@ std::vector<ArchiveEntry> SampleEarlierBattleEntries() {
         if (Under(e.name, "data/battle/")) out.push_back(std::move(e));
     for (ArchiveEntry& e : SampleCardEntries())
         if (Under(e.name, "data/battle/")) out.push_back(std::move(e));
-    for (ArchiveEntry& e : SampleOneStageEntries(0)) out.push_back(std::move(e));
+    for (ArchiveEntry& e : SampleStageEntriesOf(SampleEarlierStageIds()))
+        out.push_back(std::move(e));
     out.push_back({"data/csv/common/spellcard.csv", SampleEarlierCardTableCsv(kCommonCards)});
     AddSampleCardPictures(out, "common", kCommonCards);
     return out;

@@ -9,6 +9,7 @@
 #include "tools/SampleMenus.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleRecords.h"
+#include "tools/SampleSelect.h"
 #include "tools/SampleTitle.h"
 
 namespace tools {
@@ -37,6 +38,7 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     Append(out, SampleMenuEntries());
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
+    Append(out, SamplePauseMenuEntries());
     // The end-of-battle menu's layout; the records' tables are the title's.
     for (ArchiveEntry& e : SampleRecordsEntries())
         if (e.name.rfind("data/menu/result/", 0) == 0) out.push_back(std::move(e));

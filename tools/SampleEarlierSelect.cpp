@@ -167,6 +167,13 @@ std::vector<uint8_t> ScenarioLayout() {
 
 }  // namespace
 
+std::vector<int> SampleEarlierStageIds() {
+    std::vector<int> ids;
+    for (int s : kStages)
+        if (s != 99) ids.push_back(s);
+    return ids;
+}
+
 std::vector<ArchiveEntry> SampleEarlierSelectEntries() {
     std::vector<ArchiveEntry> out;
     const std::string c = "data/scene/select/character/";

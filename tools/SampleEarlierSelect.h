@@ -11,5 +11,8 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleEarlierSelectEntries();
+// The stages the stage panel lists (without its random entry): every stage
+// the earlier game plays.
+std::vector<int> SampleEarlierStageIds();
 
 }  // namespace tools

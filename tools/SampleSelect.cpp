@@ -420,13 +420,20 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
     out.push_back(
         {"data/guide/03.bmp", Guide("ARROWS MOVE  Z DECIDE  X BACK  A RANDOM  ESC LEAVE")});
     out.push_back({"data/guide/04.bmp", Guide("UP/DOWN STAGE  LEFT/RIGHT MUSIC  Z FIGHT  X BACK")});
-    const std::string m = "data/menu/";
-    out.push_back({m + "battle/pause.dat", MenuLayout({0, 1, 2, 3, 4})});
-    out.push_back({m + "battle/pauseStory.dat", MenuLayout({0, 1, 3, 4})});
-    out.push_back({m + "battle/pausePractice.dat", MenuLayout({0, 1, 4})});
+    for (ArchiveEntry& e : SamplePauseMenuEntries()) out.push_back(std::move(e));
+    return out;
+}
+
+std::vector<ArchiveEntry> SamplePauseMenuEntries() {
+    using namespace select_screen;
+    std::vector<ArchiveEntry> out;
+    const std::string m = "data/menu/battle/";
+    out.push_back({m + "pause.dat", MenuLayout({0, 1, 2, 3, 4})});
+    out.push_back({m + "pauseStory.dat", MenuLayout({0, 1, 3, 4})});
+    out.push_back({m + "pausePractice.dat", MenuLayout({0, 1, 4})});
     for (int item = 0; item < 5; ++item)
-        out.push_back({m + Name("battle/item_%d.bmp", item),
-                       Labelled(256, 24, 0xC0304080u, kPauseItems[item], 2)});
+        out.push_back(
+            {m + Name("item_%d.bmp", item), Labelled(256, 24, 0xC0304080u, kPauseItems[item], 2)});
     return out;
 }
 

@@ -15,6 +15,9 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleSelectEntries();
+// The pause menu's layouts by mode ("data/menu/battle/"), items at 100 + 10 i,
+// and their item pictures; both games' pause menus read them.
+std::vector<ArchiveEntry> SamplePauseMenuEntries();
 
 // What the earlier game's select data is made of as well.
 namespace select_screen {

@@ -241,10 +241,13 @@ std::vector<int> SampleWeatherEffectIds() {
 }
 
 std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage) {
+    return SampleStageEntriesOf(onlyStage < 0 ? SampleStageIds() : std::vector<int>{onlyStage});
+}
+
+std::vector<ArchiveEntry> SampleStageEntriesOf(const std::vector<int>& stages) {
     using namespace stage;
     std::vector<ArchiveEntry> out;
-    for (int stage : SampleStageIds()) {
-        if (onlyStage >= 0 && stage != onlyStage) continue;
+    for (int stage : stages) {
         const bool grid = stage >= 30;
         if (stage == 33) {
             AddTiles(out, stage, true, 24);

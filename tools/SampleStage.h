@@ -24,6 +24,8 @@ std::vector<ArchiveEntry> SampleStageEntries();
 // The same with the tiles of one stage alone (making every stage's takes
 // seconds under the sanitizers); every stage's where it is negative.
 std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage);
+// The same with the tiles of the stages listed.
+std::vector<ArchiveEntry> SampleStageEntriesOf(const std::vector<int>& stages);
 
 // The weather effect pattern file and its picture alone.
 std::vector<ArchiveEntry> SampleWeatherEffectEntries();

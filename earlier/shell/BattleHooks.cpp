@@ -1,15 +1,17 @@
-// The shell's entries of the battle managers' hooks: the replay recorder,
-// the menus and Escape, the music, the screen fade, the loader jobs and the
-// fighter tables.
+#include "earlier/shell/BattleHooks.h"
+
+#include <algorithm>
+
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/ScreenFade.h"
 #include "earlier/battle/ManagerSeams.h"
-#include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/ReplayRecorder.h"
+#include "earlier/shell/ScoreData.h"
+#include "earlier/shell/Select.h"
 
 namespace dorna {
 
@@ -17,8 +19,10 @@ void InstallBattleManagerHooks() {
     BattleManagerHooks& h = g_battleManagerHooks;
     h.getReplayState = GetReplayState;
     h.setReplayState = SetReplayState;
+    h.isNetworkPlay = NetworkSessionExists;
     h.isEscPressed = EscapePressed;
     h.isMenuOpen = IsMenuOpen;
+
     h.isPlaybackDone = [] { return GetReplayRecorder()->IsPlaybackDone(); };
     h.loadMatchSetup = [](int32_t match, BattleSetup* setup) {
         GetReplayRecorder()->LoadMatchSetup(match, setup);
@@ -31,9 +35,10 @@ void InstallBattleManagerHooks() {
     };
     h.playbackFrameInputs = [] { GetReplayRecorder()->PlaybackFrameInputs(); };
     h.recordFrameInputs = [] { GetReplayRecorder()->RecordFrameInputs(); };
+
     h.prepareBgm = PrepareBgm;
     h.playBgm = PlayBgm;
-    h.fadeOutBgm = [](int32_t ms) { FadeOutBgm(ms, 0); };
+    h.fadeOutBgm = [](int32_t milliseconds) { FadeOutBgm(milliseconds, 0); };
     h.isScreenFadingOut = IsScreenFadingOut;
     h.startScreenFade = [](bool out, uint32_t argb, int32_t frames) {
         if (out)
@@ -43,6 +48,18 @@ void InstallBattleManagerHooks() {
     };
     h.getLoaderJob = GetLoaderJob;
     h.startLoaderJob = [](int32_t job) { StartLoaderJob(job); };
+    h.setNextOpponent = [](const BattleSetup& setup) {
+        BattleSetup* next = GetBattleSetup();
+        next->stage = setup.stage;
+        next->music = setup.music;
+        next->players[1] = setup.players[1];
+    };
+
+    h.isCharacterAvailable = [](int32_t id) {
+        const std::vector<int32_t>& offered = GetScoreData()->unlockedFighters;
+        return std::find(offered.begin(), offered.end(), id) != offered.end();
+    };
+    h.scoreFlags = [] { return GetScoreData()->progressAll; };
     h.homeStage = GetCharacterStage;
     h.themeMusic = GetCharacterBgm;
     h.characterName = [](int32_t id) -> const char* {

@@ -10,6 +10,7 @@
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/scenario/StoryRunner.h"
+#include "earlier/shell/BattleHooks.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"

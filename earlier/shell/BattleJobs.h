@@ -26,10 +26,9 @@ void UnloadBattleJob();
 // What the shell gives the battle: system sounds, fighter names and
 // weather effect ids to the shared objects, decks and card counts to the
 // fighters, music to their script commands, card-name banners to the HUD,
-// the game mode to the HUD effects and the battle manager.
+// the game mode to the HUD effects and the battle manager, and the battle
+// managers' hooks (InstallBattleManagerHooks).
 void InstallBattleShellSeams();
-// The shell's entries of g_battleManagerHooks (BattleHooks.cpp).
-void InstallBattleManagerHooks();
 // Story mode: the scenarios' host, the story runner and the ending
 // (StoryMode.cpp).
 void InstallStoryMode();

@@ -104,6 +104,13 @@ void PrepareMatch() {
         const bool keyboardAlone = GetPlayerInputDevice(0) == kDeviceByteKeyboard &&
                                    GetPlayerInputDevice(1) == kDeviceByteNone;
         profile2->SetInputDevice(keyboardAlone ? kDeviceByteKeyboard : GetPlayerInputDevice(1));
+        // Two players on one keyboard with the same keys would move
+        // together: player 2 takes side 2's default keys for the match (the
+        // profile keeps its own; the key configuration can tell them apart).
+        if (GetPlayerInputDevice(0) == kDeviceByteKeyboard &&
+            profile2->device == kDeviceByteKeyboard &&
+            SameKeys(profile1->keyboard, profile2->keyboard))
+            profile2->input.SetKeyConfig(DefaultKeyboardKeys(1));
     }
     g_battleSetup.seed = RandomUInt32();
     g_battleSetup.level = static_cast<int32_t>(GetConfig()->difficulty);

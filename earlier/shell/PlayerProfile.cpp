@@ -22,7 +22,7 @@ constexpr size_t kProfileFileLimit = ProfileFileLimit(PlayerProfile::kDecks);
 void PlayerProfile::SetDefaults() {
     fileName_.clear();
     displayName_.clear();
-    keyboard = MakeKeyConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
+    keyboard = DefaultKeyboardKeys(0);
     controller = MakeKeyConfig(0, 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0});
     comboOption = 0;
     device = 0xFF;

@@ -7,6 +7,7 @@
 #include "common/GameFiles.h"
 #include "common/Input.h"
 #include "common/Music.h"
+#include "common/ReplayMenuText.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/ReplayRecorder.h"
@@ -21,18 +22,6 @@ namespace {
 constexpr int32_t kItemGuide = 5;
 constexpr int32_t kListGuide = 11;
 constexpr float kReplayListX = 336.0f, kReplayListY = 128.0f, kReplayRowHeight = 16.0f;
-
-enum MenuText { kDeleteQuestion, kDeleted, kDeleteFailed };
-
-// The menu's texts in the game's code page, converted once.
-const std::string& ReplayText(MenuText t) {
-    static const std::string texts[] = {
-        platform::Utf8ToCp932("削除しますか？"),
-        platform::Utf8ToCp932("削除しました"),
-        platform::Utf8ToCp932("削除に失敗しました"),
-    };
-    return texts[t];
-}
 
 bool IsPlayableReplay(const std::string& path) {
     return ReplayRecorder::ReadFileVersion(path) == kDataVersion;
@@ -127,19 +116,19 @@ bool CMenuReplay::LeaveFolder() {
 void CMenuReplay::PlayRow() {
     std::string path;
     const auto row = static_cast<size_t>(cursor.position);
-    if (!list.RowPath(row, &path)) {
-        std::fprintf(stderr, "replay %s: not played, the name leaves the replay folder\n",
-                     list.GetEntryName(row));
-        return;
-    }
+    const bool named = list.RowPath(row, &path);
     ReplayRecorder* recorder = GetReplayRecorder();
-    if (recorder->LoadReplayFile(path)) {
+    if (named && recorder->LoadReplayFile(path)) {
         g_sceneRequest = kSceneLoading;
         return;
     }
-    // The browser stays where it was.
-    std::fprintf(stderr, "replay %s: not played, %s\n", path.c_str(),
-                 recorder->GetLoadError().c_str());
+    // The recorder keeps what it held and the browser stays where it was;
+    // the player learns why nothing starts.
+    std::fprintf(stderr, "replay %s: not played, %s\n",
+                 named ? path.c_str() : list.GetEntryName(row),
+                 named ? recorder->GetLoadError().c_str() : "the name leaves the replay folder");
+    ShowMessageDialog(ReplayMenuText(kReplayCannotPlay).c_str());
+    deleteStep = kResult;
 }
 
 void CMenuReplay::DeleteRow() {
@@ -154,7 +143,7 @@ void CMenuReplay::DeleteRow() {
     } else {
         std::fprintf(stderr, "replay %s: not deleted, %s\n", path.c_str(), std::strerror(errno));
     }
-    ShowMessageDialog(ReplayText(deleted ? kDeleted : kDeleteFailed).c_str());
+    ShowMessageDialog(ReplayMenuText(deleted ? kReplayDeleted : kReplayDeleteFailed).c_str());
     if (deleted) RefreshList();
     deleteStep = kResult;
 }
@@ -183,7 +172,7 @@ void CMenuReplay::UpdateList() {
         } else if (state == kPlay) {
             PlayRow();
         } else {
-            ShowQuestionDialog(ReplayText(kDeleteQuestion).c_str(), false);
+            ShowQuestionDialog(ReplayMenuText(kReplayDeleteQuestion).c_str(), false);
             deleteStep = kAsking;
         }
     } else if (in && in->buttons[1] == 1) {

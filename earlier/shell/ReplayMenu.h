@@ -25,6 +25,8 @@ public:
 class CMenuReplay : public Menu {
 public:
     enum State : uint8_t { kItems = 0, kPlay = 1, kDelete = 2 };
+    // kResult: a message (deleted, not deleted, cannot be played) shows
+    // until dismissed.
     enum DeleteStep : uint8_t { kBrowsing = 0, kAsking = 1, kResult = 2 };
     static constexpr int32_t kVisibleRows = 16;
 

@@ -59,21 +59,10 @@ IScene* RecordingCreate(int32_t id) {
     return CreateShellScene(id);
 }
 
-// One tap: on the scene, after waiting so many turns there since the last.
-struct Tap {
-    int32_t scene;
-    InputWord word;
-    int wait;
-    bool escape = false;    // the Escape key instead of the word
-    bool menuOpen = false;  // only once a menu is open
-};
+using headless::Tap;
 
 struct Player {
-    std::vector<Tap> taps;
-    size_t next = 0;
-    int32_t lastScene = -1;
-    int turnsHere = 0;
-    int turns = 0;
+    headless::TapScript script;
     bool sawFight = false;
     // In the fight: walk at the opponent and attack every 40 turns, so that
     // a guard ends between two attacks.
@@ -109,16 +98,12 @@ void PlayerTurn() {
     CInputManagerEx* keyboard = GetKeyboardInput();
     keyboard->external = 1;
     keyboard->injected = 0;
-    ++g_player.turns;
-    bool escape = false;
+    uint8_t key = 0;
     const int32_t shown = headless::ShownScene();
-    if (shown != g_player.lastScene) {
-        g_player.lastScene = shown;
-        g_player.turnsHere = 0;
+    if (g_player.script.Count(shown)) {
         g_player.turnsOnScene = 0;
         g_player.residentTaken = false;
     }
-    ++g_player.turnsHere;
     // Once per visit, when the match before has been unloaded.
     if (shown == kSceneSelect && ++g_player.turnsOnScene >= 20 && !g_player.residentTaken &&
         GetLoaderJob() == 0) {
@@ -146,7 +131,8 @@ void PlayerTurn() {
         if (g_player.fights && own) {
             own->external = 1;
             const bool fighting = g_battleManager->state == kBattleFight && !IsMenuOpen();
-            own->injected = fighting ? kInputRight | (g_player.turns % 40 == 0 ? kConfirm : 0) : 0;
+            own->injected =
+                fighting ? kInputRight | (g_player.script.turns % 40 == 0 ? kConfirm : 0) : 0;
         }
     }
     // The win quote after a match waits for button 1: pressed every 20 turns.
@@ -159,21 +145,16 @@ void PlayerTurn() {
                 (g_player.quoteTexts.empty() || g_player.quoteTexts.back() != text))
                 g_player.quoteTexts.push_back(text);
         }
-        if (g_player.turns % 20 == 0) keyboard->injected = kConfirm;
+        if (g_player.script.turns % 20 == 0) keyboard->injected = kConfirm;
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_player.sawEndMenu = true;
-    if (g_player.next < g_player.taps.size()) {
-        const Tap& t = g_player.taps[g_player.next];
-        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen()) &&
-            (shown != kSceneSelect || g_player.residentTaken)) {
-            keyboard->injected = t.word;
-            escape = t.escape;
-            ++g_player.next;
-            g_player.turnsHere = 0;
-        }
+    if (const Tap* t = g_player.script.Due(shown, IsMenuOpen(),
+                                           shown != kSceneSelect || g_player.residentTaken)) {
+        keyboard->injected = t->word;
+        key = t->key;
     }
     UpdateInputsAndMenus();
-    if (escape) SetKeyState(kEscapeKey, 1);
+    if (key) SetKeyState(key, 1);
 }
 
 class PlayRun : public ::testing::Test {
@@ -193,12 +174,9 @@ std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false, int second
         g_created.clear();
     }
     g_player = Player();
-    g_player.taps = std::move(taps);
+    g_player.script.taps = std::move(taps);
     g_player.fights = fights;
-    headless::Run(RecordingCreate, PlayerTurn, seconds, [] {
-        return std::to_string(g_player.turns) + " turns, tap " + std::to_string(g_player.next) +
-               " on scene " + std::to_string(g_player.lastScene);
-    });
+    headless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_player.script.Where(); });
     GetKeyboardInput()->external = 0;
     GetPlayerProfile(0)->Input()->external = 0;
     std::lock_guard<std::mutex> lock(g_idsLock);
@@ -235,7 +213,7 @@ TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
          {kSceneTitle, kInputDown, 30},   // arcade -> versus against the computer
          {kSceneTitle, kConfirm, 30}},
         kPick,
-        {{kSceneBattle, 0, 600, true},    // in the fight: the pause menu
+        {{kSceneBattle, 0, 600, kEscapeKey},    // in the fight: the pause menu
          {kSceneBattle, kInputDown, 30},  // resume, player 1's keys, back to the select screen
          {kSceneBattle, kInputDown, 30},
          {kSceneBattle, kConfirm, 30},    // keep the replay? yes
@@ -283,9 +261,9 @@ TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTi
          {kSceneTitle, kInputDown, 30},   // versus against the computer
          {kSceneTitle, kConfirm, 30}},
         kPick,
-        {{kSceneBattle, kConfirm, 30, false, true},  // the end menu: go on
-         {kSceneBattle, kConfirm, 30, false, true},  // keep the replay? yes
-         {kSceneBattle, kConfirm, 30, false, true},  // "saved"
+        {{kSceneBattle, kConfirm, 30, 0, true},  // the end menu: go on
+         {kSceneBattle, kConfirm, 30, 0, true},  // keep the replay? yes
+         {kSceneBattle, kConfirm, 30, 0, true},  // "saved"
          {kSceneSelect, kCancel, 60},
          {kSceneTitle, kCancel, 40},
          {kSceneTitle, kConfirm, 20}},
@@ -344,7 +322,7 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
                              {kSceneTitle, kConfirm, 30}};
     for (int match = 0; match < kMatches; ++match) {
         taps.insert(taps.end(), kPick.begin(), kPick.end());
-        taps.push_back({kSceneBattle, kConfirm, 30, false, true});  // the end menu: go on
+        taps.push_back({kSceneBattle, kConfirm, 30, 0, true});  // the end menu: go on
     }
     taps.push_back({kSceneSelect, kCancel, 60});
     taps.push_back({kSceneTitle, kCancel, 40});
@@ -376,9 +354,9 @@ TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
          {kSceneTitle, kInputDown, 30},
          {kSceneTitle, kConfirm, 30}},
         kPick,
-        {{kSceneBattle, kConfirm, 30, false, true},
-         {kSceneBattle, kConfirm, 30, false, true},
-         {kSceneBattle, kConfirm, 30, false, true},
+        {{kSceneBattle, kConfirm, 30, 0, true},
+         {kSceneBattle, kConfirm, 30, 0, true},
+         {kSceneBattle, kConfirm, 30, 0, true},
          {kSceneSelect, kCancel, 60},
          {kSceneTitle, kCancel, 40},
          {kSceneTitle, kConfirm, 20}},
@@ -400,14 +378,14 @@ TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
     std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70}};
     for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, 20});
     taps.push_back({kSceneTitle, kConfirm, 30});
-    taps.push_back({kSceneTitle, kConfirm, 20, false, true});  // play
+    taps.push_back({kSceneTitle, kConfirm, 20, 0, true});  // play
     for (size_t i = 0; i < depth; ++i)
-        taps.push_back({kSceneTitle, kConfirm, 20, false, true});  // folders, then the replay
+        taps.push_back({kSceneTitle, kConfirm, 20, 0, true});  // folders, then the replay
     // The title shows until the loading screen has faded in; once the
     // battle shows, the replay menu is back on the title again: out of it, then quit.
     taps.push_back({kSceneBattle, 0, 1});
-    taps.push_back({kSceneTitle, kCancel, 60, false, true});
-    taps.push_back({kSceneTitle, kCancel, 20, false, true});
+    taps.push_back({kSceneTitle, kCancel, 60, 0, true});
+    taps.push_back({kSceneTitle, kCancel, 20, 0, true});
     taps.push_back({kSceneTitle, kCancel, 120});  // once the menu has slid away
     taps.push_back({kSceneTitle, kConfirm, 20});
     const std::vector<int32_t> ids = Play(taps);
@@ -440,13 +418,13 @@ TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
          {kSceneTitle, kInputDown, 30},
          {kSceneTitle, kConfirm, 30}},
         kPick,
-        {{kSceneBattle, 0, 600, true},    // the practice menu
+        {{kSceneBattle, 0, 600, kEscapeKey},    // the practice menu
          {kSceneBattle, kInputDown, 30},  // rows 1 to 3: the dummy's stance
          {kSceneBattle, kInputDown, 30},
          {kSceneBattle, kInputDown, 30},
          {kSceneBattle, kInputRight, 30}, // stand -> crouch
          {kSceneBattle, kConfirm, 30},    // back to the practice
-         {kSceneBattle, 0, 200, true},    // the menu again
+         {kSceneBattle, 0, 200, kEscapeKey},    // the menu again
          {kSceneBattle, kInputUp, 30},    // row 0 up wraps to row 9: back to the title
          {kSceneBattle, kConfirm, 30},
          {kSceneTitle, kCancel, 60},
@@ -473,7 +451,7 @@ TEST_F(PlayRun, ArcadeWithBexlaThroughTheScenarioSelectAndBack) {
         {kSceneTitle, kConfirm, 30},            // arcade
         {kSceneSelectScenario, kConfirm, 30},   // the fighter
         {kSceneSelectScenario, kConfirm, 20},   // difficulty and deck as they are
-        {kSceneBattle, 0, 600, true},           // in the fight: the pause menu
+        {kSceneBattle, 0, 600, kEscapeKey},           // in the fight: the pause menu
         {kSceneBattle, kInputDown, 30},         // resume, player 1's keys, back to the select
         {kSceneBattle, kInputDown, 30},
         {kSceneBattle, kConfirm, 30},

@@ -111,6 +111,26 @@ TEST_F(EarlierBattleSetup, TheSameFighterAndPaletteFlipPlayerTwosPalette) {
     }
 }
 
+// Both profiles on the one keyboard with the same keys would move both
+// fighters with one press: player 2 plays the match on side 2's default keys
+// and its profile keeps the keys it stores; keys of its own are kept.
+TEST_F(EarlierBattleSetup, TwoPlayersOnOneKeyboardGetKeysOfTheirOwn) {
+    for (int32_t up2 : {200, 17}) {  // the same keys as player 1, then its own
+        SCOPED_TRACE(up2);
+        dorna::GetPlayerProfile(1)->keyboard.up = up2;
+        dorna::SetGameMode(dorna::kModeVersus, dorna::kReplayNone);
+        ASSERT_EQ(GetPlayerInputDevice(1), kDeviceByteNone);
+        dorna::PrepareMatch();
+        const dorna::PlayerProfile* p1 = dorna::GetPlayerProfile(0);
+        const dorna::PlayerProfile* p2 = dorna::GetPlayerProfile(1);
+        EXPECT_EQ(p2->device, kDeviceByteKeyboard);
+        EXPECT_TRUE(SameKeys(p1->input.GetKeyConfig(), p1->keyboard));
+        EXPECT_TRUE(
+            SameKeys(p2->input.GetKeyConfig(), up2 == 200 ? DefaultKeyboardKeys(1) : p2->keyboard));
+        EXPECT_EQ(p2->keyboard.up, up2);
+    }
+}
+
 TEST_F(EarlierBattleSetup, TheStoryMatchMakesPlayerTwoTheOpponent) {
     dorna::SetGameMode(dorna::kModeStory, dorna::kReplayNone);
     dorna::BattleSetup& s = *dorna::GetBattleSetup();

@@ -10,6 +10,10 @@
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/battle/WeatherEffect.h"
+#include "earlier/shell/BattleMenus.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Select.h"
+#include "engine/FileAccess.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
@@ -346,6 +350,57 @@ TEST_F(DornaStageTest, LoadReadsSeventeenPicturesAndColumnsAndResets) {
     EXPECT_EQ(1u, weather.layers.size());
     weather.Release();
     for (ManagedHandle h : weather.skyTextures) EXPECT_EQ(0u, h);
+}
+
+// The sample game's archives of the earlier game, mounted for the suite.
+class DornaSampleGame : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+        dir_ = new fixtures::TempDir(true);
+        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
+        g_packageIndex.Clear();
+        for (const char* name : {"dornab.dat", "dornac.dat"})
+            ASSERT_TRUE(
+                LoadPackageDirectory(dir_->File(std::string("dorna/") + name).c_str(), &error))
+                << error;
+        converted_ = g_useConvertedResources;
+        g_useConvertedResources = true;
+    }
+    static void TearDownTestSuite() {
+        g_useConvertedResources = converted_;
+        g_packageIndex.Clear();
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static inline fixtures::TempDir* dir_ = nullptr;
+    static inline bool converted_ = false;
+};
+
+// Every stage the stage panel can offer shows its own pictures: no stage
+// draws an empty floor.
+TEST_F(DornaSampleGame, EveryStageTheSelectOffersHasAllItsTiles) {
+    // Every stage unlocked; entry 0 is the random one.
+    const std::vector<dorna::StageEntry> stages = dorna::BuildStageList(0x100);
+    ASSERT_EQ(16u, stages.size());
+    for (size_t k = 1; k < stages.size(); ++k) {
+        SCOPED_TRACE(stages[k].stage);
+        std::unique_ptr<BackgroundBase> b(dorna::CreateBackground(stages[k].stage));
+        ASSERT_FALSE(b->tileTextures.empty());
+        for (size_t i = 0; i < b->tileTextures.size(); ++i)
+            EXPECT_NE(0u, b->tileTextures[i]) << "tile " << i;
+    }
+}
+
+// The pause menu of every mode finds its layout: no menu over a battle
+// opens as an empty frame.
+TEST_F(DornaSampleGame, ThePauseMenuOfEveryModeHasItsLayout) {
+    for (int32_t mode = dorna::kModeStory; mode <= dorna::kModePractice; ++mode) {
+        SCOPED_TRACE(mode);
+        ResourceFile file;
+        EXPECT_TRUE(file.Open(dorna::CMenuBattle::LayoutFor(mode)));
+    }
 }
 
 }  // namespace dornastagetest

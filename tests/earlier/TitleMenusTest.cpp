@@ -273,10 +273,16 @@ TEST_F(EarlierReplayBrowser, PlayingAReplayAsksTheTitleForTheLoadingScene) {
     CMenuReplay menu;
     EXPECT_EQ(g_sceneRequestMode, kModeVersus);
     Choose(menu, 0);
-    // Another version's replay is not loaded; the browser stays as it was.
+    // Another version's replay is not loaded: the browser stays as it was
+    // and says so until the message is dismissed.
     ASSERT_TRUE(Step(menu, 0));
     EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
     EXPECT_EQ(menu.state, CMenuReplay::kPlay);
+    EXPECT_EQ(menu.deleteStep, CMenuReplay::kResult);
+    EXPECT_TRUE(IsDialogShown());
+    ASSERT_TRUE(Step(menu, 0));
+    EXPECT_EQ(menu.deleteStep, CMenuReplay::kBrowsing);
+    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
     ASSERT_TRUE(Step(menu, -1, 1));
     ASSERT_TRUE(Step(menu, 0));
     EXPECT_EQ(g_sceneRequest, kSceneLoading);

@@ -1,0 +1,11 @@
+// The shell's entries of the battle managers' hooks: replay state and
+// recorder, menus and Esc, music, screen fade, loader jobs, score data and
+// the fighters' tables.
+#pragma once
+
+namespace dorna {
+
+// Fills them; InstallBattleShellSeams calls it.
+void InstallBattleManagerHooks();
+
+}  // namespace dorna
