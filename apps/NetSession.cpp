@@ -6,11 +6,11 @@
 #include <memory>
 #include <set>
 
+#include "common/netplay/NetworkSession.h"
 #include "engine/InputWords.h"
 #include "engine/ShellServices.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
-#include "netplay/NetworkSession.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/ConnectMenu.h"
@@ -101,7 +101,7 @@ public:
         };
         services.recorder = &recorder_;
         services.replaySaving = GetConfig()->replaySaving;
-        services.reducedRoster = reducedData != 0;
+        services.rosterWord = reducedData != 0 ? 1u : 0u;
         services.limits = MakeLimits(reducedData != 0);
         if (host) {
             server_ = new netsession::CNetworkServer(std::move(services));

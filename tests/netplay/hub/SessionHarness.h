@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "netplay/NetworkSession.h"
+#include "common/netplay/NetworkSession.h"
 #include "tests/netplay/hub/NetTestSupport.h"
 
 namespace sessiontest {

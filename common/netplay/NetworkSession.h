@@ -16,10 +16,10 @@
 #include <deque>
 #include <functional>
 
+#include "common/netplay/NetworkUDP.h"
+#include "common/netplay/SessionPackets.h"
 #include "engine/CriticalSection.h"
 #include "engine/InputManager.h"
-#include "netplay/NetworkUDP.h"
-#include "netplay/SessionPackets.h"
 
 namespace netsession {
 
@@ -50,7 +50,7 @@ struct NetMatchSetup {
 // else drops the setup packet before a value is used.
 struct SetupLimits {
     uint8_t characters = 0;         // fighter ids 0 .. characters - 1
-    uint8_t reducedCharacters = 0;  // the same for the reduced roster
+    uint8_t reducedCharacters = 0;  // the same while the roster word is not 0
     uint8_t palettes = 0;
     uint8_t deckSlots = 4;
     uint8_t stages = 0;
@@ -83,7 +83,10 @@ struct SessionServices {
     ISessionRecorder* recorder = nullptr;
     uint8_t replaySaving = 4;  // the configuration's setting: 0 or 2 saves watched matches
     SetupLimits limits;
-    bool reducedRoster = false;  // this side lacks the earlier game's data
+    SetupCodec setupCodec;  // the game's match setup layout
+    // The word the host's names block carries to every node of the session
+    // (the game's roster choice): this side's own until a host's arrives.
+    uint32_t rosterWord = 0;
 };
 
 struct SessionTimeouts {
@@ -134,7 +137,7 @@ public:
     // The two queued managers the battle's players read.
     QueuedInputManager& PlayerInput(int side) { return inputs_[side]; }
     const char* PlayerName(int side) const { return names_[side]; }
-    uint32_t ReducedRoster() const { return reducedRoster_; }
+    uint32_t RosterWord() const { return rosterWord_; }
     uint8_t MatchId();
     uint32_t Frame();
     size_t RecordedWordCount();
@@ -168,7 +171,7 @@ protected:
 
     SessionServices services_;
     char names_[2][kNameSize] = {};
-    uint32_t reducedRoster_ = 0;
+    uint32_t rosterWord_ = 0;
     uint8_t namesBlock_[kNamesBlockSize] = {};
 
     CCriticalSection sessionLock_;

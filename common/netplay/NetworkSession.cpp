@@ -1,4 +1,4 @@
-#include "netplay/NetworkSession.h"
+#include "common/netplay/NetworkSession.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +33,7 @@ int8_t ClampDelay(int value) { return static_cast<int8_t>(std::clamp(value, 0, i
 // ---- shared part ----------------------------------------------------------
 
 CNetworkBase::CNetworkBase(SessionServices services)
-    : services_(std::move(services)), reducedRoster_(services_.reducedRoster ? 1u : 0u) {
+    : services_(std::move(services)), rosterWord_(services_.rosterWord) {
     setup_.players[1].device = 0;
     WriteNamesBlock();
 }
@@ -67,8 +67,7 @@ void CNetworkBase::CopyName(char* to, const uint8_t* from, size_t length) {
 
 void CNetworkBase::WriteNamesBlock() {
     std::memcpy(namesBlock_, names_, sizeof names_);
-    for (int i = 0; i < 4; ++i)
-        namesBlock_[64 + i] = static_cast<uint8_t>(reducedRoster_ >> (8 * i));
+    for (int i = 0; i < 4; ++i) namesBlock_[64 + i] = static_cast<uint8_t>(rosterWord_ >> (8 * i));
 }
 
 bool CNetworkBase::ReadHello(const uint8_t* hello, uint16_t length, bool* play, char* name) {
@@ -137,7 +136,7 @@ bool CNetworkBase::DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCE
             break;
         }
         case CDPP_TYPE_ACK_INFO: {
-            CDPP_ACK_INFO info;
+            CDPP_ACK_INFO info(services_.setupCodec);
             if (info.Read(data, length)) OnMatchInfo(info);
             break;
         }
@@ -151,7 +150,7 @@ bool CNetworkBase::DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCE
 
 bool CNetworkBase::ValidPlayer(const NetPlayerInfo& p, bool withDeck) const {
     const SetupLimits& l = services_.limits;
-    const uint8_t characters = reducedRoster_ ? l.reducedCharacters : l.characters;
+    const uint8_t characters = rosterWord_ ? l.reducedCharacters : l.characters;
     if (p.character >= characters || p.palette >= l.palettes || p.deckSlot >= l.deckSlots) {
         return false;
     }
@@ -167,7 +166,7 @@ bool CNetworkBase::ValidStageAndMusic(const CDPP_ACK_INFO& info) const {
 }
 
 CDPP_ACK_INFO CNetworkBase::FullInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     Hold match(matchLock_);
     for (int i = 0; i < 2; ++i) info.players[i] = setup_.players[i];
     info.stage = setup_.stage;
@@ -454,7 +453,7 @@ void CNetworkServer::SetMatchSetup(const NetMatchSetup& setup) {
 }
 
 void CNetworkServer::SendMatchInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     {
         Hold match(matchLock_);
         if (!ownSetupSet_) return;
@@ -611,7 +610,7 @@ void CNetworkClient::OnConnected(uint32_t code, const uint8_t* reply, uint16_t r
     Hold session(sessionLock_);
     CopyName(names_[0], reply, kNameSize - 1);
     CopyName(names_[1], reply + kNameSize, kNameSize - 1);
-    reducedRoster_ =
+    rosterWord_ =
         reply[64] | reply[65] << 8 | reply[66] << 16 | static_cast<uint32_t>(reply[67]) << 24;
     WriteNamesBlock();
     namesReceived_ = true;
@@ -677,7 +676,7 @@ void CNetworkClient::SetMatchSetup(const NetMatchSetup& setup) {
 }
 
 void CNetworkClient::SendMatchInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     {
         Hold match(matchLock_);
         // The answer stays ready from the host's setup until the next
