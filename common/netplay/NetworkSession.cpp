@@ -154,6 +154,7 @@ bool CNetworkBase::ValidPlayer(const NetPlayerInfo& p, bool withDeck) const {
     if (p.character >= characters || p.palette >= l.palettes || p.deckSlot >= l.deckSlots) {
         return false;
     }
+    if (l.characterExists && !l.characterExists(p.character)) return false;
     if (!withDeck) return true;
     if (p.device >= l.devices || p.deck.size() > kMaxDeck) return false;
     if (!l.cardExists) return true;

@@ -58,6 +58,9 @@ struct SetupLimits {
     uint8_t devices = 0;  // input device bytes 0 .. devices - 1
     // Whether the card id exists for the fighter (empty: every id does).
     std::function<bool(uint8_t character, uint16_t card)> cardExists;
+    // Whether this side can build the fighter (empty: every id below the
+    // count can).
+    std::function<bool(uint8_t character)> characterExists;
 };
 
 // The replay recorder's part the session uses; calls under its own lock.

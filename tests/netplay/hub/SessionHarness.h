@@ -110,7 +110,7 @@ struct Peer {
     CNetworkClient* client = nullptr;
     CNetworkServer* server = nullptr;
 
-    Peer(bool host, uint64_t seed, uint8_t device) : script(seed) {
+    Peer(bool host, uint64_t seed, uint8_t device, SetupCodec codec = {}) : script(seed) {
         SessionServices services;
         services.localInput = [this] { return script.Next(); };
         services.localDevice = device;
@@ -121,6 +121,7 @@ struct Peer {
         services.recorder = &recorder;
         services.replaySaving = 0;
         services.limits = TestLimits();
+        services.setupCodec = codec;
         if (host) {
             auto* s = new CNetworkServer(services);
             server = s;
@@ -139,14 +140,14 @@ public:
     explicit SessionMesh(uint64_t seed) : hub(seed, true) { timings.maxMisses = 10; }
 
     Peer& Add(bool host, uint32_t ip, uint16_t port, uint64_t seed, uint8_t device = 0) {
-        peers_.push_back(std::make_unique<Peer>(host, seed, device));
+        peers_.push_back(std::make_unique<Peer>(host, seed, device, codec));
         Peer& peer = *peers_.back();
         UdpOptions options;
         options.sockets = hub.AddMachine(ip);
         options.clock = hub.Clock();
         options.threads = false;
         options.timings = timings;
-        peer.session->Udp().Open(nettest::GameId(0), port, options);
+        peer.session->Udp().Open(gameId, port, options);
         peer.session->BindPlayers();
         return peer;
     }
@@ -177,6 +178,9 @@ public:
 
     static constexpr uint32_t kStepMs = 4;
     UdpTimings timings;
+    // The game's values, for peers added afterwards.
+    NetplayGameId gameId = nettest::GameId(0);
+    SetupCodec codec;
     nethub::DatagramHub hub;
 
 private:
