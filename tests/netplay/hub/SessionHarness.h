@@ -105,6 +105,8 @@ private:
 struct Peer {
     FakeRecorder recorder;
     ScriptedInput script;
+    // The local player's words when set, else the script's.
+    std::function<uint16_t()> input;
     std::unique_ptr<CNetworkBase> session;
     INetworkUDPEventProc* sink = nullptr;
     CNetworkClient* client = nullptr;
@@ -112,7 +114,7 @@ struct Peer {
 
     Peer(bool host, uint64_t seed, uint8_t device, SetupCodec codec = {}) : script(seed) {
         SessionServices services;
-        services.localInput = [this] { return script.Next(); };
+        services.localInput = [this] { return input ? input() : script.Next(); };
         services.localDevice = device;
         services.getDeck = [](uint8_t c, uint8_t s, std::deque<uint16_t>* deck) {
             *deck = TestDeck(c, s);
