@@ -100,7 +100,9 @@ public:
             return true;
         };
         services.recorder = &recorder_;
-        services.replaySaving = GetConfig()->replaySaving;
+        // 0 saves every replay, 2 the network ones.
+        const uint8_t saving = GetConfig()->replaySaving;
+        services.saveWatchedReplays = saving == 0 || saving == 2;
         services.rosterWord = reducedData != 0 ? 1u : 0u;
         services.limits = MakeLimits(reducedData != 0);
         if (host) {

@@ -1,5 +1,6 @@
 // dorna: the earlier game.
 #include "apps/DornaSeams.h"
+#include "earlier/shell/Network.h"
 #include "earlier/shell/ProfileScreens.h"
 #include "earlier/shell/TitleMenus.h"
 
@@ -11,6 +12,7 @@ void InstallSeams() {
     dornaapp::InstallBattleSeams();
     dorna::InstallProfileScreens();
     dorna::InstallTitleMenus();
+    dorna::InstallNetwork();
 }
 
 }  // namespace

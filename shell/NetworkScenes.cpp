@@ -16,9 +16,6 @@
 #include "shell/PlayerProfile.h"
 #include "shell/ReplayRecorder.h"
 
-const char* const kNetworkLostText = "通信が切断されました";
-const char* const kNetworkNoAnswerText = "相手から応答がありません";
-
 namespace {
 
 constexpr uint8_t kPeerSelect = 3;
@@ -39,38 +36,11 @@ void AfterBattleUpdate(int32_t sceneId) {
 
 }  // namespace
 
-void SetNetworkLeaveMessage(const std::string& text) {
-    if (!text.empty()) std::fprintf(stderr, "network: %s\n", text.c_str());
-    SetTitleNotice(text);
-}
-
 void SetNetworkBattleHook(NetworkBattleHook hook) { g_battleHook = hook; }
 
 // ---- waiting for the peer ---------------------------------------------------
 
-void PeerSceneWait::Start(uint8_t scene, uint32_t limitMs) {
-    scene_ = scene;
-    limit_ = limitMs;
-    waiting_ = true;
-    start_ = platform::GetTickMs();
-}
-
-PeerSceneWait::Result PeerSceneWait::Step() {
-    if (!waiting_) return kReady;
-    CNetworkBase* n = GetNetwork();
-    if (!n || n->IsDisconnected()) return kLost;
-    if (n->SyncScene(scene_)) {
-        waiting_ = false;
-        return kReady;
-    }
-    if (limit_ != 0 && platform::GetTickMs() - start_ >= limit_) return kTimedOut;
-    return kWaiting;
-}
-
-int32_t LeaveAfterWait(PeerSceneWait::Result r) {
-    SetNetworkLeaveMessage(r == PeerSceneWait::kTimedOut ? kNetworkNoAnswerText : kNetworkLostText);
-    return kSceneTitle;
-}
+PeerSceneWait::Result PeerSceneWait::Step() { return StepWith(GetNetwork()); }
 
 // ---- select -------------------------------------------------------------------
 

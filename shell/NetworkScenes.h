@@ -10,49 +10,22 @@
 #include <string>
 
 #include "battle/BattleScene.h"
+#include "common/netplay/SceneWait.h"
 #include "engine/Sprite.h"
 #include "shell/LogoScenes.h"
 #include "shell/Menu.h"
 #include "shell/Select.h"
-
-// Waiting for the peer to reach the battle (both come from loading) or for
-// a watched match's first words: how long before giving up. The select waits
-// without a limit, as its peer may still be reading a result; its player can
-// leave with Escape, and a peer that is gone ends every wait.
-constexpr uint32_t kNetworkSceneWaitMs = 60000;
-
-// Why a network scene sent the player back to the title (UTF-8): logged and
-// left for the title to show (SetTitleNotice). Empty: nothing to show.
-void SetNetworkLeaveMessage(const std::string& text);
-
-// The texts shown on leaving.
-extern const char* const kNetworkLostText;      // the peer was lost
-extern const char* const kNetworkNoAnswerText;  // the peer never reached the scene
 
 // Called after every battle update of a network match (a test hook: the
 // wiring point may install a writer of per-update state hashes).
 using NetworkBattleHook = void (*)(int32_t sceneId);
 void SetNetworkBattleHook(NetworkBattleHook hook);
 
-// Waits, one try per displayed frame, until the peer has reached a scene:
-// the wait ends on success, on the session's loss, or after the time-out.
-class PeerSceneWait {
+// The wait on this game's session.
+class PeerSceneWait : public SceneWait {
 public:
-    enum Result { kWaiting, kReady, kLost, kTimedOut };
-    // limitMs 0: no limit.
-    void Start(uint8_t scene, uint32_t limitMs);
     Result Step();
-    bool waiting() const { return waiting_; }
-
-private:
-    uint8_t scene_ = 0;
-    bool waiting_ = false;
-    uint32_t start_ = 0;
-    uint32_t limit_ = 0;
 };
-
-// Leaves to the title with the reason a wait ended.
-int32_t LeaveAfterWait(PeerSceneWait::Result r);
 
 class CSelectNet : public CSelect {
 public:

@@ -281,7 +281,7 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& replay) {
 }
 
 void CNetworkBase::SaveNetworkReplay() {
-    if (services_.replaySaving != 0 && services_.replaySaving != 2) return;
+    if (!services_.saveWatchedReplays) return;
     ISessionRecorder* recorder = services_.recorder;
     if (!recorder) return;
     Hold input(inputLock_);

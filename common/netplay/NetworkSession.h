@@ -84,7 +84,7 @@ struct SessionServices {
     uint8_t localDevice = 0;               // its input device byte
     std::function<bool(uint8_t character, uint8_t slot, std::deque<uint16_t>* deck)> getDeck;
     ISessionRecorder* recorder = nullptr;
-    uint8_t replaySaving = 4;  // the configuration's setting: 0 or 2 saves watched matches
+    bool saveWatchedReplays = false;  // the game's setting: a watched match is saved
     SetupLimits limits;
     SetupCodec setupCodec;  // the game's match setup layout
     // The word the host's names block carries to every node of the session

@@ -272,6 +272,33 @@ void DrawDialog() {
 bool IsDialogShown() { return MenuRes().dialogShown; }
 int32_t GetDialogAnswer() { return MenuRes().dialogCursor.position; }
 
+void GetDialogWindowPosition(float* x, float* y) {
+    const CDesignObjectBase* w = MenuRes().dialogWindow;
+    *x = w ? w->m_x : 0.0f;
+    *y = w ? w->m_y : 0.0f;
+}
+
+ManagedHandle RenderMenuText(const char* text, int32_t width, int32_t height) {
+    return g_textureManager.CreateFromText(text ? text : "", &MenuRes().dialogRenderer, width,
+                                           height, nullptr, nullptr);
+}
+
+namespace {
+
+class CMenuNotice : public Menu {
+public:
+    explicit CMenuNotice(const std::string& text) {
+        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
+    }
+    ~CMenuNotice() override { HideDialog(); }
+    bool Update() override { return RunMessageDialog() == kDialogOpen; }
+    void Draw() override { DrawDialog(); }
+};
+
+}  // namespace
+
+Menu* MakeNoticeMenu(const std::string& text) { return new CMenuNotice(text); }
+
 // ------------------------------------------------ profile plate and chooser
 
 void DrawProfilePlate(PlayerProfile* profile, float x, float y) {

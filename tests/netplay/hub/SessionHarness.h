@@ -121,7 +121,7 @@ struct Peer {
             return true;
         };
         services.recorder = &recorder;
-        services.replaySaving = 0;
+        services.saveWatchedReplays = true;
         services.limits = TestLimits();
         services.setupCodec = codec;
         if (host) {
