@@ -367,15 +367,7 @@ void ShowMessageDialog(const char* text) {
 
 namespace {
 
-class CMenuNotice : public Menu {
-public:
-    explicit CMenuNotice(const std::string& text) {
-        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
-    }
-    ~CMenuNotice() override { HideDialog(); }
-    bool Update() override { return RunMessageDialog() == 0; }
-    void Draw() override { DrawDialog(); }
-};
+using CMenuNotice = TNoticeMenu<Menu, ShowMessageDialog, RunMessageDialog, HideDialog, DrawDialog>;
 
 }  // namespace
 

@@ -2,23 +2,15 @@
 // join one as a player or a spectator at an address typed, picked from the
 // address book or the history, or found on the clipboard; and the choice of
 // the local profile. Once the connection stands the menu asks the title for
-// the first network scene. Each game derives its menu from TConnectMenu with
-// a kit of its menu framework's calls and draws it itself; the kit gives:
+// the first network scene. Each game's menu is TConnectMenu over a kit of
+// its menu framework; the kit gives:
 //
-//   MenuBase, Guide (a guide bar: Update, shown), Session (Host, Join,
-//   GetJoinState with kJoinConnected/kJoinFailed/kJoinRejected, HasPlayer),
-//   Config (a ConfigBase);
-//   kSceneHost, kSceneClient, kSceneWatch and the modes kModeHost,
-//   kModeClient, kModeWatch;
-//   Button(n) (the menu input's counter of button n), Escape(), Se(id),
-//   Text(utf8) (the game's text), ShowMessage, ShowQuestion (first answer
-//   highlighted), RunQuestion (0 open, 2 cancelled, 3 first, 4 second),
-//   RunMessage (0 open), HideDialog, MenuInput(), GetConfig(),
-//   GetSession(), NewSession(host) (the game-wide object, null when none
-//   can be made), DeleteSession(), LocalName(), ClientPort(),
-//   RunProfileChooser(file, display) (0 open, 1 chosen, else cancelled),
-//   TakeProfile(file), ListTexture(text), ClearSceneRequest() and
-//   RequestScene(scene, mode).
+//   MenuBase, Guide (a guide bar: Load, Update, Draw, shown), Session (Host,
+//   Join, GetJoinState, HasPlayer), Config (a ConfigBase);
+//   the game modes kModeHost, kModeClient, kModeWatch; the layout's numbers: kCursorY (the cursor
+//   bar below an item), kDigitCell (a digit's cell width), kPartsX and kPortX (where the typed
+//   address's parts and port start in the dialog); and the calls CONNECT_MENU_KIT_CALLS declares,
+//   which each game defines.
 //
 // Addresses are checked before any use (Addresses.h): one that does not
 // parse is refused with a message and never tried.
@@ -29,13 +21,53 @@
 #include <string>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "common/ListCursor.h"
 #include "common/netplay/Addresses.h"
 #include "engine/Design.h"
 #include "engine/FileAccess.h"
 #include "engine/HandleManager.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureManager.h"
+
+class CInputManager;
+
+// The calls of a kit, declared inside it after its Session and Config.
+// Button(n) is the menu input's counter of button n; Text(utf8) the game's
+// text; ShowQuestion highlights the first answer; RunQuestion gives 0 open,
+// 2 cancelled, 3 the first answer, 4 the second; RunMessage 0 while open;
+// NewSession makes the game-wide object (null when none can be made);
+// RunProfileChooser gives 0 open, 1 chosen, anything else cancelled;
+// ListTexture renders a text in the menu style (256 x 256).
+#define CONNECT_MENU_KIT_CALLS                                                 \
+    static int32_t Button(int n);                                              \
+    static bool Escape();                                                      \
+    static void Se(uint32_t id);                                               \
+    static std::string Text(const char* utf8);                                 \
+    static void ShowMessage(const std::string& text);                          \
+    static void ShowQuestion(const std::string& text);                         \
+    static int32_t RunQuestion();                                              \
+    static int32_t RunMessage();                                               \
+    static void HideDialog();                                                  \
+    static void DrawDialog();                                                  \
+    static bool IsDialogShown();                                               \
+    static void GetDialogWindowPosition(float* x, float* y);                   \
+    static void DrawMenuCursor(float x, float y, float width);                 \
+    static CInputManager* MenuInput();                                         \
+    static Config* GetConfig();                                                \
+    static Session* GetSession();                                              \
+    static Session* NewSession(bool host);                                     \
+    static void DeleteSession();                                               \
+    static std::string LocalName();                                            \
+    static uint16_t ClientPort();                                              \
+    static void OpenProfileChooser();                                          \
+    static int32_t RunProfileChooser(std::string* file, std::string* display); \
+    static void DrawProfileChooser(bool showCursor);                           \
+    static void TakeProfile(const std::string& file);                          \
+    static ManagedHandle ListTexture(const std::string& text);                 \
+    static void ClearSceneRequest();                                           \
+    static void RequestScene(int32_t scene, int32_t mode)
 
 template <class Kit>
 class TConnectMenu : public Kit::MenuBase {
@@ -57,14 +89,27 @@ public:
 
     TConnectMenu() {
         Kit::ClearSceneRequest();
+        layout_.Load("data/menu/connect/connect.dat");
+        for (int32_t i = 0; i < kItems; ++i) {
+            items_[i] = objects_.Find<CDesignObjectBase>(layout_, 100 + static_cast<uint32_t>(i));
+            items_[i]->m_visible = 1;
+        }
         for (int32_t i = 0; i < 8; ++i) guides_[i].Load(kGuidePictures[i]);
+        fontTexture_ = Kit::ListTexture(
+            Kit::Text("０１２３４５６７８９<br>▲<br>　　　.　　　.　　　.　　　:"));
+        digits_.Setup(fontTexture_, 0, 0, Kit::kDigitCell, 16);
+        arrow_.Setup(fontTexture_, 0, 16, 16, 16);
+        separators_.Setup(fontTexture_, 0, 32, 256, 16);
         config = Kit::GetConfig();
         top.BindVertical(Kit::MenuInput(), kItems, 0);
         Kit::HideDialog();
+        Kit::OpenProfileChooser();
         mode = kTop;
     }
     ~TConnectMenu() override {
+        if (fontTexture_) g_textureManager.Release(fontTexture_);
         if (listTexture_) g_textureManager.Release(listTexture_);
+        layout_.Clear();
         Kit::ClearSceneRequest();
     }
     void Resume() override {
@@ -97,6 +142,37 @@ public:
             default: UpdateJoin(); break;
         }
         return !closing_;
+    }
+
+    void Draw() override {
+        Kit::DrawProfileChooser(mode == kProfile);
+        if (mode != kProfile) {
+            const CDesignObjectBase* item = items_[std::clamp(top.position, 0, kItems - 1)];
+            Kit::DrawMenuCursor(item->m_x, item->m_y + Kit::kCursorY, 256.0f);
+        }
+        layout_.Draw();
+        Kit::DrawDialog();
+        if (subState == 0 && Kit::IsDialogShown()) {
+            float x = 0, y = 0;
+            Kit::GetDialogWindowPosition(&x, &y);
+            if (mode == kHost) {
+                for (int32_t p = 0; p < 5; ++p)
+                    digits_.DrawCell(x + 192 + kDigitStep * p, y + 32, DigitAt(p), 0);
+                arrow_.Draw(x + 192 + kDigitStep * digit.position, y + 48);
+            } else if (mode == kJoinTyped) {
+                separators_.Draw(x + 32, y + 32);
+                // Twelve address digits in four parts, then the port's five.
+                auto digitX = [x](int32_t p) {
+                    return p < 12 ? x + Kit::kPartsX + 49.0f * (p / 3) + kDigitStep * (p % 3)
+                                  : x + Kit::kPortX + kDigitStep * (p - 12);
+                };
+                for (int32_t p = 0; p < 17; ++p) digits_.DrawCell(digitX(p), y + 32, DigitAt(p), 0);
+                arrow_.Draw(digitX(digit.position), y + 48);
+            } else if ((mode == kJoinBook || mode == kJoinHistory) && !list.empty()) {
+                listRows_.DrawCell(x + 44, y + 40, 0, listCursor.position);
+            }
+        }
+        for (typename Kit::Guide& g : guides_) g.Draw();
     }
 
     // 0 going on, 1 confirmed, 2 cancelled.
@@ -223,10 +299,15 @@ protected:
         if (index >= 0 && index < 8) guides_[index].shown = 1;
     }
 
+    static constexpr float kDigitStep = 14.0f;
+
     typename Kit::Guide guides_[8];
-    CDesignObjectBase* items_[kItems] = {};  // the game's layout fills them
-    ManagedHandle listTexture_ = 0;
-    CTile listRows_;
+    CDesignBase layout_;
+    LayoutObjects objects_;
+    CDesignObjectBase* items_[kItems] = {};
+    ManagedHandle fontTexture_ = 0, listTexture_ = 0;
+    CTile digits_, listRows_;
+    CSprite arrow_, separators_;
     bool closing_ = false;
 
 private:
@@ -378,7 +459,7 @@ private:
                 Session* n = Kit::GetSession();
                 if (n && n->HasPlayer()) {
                     Kit::Se(57);
-                    Kit::RequestScene(Kit::kSceneHost, Kit::kModeHost);
+                    Kit::RequestScene(kSceneSelectServer, Kit::kModeHost);
                     subState = kDone;
                 } else if (Cancelled()) {
                     Kit::Se(41);
@@ -471,7 +552,7 @@ private:
         const bool player = subState == kJoiningPlayer;
         if (state == Session::kJoinConnected) {
             Kit::Se(40);
-            Kit::RequestScene(player ? Kit::kSceneClient : Kit::kSceneWatch,
+            Kit::RequestScene(player ? kSceneSelectClient : kSceneLoadingWatch,
                               player ? Kit::kModeClient : Kit::kModeWatch);
             char entry[kMaxAddressText + 16];
             std::snprintf(entry, sizeof entry, "%s:%u", hostText.c_str(),

@@ -59,6 +59,25 @@ void CNetworkBase::SetLocalPlayerName(const char* name, bool spectatorsAllowed) 
     WriteNamesBlock();
 }
 
+bool CNetworkBase::ConnectTo(const char* host, uint16_t port, bool play, const char* name) {
+    udp_.SetMaxChildren(1);
+    const std::vector<uint8_t> hello = CNetworkClient::MakeHello(play, name);
+    return udp_.Connect(host, port, hello.data(), static_cast<uint16_t>(hello.size()));
+}
+
+JoinState CNetworkBase::GetJoinState(int32_t* code) {
+    if (code) {
+        Hold session(sessionLock_);
+        *code = joinResult_;
+    }
+    switch (udp_.GetState()) {
+        case kUdpConnected: return kJoinConnected;
+        case kUdpRejected: return kJoinRejected;
+        case kUdpFailed: return kJoinFailed;
+        default: return kJoinWaiting;
+    }
+}
+
 void CNetworkBase::CopyName(char* to, const uint8_t* from, size_t length) {
     length = std::min(length, kNameSize - 1);
     std::memset(to, 0, kNameSize);
@@ -944,6 +963,11 @@ bool CNetworkClient::Finish() {
     if (peerFinished_) return true;
     SendUp(input_, timeouts.frameMs, true);
     return false;
+}
+
+std::unique_ptr<CNetworkBase> NewSession(bool host, SessionServices services) {
+    if (host) return std::make_unique<CNetworkServer>(std::move(services));
+    return std::make_unique<CNetworkClient>(std::move(services));
 }
 
 }  // namespace netsession

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "common/netplay/NetworkUDP.h"
 #include "common/netplay/SessionPackets.h"
@@ -36,6 +37,9 @@ constexpr int32_t kAcceptPlayer = 0;
 constexpr int32_t kAcceptSpectatorsAllowed = 16;
 constexpr int32_t kAcceptSpectator = 17;
 constexpr int32_t kRejectPlayer = -1;
+
+// How a join stands.
+enum JoinState { kJoinWaiting, kJoinConnected, kJoinFailed, kJoinRejected };
 
 // The setup of a match as the session keeps and exchanges it.
 struct NetMatchSetup {
@@ -110,6 +114,12 @@ public:
     void BindPlayers();
     // Copies the name (at most 31 bytes) into player 1's name.
     void SetLocalPlayerName(const char* name, bool spectatorsAllowed);
+    // Once the transport is open: one child at most, and the join of
+    // host:port to play or to watch begins. False as CNetworkUDP::Connect.
+    bool ConnectTo(const char* host, uint16_t port, bool play, const char* name);
+    // The join's progress from the transport's state; a rejection's code in
+    // *code.
+    JoinState GetJoinState(int32_t* code);
 
     virtual void Reset();
     virtual void SetMatchSetup(const NetMatchSetup& setup) = 0;
@@ -290,5 +300,8 @@ private:
     bool namesReceived_ = false;
     bool answerReady_ = false;  // match lock: the host's setup request can be answered
 };
+
+// A host's or a client's session.
+std::unique_ptr<CNetworkBase> NewSession(bool host, SessionServices services);
 
 }  // namespace netsession

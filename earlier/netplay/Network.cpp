@@ -48,13 +48,9 @@ void FromNetSetup(const NetMatchSetup& net, BattleSetup* setup, InputSlot slots[
 
 Network::Network(bool host, netsession::SessionServices services) {
     services.setupCodec = kNetSetupCodec;
-    if (host) {
-        server_ = new netsession::CNetworkServer(std::move(services));
-        session_.reset(server_);
-    } else {
-        client_ = new netsession::CNetworkClient(std::move(services));
-        session_.reset(client_);
-    }
+    session_ = netsession::NewSession(host, std::move(services));
+    server_ = dynamic_cast<netsession::CNetworkServer*>(session_.get());
+    client_ = dynamic_cast<netsession::CNetworkClient*>(session_.get());
     for (int i = 0; i < 2; ++i) slots[i].manager = &inputs[i];
 }
 
@@ -72,19 +68,7 @@ bool Network::Join(const char* host, uint16_t port, bool play, const char* name,
                    const UdpOptions& options) {
     CNetworkUDP& udp = session_->Udp();
     if (!udp.Open(GetNetplayGameId(), localPort, options)) return false;
-    udp.SetMaxChildren(1);
-    const std::vector<uint8_t> hello = netsession::CNetworkClient::MakeHello(play, name);
-    return udp.Connect(host, port, hello.data(), static_cast<uint16_t>(hello.size()));
-}
-
-Network::JoinState Network::GetJoinState(int32_t* code) {
-    if (code) *code = client_ ? client_->JoinResult() : 0;
-    switch (session_->Udp().GetState()) {
-        case kUdpConnected: return kJoinConnected;
-        case kUdpRejected: return kJoinRejected;
-        case kUdpFailed: return kJoinFailed;
-        default: return kJoinWaiting;
-    }
+    return session_->ConnectTo(host, port, play, name);
 }
 
 bool Network::HasPlayer() { return server_ && session_->Udp().GetConnectedChildren() > 0; }

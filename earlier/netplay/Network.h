@@ -40,9 +40,10 @@ public:
     bool Host(uint16_t port, const char* name, bool spectators, const UdpOptions& options = {});
     bool Join(const char* host, uint16_t port, bool play, const char* name, uint16_t localPort,
               const UdpOptions& options = {});
-    enum JoinState { kJoinWaiting, kJoinConnected, kJoinFailed, kJoinRejected };
+    using JoinState = netsession::JoinState;
+    using enum netsession::JoinState;
     // The join's progress; the rejection's code in *code.
-    JoinState GetJoinState(int32_t* code);
+    JoinState GetJoinState(int32_t* code) { return session_->GetJoinState(code); }
     // Host: a player has joined.
     bool HasPlayer();
 

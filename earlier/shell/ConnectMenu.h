@@ -8,15 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "common/LayoutObjects.h"
 #include "common/netplay/ConnectMenuCore.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/Network.h"
-#include "engine/Design.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
 
 namespace dorna {
 
@@ -26,48 +22,17 @@ struct ConnectMenuKit {
     using Guide = GuideBar;
     using Session = Network;
     using Config = dorna::Config;
-    static constexpr int32_t kSceneHost = kSceneSelectServer;
-    static constexpr int32_t kSceneClient = kSceneSelectClient;
-    static constexpr int32_t kSceneWatch = kSceneLoadingWatch;
     static constexpr int32_t kModeHost = dorna::kModeHost;
     static constexpr int32_t kModeClient = dorna::kModeClient;
     static constexpr int32_t kModeWatch = dorna::kModeWatch;
-    static int32_t Button(int n);
-    static bool Escape();
-    static void Se(uint32_t id);
-    static std::string Text(const char* utf8);
-    static void ShowMessage(const std::string& text);
-    static void ShowQuestion(const std::string& text);
-    static int32_t RunQuestion();
-    static int32_t RunMessage();
-    static void HideDialog();
-    static CInputManager* MenuInput();
-    static Config* GetConfig();
-    static Session* GetSession();
-    static Session* NewSession(bool host);
-    static void DeleteSession();
-    static std::string LocalName();
-    static uint16_t ClientPort();
-    static int32_t RunProfileChooser(std::string* file, std::string* display);
-    static void TakeProfile(const std::string& file);
-    static ManagedHandle ListTexture(const std::string& text);
-    static void ClearSceneRequest();
-    static void RequestScene(int32_t scene, int32_t mode);
+    static constexpr float kCursorY = 8.0f;
+    static constexpr float kDigitCell = 15.0f;
+    static constexpr float kPartsX = 42.0f;
+    static constexpr float kPortX = 266.0f;
+    CONNECT_MENU_KIT_CALLS;
 };
 
-class CMenuConnect : public TConnectMenu<ConnectMenuKit> {
-public:
-    CMenuConnect();
-    ~CMenuConnect() override;
-    void Draw() override;
-
-private:
-    CDesignBase layout_;
-    LayoutObjects objects_;
-    ManagedHandle fontTexture_ = 0;
-    CTile digits_;
-    CSprite arrow_, separators_;
-};
+using CMenuConnect = TConnectMenu<ConnectMenuKit>;
 
 Menu* MakeConnectMenu();
 

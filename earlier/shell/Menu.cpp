@@ -9,6 +9,7 @@
 #include "common/MenuStack.h"
 #include "common/Music.h"
 #include "common/NameTexture.h"
+#include "common/TitleNotice.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
@@ -285,15 +286,7 @@ ManagedHandle RenderMenuText(const char* text, int32_t width, int32_t height) {
 
 namespace {
 
-class CMenuNotice : public Menu {
-public:
-    explicit CMenuNotice(const std::string& text) {
-        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
-    }
-    ~CMenuNotice() override { HideDialog(); }
-    bool Update() override { return RunMessageDialog() == kDialogOpen; }
-    void Draw() override { DrawDialog(); }
-};
+using CMenuNotice = TNoticeMenu<Menu, ShowMessageDialog, RunMessageDialog, HideDialog, DrawDialog>;
 
 }  // namespace
 

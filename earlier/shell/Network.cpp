@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/Input.h"
+#include "common/netplay/RecorderLink.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/ManagerSeams.h"
 #include "earlier/shell/BattleSetup.h"
@@ -29,26 +30,7 @@ namespace dorna {
 
 namespace {
 
-// The replay recorder as the session uses it.
-class RecorderLink : public netsession::ISessionRecorder {
-public:
-    void CopyInputsTo(std::deque<uint16_t>* words) override {
-        GetReplayRecorder()->CopyInputsTo(words);
-    }
-    void PushInput(uint16_t word) override { GetReplayRecorder()->PushInput(word); }
-    uint32_t UnplayedWords() override { return GetReplayRecorder()->UnplayedWordCount(); }
-    void ClearCurrentInputs() override { GetReplayRecorder()->ClearCurrentInputs(); }
-    bool SaveReplay(const char* name1, const char* name2) override {
-        ReplayRecorder* r = GetReplayRecorder();
-        const std::string path = r->MakeReplayFileName(name1, name2);
-        if (path.empty()) return false;
-        std::string saved;
-        const bool ok = r->SaveReplayFile(path, &saved);
-        std::fprintf(stderr, "network: replay %s %s\n",
-                     ok ? "saved to" : "not saved:", ok ? saved.c_str() : path.c_str());
-        return ok;
-    }
-};
+using RecorderLink = TRecorderLink<ReplayRecorder, GetReplayRecorder>;
 
 struct NetworkState {
     std::unique_ptr<Network> network;
