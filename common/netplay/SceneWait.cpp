@@ -23,6 +23,18 @@ void SceneWait::Start(uint8_t scene, uint32_t limitMs) {
 
 bool SceneWait::TimedOut() const { return limit_ != 0 && platform::GetTickMs() - start_ >= limit_; }
 
+namespace {
+
+NetworkBattleHook g_battleHook = nullptr;
+
+}  // namespace
+
+void SetNetworkBattleHook(NetworkBattleHook hook) { g_battleHook = hook; }
+
+void RunNetworkBattleHook(int32_t sceneId) {
+    if (g_battleHook) g_battleHook(sceneId);
+}
+
 int32_t LeaveAfterWait(SceneWait::Result r) {
     SetNetworkLeaveMessage(r == SceneWait::kTimedOut ? kNetworkNoAnswerText : kNetworkLostText);
     return kSceneTitle;

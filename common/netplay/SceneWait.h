@@ -51,3 +51,9 @@ private:
 
 // Leaves to the title (its scene id) with the reason a wait ended.
 int32_t LeaveAfterWait(SceneWait::Result r);
+
+// Called after every battle update of a network match (a test hook: the
+// wiring point may install a writer of per-update state hashes).
+using NetworkBattleHook = void (*)(int32_t sceneId);
+void SetNetworkBattleHook(NetworkBattleHook hook);
+void RunNetworkBattleHook(int32_t sceneId);

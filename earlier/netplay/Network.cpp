@@ -51,7 +51,7 @@ Network::Network(bool host, netsession::SessionServices services) {
     session_ = netsession::NewSession(host, std::move(services));
     server_ = dynamic_cast<netsession::CNetworkServer*>(session_.get());
     client_ = dynamic_cast<netsession::CNetworkClient*>(session_.get());
-    for (int i = 0; i < 2; ++i) slots[i].manager = &inputs[i];
+    for (int i = 0; i < 2; ++i) slots[i].manager = &networkInputs[i];
 }
 
 Network::~Network() { session_->Udp().Close(); }
@@ -75,10 +75,10 @@ bool Network::HasPlayer() { return server_ && session_->Udp().GetConnectedChildr
 
 void Network::AttachLocalPlayer() {
     for (int i = 0; i < 2; ++i) {
-        while (inputs[i].QueuedCount() != 0) inputs[i].PopInjectedInput();
-        inputs[i].injected = inputs[i].current = 0;
-        inputs[i].ResetCounters();
-        slots[i].manager = &inputs[i];
+        while (networkInputs[i].QueuedCount() != 0) networkInputs[i].PopInjectedInput();
+        networkInputs[i].injected = networkInputs[i].current = 0;
+        networkInputs[i].ResetCounters();
+        slots[i].manager = &networkInputs[i];
     }
     session_->BindPlayers();
 }
@@ -87,16 +87,16 @@ void Network::SetMatchSetup(const BattleSetup& setup) {
     session_->SetMatchSetup(ToNetSetup(setup));
 }
 
-bool Network::GetMatchSetup(BattleSetup* setup) {
+bool Network::GetMatchSetup(BattleSetup& setup) {
     NetMatchSetup net;
     if (!session_->GetMatchSetup(&net)) return false;
-    FromNetSetup(net, setup, slots);
+    FromNetSetup(net, &setup, slots);
     return true;
 }
 
 bool Network::PopFrame() {
     if (!session_->PopFrame()) return false;
-    for (int i = 0; i < 2; ++i) inputs[i].injected = session_->PlayerInput(i).injected;
+    for (int i = 0; i < 2; ++i) networkInputs[i].injected = session_->PlayerInput(i).injected;
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     // The select's result goes to the session; the agreed setup comes back
     // into the game's (false until it has arrived).
     void SetMatchSetup(const BattleSetup& setup);
-    bool GetMatchSetup(BattleSetup* setup);
+    bool GetMatchSetup(BattleSetup& setup);
     // The next frame's pair, into the network managers' injected words.
     bool PopFrame();
     // The host's unlock word, which every select of the session offers.
@@ -65,7 +65,7 @@ public:
     bool IsHost() const { return server_ != nullptr; }
 
     // The managers the battle reads, and the slots that lead to them.
-    QueuedInputManager inputs[2];
+    QueuedInputManager networkInputs[2];
     InputSlot slots[2];
 
 private:

@@ -162,8 +162,8 @@ void AttachNetworkPlayers(int32_t mode, CInputManager* device) {
     n->AttachLocalPlayer();
     RenderNames();
     if (mode == kModeHost || mode == kModeClient) {
-        SetPlayerInputManager(0, &n->inputs[0]);
-        SetPlayerInputManager(1, &n->inputs[1]);
+        SetPlayerInputManager(0, &n->networkInputs[0]);
+        SetPlayerInputManager(1, &n->networkInputs[1]);
     }
 }
 
