@@ -5,8 +5,15 @@
 
 #include <vector>
 
+#include "common/TitleNotice.h"
+#include "common/netplay/SceneWait.h"
 #include "earlier/netplay/Network.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Network.h"
+#include "earlier/shell/Scenes.h"
+#include "earlier/shell/Title.h"
 #include "shell/GameState.h"
+#include "tests/earlier/MenuFixture.h"
 #include "tests/netplay/hub/NetTestSupport.h"
 
 namespace {
@@ -199,6 +206,65 @@ TEST(DornaNetwork, NodesOfTheTwoGamesNeverJoinEachOther) {
         host.Close();
         joiner.Close();
     }
+}
+
+class DornaNetworkScenes : public dorna::EarlierMenuFixture {
+protected:
+    void TearDown() override {
+        dorna::CloseMenus();
+        dorna::DeleteNetwork();
+        JoinLoaderThread();
+        dorna::EarlierMenuFixture::TearDown();
+        SetLoaderJobWork(nullptr);
+    }
+};
+
+TEST_F(DornaNetworkScenes, AKilledClientSendsTheHostToTheTitleWithAMessage) {
+    nethub::DatagramHub hub(11, true);
+    const uint32_t clientIp = nettest::Ip(10, 0, 0, 2);
+    UdpOptions options;
+    options.clock = hub.Clock();
+    options.threads = false;
+    UdpOptions hostOptions = options, clientOptions = options;
+    hostOptions.sockets = hub.AddMachine(nettest::kHostIp);
+    clientOptions.sockets = hub.AddMachine(clientIp);
+    dorna::Network* host = dorna::CreateNetwork(true);
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->Host(nettest::kHostPort, "Host", false, hostOptions));
+    dorna::Network client(false, SessionServices{});
+    ASSERT_TRUE(client.Join("10.0.0.1", nettest::kHostPort, true, "Guest", 0, clientOptions));
+    CNetworkUDP* nodes[2] = {&host->Session().Udp(), &client.Session().Udp()};
+    auto run = [&](const std::function<bool()>& done) {
+        return RunHub(hub, {nodes[0], nodes[1]}, done, 30000);
+    };
+    ASSERT_TRUE(run([&] { return host->HasPlayer(); }));
+    dorna::SetGameMode(dorna::kModeHost, dorna::kReplayRecord);
+    JoinLoaderThread();
+    std::unique_ptr<IScene> battle(dorna::CreateScene(kSceneBattleServer));
+    ASSERT_NE(battle, nullptr);
+    battle->Enter(kSceneLoadingServer);
+    EXPECT_EQ(battle->Update(), kSceneBattleServer);  // the client has not come yet
+    // The client's process ends: nothing more comes from it, not even a
+    // disconnect.
+    hub.SetCut(clientIp, true);
+    int32_t next = kSceneBattleServer;
+    ASSERT_TRUE(run([&] { return (next = battle->Update()) != kSceneBattleServer; }));
+    EXPECT_EQ(next, kSceneTitle);
+    const std::string notice = TakeTitleNotice();
+    EXPECT_EQ(notice, kNetworkLostText);
+    SetTitleNotice(notice);
+    battle.reset();
+    JoinLoaderThread();
+    // The title says why, in a message until it is answered, and drops the
+    // network object.
+    dorna::g_titleSeam.deleteNetwork = dorna::DeleteNetwork;
+    dorna::CTitle title;
+    title.Enter(kSceneBattleServer);
+    dorna::g_titleSeam.deleteNetwork = nullptr;
+    EXPECT_EQ(dorna::GetNetwork(), nullptr);
+    EXPECT_EQ(dorna::GetMenuCount(), 1u);
+    EXPECT_TRUE(dorna::IsDialogShown());
+    EXPECT_EQ(TakeTitleNotice(), "");  // shown once
 }
 
 }  // namespace
