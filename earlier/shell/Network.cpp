@@ -76,7 +76,7 @@ void RenderNames() {
 
 // The tables a peer's setup must name entries of: the fighters this side
 // can build, their cards (and the common ones), the stages and music of the
-// full stage list, and the two input options.
+// full stage list, the two palettes and the two input options.
 netsession::SetupLimits MakeLimits() {
     netsession::SetupLimits limits;
     limits.characters = limits.reducedCharacters = static_cast<uint8_t>(kCharacterIdCount);
@@ -103,7 +103,9 @@ netsession::SetupLimits MakeLimits() {
         table.LoadCsv(folder, "data/csv/" + folder + "/spellcard.csv", false);
         for (const auto& [card, def] : table.Cards()) known.insert(card);
     }
+    // A deck read from a missing table is twenty zeros: 0 is an empty place.
     limits.cardExists = [cards](uint8_t character, uint16_t card) {
+        if (card == 0) return true;
         const auto it = cards->find(character);
         return it != cards->end() && it->second.count(card) != 0;
     };
