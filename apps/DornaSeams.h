@@ -14,6 +14,7 @@
 #include "earlier/fighters/Fighters.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Network.h"
 #include "earlier/shell/ProfileScreens.h"
 #include "earlier/shell/TitleMenus.h"
 
@@ -39,6 +40,7 @@ inline void InstallGameSeams() {
     InstallBattleSeams();
     dorna::InstallProfileScreens();
     dorna::InstallTitleMenus();
+    dorna::InstallNetwork();
 }
 
 }  // namespace dornaapp

@@ -6,11 +6,12 @@
 #include <memory>
 #include <set>
 
+#include "common/netplay/NetworkSession.h"
+#include "common/netplay/RecorderLink.h"
 #include "engine/InputWords.h"
 #include "engine/ShellServices.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
-#include "netplay/NetworkSession.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/ConnectMenu.h"
@@ -25,26 +26,7 @@ namespace {
 
 using netsession::NetMatchSetup;
 
-// The replay recorder as the session uses it.
-class RecorderLink : public netsession::ISessionRecorder {
-public:
-    void CopyInputsTo(std::deque<uint16_t>* words) override {
-        GetReplayRecorder()->CopyInputsTo(words);
-    }
-    void PushInput(uint16_t word) override { GetReplayRecorder()->PushInput(word); }
-    uint32_t UnplayedWords() override { return GetReplayRecorder()->UnplayedWordCount(); }
-    void ClearCurrentInputs() override { GetReplayRecorder()->ClearCurrentInputs(); }
-    bool SaveReplay(const char* name1, const char* name2) override {
-        ReplayRecorder* r = GetReplayRecorder();
-        const std::string path = r->MakeReplayFileName(name1, name2);
-        if (path.empty()) return false;
-        std::string saved;
-        const bool ok = r->SaveReplayFile(path, &saved);
-        std::fprintf(stderr, "network: replay %s %s\n",
-                     ok ? "saved to" : "not saved:", ok ? saved.c_str() : path.c_str());
-        return ok;
-    }
-};
+using RecorderLink = TRecorderLink<ReplayRecorder, GetReplayRecorder>;
 
 // The tables a peer's setup must name entries of: the roster and stages
 // this side offers in network play, the colours, and the cards each fighter
@@ -100,16 +82,14 @@ public:
             return true;
         };
         services.recorder = &recorder_;
-        services.replaySaving = GetConfig()->replaySaving;
-        services.reducedRoster = reducedData != 0;
+        // 0 saves every replay, 2 the network ones.
+        const uint8_t saving = GetConfig()->replaySaving;
+        services.saveWatchedReplays = saving == 0 || saving == 2;
+        services.rosterWord = reducedData != 0 ? 1u : 0u;
         services.limits = MakeLimits(reducedData != 0);
-        if (host) {
-            server_ = new netsession::CNetworkServer(std::move(services));
-            session_.reset(server_);
-        } else {
-            client_ = new netsession::CNetworkClient(std::move(services));
-            session_.reset(client_);
-        }
+        session_ = netsession::NewSession(host, std::move(services));
+        server_ = dynamic_cast<netsession::CNetworkServer*>(session_.get());
+        client_ = dynamic_cast<netsession::CNetworkClient*>(session_.get());
     }
     ~GameSession() override {
         CloseTransport();
@@ -137,19 +117,12 @@ public:
         CNetworkUDP& udp = session_->Udp();
         if (!udp.Open(id, localPort)) return false;
         udp.SetSecondaryGameId(alt);
-        udp.SetMaxChildren(1);
-        const std::vector<uint8_t> hello = netsession::CNetworkClient::MakeHello(play, name);
-        return udp.Connect(host, port, hello.data(), static_cast<uint16_t>(hello.size()));
+        return session_->ConnectTo(host, port, play, name);
     }
 
     JoinState GetJoinState(int32_t* code) override {
-        if (code) *code = client_ ? client_->JoinResult() : 0;
-        switch (session_->Udp().GetState()) {
-            case kUdpConnected: return kJoinConnected;
-            case kUdpRejected: return kJoinRejected;
-            case kUdpFailed: return kJoinFailed;
-            default: return kJoinWaiting;
-        }
+        static_assert(kJoinRejected == int{netsession::kJoinRejected});
+        return static_cast<JoinState>(session_->GetJoinState(code));
     }
     bool HasPlayer() override { return server_ && session_->Udp().GetConnectedChildren() > 0; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 
 #include "common/LayoutObjects.h"
 #include "common/MenuStack.h"
@@ -368,32 +367,9 @@ void ShowMessageDialog(const char* text) {
 
 namespace {
 
-std::mutex g_noticeLock;
-std::string g_titleNotice;
-
-class CMenuNotice : public Menu {
-public:
-    explicit CMenuNotice(const std::string& text) {
-        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
-    }
-    ~CMenuNotice() override { HideDialog(); }
-    bool Update() override { return RunMessageDialog() == 0; }
-    void Draw() override { DrawDialog(); }
-};
+using CMenuNotice = TNoticeMenu<Menu, ShowMessageDialog, RunMessageDialog, HideDialog, DrawDialog>;
 
 }  // namespace
-
-void SetTitleNotice(const std::string& text) {
-    std::lock_guard<std::mutex> lock(g_noticeLock);
-    g_titleNotice = text;
-}
-
-std::string TakeTitleNotice() {
-    std::lock_guard<std::mutex> lock(g_noticeLock);
-    std::string text;
-    text.swap(g_titleNotice);
-    return text;
-}
 
 Menu* MakeNoticeMenu(const std::string& text) { return new CMenuNotice(text); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/ListCursor.h"
+#include "common/TitleNotice.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
@@ -80,11 +81,6 @@ int32_t RunMessageDialog();
 void HideDialog();
 void DrawDialog();
 
-// A message (UTF-8) for the player that the title shows once when the game
-// comes back to it: why a network match or a story ended there. The log has
-// it too. Empty: nothing to show.
-void SetTitleNotice(const std::string& text);
-std::string TakeTitleNotice();
 // A menu that shows the text in the message dialog until it is confirmed.
 Menu* MakeNoticeMenu(const std::string& text);
 // The menus' shared text renderer (the dialogs' text); a screen may set its

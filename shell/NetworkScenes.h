@@ -1,117 +1,19 @@
-// The scenes of a network match: the select, loading and battle scenes of
-// the host (8, 10, 13) and the client (9, 11, 14), driven by the session's
-// lock-step instead of the local devices, and the spectator's loading and
-// battle scenes (12, 15) fed by the recorded words of the watched match.
+// The scenes of a network match: the shared network scenes
+// (common/netplay/NetworkScenesCore.h) over this game's select, loading and
+// battle scenes; the spectator waits on the loading picture with its guide.
 // Every one of them leaves to the title when the session is lost or the
 // player leaves; a reason for leaving is shown on the title.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "battle/BattleScene.h"
-#include "engine/Sprite.h"
-#include "shell/LogoScenes.h"
-#include "shell/Menu.h"
-#include "shell/Select.h"
+#include "common/netplay/SceneWait.h"
+#include "engine/Scene.h"
 
-// Waiting for the peer to reach the battle (both come from loading) or for
-// a watched match's first words: how long before giving up. The select waits
-// without a limit, as its peer may still be reading a result; its player can
-// leave with Escape, and a peer that is gone ends every wait.
-constexpr uint32_t kNetworkSceneWaitMs = 60000;
-
-// Why a network scene sent the player back to the title (UTF-8): logged and
-// left for the title to show (SetTitleNotice). Empty: nothing to show.
-void SetNetworkLeaveMessage(const std::string& text);
-
-// The texts shown on leaving.
-extern const char* const kNetworkLostText;      // the peer was lost
-extern const char* const kNetworkNoAnswerText;  // the peer never reached the scene
-
-// Called after every battle update of a network match (a test hook: the
-// wiring point may install a writer of per-update state hashes).
-using NetworkBattleHook = void (*)(int32_t sceneId);
-void SetNetworkBattleHook(NetworkBattleHook hook);
-
-// Waits, one try per displayed frame, until the peer has reached a scene:
-// the wait ends on success, on the session's loss, or after the time-out.
-class PeerSceneWait {
+// The wait on this game's session.
+class PeerSceneWait : public SceneWait {
 public:
-    enum Result { kWaiting, kReady, kLost, kTimedOut };
-    // limitMs 0: no limit.
-    void Start(uint8_t scene, uint32_t limitMs);
     Result Step();
-    bool waiting() const { return waiting_; }
-
-private:
-    uint8_t scene_ = 0;
-    bool waiting_ = false;
-    uint32_t start_ = 0;
-    uint32_t limit_ = 0;
-};
-
-// Leaves to the title with the reason a wait ended.
-int32_t LeaveAfterWait(PeerSceneWait::Result r);
-
-class CSelectNet : public CSelect {
-public:
-    explicit CSelectNet(bool host) : host_(host) {}
-    void Enter(int32_t previousId) override;
-    int32_t Update() override;
-    uint8_t finished = 0;
-
-private:
-    bool host_;
-    PeerSceneWait wait_;
-};
-
-class CLoadingNet : public CLoading {
-public:
-    explicit CLoadingNet(bool host) : host_(host) {}
-    int32_t Update() override;
-
-private:
-    bool host_;
-};
-
-class CBattleNet : public CBattle {
-public:
-    explicit CBattleNet(bool host) : host_(host) {}
-    void Enter(int32_t previousId) override;
-    int32_t Update() override;
-
-private:
-    int32_t Own() const;
-    int32_t Select() const;
-    bool host_;
-    CInputManager* local_ = nullptr;
-    PeerSceneWait wait_;
-};
-
-class CLoadingWatch : public IScene {
-public:
-    CLoadingWatch();
-    void Enter(int32_t previousId) override;
-    int32_t Update() override;
-    bool Draw() override;
-
-    int32_t counter = 0;
-    uint8_t loading = 0;
-
-private:
-    LoadingPicture picture_;
-    GuideBar guide_;
-};
-
-class CBattleWatch : public CBattle {
-public:
-    void Enter(int32_t previousId) override;
-    int32_t Update() override;
-
-private:
-    bool waiting_ = false;
-    uint32_t start_ = 0;
 };
 
 IScene* CreateNetworkScene(int32_t id);

@@ -6,6 +6,7 @@
 #include "common/ProfileFile.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Network.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "engine/MathUtil.h"
 
@@ -62,6 +63,8 @@ void SetGameMode(int32_t mode, int32_t replayState) {
     // Any device byte with bit 7 set is the keyboard.
     const uint8_t device = GetMenuInputDevice();
     SetPlayerInputDevice(0, (device & 0x80) ? kDeviceByteKeyboard : device);
+    if (mode == kModeHost || mode == kModeClient || mode == kModeWatch)
+        AttachNetworkPlayers(mode, GetPlayerInput(0));
     StartLoaderJob(2);
 }
 
@@ -95,11 +98,21 @@ void PrepareMatch() {
             p1.input = profile1->Slot();
             p2.input = profile2->Slot();
             break;
-        default: break;  // the network modes' inputs are the session's
+        case kModeHost:
+        case kModeClient:
+            if (g_gameMode == kModeHost) p1.deck = ProfileDeckFor(0);
+            if (Network* n = GetNetwork()) {
+                p1.input = &n->slots[0];
+                p2.input = &n->slots[1];
+            }
+            break;
+        default: break;
     }
     const int32_t mode = g_gameMode;
     if ((mode >= kModeArcade && mode <= kModeClient) || mode == kModePractice)
         profile1->SetInputDevice(GetPlayerInputDevice(0));
+    // The match sends the profile's keys.
+    if (mode == kModeHost || mode == kModeClient) SetNetworkLocalInput(profile1->Slot()->manager);
     if (mode == kModeVersus) {
         const bool keyboardAlone = GetPlayerInputDevice(0) == kDeviceByteKeyboard &&
                                    GetPlayerInputDevice(1) == kDeviceByteNone;

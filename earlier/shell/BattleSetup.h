@@ -30,7 +30,8 @@ void SetReplayState(int32_t state);
 // Chooses the mode: player 1 fighter 0, player 2 fighter 1, stage 0, no
 // random picks, the select flag set; both sides without input, then player
 // 1 on the device the menus saw last; then loader job 2 makes the mode's
-// battle objects. (Network modes come with netplay.)
+// battle objects. The network modes (4 to 6) attach the local player to the
+// network object; in 4 and 5 both players read the network's managers.
 void SetGameMode(int32_t mode, int32_t replayState);
 // After the character select (modes 1 to 5 and 8): sides, opponent kinds,
 // decks and inputs by mode; player 2's palette flipped when both players

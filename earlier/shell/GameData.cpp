@@ -13,6 +13,7 @@
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Menu.h"
+#include "earlier/shell/Network.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
@@ -143,6 +144,7 @@ void LoadCommonResources() {
 
 void ShutdownGameData() {
     JoinLoaderThread();
+    DeleteNetwork();
     ReleaseMenuResources();
     SaveScore(*GetScoreData());
     DestroyBattleSingletons();

@@ -9,6 +9,7 @@
 #include "common/MenuStack.h"
 #include "common/Music.h"
 #include "common/NameTexture.h"
+#include "common/TitleNotice.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
@@ -275,6 +276,25 @@ void DrawDialog() {
 
 bool IsDialogShown() { return MenuRes().dialogShown; }
 int32_t GetDialogAnswer() { return MenuRes().dialogCursor.position; }
+
+void GetDialogWindowPosition(float* x, float* y) {
+    const CDesignObjectBase* w = MenuRes().dialogWindow;
+    *x = w ? w->m_x : 0.0f;
+    *y = w ? w->m_y : 0.0f;
+}
+
+ManagedHandle RenderMenuText(const char* text, int32_t width, int32_t height) {
+    return g_textureManager.CreateFromText(text ? text : "", &MenuRes().dialogRenderer, width,
+                                           height, nullptr, nullptr);
+}
+
+namespace {
+
+using CMenuNotice = TNoticeMenu<Menu, ShowMessageDialog, RunMessageDialog, HideDialog, DrawDialog>;
+
+}  // namespace
+
+Menu* MakeNoticeMenu(const std::string& text) { return new CMenuNotice(text); }
 
 // ------------------------------------------------ profile plate and chooser
 

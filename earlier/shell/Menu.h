@@ -113,6 +113,13 @@ void RestoreDialogTextStyle();
 bool IsDialogShown();
 // The highlighted answer: 0 the first, 1 the second.
 int32_t GetDialogAnswer();
+// The dialog window's top-left corner.
+void GetDialogWindowPosition(float* x, float* y);
+// A text (the game's code page) in the dialogs' style, in a new texture.
+ManagedHandle RenderMenuText(const char* text, int32_t width, int32_t height);
+// A menu that shows the text (UTF-8) in the message dialog until it is
+// answered: why the game came back to the title.
+Menu* MakeNoticeMenu(const std::string& text);
 
 // The profile plate: its layout offset by (x, y) and the profile's name
 // (when given) on it.

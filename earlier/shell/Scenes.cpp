@@ -6,6 +6,7 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/NetworkScenes.h"
 #include "earlier/shell/Select.h"
 #include "earlier/shell/SelectScenario.h"
 #include "earlier/shell/Title.h"
@@ -32,7 +33,7 @@ IScene* CreateScene(int32_t id) {
         case kSceneBattle: return new CBattle();
         case kSceneSelectScenario: return new CSelectScenario();
         case kSceneEnding: return new Ending();
-        default: return nullptr;
+        default: return CreateNetworkScene(id);
     }
 }
 
@@ -53,10 +54,10 @@ int32_t Opening::Update() {
     return OpeningScene::Update();
 }
 
-CLoading::CLoading() {
+CLoading::CLoading(bool startLoad) {
     texture_ = g_textureManager.LoadFromFile("data/scene/logo/0002.bmp", nullptr, nullptr);
     sprite_.Setup(texture_, 0.0f, 0.0f, 128.0f, 32.0f);
-    StartLoaderJob(3);
+    if (startLoad) StartLoaderJob(3);
 }
 
 CLoading::~CLoading() {

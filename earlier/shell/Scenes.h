@@ -11,9 +11,8 @@
 
 namespace dorna {
 
-// A new scene of the id; null for an id without one. The selects and the
-// network scenes come with their own screens and netplay: until then their
-// ids make no scene.
+// A new scene of the id (the network scenes' too); null for an id without
+// one.
 IScene* CreateScene(int32_t id);
 // Where the opening goes: the title.
 int32_t SceneAfterOpening();
@@ -36,7 +35,7 @@ public:
 // Shown while loader job 3 loads the match: a blinking picture in the corner.
 class CLoading : public IScene {
 public:
-    CLoading();
+    CLoading() : CLoading(true) {}
     ~CLoading() override;
     CLoading(const CLoading&) = delete;
     CLoading& operator=(const CLoading&) = delete;
@@ -48,6 +47,10 @@ public:
     static uint32_t PictureAlpha(uint16_t counter);
 
     uint16_t counter = 0;
+
+protected:
+    // The picture, and the load started at once when asked.
+    explicit CLoading(bool startLoad);
 
 private:
     ManagedHandle texture_ = 0;

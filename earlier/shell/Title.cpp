@@ -4,6 +4,7 @@
 
 #include "common/Input.h"
 #include "common/Music.h"
+#include "common/TitleNotice.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/ReplayRecorder.h"
@@ -77,6 +78,8 @@ void CTitle::Enter(int32_t previousId) {
     }
     if (g_titleSeam.deleteNetwork) g_titleSeam.deleteNetwork();
     SuspendMenus(false);
+    const std::string notice = TakeTitleNotice();
+    if (!notice.empty()) OpenMenu(MakeNoticeMenu(notice));
 }
 
 void CTitle::Leave(int32_t) {

@@ -16,7 +16,6 @@
 #include "tests/netplay/hub/SessionHarness.h"
 
 using namespace sessiontest;
-using nettest::Ip;
 
 namespace {
 
@@ -55,64 +54,21 @@ std::vector<std::string> HashLines(const std::string& text) {
 
 TEST(NetplayBattle, ThreePeersPlayTheSameBexlaMatch) {
     SessionMesh mesh(41);
-    Peer& hostPeer = mesh.Add(true, Ip(10, 0, 0, 1), 10800, 101, 1);
-    Peer& clientPeer = mesh.Add(false, Ip(10, 0, 0, 2), 0, 202, 2);
-    hostPeer.session->SetLocalPlayerName("One", true);
-    hostPeer.session->Udp().SetMaxChildren(1);
-    clientPeer.session->Udp().SetMaxChildren(1);
-    auto hello = CNetworkClient::MakeHello(true, "Two");
-    clientPeer.session->Udp().Connect("10.0.0.1", 10800, hello.data(), 40);
-    ASSERT_TRUE(mesh.RunUntil([&] { return clientPeer.client->JoinResult() == 16; }));
-    Peer& watchPeer = mesh.Add(false, Ip(10, 0, 0, 3), 0, 303);
-    auto watchHello = CNetworkClient::MakeHello(false, nullptr);
-    watchPeer.session->Udp().Connect("10.0.0.1", 10800, watchHello.data(), 40);
-    ASSERT_TRUE(mesh.RunUntil([&] { return watchPeer.client->IsWatching(); }));
-    mesh.hub.SetFaults({0.10, 0.05, 0, 20, 40});
-
-    struct Side {
-        Pairs pairs;
-        uint32_t seed = 0;
-    } sides[3];
-    auto battle = [](Side* side) {
-        BattleStart start = [side](const NetMatchSetup& setup) { side->seed = setup.seed; };
-        BattleFrame frame = [side](uint16_t p1, uint16_t p2) {
-            side->pairs.emplace_back(p1, p2);
-            return side->pairs.size() == kUpdates;
-        };
-        return std::make_pair(start, frame);
-    };
-    auto [hs, hf] = battle(&sides[0]);
-    auto [cs, cf] = battle(&sides[1]);
-    auto [ws, wf] = battle(&sides[2]);
-    PlayerDriver host(hostPeer, true, 30, 1, hs, hf);
-    PlayerDriver client(clientPeer, false, 30, 1, cs, cf);
-    WatchDriver watch(watchPeer, ws, wf);
-    ASSERT_TRUE(mesh.RunUntil(
-        [&] {
-            mesh.Frame();
-            host.Update();
-            client.Update();
-            watch.Update();
-            return host.phase() == PlayerDriver::kDone && client.phase() == PlayerDriver::kDone &&
-                   watch.watched() == 1;
-        },
-        1200000));
-    ASSERT_EQ(sides[0].pairs.size(), kUpdates);
-    EXPECT_EQ(sides[1].seed, sides[0].seed);
-    EXPECT_EQ(sides[2].seed, sides[0].seed);
+    const ThreePeerMatch m = PlayThreePeerMatch(mesh, kUpdates, {0.10, 0.05, 0, 20, 40});
+    ASSERT_TRUE(m.done);
+    ASSERT_EQ(m.pairs[0].size(), kUpdates);
+    EXPECT_EQ(m.seeds[1], m.seeds[0]);
+    EXPECT_EQ(m.seeds[2], m.seeds[0]);
     // The spectator saved the whole match; it watched all but the last
     // fifteen frames of it live.
-    ASSERT_EQ(watchPeer.recorder.saved.size(), 1u);
-    const std::deque<uint16_t>& saved = watchPeer.recorder.saved[0];
-    ASSERT_EQ(saved.size(), 2 * kUpdates);
-    Pairs replay;
-    for (size_t i = 0; i + 1 < saved.size(); i += 2) replay.emplace_back(saved[i], saved[i + 1]);
-    ASSERT_GE(sides[2].pairs.size(), kUpdates - 15);
-    EXPECT_TRUE(std::equal(sides[2].pairs.begin(), sides[2].pairs.end(), sides[0].pairs.begin()));
+    ASSERT_EQ(m.saved.size(), 2 * kUpdates);
+    const Pairs replay = PairsOf(m.saved);
+    ASSERT_GE(m.pairs[2].size(), kUpdates - 15);
+    EXPECT_TRUE(std::equal(m.pairs[2].begin(), m.pairs[2].end(), m.pairs[0].begin()));
 
     fixtures::TempDir dir;
     ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
-    const Pairs* streams[3] = {&sides[0].pairs, &sides[1].pairs, &replay};
+    const Pairs* streams[3] = {&m.pairs[0], &m.pairs[1], &replay};
     const char* names[3] = {"host", "client", "spectator"};
     std::vector<std::string> hashes[3];
     for (int i = 0; i < 3; ++i) {
@@ -120,7 +76,7 @@ TEST(NetplayBattle, ThreePeersPlayTheSameBexlaMatch) {
         WriteScript(script, *streams[i]);
         const std::string out =
             RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
-                       "/battlerun' '" + dir.Path() + "' --seed " + std::to_string(sides[0].seed) +
+                       "/battlerun' '" + dir.Path() + "' --seed " + std::to_string(m.seeds[0]) +
                        " --updates " + std::to_string(kUpdates) +
                        " --p1 bexla --p2 bexla --inputs '" + script + "' --hashes 2>/dev/null");
         hashes[i] = HashLines(out);

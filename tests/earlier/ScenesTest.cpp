@@ -43,9 +43,10 @@ TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
+        const bool network = id >= kSceneSelectServer && id <= kSceneBattleWatch;
         const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneTitle ||
                               id == kSceneLoading || id == kSceneEnding || id == kSceneBattle ||
-                              id == kSceneSelect || id == kSceneSelectScenario;
+                              id == kSceneSelect || id == kSceneSelectScenario || network;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));

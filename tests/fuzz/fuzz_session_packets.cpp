@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "netplay/SessionPackets.h"
+#include "common/netplay/SessionPackets.h"
 
 using namespace netsession;
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/netplay/SessionPackets.h"
 #include "engine/MathUtil.h"
-#include "netplay/SessionPackets.h"
 
 using namespace netsession;
 

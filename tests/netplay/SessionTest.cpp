@@ -655,7 +655,7 @@ TEST(Session, ClientKeepsTheFirstNamesBlockAndTerminatesNames) {
     client.OnConnected(16, block, sizeof block);
     EXPECT_EQ(std::strlen(client.PlayerName(0)), 31u);
     EXPECT_EQ(std::strlen(client.PlayerName(1)), 31u);
-    EXPECT_EQ(client.ReducedRoster(), 1u);
+    EXPECT_EQ(client.RosterWord(), 1u);
     client.OnConnected(16, nullptr, 0);  // a repeated accept carries no reply
     EXPECT_EQ(std::strlen(client.PlayerName(0)), 31u);
     EXPECT_EQ(client.JoinResult(), 16);

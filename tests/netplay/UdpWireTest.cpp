@@ -2,7 +2,7 @@
 // round trips, and every reader refusing input shorter than it states.
 #include <gtest/gtest.h>
 
-#include "netplay/UdpWire.h"
+#include "common/netplay/UdpWire.h"
 
 using namespace udpwire;
 

@@ -123,9 +123,11 @@ bool WriteEarlierGame(const std::string& dir) {
     // Pictures and scripts in "dornab.dat", fighters, effects and tables in
     // "dornac.dat".
     std::vector<ArchiveEntry> pictures, battle;
+    // The connect menu's sample layout serves both games.
     for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
                       tools::SampleEarlierSelectEntries, tools::SampleEarlierMenuEntries,
-                      tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries})
+                      tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries,
+                      tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "netplay/SessionPackets.h"
+#include "common/netplay/SessionPackets.h"
 
 using namespace netsession;
 

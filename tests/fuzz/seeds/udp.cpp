@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "netplay/UdpWire.h"
+#include "common/netplay/UdpWire.h"
 #include "tests/fuzz/UdpFuzz.h"
 
 using namespace udpfuzz;

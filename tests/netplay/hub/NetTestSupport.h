@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "netplay/NetworkUDP.h"
+#include "common/netplay/NetworkUDP.h"
 #include "tests/netplay/hub/DatagramHub.h"
 
 namespace nettest {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "netplay/NetworkSession.h"
+#include "common/netplay/NetworkSession.h"
 #include "tests/netplay/hub/NetTestSupport.h"
 
 namespace sessiontest {
@@ -105,22 +105,25 @@ private:
 struct Peer {
     FakeRecorder recorder;
     ScriptedInput script;
+    // The local player's words when set, else the script's.
+    std::function<uint16_t()> input;
     std::unique_ptr<CNetworkBase> session;
     INetworkUDPEventProc* sink = nullptr;
     CNetworkClient* client = nullptr;
     CNetworkServer* server = nullptr;
 
-    Peer(bool host, uint64_t seed, uint8_t device) : script(seed) {
+    Peer(bool host, uint64_t seed, uint8_t device, SetupCodec codec = {}) : script(seed) {
         SessionServices services;
-        services.localInput = [this] { return script.Next(); };
+        services.localInput = [this] { return input ? input() : script.Next(); };
         services.localDevice = device;
         services.getDeck = [](uint8_t c, uint8_t s, std::deque<uint16_t>* deck) {
             *deck = TestDeck(c, s);
             return true;
         };
         services.recorder = &recorder;
-        services.replaySaving = 0;
+        services.saveWatchedReplays = true;
         services.limits = TestLimits();
+        services.setupCodec = codec;
         if (host) {
             auto* s = new CNetworkServer(services);
             server = s;
@@ -139,14 +142,14 @@ public:
     explicit SessionMesh(uint64_t seed) : hub(seed, true) { timings.maxMisses = 10; }
 
     Peer& Add(bool host, uint32_t ip, uint16_t port, uint64_t seed, uint8_t device = 0) {
-        peers_.push_back(std::make_unique<Peer>(host, seed, device));
+        peers_.push_back(std::make_unique<Peer>(host, seed, device, codec));
         Peer& peer = *peers_.back();
         UdpOptions options;
         options.sockets = hub.AddMachine(ip);
         options.clock = hub.Clock();
         options.threads = false;
         options.timings = timings;
-        peer.session->Udp().Open(nettest::GameId(0), port, options);
+        peer.session->Udp().Open(gameId, port, options);
         peer.session->BindPlayers();
         return peer;
     }
@@ -177,6 +180,9 @@ public:
 
     static constexpr uint32_t kStepMs = 4;
     UdpTimings timings;
+    // The game's values, for peers added afterwards.
+    NetplayGameId gameId = nettest::GameId(0);
+    SetupCodec codec;
     nethub::DatagramHub hub;
 
 private:
@@ -340,5 +346,67 @@ private:
     bool ended_ = false;
     int watched_ = 0;
 };
+
+// One match of a host, a client joined to play and a spectator on the mesh:
+// what each played, frame by frame, and the spectator's saved replay.
+struct ThreePeerMatch {
+    Pairs pairs[3];  // host, client, spectator (live)
+    uint32_t seeds[3] = {};
+    std::deque<uint16_t> saved;  // the spectator's replay; empty when none
+    bool done = false;           // every peer finished within the time
+};
+
+// The three join (the spectator once the client is in), the faults are set,
+// and a match of `updates` frames is played. setInputs, when given, sets
+// the host's and the client's words once they exist.
+inline ThreePeerMatch PlayThreePeerMatch(
+    SessionMesh& mesh, size_t updates, const nethub::HubFaults& faults,
+    const std::function<void(Peer& host, Peer& client)>& setInputs = {}) {
+    ThreePeerMatch m;
+    Peer& hostPeer = mesh.Add(true, nettest::Ip(10, 0, 0, 1), 10800, 101, 1);
+    Peer& clientPeer = mesh.Add(false, nettest::Ip(10, 0, 0, 2), 0, 202, 2);
+    if (setInputs) setInputs(hostPeer, clientPeer);
+    hostPeer.session->SetLocalPlayerName("One", true);
+    hostPeer.session->Udp().SetMaxChildren(1);
+    clientPeer.session->ConnectTo("10.0.0.1", 10800, true, "Two");
+    if (!mesh.RunUntil([&] { return clientPeer.client->JoinResult() == 16; })) return m;
+    Peer& watchPeer = mesh.Add(false, nettest::Ip(10, 0, 0, 3), 0, 303);
+    const std::vector<uint8_t> watchHello = CNetworkClient::MakeHello(false, nullptr);
+    watchPeer.session->Udp().Connect("10.0.0.1", 10800, watchHello.data(), 40);
+    if (!mesh.RunUntil([&] { return watchPeer.client->IsWatching(); })) return m;
+    mesh.hub.SetFaults(faults);
+
+    auto start = [&m](int i) {
+        return BattleStart([&m, i](const NetMatchSetup& setup) { m.seeds[i] = setup.seed; });
+    };
+    auto frame = [&m, updates](int i) {
+        return BattleFrame([&m, i, updates](uint16_t p1, uint16_t p2) {
+            m.pairs[i].emplace_back(p1, p2);
+            return m.pairs[i].size() == updates;
+        });
+    };
+    PlayerDriver host(hostPeer, true, 30, 1, start(0), frame(0));
+    PlayerDriver client(clientPeer, false, 30, 1, start(1), frame(1));
+    WatchDriver watch(watchPeer, start(2), frame(2));
+    m.done = mesh.RunUntil(
+        [&] {
+            mesh.Frame();
+            host.Update();
+            client.Update();
+            watch.Update();
+            return host.phase() == PlayerDriver::kDone && client.phase() == PlayerDriver::kDone &&
+                   watch.watched() == 1;
+        },
+        static_cast<uint32_t>(updates) * 500 + 450000);
+    if (watchPeer.recorder.saved.size() == 1) m.saved = watchPeer.recorder.saved[0];
+    return m;
+}
+
+// A replay's words as the frames' pairs.
+inline Pairs PairsOf(const std::deque<uint16_t>& words) {
+    Pairs pairs;
+    for (size_t i = 0; i + 1 < words.size(); i += 2) pairs.emplace_back(words[i], words[i + 1]);
+    return pairs;
+}
 
 }  // namespace sessiontest

@@ -12,9 +12,9 @@
 #include <mutex>
 #include <vector>
 
+#include "common/netplay/UdpWire.h"
 #include "engine/CriticalSection.h"
 #include "engine/HandleManager.h"
-#include "netplay/UdpWire.h"
 #include "platform/Socket.h"
 
 // Process-wide start-up of the socket layer, shared through a count.

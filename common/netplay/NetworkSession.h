@@ -15,11 +15,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 
+#include "common/netplay/NetworkUDP.h"
+#include "common/netplay/SessionPackets.h"
 #include "engine/CriticalSection.h"
 #include "engine/InputManager.h"
-#include "netplay/NetworkUDP.h"
-#include "netplay/SessionPackets.h"
 
 namespace netsession {
 
@@ -37,6 +38,9 @@ constexpr int32_t kAcceptSpectatorsAllowed = 16;
 constexpr int32_t kAcceptSpectator = 17;
 constexpr int32_t kRejectPlayer = -1;
 
+// How a join stands.
+enum JoinState { kJoinWaiting, kJoinConnected, kJoinFailed, kJoinRejected };
+
 // The setup of a match as the session keeps and exchanges it.
 struct NetMatchSetup {
     NetPlayerInfo players[2];
@@ -50,7 +54,7 @@ struct NetMatchSetup {
 // else drops the setup packet before a value is used.
 struct SetupLimits {
     uint8_t characters = 0;         // fighter ids 0 .. characters - 1
-    uint8_t reducedCharacters = 0;  // the same for the reduced roster
+    uint8_t reducedCharacters = 0;  // the same while the roster word is not 0
     uint8_t palettes = 0;
     uint8_t deckSlots = 4;
     uint8_t stages = 0;
@@ -58,6 +62,9 @@ struct SetupLimits {
     uint8_t devices = 0;  // input device bytes 0 .. devices - 1
     // Whether the card id exists for the fighter (empty: every id does).
     std::function<bool(uint8_t character, uint16_t card)> cardExists;
+    // Whether this side can build the fighter (empty: every id below the
+    // count can).
+    std::function<bool(uint8_t character)> characterExists;
 };
 
 // The replay recorder's part the session uses; calls under its own lock.
@@ -81,9 +88,12 @@ struct SessionServices {
     uint8_t localDevice = 0;               // its input device byte
     std::function<bool(uint8_t character, uint8_t slot, std::deque<uint16_t>* deck)> getDeck;
     ISessionRecorder* recorder = nullptr;
-    uint8_t replaySaving = 4;  // the configuration's setting: 0 or 2 saves watched matches
+    bool saveWatchedReplays = false;  // the game's setting: a watched match is saved
     SetupLimits limits;
-    bool reducedRoster = false;  // this side lacks the earlier game's data
+    SetupCodec setupCodec;  // the game's match setup layout
+    // The word the host's names block carries to every node of the session
+    // (the game's roster choice): this side's own until a host's arrives.
+    uint32_t rosterWord = 0;
 };
 
 struct SessionTimeouts {
@@ -104,6 +114,12 @@ public:
     void BindPlayers();
     // Copies the name (at most 31 bytes) into player 1's name.
     void SetLocalPlayerName(const char* name, bool spectatorsAllowed);
+    // Once the transport is open: one child at most, and the join of
+    // host:port to play or to watch begins. False as CNetworkUDP::Connect.
+    bool ConnectTo(const char* host, uint16_t port, bool play, const char* name);
+    // The join's progress from the transport's state; a rejection's code in
+    // *code.
+    JoinState GetJoinState(int32_t* code);
 
     virtual void Reset();
     virtual void SetMatchSetup(const NetMatchSetup& setup) = 0;
@@ -134,7 +150,7 @@ public:
     // The two queued managers the battle's players read.
     QueuedInputManager& PlayerInput(int side) { return inputs_[side]; }
     const char* PlayerName(int side) const { return names_[side]; }
-    uint32_t ReducedRoster() const { return reducedRoster_; }
+    uint32_t RosterWord() const { return rosterWord_; }
     uint8_t MatchId();
     uint32_t Frame();
     size_t RecordedWordCount();
@@ -168,7 +184,7 @@ protected:
 
     SessionServices services_;
     char names_[2][kNameSize] = {};
-    uint32_t reducedRoster_ = 0;
+    uint32_t rosterWord_ = 0;
     uint8_t namesBlock_[kNamesBlockSize] = {};
 
     CCriticalSection sessionLock_;
@@ -284,5 +300,8 @@ private:
     bool namesReceived_ = false;
     bool answerReady_ = false;  // match lock: the host's setup request can be answered
 };
+
+// A host's or a client's session.
+std::unique_ptr<CNetworkBase> NewSession(bool host, SessionServices services);
 
 }  // namespace netsession

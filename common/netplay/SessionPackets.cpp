@@ -1,4 +1,4 @@
-#include "netplay/SessionPackets.h"
+#include "common/netplay/SessionPackets.h"
 
 #include <algorithm>
 
@@ -80,7 +80,7 @@ uint32_t CDPP_ACK_INFO::Write(uint8_t* out) const {
         const size_t n = std::min<size_t>(p.deck.size(), kMaxDeck);
         *at++ = p.character;
         *at++ = p.palette;
-        *at++ = p.deckSlot;
+        if (codec.deckSlot) *at++ = p.deckSlot;
         *at++ = static_cast<uint8_t>(n);
         for (size_t i = 0; i < n; ++i, at += 2) Put16(at, p.deck[i]);
         *at++ = p.device;
@@ -94,21 +94,25 @@ uint32_t CDPP_ACK_INFO::Write(uint8_t* out) const {
 }
 
 bool CDPP_ACK_INFO::Read(const uint8_t* data, size_t length) {
-    if (length < 18 || data[0] != CDPP_TYPE_ACK_INFO) return false;
+    // A player's entry: its bytes besides the cards, the count last of the
+    // ones before the cards; after both players stage, music, seed, match id.
+    const size_t entry = codec.PlayerBytes(), count = entry - 2, tail = 7;
+    const size_t empty = 1 + 2 * entry + tail;
+    if (length < empty || data[0] != CDPP_TYPE_ACK_INFO) return false;
     // Both deck counts first, so nothing is taken from a packet that fails.
-    const size_t n1 = data[4];
-    if (n1 > kMaxDeck || 9 + 2 * n1 >= length) return false;
-    const size_t n2 = data[5 + 2 * n1 + 4];
-    if (n2 > kMaxDeck || length != 18 + 2 * (n1 + n2)) return false;
+    const size_t n1 = data[1 + count];
+    if (n1 > kMaxDeck || 1 + entry + 2 * n1 + count >= length) return false;
+    const size_t n2 = data[1 + entry + 2 * n1 + count];
+    if (n2 > kMaxDeck || length != empty + 2 * (n1 + n2)) return false;
     const uint8_t* at = data + 1;
     for (NetPlayerInfo& p : players) {
-        p.character = at[0];
-        p.palette = at[1];
-        p.deckSlot = at[2];
-        const size_t n = at[3];
+        p.character = *at++;
+        p.palette = *at++;
+        p.deckSlot = codec.deckSlot ? *at++ : 0;
+        const size_t n = *at++;
         p.deck.clear();
-        for (size_t i = 0; i < n; ++i) p.deck.push_back(Get16(at + 4 + 2 * i));
-        at += 4 + 2 * n;
+        for (size_t i = 0; i < n; ++i) p.deck.push_back(Get16(at + 2 * i));
+        at += 2 * n;
         p.device = *at++;
     }
     stage = at[0];

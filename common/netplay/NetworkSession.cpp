@@ -1,4 +1,4 @@
-#include "netplay/NetworkSession.h"
+#include "common/netplay/NetworkSession.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +33,7 @@ int8_t ClampDelay(int value) { return static_cast<int8_t>(std::clamp(value, 0, i
 // ---- shared part ----------------------------------------------------------
 
 CNetworkBase::CNetworkBase(SessionServices services)
-    : services_(std::move(services)), reducedRoster_(services_.reducedRoster ? 1u : 0u) {
+    : services_(std::move(services)), rosterWord_(services_.rosterWord) {
     setup_.players[1].device = 0;
     WriteNamesBlock();
 }
@@ -59,6 +59,25 @@ void CNetworkBase::SetLocalPlayerName(const char* name, bool spectatorsAllowed) 
     WriteNamesBlock();
 }
 
+bool CNetworkBase::ConnectTo(const char* host, uint16_t port, bool play, const char* name) {
+    udp_.SetMaxChildren(1);
+    const std::vector<uint8_t> hello = CNetworkClient::MakeHello(play, name);
+    return udp_.Connect(host, port, hello.data(), static_cast<uint16_t>(hello.size()));
+}
+
+JoinState CNetworkBase::GetJoinState(int32_t* code) {
+    if (code) {
+        Hold session(sessionLock_);
+        *code = joinResult_;
+    }
+    switch (udp_.GetState()) {
+        case kUdpConnected: return kJoinConnected;
+        case kUdpRejected: return kJoinRejected;
+        case kUdpFailed: return kJoinFailed;
+        default: return kJoinWaiting;
+    }
+}
+
 void CNetworkBase::CopyName(char* to, const uint8_t* from, size_t length) {
     length = std::min(length, kNameSize - 1);
     std::memset(to, 0, kNameSize);
@@ -67,8 +86,7 @@ void CNetworkBase::CopyName(char* to, const uint8_t* from, size_t length) {
 
 void CNetworkBase::WriteNamesBlock() {
     std::memcpy(namesBlock_, names_, sizeof names_);
-    for (int i = 0; i < 4; ++i)
-        namesBlock_[64 + i] = static_cast<uint8_t>(reducedRoster_ >> (8 * i));
+    for (int i = 0; i < 4; ++i) namesBlock_[64 + i] = static_cast<uint8_t>(rosterWord_ >> (8 * i));
 }
 
 bool CNetworkBase::ReadHello(const uint8_t* hello, uint16_t length, bool* play, char* name) {
@@ -137,7 +155,7 @@ bool CNetworkBase::DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCE
             break;
         }
         case CDPP_TYPE_ACK_INFO: {
-            CDPP_ACK_INFO info;
+            CDPP_ACK_INFO info(services_.setupCodec);
             if (info.Read(data, length)) OnMatchInfo(info);
             break;
         }
@@ -151,10 +169,11 @@ bool CNetworkBase::DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCE
 
 bool CNetworkBase::ValidPlayer(const NetPlayerInfo& p, bool withDeck) const {
     const SetupLimits& l = services_.limits;
-    const uint8_t characters = reducedRoster_ ? l.reducedCharacters : l.characters;
+    const uint8_t characters = rosterWord_ ? l.reducedCharacters : l.characters;
     if (p.character >= characters || p.palette >= l.palettes || p.deckSlot >= l.deckSlots) {
         return false;
     }
+    if (l.characterExists && !l.characterExists(p.character)) return false;
     if (!withDeck) return true;
     if (p.device >= l.devices || p.deck.size() > kMaxDeck) return false;
     if (!l.cardExists) return true;
@@ -167,7 +186,7 @@ bool CNetworkBase::ValidStageAndMusic(const CDPP_ACK_INFO& info) const {
 }
 
 CDPP_ACK_INFO CNetworkBase::FullInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     Hold match(matchLock_);
     for (int i = 0; i < 2; ++i) info.players[i] = setup_.players[i];
     info.stage = setup_.stage;
@@ -281,7 +300,7 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& replay) {
 }
 
 void CNetworkBase::SaveNetworkReplay() {
-    if (services_.replaySaving != 0 && services_.replaySaving != 2) return;
+    if (!services_.saveWatchedReplays) return;
     ISessionRecorder* recorder = services_.recorder;
     if (!recorder) return;
     Hold input(inputLock_);
@@ -454,7 +473,7 @@ void CNetworkServer::SetMatchSetup(const NetMatchSetup& setup) {
 }
 
 void CNetworkServer::SendMatchInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     {
         Hold match(matchLock_);
         if (!ownSetupSet_) return;
@@ -611,7 +630,7 @@ void CNetworkClient::OnConnected(uint32_t code, const uint8_t* reply, uint16_t r
     Hold session(sessionLock_);
     CopyName(names_[0], reply, kNameSize - 1);
     CopyName(names_[1], reply + kNameSize, kNameSize - 1);
-    reducedRoster_ =
+    rosterWord_ =
         reply[64] | reply[65] << 8 | reply[66] << 16 | static_cast<uint32_t>(reply[67]) << 24;
     WriteNamesBlock();
     namesReceived_ = true;
@@ -677,7 +696,7 @@ void CNetworkClient::SetMatchSetup(const NetMatchSetup& setup) {
 }
 
 void CNetworkClient::SendMatchInfo() {
-    CDPP_ACK_INFO info;
+    CDPP_ACK_INFO info(services_.setupCodec);
     {
         Hold match(matchLock_);
         // The answer stays ready from the host's setup until the next
@@ -944,6 +963,11 @@ bool CNetworkClient::Finish() {
     if (peerFinished_) return true;
     SendUp(input_, timeouts.frameMs, true);
     return false;
+}
+
+std::unique_ptr<CNetworkBase> NewSession(bool host, SessionServices services) {
+    if (host) return std::make_unique<CNetworkServer>(std::move(services));
+    return std::make_unique<CNetworkClient>(std::move(services));
 }
 
 }  // namespace netsession

@@ -1,4 +1,4 @@
-#include "netplay/UdpWire.h"
+#include "common/netplay/UdpWire.h"
 
 #include <cstring>
 

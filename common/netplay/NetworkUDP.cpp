@@ -1,4 +1,4 @@
-#include "netplay/NetworkUDP.h"
+#include "common/netplay/NetworkUDP.h"
 
 #include <cstdio>
 #include <cstring>

@@ -98,18 +98,29 @@ public:
 struct NetPlayerInfo {
     uint8_t character = 0;
     uint8_t palette = 0;
-    uint8_t deckSlot = 0;
+    uint8_t deckSlot = 0;       // not carried by a codec without deck slots
     std::deque<uint16_t> deck;  // at most kMaxDeck cards
     uint8_t device = 0;
     friend bool operator==(const NetPlayerInfo&, const NetPlayerInfo&) = default;
 };
 
+// The games' match setups differ only in whether each player's entry
+// carries a deck slot byte after the palette.
+struct SetupCodec {
+    bool deckSlot = true;
+    // Bytes of one player's entry besides its cards.
+    size_t PlayerBytes() const { return deckSlot ? 5 : 4; }
+};
+
 class CDPP_ACK_INFO : public IPacket {
 public:
-    // 18 + 2 x (both deck counts); decks longer than kMaxDeck are cut.
+    explicit CDPP_ACK_INFO(SetupCodec codec = {}) : codec(codec) {}
+    // 8 bytes, each player's entry bytes and two per card; decks longer
+    // than kMaxDeck are cut.
     uint32_t Write(uint8_t* out) const override;
     // Refuses a deck of more than kMaxDeck cards.
     bool Read(const uint8_t* data, size_t length) override;
+    SetupCodec codec;
     NetPlayerInfo players[2];
     uint8_t stage = 0;
     uint8_t music = 0;
