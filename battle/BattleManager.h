@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/CharacterSetup.h"
-#include "battle/HitBounds.h"
 #include "common/battle/Environment.h"
+#include "common/battle/HitBounds.h"
 #include "common/battle/HitRect.h"
 #include "common/battle/Pattern.h"
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <list>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -97,7 +96,7 @@ private:
     std::deque<T> storage_;
     std::vector<T*> addresses_;
     std::vector<uint32_t> generations_;
-    std::list<uint32_t> freeList_;
+    std::vector<uint32_t> freeList_;  // most recently freed last
     uint32_t serial_ = 0;
     CCriticalSection lock_;
 };
@@ -170,7 +169,7 @@ public:
 private:
     std::vector<T*> slots_;
     std::vector<uint32_t> generations_;
-    std::list<uint32_t> freeList_;
+    std::vector<uint32_t> freeList_;  // most recently freed last
     uint32_t serial_ = 0;
     CCriticalSection lock_;
 };

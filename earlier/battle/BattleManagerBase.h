@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/battle/Environment.h"
+#include "common/battle/HitBounds.h"
 #include "common/battle/HitRect.h"
 #include "earlier/battle/CharacterSetup.h"
 
@@ -170,6 +171,13 @@ public:
 private:
     // One fighter's world boxes and its objects into the lists.
     void ListFighterObjects(int32_t side);
+    // Per side, parallel to hurtables: the hurt boxes' bounds, so that pairs
+    // of objects that cannot touch skip the box tests. The boxes are built
+    // at the start of the check and nothing moves them during it; callers
+    // outside a check always get fresh bounds.
+    void BoundHurtables();
+    HitBoundsTable hurtBounds_[2];
+    bool boundsFresh_ = false;
     // Every box of one list against every box of the other (no early exit),
     // each pair by the test its rotations call for.
     bool BoxListsOverlap(const FrameBox* xs, const OrientedBoxEdges* const* xEdges, int32_t nx,

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "common/battle/Afterimage.h"
 #include "common/battle/ObjectManager.h"
@@ -145,7 +145,7 @@ public:
     void UpdateTrailEmitter();
 
     CharacterObject* parent = nullptr;
-    std::deque<CharacterObject*> children;  // in creation order
+    std::vector<CharacterObject*> children;  // in creation order
     int16_t workCounters[5] = {};
     float workValues[5] = {};
     int16_t workCounter6 = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/battle/HitBounds.h"
 #include "common/battle/ObjectSeam.h"
 #include "common/battle/PushSeparation.h"
 #include "common/battle/Saturate.h"
@@ -169,6 +170,21 @@ bool CBattleManagerBase::BoxListsOverlap(const FrameBox* xs, const OrientedBoxEd
 
 namespace {
 int32_t Built(uint8_t count) { return std::min<int32_t>(count, kMaxWorldBoxes); }
+
+HitBounds HurtBounds(const AttackObject& o) {
+    const size_t n = static_cast<size_t>(Built(o.hurtBoxCount));
+    HitBounds b;
+    b.Add({o.worldHurtBoxes, n}, {o.hurtBoxRotation, n});
+    return b;
+}
+
+// Hurt and attack boxes: what an object reflects with or hits with.
+HitBounds StrikerBounds(const AttackObject& o) {
+    const size_t n = static_cast<size_t>(Built(o.attackBoxCount));
+    HitBounds b = HurtBounds(o);
+    b.Add({o.worldAttackBoxes, n}, {o.attackBoxRotation, n});
+    return b;
+}
 }  // namespace
 
 bool CBattleManagerBase::OverlapAttackBoxes(const AttackObject& x, const AttackObject& y) {
@@ -229,8 +245,13 @@ void CBattleManagerBase::CheckHits() {
             participants[i].push_back(f);
         }
     }
+    // Both passes test against the same boxes: their bounds are made once.
+    boundsFresh_ = false;
+    BoundHurtables();
+    boundsFresh_ = true;
     CheckObjectClashes();
     CheckObjectHits();
+    boundsFresh_ = false;
     for (int i = 0; i < 2; ++i) {
         Character* own = fighters[i];
         Character* target = own->opponent ? own->opponent : fighters[i ^ 1];
@@ -578,19 +599,34 @@ bool MayClash(const AttackObject* o) {
 
 }  // namespace
 
+void CBattleManagerBase::BoundHurtables() {
+    if (boundsFresh_) return;
+    for (int s = 0; s < 2; ++s) {
+        hurtBounds_[s].Clear();
+        for (const CharacterObject* o : hurtables[s]) hurtBounds_[s].Add(HurtBounds(*o));
+    }
+}
+
 void CBattleManagerBase::CheckObjectClashes() {
+    // A clash needs touching hurt boxes: pairs whose bounds are apart are
+    // passed over before anything else is looked at.
+    BoundHurtables();
     for (int s = 0; s < 2; ++s) {
         const std::vector<CharacterObject*>& list = hurtables[s];
-        for (CharacterObject* x : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            CharacterObject* x = list[i];
             if (!(AttackFlags(x) & kHitsOwnSide) || !MayClash(x)) continue;
-            for (CharacterObject* y : list)
-                if (y != x && MayClash(y)) ClashObjects(x, y);
+            hurtBounds_[s].ForEachMayTouch(hurtBounds_[s].At(i), [&](size_t j) {
+                if (list[j] != x && MayClash(list[j])) ClashObjects(x, list[j]);
+            });
         }
     }
-    for (CharacterObject* x : hurtables[0]) {
+    for (size_t i = 0; i < hurtables[0].size(); ++i) {
+        CharacterObject* x = hurtables[0][i];
         if (!MayClash(x)) continue;
-        for (CharacterObject* y : hurtables[1])
-            if (MayClash(y)) ClashObjects(x, y);
+        hurtBounds_[1].ForEachMayTouch(hurtBounds_[0].At(i), [&](size_t j) {
+            if (MayClash(hurtables[1][j])) ClashObjects(x, hurtables[1][j]);
+        });
     }
 }
 
@@ -625,17 +661,25 @@ void CBattleManagerBase::ClashObjects(CharacterObject* x, CharacterObject* y) {
 }
 
 void CBattleManagerBase::CheckObjectHits() {
+    // Reflection and hits both need the striker's boxes to touch the
+    // target's hurt boxes; a pair that cannot touch changes nothing.
+    BoundHurtables();
     for (int i = 0; i < 2; ++i) {
         const int own = fighters[i] ? SideOf(fighters[i]) : i;
         const std::vector<AttackObject*>& list = participants[own];
         for (size_t k = 0; k < list.size(); ++k) {
             AttackObject* x = list[k];
             if (x->contactState != kContactFree || x->remainingHits == 0) continue;
-            for (CharacterObject* y : hurtables[own ^ 1])
-                if (!TryReflect(x, y)) TryHitObject(x, y);
-            if (AttackFlags(x) & kHitsOwnSide)
-                for (CharacterObject* y : hurtables[own])
+            const HitBoundsTable::Narrow reach = HitBoundsTable::ToNarrow(StrikerBounds(*x));
+            auto strike = [&](int side) {
+                const std::vector<CharacterObject*>& targets = hurtables[side];
+                hurtBounds_[side].ForEachMayTouch(reach, [&](size_t j) {
+                    CharacterObject* y = targets[j];
                     if (y != x && !TryReflect(x, y)) TryHitObject(x, y);
+                });
+            };
+            strike(own ^ 1);
+            if (AttackFlags(x) & kHitsOwnSide) strike(own);
         }
     }
 }

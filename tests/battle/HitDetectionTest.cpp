@@ -10,11 +10,11 @@
 
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
-#include "battle/HitBounds.h"
 #include "battle/Hud.h"
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
 #include "tests/battle/TestFighter.h"
+#include "tests/fixtures/RandomBoxLists.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleHud.h"
@@ -106,55 +106,12 @@ TEST(HitGeometry, RotatedBoxesAgainstAxisAndRotatedBoxes) {
 // 32-bit range once the edges are added.
 TEST(HitGeometry, BoundsNeverHideATouchingPair) {
     HitManager m;
-    uint32_t seed = 12345;
-    auto next = [&](int32_t lo, int32_t hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
-    };
-    struct Object {
-        std::vector<Box> boxes;
-        std::vector<Edges> edges;
-        std::vector<const Edges*> slots;
-    };
-    std::vector<Object> objects(121);  // the last lane partly filled
-    for (Object& o : objects) {
-        const int n = next(0, 3);
-        o.edges.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const int32_t x = next(-300, 300), y = next(-300, 300);
-            Box b{x, y, x + next(-40, 60), y + next(-40, 60)};
-            if (next(0, 15) == 0) b = {x, INT32_MAX - next(0, 30), x + 20, INT32_MAX};
-            o.boxes.push_back(b);
-            if (next(0, 2) == 0) {
-                o.edges[i] = {next(-60, 60), next(-150, 150), next(-60, 60), next(-150, 150)};
-                if (next(0, 15) == 0) o.edges[i].dy2 = INT32_MAX;
-                o.slots.push_back(&o.edges[i]);
-            } else {
-                o.slots.push_back(nullptr);
-            }
-        }
-    }
-    HitBoundsTable table;
-    for (const Object& o : objects) {
-        HitBounds b;
-        b.Add(o.boxes, o.slots);
-        table.Add(b);
-    }
-    int touching = 0;
-    for (const Object& a : objects) {
-        HitBounds q;
-        q.Add(a.boxes, a.slots);
-        std::vector<size_t> visited;
-        table.ForEachMayTouch(HitBoundsTable::ToNarrow(q), [&](size_t j) { visited.push_back(j); });
-        EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end()));
-        ASSERT_TRUE(visited.empty() || visited.back() < objects.size());
-        for (size_t j = 0; j < objects.size(); ++j) {
-            if (!m.BoxListsTouch(a.boxes, a.slots, objects[j].boxes, objects[j].slots)) continue;
-            ++touching;
-            EXPECT_TRUE(std::binary_search(visited.begin(), visited.end(), j))
-                << "pair hidden: " << (&a - objects.data()) << ", " << j;
-        }
-    }
+    const std::vector<fixtures::BoxList> lists =
+        fixtures::RandomBoxLists(121, 12345);  // the last lane partly filled
+    const int touching =
+        fixtures::ExpectBoundsShowEveryTouchingPair(lists, [&](size_t i, size_t j) {
+            return m.BoxListsTouch(lists[i].boxes, lists[i].slots, lists[j].boxes, lists[j].slots);
+        });
     EXPECT_GT(touching, 100);  // the set is dense enough to mean something
 }
 

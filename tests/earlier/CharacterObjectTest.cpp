@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -111,11 +110,11 @@ TEST_F(CharacterObjectTest, SpawningFromObjectsKeepsTheSourceAndLinksChildren) {
         EXPECT_EQ(&b, o->seen.opponent);
         EXPECT_EQ(&a, o->Owner());
     }
-    EXPECT_EQ((std::deque<CharacterObject*>{first, second}), parent->children);
+    EXPECT_EQ((std::vector<CharacterObject*>{first, second}), parent->children);
     EXPECT_EQ((std::vector<CharacterObject*>{parent, first, second, loose}), Live(a));
     // A grandchild is its own parent's child only.
     WorldObject* grandchild = Child(first);
-    EXPECT_EQ((std::deque<CharacterObject*>{grandchild}), first->children);
+    EXPECT_EQ((std::vector<CharacterObject*>{grandchild}), first->children);
     EXPECT_EQ(2u, parent->children.size());
 }
 
@@ -145,7 +144,7 @@ TEST_F(CharacterObjectTest, ReleasingAChildRemovesItFromItsParent) {
     WorldObject* third = Child(parent);
     second->alive = 0;
     Pool(a).Update();
-    EXPECT_EQ((std::deque<CharacterObject*>{first, third}), parent->children);
+    EXPECT_EQ((std::vector<CharacterObject*>{first, third}), parent->children);
     // Clear releases parents and children in one sweep without touching
     // freed links; the slots are built again on the next spawns.
     Pool(a).Clear();

@@ -14,6 +14,7 @@
 #include "earlier/battle/Seams.h"
 #include "tests/earlier/ObjectWorld.h"
 #include "tests/earlier/TestFighter.h"
+#include "tests/fixtures/RandomBoxLists.h"
 #include "tests/fixtures/ScopedSeam.h"
 
 namespace dorna::hit_test {
@@ -965,6 +966,25 @@ TEST_F(DornaHits, OrientedBoxTests) {
     y.worldCollisionBox = {8, 8, 12, 12};
     y.collisionBox = &y.worldCollisionBox;
     EXPECT_TRUE(m.OverlapThrowBox(x, y));
+}
+
+// The object passes skip pairs whose box bounds are apart: no pair that
+// the earlier game's own box tests find touching may be among them.
+TEST_F(DornaHits, BoundsNeverHideAPairTheBoxTestsFindTouching) {
+    const std::vector<fixtures::BoxList> lists = fixtures::RandomBoxLists(601, 12345);
+    std::vector<std::unique_ptr<Shot>> shots;
+    for (const fixtures::BoxList& l : lists) {
+        auto& s = *shots.emplace_back(std::make_unique<Shot>());
+        s.hurtBoxCount = static_cast<uint8_t>(l.boxes.size());
+        for (size_t i = 0; i < l.boxes.size(); ++i) {
+            s.worldHurtBoxes[i] = l.boxes[i];
+            if (l.slots[i]) s.rotatedHurtBoxes[i] = *l.slots[i];
+            s.hurtBoxRotation[i] = l.slots[i] ? &s.rotatedHurtBoxes[i] : nullptr;
+        }
+    }
+    const int touching = fixtures::ExpectBoundsShowEveryTouchingPair(
+        lists, [&](size_t i, size_t j) { return m.OverlapHurtBoxes(*shots[i], *shots[j]); });
+    EXPECT_GT(touching, 100);  // the set is dense enough to mean something
 }
 
 // Match start and the frame's end on a character manager with two fighters.
