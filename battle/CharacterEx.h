@@ -285,10 +285,29 @@ public:
         actionWork1 = 0;
         ArmHits(1);
     }
-    // An attack that starts where it stands: a fresh contact, no speed.
-    void StartInPlace() {
-        contactState = 0;
+    // An attack that starts where it stands: no speed, a fresh contact, or
+    // with `contact` 1 one counted as made (nothing lands before it re-arms).
+    void StartInPlace(int32_t contact = 0) {
+        contactState = contact;
         ClearVelocity();
+    }
+    // No speed and `hits` fresh hits.
+    void ArmInPlace(int8_t hits) {
+        ClearVelocity();
+        ArmHits(hits);
+    }
+    // The kept momentum ends and `hits` fresh hits are armed.
+    void ArmDroppingMomentum(int8_t hits) {
+        keepMomentum = 0;
+        ArmHits(hits);
+    }
+    // The rush 310's start: at rest under gravity 0.5, its counter
+    // (actionWork1) at 0, `hits` fresh hits.
+    void StartRush(int8_t hits) {
+        speedX = speedY = 0.0f;
+        actionWork1 = 0;
+        ArmHits(hits);
+        gravity = 0.5f;
     }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }

@@ -153,10 +153,7 @@ bool CharacterEx::StartStandardNormal(float dashSpeed) {
             actionWork1 = 0;
             ArmHits(1);
             return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 320: ArmDroppingMomentum(1); return true;
         default: return false;
     }
 }

@@ -44,21 +44,12 @@ bool Feldra::StartNormal() {
             contactState = 0;
             HoldFlag() = 1;
             return true;
-        case 310:
-            speedX = speedY = 0.0f;
-            ActionFlag() = 0;
-            ArmHits(99);
-            gravity = 0.5f;
-            return true;
+        case 310: StartRush(99); return true;
         case 320:
             keepMomentum = 0;
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             return true;
-        case 321:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 321: ArmInPlace(1); return true;
         case 400:
         case 401:
         case 411:
@@ -81,8 +72,7 @@ bool Feldra::StartNormal() {
             gravity = 0.0f;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 14.5f;
@@ -99,8 +89,7 @@ bool Feldra::StartNormal() {
             contactState = 0;
             clearWork();
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 418:
             remainingHits = 1;

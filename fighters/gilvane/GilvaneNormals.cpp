@@ -78,8 +78,7 @@ bool Gilvane::StartNormal() {
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
     auto floatAir = [this] {
         gravity = 0.0f;
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
     };
     switch (actionId) {
         case 300:
@@ -106,8 +105,7 @@ bool Gilvane::StartNormal() {
         case 307:
             ArmHits(1);
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             return true;
         case 308:
@@ -126,16 +124,14 @@ bool Gilvane::StartNormal() {
         case 320:
             actionWork1 = 0;
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(3);
+            ArmDroppingMomentum(3);
             return true;
         case 400:
         case 401:
         case 402:
         case 407:
         case 410:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             counters();
             if (actionId == 410) actionWork5 = 0;
             HoldFlag() = 1;
@@ -153,19 +149,16 @@ bool Gilvane::StartNormal() {
             speedY = 0.0f;
             actionWork1 = 0;
             speedX = 10.0f;
-            keepMomentum = 0;
-            ArmHits(3);
+            ArmDroppingMomentum(3);
             gravity = 0.0f;
             return true;
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = 0;
             HoldFlag() = 1;
             return true;
         case 412:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             counters();
             actionWork5 = 0;
             return true;

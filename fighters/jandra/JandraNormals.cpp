@@ -74,13 +74,9 @@ bool Jandra::StartNormal() {
             HoldFlag() = 1;
             gravity = 0.2f;
             return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 400:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             HoldFlag() = 1;
             return true;
@@ -88,16 +84,12 @@ bool Jandra::StartNormal() {
         case 411:
         case 410:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             if (id == 410 || id == 412) actionWork3 = 0;
             HoldFlag() = 1;
             return true;
-        case 402:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 402: StartInPlace(); return true;
         case 404:
         case 405:
         case 406:
@@ -331,8 +323,7 @@ void Jandra::UpdateAirStrike() {
             break;
         case 308:
             if (s == 1 && frameIndex == 0 && actionTicks == 0) {
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
                 gravity = 0.1f;
                 PlayCharacterSe(50);
             }
