@@ -185,39 +185,16 @@ bool Gilvane::StartNormal() {
 // ---- Scripts ----------------------------------------------------------------------
 
 bool Gilvane::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408:
-        case 418: UpdateGroundA(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        case 310: UpdateRush310(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 404:
-        case 406:
-        case 407:
-        case 409: UpdateBurst(); return true;
-        case 410:
-        case 411:
-        case 412:
-        case 414:
-        case 415:
-        case 416: UpdateCAttack(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Gilvane> kRows[] = {
+        {300, 305, &Gilvane::UpdateGroundA}, {306, 309, &Gilvane::UpdateAirA},
+        {310, 310, &Gilvane::UpdateRush310}, {320, 322, &Gilvane::UpdateGroundA},
+        {330, 330, &Gilvane::UpdateGroundA}, {400, 402, &Gilvane::UpdateBurst},
+        {404, 404, &Gilvane::UpdateBurst},   {406, 407, &Gilvane::UpdateBurst},
+        {408, 408, &Gilvane::UpdateGroundA}, {409, 409, &Gilvane::UpdateBurst},
+        {410, 412, &Gilvane::UpdateCAttack}, {414, 416, &Gilvane::UpdateCAttack},
+        {418, 418, &Gilvane::UpdateGroundA},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Gilvane::UpdateGroundA() {

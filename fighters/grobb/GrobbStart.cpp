@@ -58,26 +58,8 @@ bool Grobb::StartOwnAction() {
         if (third) actionWork3 = 0;
         if (fourth) actionWork4 = actionWork5 = 0;
     };
+    if (StartStandardNormal(12.0f, true, true)) return true;
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 322:
-        case 330: StartGroundStrike(1); return true;
-        case 302:
-            StartGroundStrike(1);
-            ChargeFlag() = 1;
-            return true;
-        case 304:
-            ArmDroppingMomentum(1);
-            ClearVelocity();
-            ChargeFlag() = 1;
-            return true;
-        case 305: StartDashAttack(12.0f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 309:
             ArmHits(1);
@@ -88,11 +70,6 @@ bool Grobb::StartOwnAction() {
             ChargeFlag() = 1;
             return true;
         case 310: StartRush(99); return true;
-        case 320:
-            keepMomentum = 0;
-            ArmInPlace(1);
-            return true;
-        case 321: ArmInPlace(1); return true;
         case 400:
         case 401:
         case 411:
