@@ -4,6 +4,8 @@
 // hand's use and the character's sounds).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -176,6 +178,33 @@ public:
     // actions the fighter has no rules for yet. True when one started.
     bool TrySkillCommands(std::span<const SkillCommandRow> rows, int16_t level,
                           bool (*built)(int32_t));
+    // The ground rows most fighters' tables hold: for each command (its
+    // button-2 bit) and skill, in order, button 3's row (the next bit up),
+    // then button 2's; their versions 500 + 20 x skill + 10, + 5 and + 0
+    // (+1 for button 3) need the skill cards 8 + skill, 4 + skill and none.
+    struct SkillCommand {
+        uint32_t bit;
+        int32_t skill;
+    };
+    template <size_t N>
+    static constexpr std::array<SkillCommandRow, 2 * N> StandardSkillCommands(
+        const SkillCommand (&commands)[N]) {
+        std::array<SkillCommandRow, 2 * N> rows{};
+        for (size_t i = 0; i < N; ++i) {
+            for (int16_t button = 1; button >= 0; --button) {
+                const int32_t skill = commands[i].skill;
+                const auto base = static_cast<int16_t>(500 + 20 * skill + button);
+                const auto card = static_cast<int16_t>(skill);
+                rows[2 * i + 1 - button] = {
+                    commands[i].bit << button,
+                    skill,
+                    {{static_cast<int16_t>(base + 10), static_cast<int16_t>(card + 8)},
+                     {static_cast<int16_t>(base + 5), static_cast<int16_t>(card + 4)},
+                     {base, -1}}};
+            }
+        }
+        return rows;
+    }
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }
@@ -250,8 +279,11 @@ public:
     // the held 302 (a ground strike that drops the momentum) and 304
     // (StartHeldStrike), the dash attack 305 at `dashSpeed`, the air 306 with
     // a fresh counter (actionWork1) and the chain's 320 with the momentum
-    // dropped. False for other ids.
-    bool StartStandardNormal(float dashSpeed);
+    // dropped. False for other ids. Some fighters' held 302 keeps the
+    // momentum (`heldKeepsMomentum`) and their chain's 320 and 321 stand
+    // still (`chainStandsStill`).
+    bool StartStandardNormal(float dashSpeed, bool heldKeepsMomentum = false,
+                             bool chainStandsStill = false);
     // A held strike's start where it stands: the momentum dropped, no speed,
     // one fresh hit, the hold flag set.
     void StartHeldStrike() {
@@ -285,10 +317,29 @@ public:
         actionWork1 = 0;
         ArmHits(1);
     }
-    // An attack that starts where it stands: a fresh contact, no speed.
-    void StartInPlace() {
-        contactState = 0;
+    // An attack that starts where it stands: no speed, a fresh contact, or
+    // with `contact` 1 one counted as made (nothing lands before it re-arms).
+    void StartInPlace(int32_t contact = 0) {
+        contactState = contact;
         ClearVelocity();
+    }
+    // No speed and `hits` fresh hits.
+    void ArmInPlace(int8_t hits) {
+        ClearVelocity();
+        ArmHits(hits);
+    }
+    // The kept momentum ends and `hits` fresh hits are armed.
+    void ArmDroppingMomentum(int8_t hits) {
+        keepMomentum = 0;
+        ArmHits(hits);
+    }
+    // The rush 310's start: at rest under gravity 0.5, its counter
+    // (actionWork1) at 0, `hits` fresh hits.
+    void StartRush(int8_t hits) {
+        speedX = speedY = 0.0f;
+        actionWork1 = 0;
+        ArmHits(hits);
+        gravity = 0.5f;
     }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
@@ -363,6 +414,14 @@ public:
     // stopped, then FlightTouchdown, still flying unless in its stop
     // sequences 5 and 6.
     void FlightLanding();
+    // The look of a flight flying in sequences 1..8: entering sequence 1 the
+    // dash sound (31) plays and a flight turned `back` flies in sequence 6,
+    // else one heading beyond 45 degrees up or down in 4 (true when either
+    // was chosen).
+    bool FlightEntryLook(bool back);
+    // Its ends 9..11: entering 9 it turns into 5; entering 10 or 11 it falls
+    // (9, true).
+    bool FlightEndTurns();
     // A flight's start (214, 217): at rest under gravity 0.6, turning about
     // (0, `pivotY`), `speed` its speed (floatWork1), its frame count
     // (actionWork4) and floatWork5 at 0. The drawing parameters stay as

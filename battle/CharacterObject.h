@@ -41,6 +41,15 @@ enum : int16_t {
 // A creation parameter as its 32-bit pattern (the actions read floats).
 inline int32_t FloatParameter(float value) { return std::bit_cast<int32_t>(value); }
 
+// The skill-card objects are numbered 810 + 5 x skill + version (skills
+// 0..3, versions 0..2). Whether `id` is one, and the skill card slot it
+// draws its level from (skill + 4 x version; -1 for other ids).
+inline bool IsSkillCardObject(int16_t id) { return id >= 810 && id <= 827 && (id - 810) % 5 <= 2; }
+inline int8_t SkillCardSlotOfObject(int16_t id) {
+    if (!IsSkillCardObject(id)) return -1;
+    return static_cast<int8_t>((id - 810) / 5 + 4 * ((id - 810) % 5));
+}
+
 // The first `cap` (at most 8) of `values` as creation parameters.
 struct FloatParameters {
     FloatParameters(std::initializer_list<float> values, int32_t cap) {
@@ -203,6 +212,23 @@ public:
     bool GrowingFlashStep() {
         SetScale(scaleX + 0.2f);
         return FadeOut(15);
+    }
+    // The pieces above by sequence: 5 a spark that slows to 0.97 of its
+    // speed and falls by 0.15 an update (its spin is the fighter's) and from
+    // its 15th update fades by 10, 6 SlowingSparkStep, 7 ShrinkingBlastStep,
+    // 8 GrowingFlashStep; true when the piece ended. Other sequences: false,
+    // nothing done.
+    bool BurstPieceStep() {
+        switch (sequenceIndex) {
+            case 5:
+                speedX *= 0.97f;
+                speedY -= 0.15f;
+                return actionTicks >= 15 && FadeOut(10);
+            case 6: return SlowingSparkStep();
+            case 7: return ShrinkingBlastStep();
+            case 8: return GrowingFlashStep();
+            default: return false;
+        }
     }
     // FadeOut, but alpha at n ends the object too.
     bool FadeOutThrough(int32_t n) {

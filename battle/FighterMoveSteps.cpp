@@ -127,3 +127,24 @@ void CharacterEx::SteeredFlightStep(const SteeredFlight& calm, const SteeredFlig
         FlightTouchdown(sequenceIndex < 5);
     }
 }
+
+bool CharacterEx::FlightEntryLook(bool back) {
+    if (!EnteredSequence(1)) return false;
+    PlaySystemSe(31);
+    if (back) {
+        SelectSequence(6);
+        return true;
+    }
+    if (flightAngle > 45.0f || flightAngle < -45.0f) {
+        SelectSequence(4);
+        return true;
+    }
+    return false;
+}
+
+bool CharacterEx::FlightEndTurns() {
+    if (EnteredSequence(9)) SelectSequence(5);
+    if (!EnteredSequence(10) && !EnteredSequence(11)) return false;
+    SetAction(9);
+    return true;
+}

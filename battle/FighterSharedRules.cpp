@@ -134,17 +134,23 @@ void CharacterEx::DashDust(int8_t dustFacing, int16_t effect) {
     if (actionTicks % 5 == 0) DashSpark(dustFacing, effect);
 }
 
-bool CharacterEx::StartStandardNormal(float dashSpeed) {
+bool CharacterEx::StartStandardNormal(float dashSpeed, bool heldKeepsMomentum,
+                                      bool chainStandsStill) {
     switch (actionId) {
+        case 321:
+            if (chainStandsStill) {
+                ArmInPlace(1);
+                return true;
+            }
+            [[fallthrough]];
         case 300:
         case 301:
         case 303:
-        case 321:
         case 322:
         case 330: StartGroundStrike(1); return true;
         case 302:
             StartGroundStrike(1);
-            keepMomentum = 0;
+            if (!heldKeepsMomentum) keepMomentum = 0;
             HoldFlag() = 1;
             return true;
         case 304: StartHeldStrike(); return true;
@@ -154,8 +160,8 @@ bool CharacterEx::StartStandardNormal(float dashSpeed) {
             ArmHits(1);
             return true;
         case 320:
-            keepMomentum = 0;
-            ArmHits(1);
+            if (chainStandsStill) ClearVelocity();
+            ArmDroppingMomentum(1);
             return true;
         default: return false;
     }

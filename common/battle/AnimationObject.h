@@ -62,6 +62,11 @@ public:
     // One update of the fall's pull: the vertical speed (up positive) loses
     // the gravity.
     void ApplyGravity() { speedY -= gravity; }
+    // Both speeds scaled by f (an air attack keeps a share of its run-up).
+    void ScaleVelocity(float f) {
+        speedX *= f;
+        speedY *= f;
+    }
 
     // ---- Brakes on the horizontal speed ----
     // Toward 0 by d from either side without crossing it; 0 stays as it is.

@@ -11,16 +11,8 @@ constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
                    k623 = computer::kSpecial623B, k2N2 = computer::kSpecial2N2B;
 
 // clang-format off
-constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
-    {k623 << 1, 1, {{531, 9}, {526, 5}, {521, -1}}},
-    {k623, 1, {{530, 9}, {525, 5}, {520, -1}}},
-    {k236 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
-    {k236, 0, {{510, 8}, {505, 4}, {500, -1}}},
-    {k214 << 1, 3, {{571, 11}, {566, 7}, {561, -1}}},
-    {k214, 3, {{570, 11}, {565, 7}, {560, -1}}},
-    {k2N2 << 1, 2, {{551, 10}, {546, 6}, {541, -1}}},
-    {k2N2, 2, {{550, 10}, {545, 6}, {540, -1}}},
-};
+constexpr auto kGroundCommands =
+    CharacterEx::StandardSkillCommands({{k623, 1}, {k236, 0}, {k214, 3}, {k2N2, 2}});
 // The air's forms: 236 only as the card-104 version, 2N2 only while
 // neither later version of its card is learned.
 constexpr CharacterEx::SkillCommandRow kAirSkill0[] = {

@@ -92,13 +92,11 @@ bool Ambrel::StartNormal() {
             return true;
         case 302:
             clearUnlessKept();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             ButtonHeld() = 1;
             return true;
         case 304:
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             ClearVelocity();
             ButtonHeld() = 1;
             return true;
@@ -113,10 +111,7 @@ bool Ambrel::StartNormal() {
             ArmHits(1);
             ButtonHeld() = 1;
             return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
         case 402:
@@ -130,8 +125,7 @@ bool Ambrel::StartNormal() {
             ButtonHeld() = 1;
             if (id >= 404) {
                 gravity = 0.0f;
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
             }
             return true;
         case 408: StartDashShot(17.5f); return true;
@@ -148,8 +142,7 @@ bool Ambrel::StartNormal() {
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             contactState = 1;
             ButtonHeld() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 418:
             speedX = 17.5f;

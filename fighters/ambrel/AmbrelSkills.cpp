@@ -59,8 +59,7 @@ bool Ambrel::StartSkill() {
     switch (actionId) {
         case 507:
         case 508:
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             gravity = 0.0f;
             break;
         default: ClearVelocity(); break;
@@ -93,8 +92,7 @@ bool Ambrel::StartSkill() {
             break;
         case 530:
         case 531:
-            ArmHits(1);
-            keepMomentum = 0;
+            ArmDroppingMomentum(1);
             actionWork1 = 0;
             break;
         case 540:

@@ -13,14 +13,10 @@ bool Ambrel::StartSpell() {
     switch (actionId) {
         case 600:
             actionWork1 = 0;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 601:
-        case 611:
-            ArmHits(1);
-            ClearVelocity();
-            return true;
+        case 611: ArmInPlace(1); return true;
         case 602:
         case 605:
         case 606:
@@ -30,17 +26,14 @@ bool Ambrel::StartSpell() {
         case 603:
             actionWork1 = 0;
             remainingHits = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 604:
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             actionWork1 = actionWork2 = 0;
             return true;
         case 607:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ButtonHeld() = 1;
             return true;
         default: return StartStoryMove();

@@ -123,8 +123,7 @@ bool Bexla::StartNormal() {
         case 406:
             gravity = 0.0f;
             actionWork3 = 0;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             clearShotWork();
             HoldFlag() = 1;
             chainHitCounted = 1;
@@ -140,8 +139,7 @@ bool Bexla::StartNormal() {
             break;
         case 414:
         case 416:
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             clearShotWork();
             HoldFlag() = 1;
             chainHitCounted = 1;

@@ -90,8 +90,7 @@ void Bexla::UpdateLeapAndRain() {
     }
     if (sequenceIndex == 3 && actionTicks > actionWork1) {
         NextSequence();
-        speedX *= 0.25f;
-        speedY *= 0.25f;
+        ScaleVelocity(0.25f);
         gravity = 0.0f;
         return;
     }
@@ -103,8 +102,7 @@ void Bexla::UpdateLeapAndRain() {
     }
     if (EnteredSequence(3)) {
         gravity = 0.0f;
-        speedX *= 0.1f;
-        speedY *= 0.1f;
+        ScaleVelocity(0.1f);
         actionWork1 = kHoverFrames[Difficulty()];
     }
     if (EnteredSequence(5)) {
@@ -320,8 +318,7 @@ void Bexla::UpdateStorm() {
             return;
         }
     } else if (sequenceIndex == 2) {
-        speedX *= 0.98f;
-        speedY *= 0.98f;
+        ScaleVelocity(0.98f);
         if (actionTicks > 119) {
             gravity = 0.25f;
             NextSequence();

@@ -39,8 +39,7 @@ bool Bexla::StartSpecial() {
     if (In(id, 500, 513) && id != 504 && id != 509) {
         contactState = 0;
         if (IsAirChargeShot(id)) {
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
         } else {
             ClearVelocity();
         }
@@ -58,8 +57,7 @@ bool Bexla::StartSpecial() {
             if (id <= 521) {
                 ClearVelocity();
             } else {
-                speedX *= 0.25f;
-                speedY *= 0.25f;
+                ScaleVelocity(0.25f);
             }
             chainHitCounted = 1;
             return true;
@@ -74,8 +72,7 @@ bool Bexla::StartSpecial() {
                 ClearVelocity();
             } else {
                 gravity = 0.0f;
-                speedX *= 0.1f;
-                speedY *= 0.1f;
+                ScaleVelocity(0.1f);
                 Spawn(816, x, y, -1, {0.0f, 0.0f, 8.0f});
             }
             return true;
@@ -107,8 +104,7 @@ bool Bexla::StartSpecial() {
             return true;
         case 550:
         case 551:
-            ClearVelocity();
-            ArmHits(0);
+            ArmInPlace(0);
             keepMomentum = 0;
             chainHitCounted = 1;
             return true;

@@ -41,15 +41,13 @@ bool Bexla::StartSpellCard() {
         case 601:
         case 651:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             if (actionId == 650 || actionId == 651) gravity = kOrbCardAirGravity;
             return true;
         case 604:
         case 606:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             if (actionId == 606) actionWork1 = actionWork2 = 0;
             return true;
@@ -63,22 +61,19 @@ bool Bexla::StartSpellCard() {
         case 608:
         case 658:
             actionWork1 = actionWork2 = actionWork3 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             return true;
         case 609:
             Declare(x + facing * 24.0f, y + 144.0f);
             actionWork1 = actionWork2 = actionWork5 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             return true;
         case 610:
             Declare(x + facing * 24.0f, y + 144.0f);
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             return true;
         case 614:
@@ -98,8 +93,7 @@ bool Bexla::StartSpellCard() {
         case 669:
             floatWork1 = 0.0f;
             actionWork1 = actionWork2 = actionWork3 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             chainHitCounted = 1;
             return true;
         default: return false;
@@ -323,8 +317,7 @@ void Bexla::UpdateRisingJumps() {
             PlayCharacterSe(10);
         } else if (frameIndex == 6) {
             gravity = 0.1f;
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
         } else if (frameIndex == 8) {
             gravity = 0.5f;
         }

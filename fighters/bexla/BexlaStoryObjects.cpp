@@ -527,8 +527,7 @@ void BexlaObject::UpdateStormOrb910() {
             if (remainingHits == 0 || actionTicks >= 179 || OwnerHit()) {
                 harmless = 1;
                 remainingHits = 0;
-                speedX *= 0.25f;
-                speedY *= 0.25f;
+                ScaleVelocity(0.25f);
             }
         } else {
             FadeOutToBlue(20);

@@ -73,8 +73,7 @@ bool Drenna::StartKnifeNormal() {
         case 400:
         case 401:
         case 402:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
             return true;
@@ -88,8 +87,7 @@ bool Drenna::StartKnifeNormal() {
             contactState = 0;
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 12.5f;
@@ -101,8 +99,7 @@ bool Drenna::StartKnifeNormal() {
             remainingHits = 3;
             return true;
         case 410:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             floatWork1 = 0.0f;
             actionWork2 = actionWork3 = 0;
@@ -110,8 +107,7 @@ bool Drenna::StartKnifeNormal() {
             return true;
         case 411:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             if (actionId == 411)
                 HoldFlag() = 1;

@@ -19,14 +19,12 @@ bool Drenna::StartNormal() {
             return true;
         case 320:
             queuedObjectRelease = 1;
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 302:
         case 304:
             queuedObjectRelease = 1;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             remainingHits = static_cast<int8_t>(actionId == 304 ? 2 : 1);
             HoldFlag() = 1;
@@ -36,8 +34,7 @@ bool Drenna::StartNormal() {
             speedY = 0.0f;
             speedX = std::max(speedX, 12.5f);
             gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 306:
             actionWork1 = 0;
@@ -46,8 +43,7 @@ bool Drenna::StartNormal() {
             remainingHits = 1;
             return true;
         case 308:
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             [[fallthrough]];
         case 307:

@@ -412,8 +412,7 @@ void DrennaObject::UpdateRicochet816() {
                 FadeThroughValue(true);
             } else if (s <= 5 && EdgeBounce(true, false, true, true) && sequenceIndex == 6) {
                 CreateTrail(kTrailAction, 6.0f, 20, 2, 2);
-                speedX *= 2.0f;
-                speedY *= 2.0f;
+                ScaleVelocity(2.0f);
                 workValues[0] = speedX;
                 workValues[1] = speedY;
             }

@@ -67,8 +67,7 @@ bool Drenna::StartSkillSettings() {
             if (id <= 501) {
                 ClearVelocity();
             } else {
-                speedX *= 0.25f;
-                speedY *= 0.25f;
+                ScaleVelocity(0.25f);
             }
             remainingHits = (id == 500 || id == 502) ? 4 : 5;
             contactState = 0;
@@ -94,8 +93,7 @@ bool Drenna::StartSkillSettings() {
             return true;
         case 510:
         case 511:
-            ClearVelocity();
-            ArmHits(0);
+            ArmInPlace(0);
             keepMomentum = 0;
             return true;
         case 520:
@@ -111,8 +109,7 @@ bool Drenna::StartSkillSettings() {
             return true;
         case 530:
         case 531:
-            ClearVelocity();
-            contactState = 1;
+            StartInPlace(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
@@ -122,8 +119,7 @@ bool Drenna::StartSkillSettings() {
         case 546:
         case 550:
         case 551:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 0;
             return true;
@@ -135,8 +131,7 @@ bool Drenna::StartSkillSettings() {
         case 553:
             gravity = 0.0f;
             contactState = 0;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 0;
             return true;
@@ -148,18 +143,14 @@ bool Drenna::StartSkillSettings() {
         case 566:
         case 567:
         case 568:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
         case 570:
         case 571:
         case 572:
-        case 573:
-            ArmHits(1);
-            ClearVelocity();
-            return true;
+        case 573: ArmInPlace(1); return true;
         case 599: StartStillContact(); return true;
         default: return false;
     }

@@ -39,17 +39,13 @@ void Drenna::Declare(float ex, float ey) {
 
 bool Drenna::StartSpellCard() {
     switch (actionId) {
-        case 600:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 600: StartInPlace(1); return true;
         case 601:
         case 602:
         case 605:
         case 607:
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 603:
         case 604:
@@ -57,8 +53,7 @@ bool Drenna::StartSpellCard() {
         case 609:
         case 610:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 606:
         case 656:
@@ -68,12 +63,10 @@ bool Drenna::StartSpellCard() {
         case 611:
             actionWork2 = 0;
             floatWork1 = 0.0f;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 612:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             HoldFlag() = 1;
             return true;
         // These two run in the common handler after their own start.

@@ -255,8 +255,7 @@ void DrennaObject::UpdateBouncer900() {
         }
         if (s == 0 || (s == 1 && Drenna::Difficulty() >= 2)) {
             if (EdgeBounce(true, true, true) && s == 0) {
-                speedX *= 0.5f;
-                speedY *= 0.5f;
+                ScaleVelocity(0.5f);
             }
         }
     } else if (frameIndex == 1) {

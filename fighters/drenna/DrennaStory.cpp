@@ -40,8 +40,7 @@ bool Drenna::StartStoryAction() {
         case 722:
         case 730:
         case 740:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             if (actionId == 740) floatWork1 = 0.0f;
             return true;
@@ -52,8 +51,7 @@ bool Drenna::StartStoryAction() {
             return true;
         case 720:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 721:
             flightAngle = 0.0f;

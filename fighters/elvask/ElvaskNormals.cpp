@@ -39,13 +39,11 @@ bool Elvask::StartNormal() {
             actionWork1 = actionWork2 = 0;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 10.0f;
-            keepMomentum = 0;
-            ArmHits(3);
+            ArmDroppingMomentum(3);
             return true;
         case 410:
         case 411:
@@ -62,16 +60,14 @@ bool Elvask::StartNormal() {
             contactState = 0;
             gravity = 0.0f;
             HoldFlag() = id == 414 ? 1 : 0;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 416:
             gravity = 0.0f;
             contactState = 0;
             spreadRelease = 0;
             HoldFlag() = 0;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             return true;
         case 418:
             speedX = 8.0f;

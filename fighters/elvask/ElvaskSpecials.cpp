@@ -79,10 +79,7 @@ bool Elvask::StartSpecial() {
             HoldFlag() = 1;
             break;
         case 540:
-        case 541:
-            ArmHits(1);
-            ClearVelocity();
-            break;
+        case 541: ArmInPlace(1); break;
         case 542:
         case 543:
             gravity = 0.0f;

@@ -59,14 +59,12 @@ bool Elvask::StartSpellCard() {
             break;
         case 605:
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             break;
         case 608:
         case 611:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             break;
         case 610:
             floatWork1 = flightAngle = 0.0f;

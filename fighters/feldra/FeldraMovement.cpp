@@ -224,18 +224,8 @@ void Feldra::UpdateHighJump() {
 void Feldra::UpdateFlight214() {
     if (AdvanceInto(9)) return;
     float& angle = flightAngle;
-    if (EnteredSequence(1)) {
-        PlaySystemSe(31);
-        if (angle >= 135.0f || angle <= -135.0f)
-            SelectSequence(6);
-        else if (angle > 45.0f || angle < -45.0f)
-            SelectSequence(4);
-    }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(9);
-        return;
-    }
+    FlightEntryLook(angle >= 135.0f || angle <= -135.0f);
+    if (FlightEndTurns()) return;
     const int32_t toward = stickX * facing > 0 ? 1 : stickX * facing < 0 ? -1 : 0;
     if (stickY < 0)
         ActionCounter() = toward > 0 ? 45 : toward < 0 ? 135 : 90;

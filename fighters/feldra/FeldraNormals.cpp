@@ -21,22 +21,8 @@ constexpr int16_t kShotC = 801;
 
 bool Feldra::StartNormal() {
     auto clearWork = [this] { ActionFlag() = ActionCounter() = ActionCounter2() = 0; };
+    if (StartStandardNormal(12.0f, true, true)) return true;
     switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 322:
-        case 330: StartGroundStrike(1); return true;
-        case 302:
-            StartGroundStrike(1);
-            HoldFlag() = 1;
-            return true;
-        case 304: StartHeldStrike(); return true;
-        case 305: StartDashAttack(12.0f); return true;
-        case 306:
-            ActionFlag() = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 308:
         case 309:
@@ -44,21 +30,7 @@ bool Feldra::StartNormal() {
             contactState = 0;
             HoldFlag() = 1;
             return true;
-        case 310:
-            speedX = speedY = 0.0f;
-            ActionFlag() = 0;
-            ArmHits(99);
-            gravity = 0.5f;
-            return true;
-        case 320:
-            keepMomentum = 0;
-            ClearVelocity();
-            ArmHits(1);
-            return true;
-        case 321:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 310: StartRush(99); return true;
         case 400:
         case 401:
         case 411:
@@ -81,8 +53,7 @@ bool Feldra::StartNormal() {
             gravity = 0.0f;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 14.5f;
@@ -99,8 +70,7 @@ bool Feldra::StartNormal() {
             contactState = 0;
             clearWork();
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 418:
             remainingHits = 1;

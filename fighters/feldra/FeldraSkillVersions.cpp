@@ -34,8 +34,7 @@ bool Feldra::StartSkillVersion() {
             if (actionId <= 506) {
                 ClearVelocity();
             } else {
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
                 gravity = 0.0f;
             }
             keepMomentum = 0;
@@ -75,8 +74,7 @@ bool Feldra::StartSkillVersion() {
             ActionFlag() = 0;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 565:
         case 566:
@@ -84,13 +82,11 @@ bool Feldra::StartSkillVersion() {
         case 570:
         case 571:
             bonusIndex = actionId <= 567 ? 7 : 11;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             HoldFlag() = 1;
             return true;
         case 599:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             clearWork();
             return true;
         default: return false;

@@ -23,8 +23,7 @@ constexpr int16_t kPetal = 825;
 
 bool Feldra::StartSpecial() {
     auto air = [this] {
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
         gravity = 0.0f;
     };
     switch (actionId) {
@@ -68,8 +67,7 @@ bool Feldra::StartSpecial() {
             } else {
                 gravity = 0.0f;
                 contactState = 0;
-                speedX *= 0.1f;
-                speedY *= 0.1f;
+                ScaleVelocity(0.1f);
             }
             ActionFlag() = ActionCounter() = actionWork4 = actionWork5 = 0;
             HoldFlag() = 0;
@@ -77,8 +75,7 @@ bool Feldra::StartSpecial() {
         case 560:
         case 561:
             bonusIndex = 3;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             HoldFlag() = 1;
             return true;
         default: return false;

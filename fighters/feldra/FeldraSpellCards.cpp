@@ -22,35 +22,26 @@ constexpr int16_t kClosingRing = 858;
 bool Feldra::StartSpellCard() {
     switch (actionId) {
         case 600:
-        case 606:
-            contactState = 1;
-            ClearVelocity();
-            return true;
-        case 602:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 606: StartInPlace(1); return true;
+        case 602: StartInPlace(1); return true;
         case 601:
         case 608:
             ActionFlag() = 0;
             ActionCounter() = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 651:
             gravity = 0.0f;
             ActionFlag() = 0;
             ActionCounter() = 0;
             contactState = 1;
-            speedY *= 0.2f;
-            speedX *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 603:
             ActionFlag() = 0;
             flightAngle = 0.0f;
             ActionCounter() = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         default: return false;
     }

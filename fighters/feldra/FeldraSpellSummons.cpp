@@ -34,22 +34,17 @@ constexpr StackRow kStackRows[4] = {
 bool Feldra::StartSummonSpell() {
     switch (actionId) {
         case 605:
-        case 619:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 619: StartInPlace(1); return true;
         case 604:
         case 607:
         case 657:
             ActionFlag() = 0;
             ActionCounter() = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 609:
             ActionFlag() = ActionCounter() = ActionCounter2() = 0;
-            ArmHits(5);
-            ClearVelocity();
+            ArmInPlace(5);
             return true;
         default: return false;
     }

@@ -225,18 +225,11 @@ void FeldraObject::UpdateCurse855() {
         case 5:
             rotationZ += workValues[0];
             workValues[0] *= 0.95f;
-            speedX *= 0.97f;
-            speedY -= 0.15f;
-            if (t >= 15 && FadeOut(10)) return;
-            break;
+            [[fallthrough]];
         case 6:
-            if (SlowingSparkStep()) return;
-            break;
         case 7:
-            if (ShrinkingBlastStep()) return;
-            break;
         case 8:
-            if (GrowingFlashStep()) return;
+            if (BurstPieceStep()) return;
             break;
         case 9:
             rotationZ += workValues[0];

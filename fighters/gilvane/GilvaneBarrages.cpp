@@ -127,8 +127,7 @@ bool Gilvane::UpdateBarrage() {
                 }
             }
             if (sequenceIndex == 2) {
-                speedX *= 0.98f;
-                speedY *= 0.98f;
+                ScaleVelocity(0.98f);
             }
             if (AdvanceFrame()) {
                 SetAction(720);

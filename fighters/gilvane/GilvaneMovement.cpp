@@ -279,22 +279,8 @@ void Gilvane::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Gilvane::UpdateFlight() {
     if (AdvanceInto(9)) return;
-    if (EnteredSequence(1)) {
-        PlaySystemSe(31);
-        if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
-            SelectSequence(6);
-            return;
-        }
-        if (flightAngle > 45.0f || flightAngle < -45.0f) {
-            SelectSequence(4);
-            return;
-        }
-    }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(9);
-        return;
-    }
+    if (FlightEntryLook(flightAngle >= 135.0f || flightAngle <= -135.0f)) return;
+    if (FlightEndTurns()) return;
     const int32_t h = stickX * facing;
     if (stickY > 0) {
         actionWork2 = static_cast<int16_t>(h > 0 ? -45 : h == 0 ? -90 : -135);

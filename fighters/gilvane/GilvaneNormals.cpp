@@ -78,8 +78,7 @@ bool Gilvane::StartNormal() {
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
     auto floatAir = [this] {
         gravity = 0.0f;
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
     };
     switch (actionId) {
         case 300:
@@ -106,8 +105,7 @@ bool Gilvane::StartNormal() {
         case 307:
             ArmHits(1);
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             return true;
         case 308:
@@ -126,16 +124,14 @@ bool Gilvane::StartNormal() {
         case 320:
             actionWork1 = 0;
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(3);
+            ArmDroppingMomentum(3);
             return true;
         case 400:
         case 401:
         case 402:
         case 407:
         case 410:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             counters();
             if (actionId == 410) actionWork5 = 0;
             HoldFlag() = 1;
@@ -153,19 +149,16 @@ bool Gilvane::StartNormal() {
             speedY = 0.0f;
             actionWork1 = 0;
             speedX = 10.0f;
-            keepMomentum = 0;
-            ArmHits(3);
+            ArmDroppingMomentum(3);
             gravity = 0.0f;
             return true;
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = 0;
             HoldFlag() = 1;
             return true;
         case 412:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             counters();
             actionWork5 = 0;
             return true;
@@ -192,39 +185,16 @@ bool Gilvane::StartNormal() {
 // ---- Scripts ----------------------------------------------------------------------
 
 bool Gilvane::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408:
-        case 418: UpdateGroundA(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        case 310: UpdateRush310(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 404:
-        case 406:
-        case 407:
-        case 409: UpdateBurst(); return true;
-        case 410:
-        case 411:
-        case 412:
-        case 414:
-        case 415:
-        case 416: UpdateCAttack(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Gilvane> kRows[] = {
+        {300, 305, &Gilvane::UpdateGroundA}, {306, 309, &Gilvane::UpdateAirA},
+        {310, 310, &Gilvane::UpdateRush310}, {320, 322, &Gilvane::UpdateGroundA},
+        {330, 330, &Gilvane::UpdateGroundA}, {400, 402, &Gilvane::UpdateBurst},
+        {404, 404, &Gilvane::UpdateBurst},   {406, 407, &Gilvane::UpdateBurst},
+        {408, 408, &Gilvane::UpdateGroundA}, {409, 409, &Gilvane::UpdateBurst},
+        {410, 412, &Gilvane::UpdateCAttack}, {414, 416, &Gilvane::UpdateCAttack},
+        {418, 418, &Gilvane::UpdateGroundA},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Gilvane::UpdateGroundA() {

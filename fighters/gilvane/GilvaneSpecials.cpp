@@ -31,8 +31,7 @@ bool Gilvane::StartSpecial() {
                 ClearVelocity();
             } else {
                 gravity = 0.0f;
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
             }
             keepMomentum = 0;
             actionWork1 = 0;
@@ -42,8 +41,7 @@ bool Gilvane::StartSpecial() {
         case 511:
             bonusIndex = 10;
             HoldFlag() = 1;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 520:
@@ -63,13 +61,11 @@ bool Gilvane::StartSpecial() {
             bonusIndex = actionId <= 528 ? 6 : 11;
             if (actionId == 527 || actionId == 528) {
                 gravity = 0.0f;
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
             } else {
                 ClearVelocity();
             }
-            ArmHits(0);
-            keepMomentum = 0;
+            ArmDroppingMomentum(0);
             actionWork1 = 0;
             return true;
         case 545:
@@ -83,8 +79,7 @@ bool Gilvane::StartSpecial() {
                 ClearVelocity();
             } else {
                 gravity = 0.0f;
-                speedX *= 0.1f;
-                speedY *= 0.1f;
+                ScaleVelocity(0.1f);
                 Spawn(821, x, y, -1, {0.0f, 0.0f, 10.0f});
             }
             return true;
@@ -92,8 +87,7 @@ bool Gilvane::StartSpecial() {
         case 551:
             bonusIndex = 12;
             if (CardLevel(112) >= 2) strikeInvulnerability = 3;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             HoldFlag() = 1;
             return true;
@@ -107,16 +101,14 @@ bool Gilvane::StartSpecial() {
         case 540:
         case 541:
             bonusIndex = 2;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 0;
             return true;
         case 560:
         case 561:
             bonusIndex = 3;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             floatWork3 = 0.0f;
             actionWork1 = actionWork2 = 0;
             HoldFlag() = 1;
@@ -132,8 +124,7 @@ bool Gilvane::StartSpecial() {
                 ClearVelocity();
             } else {
                 gravity = 0.0f;
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
             }
             return true;
         case 585:
@@ -141,8 +132,7 @@ bool Gilvane::StartSpecial() {
         case 590:
         case 591:
             bonusIndex = actionId <= 586 ? 9 : 14;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 542:
@@ -154,16 +144,14 @@ bool Gilvane::StartSpecial() {
         case 580:
         case 581:
             bonusIndex = 4;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             floatWork3 = 0.0f;
             actionWork1 = actionWork2 = 0;
             HoldFlag() = 1;
             return true;
         case kActionLevelUp:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             // Raises the front card by the five-skill layout; the level-up
             // shows its own effects. An empty hand raises nothing.
             if (!hand.empty()) RaiseSkillLevelFiveSkills();

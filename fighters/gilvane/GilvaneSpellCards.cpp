@@ -32,28 +32,22 @@ bool Gilvane::SpellStep(int16_t hold) {
 bool Gilvane::StartSpellCard() {
     switch (actionId) {
         case 600:
-        case 604:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 604: StartInPlace(); return true;
         case 601:
         case 611:
         case 651:
         case 661:
             floatWork1 = 10.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 602:
             actionWork1 = 0;
-            ArmHits(99);
-            ClearVelocity();
+            ArmInPlace(99);
             return true;
         case 603:
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 612:
         case 613:
@@ -64,18 +58,14 @@ bool Gilvane::StartSpellCard() {
             return true;
         case 605:
         case 606:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 607:
             ClearVelocity();
             keepMomentum = 0;
             return true;
-        case 610:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 610: StartInPlace(1); return true;
         default: return false;
     }
 }

@@ -201,8 +201,6 @@ private:
 
     // ---- Action start table (GrobbStart.cpp) ----
     bool StartOwnAction();
-    // The air attacks' speeds scaled to a fifth.
-    void ScaleSpeeds();
     // The air shots' start: no gravity, fresh counters and contact, the
     // charge flag set, the speeds scaled.
     void StartAirTail();

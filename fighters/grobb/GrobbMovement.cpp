@@ -289,22 +289,8 @@ void Grobb::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (EnteredSequence(1)) {
-        PlaySystemSe(31);
-        if (flightAngle > 135.0f || flightAngle <= -135.0f) {
-            SelectSequence(6);
-            return;
-        }
-        if (flightAngle > 45.0f || flightAngle < -45.0f) {
-            SelectSequence(4);
-            return;
-        }
-    }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(9);
-        return;
-    }
+    if (FlightEntryLook(flightAngle > 135.0f || flightAngle <= -135.0f)) return;
+    if (FlightEndTurns()) return;
     if (sequenceIndex >= 9) ApplyGravity();
     if (sequenceIndex < 1 || sequenceIndex > 8) return;
     const bool calm = weather == 0;

@@ -832,8 +832,7 @@ void GrobbObject::Update821() {
                 speedX = std::clamp(speedX + (dx > 0 ? 0.2f : -0.2f), -6.0f, 6.0f);
                 speedY = std::clamp(speedY + (dy > 0 ? 0.2f : -0.2f), -6.0f, 6.0f);
             } else {
-                speedX *= 0.98f;
-                speedY *= 0.98f;
+                ScaleVelocity(0.98f);
                 if (++workCounters[1] >= 10) remainingHits = 0;
             }
         } else {

@@ -934,31 +934,15 @@ void GrobbObject::StartLatchPiece() {
 void GrobbObject::UpdateLatchPiece() {
     const int16_t s = sequenceIndex;
     const int32_t t = static_cast<int32_t>(actionTicks);
-    switch (s) {
-        case 5:
-            workValues[0] *= 0.95f;
-            rotationZ += workValues[0];
-            speedX *= 0.97f;
-            speedY -= 0.15f;
-            if (t >= 15 && FadeOut(10)) return;
-            break;
-        case 6:
-            if (SlowingSparkStep()) return;
-            break;
-        case 7:
-            if (ShrinkingBlastStep()) return;
-            break;
-        case 8:
-            if (GrowingFlashStep()) return;
-            break;
-        case 9:
-            workValues[0] *= 0.95f;
-            rotationZ += workValues[0];
-            if (t >= 60) workValues[1] -= 0.01f;
-            speedY += workValues[1];
-            if (t >= 60 && FadeOut(2)) return;
-            break;
-        default: break;
+    if (s == 5 || s == 9) {
+        workValues[0] *= 0.95f;
+        rotationZ += workValues[0];
+    }
+    if (BurstPieceStep()) return;
+    if (s == 9) {
+        if (t >= 60) workValues[1] -= 0.01f;
+        speedY += workValues[1];
+        if (t >= 60 && FadeOut(2)) return;
     }
     StepAndAdvance();
 }

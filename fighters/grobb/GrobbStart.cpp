@@ -42,17 +42,12 @@ int8_t SkillSlot(int16_t id) {
 
 }  // namespace
 
-void Grobb::ScaleSpeeds() {
-    speedX *= 0.2f;
-    speedY *= 0.2f;
-}
-
 void Grobb::StartAirTail() {
     gravity = 0.0f;
     actionWork1 = actionWork2 = 0;
     contactState = 0;
     ChargeFlag() = 1;
-    ScaleSpeeds();
+    ScaleVelocity(0.2f);
 }
 
 bool Grobb::StartOwnAction() {
@@ -63,27 +58,8 @@ bool Grobb::StartOwnAction() {
         if (third) actionWork3 = 0;
         if (fourth) actionWork4 = actionWork5 = 0;
     };
+    if (StartStandardNormal(12.0f, true, true)) return true;
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 322:
-        case 330: StartGroundStrike(1); return true;
-        case 302:
-            StartGroundStrike(1);
-            ChargeFlag() = 1;
-            return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            ChargeFlag() = 1;
-            return true;
-        case 305: StartDashAttack(12.0f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 309:
             ArmHits(1);
@@ -93,34 +69,18 @@ bool Grobb::StartOwnAction() {
             ArmHits(4);
             ChargeFlag() = 1;
             return true;
-        case 310:
-            speedX = speedY = 0.0f;
-            actionWork1 = 0;
-            ArmHits(99);
-            gravity = 0.5f;
-            return true;
-        case 320:
-            keepMomentum = 0;
-            ClearVelocity();
-            ArmHits(1);
-            return true;
-        case 321:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 310: StartRush(99); return true;
         case 400:
         case 401:
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             ChargeFlag() = 1;
             return true;
         case 402:
         case 410:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             clearWork(true, false);
             ChargeFlag() = 1;
             return true;
@@ -145,7 +105,7 @@ bool Grobb::StartOwnAction() {
             contactState = 0;
             clearWork(true, false);
             ChargeFlag() = 1;
-            ScaleSpeeds();
+            ScaleVelocity(0.2f);
             return true;
         case 415:
             actionWork3 = 0;
@@ -173,7 +133,7 @@ bool Grobb::StartOwnAction() {
         case 508:
         case 512:
         case 513:
-            ScaleSpeeds();
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             if (id >= 512) flightAngle = 0.0f;
             keepMomentum = 0;
@@ -184,13 +144,12 @@ bool Grobb::StartOwnAction() {
         case 521:
         case 525:
         case 526:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 522:
         case 523:
-            ScaleSpeeds();
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             contactState = 0;
             keepMomentum = 0;
@@ -199,8 +158,7 @@ bool Grobb::StartOwnAction() {
         case 541:
         case 545:
         case 546:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             ChargeFlag() = id >= 545 ? 1 : 0;
             return true;
@@ -214,8 +172,7 @@ bool Grobb::StartOwnAction() {
         case 565:
         case 566:
         case 567:
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             ChargeFlag() = 1;
             return true;
         case 562:
@@ -223,17 +180,13 @@ bool Grobb::StartOwnAction() {
             StartAirTail();
             return true;
         case 599:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 600:
         case 602:
         case 605:
-        case 606:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 606: StartInPlace(1); return true;
         case 601:
         case 604:
         case 608:
@@ -242,19 +195,16 @@ bool Grobb::StartOwnAction() {
         case 607:
         case 657:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 603:
             actionWork1 = actionWork2 = 0;
             flightAngle = 0.0f;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 612:
         case 615:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             ChargeFlag() = 1;
             return true;
@@ -266,7 +216,7 @@ bool Grobb::StartOwnAction() {
             gravity = 0.0f;
             actionWork1 = actionWork2 = 0;
             contactState = 1;
-            ScaleSpeeds();
+            ScaleVelocity(0.2f);
             return true;
         case 700: return true;
         case 701:
@@ -284,8 +234,7 @@ bool Grobb::StartOwnAction() {
         case 709: actionWork1 = 0; return true;
         case 710:
         case 720:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 725:
@@ -294,10 +243,7 @@ bool Grobb::StartOwnAction() {
             speedX = id == 725 ? 4.0f : -4.0f;
             return true;
         case 730:
-        case 731:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 731: StartInPlace(); return true;
         case 797:
         case 798:
             actionWork1 = 0;

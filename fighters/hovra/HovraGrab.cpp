@@ -26,8 +26,7 @@ bool Hovra::StartGrab() {
             bonusIndex = 11;
             actionWork1 = actionWork2 = 0;
             remainingHits = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 599: StartStillContact(); return true;
         default: return false;

@@ -18,8 +18,7 @@ bool Hovra::StartLaterSkill() {
                 ClearVelocity();
             } else {
                 gravity = 0.0f;
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
             }
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             ButtonHeld() = 0;
@@ -32,8 +31,7 @@ bool Hovra::StartLaterSkill() {
         case 551:
             actionWork1 = actionWork2 = 0;
             bonusIndex = actionId <= 548 ? 6 : 10;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ButtonHeld() = 1;
             return true;
         case 560:
@@ -41,8 +39,7 @@ bool Hovra::StartLaterSkill() {
         case 565:
         case 566:
             bonusIndex = actionId <= 561 ? 3 : 7;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             ButtonHeld() = 1;
             if (actionId >= 565) actionWork4 = actionWork2 = actionWork1 = 0;
             return true;

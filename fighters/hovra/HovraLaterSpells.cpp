@@ -24,13 +24,11 @@ bool Hovra::StartLaterSpell() {
         case 608:
             actionWork1 = actionWork2 = 0;
             remainingHits = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 612:
             actionWork1 = actionWork2 = 0;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 607:
             ClearVelocity();

@@ -96,8 +96,7 @@ bool Hovra::StartNormal() {
             fresh();
             gravity = 0.0f;
             ButtonHeld() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 308:
             fresh();
@@ -122,8 +121,7 @@ bool Hovra::StartNormal() {
             actionWork1 = actionWork2 = actionWork3 = 0;
             gravity = 0.0f;
             ButtonHeld() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 10.0f;
@@ -142,8 +140,7 @@ bool Hovra::StartNormal() {
         case 501:
             ButtonHeld() = 1;
             bonusIndex = 0;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             armourFactor = 0.0f;
             keepMomentum = 0;
             actionWork1 = actionWork2 = 0;

@@ -30,15 +30,13 @@ bool Hovra::StartPhaseAction() {
         case 730:
             actionWork1 = 0;
             floatWork1 = 2.0f;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 740:
             floatWork1 = flightAngle = floatWork4 = 0.0f;
             actionWork1 = actionWork2 = actionWork3 = 0;
             remainingHits = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 750: return true;
         case 751:

@@ -37,8 +37,7 @@ bool Hovra::StartSpecial() {
         case 513:
             ButtonHeld() = 1;
             bonusIndex = 8;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = actionWork2 = 0;
             ArmHits(1);
@@ -48,8 +47,7 @@ bool Hovra::StartSpecial() {
         case 522:
         case 523:
             bonusIndex = 1;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = 0;
             // The ground forms' body hits from the start only from level 2.
@@ -58,8 +56,7 @@ bool Hovra::StartSpecial() {
         case 525:
         case 526:
             bonusIndex = 5;
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;

@@ -32,30 +32,23 @@ bool Hovra::StartSpell() {
     switch (actionId) {
         case 600:
         case 650:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = 0;
             return true;
         case 601:
-        case 604:
-            ArmHits(1);
-            ClearVelocity();
-            return true;
+        case 604: ArmInPlace(1); return true;
         case 602:
             actionWork1 = 0;
             contactState = 0;
             floatWork1 = 1.0f;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 603:
             actionWork1 = actionWork2 = 0;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 606:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         default: return false;

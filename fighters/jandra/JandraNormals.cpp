@@ -74,13 +74,9 @@ bool Jandra::StartNormal() {
             HoldFlag() = 1;
             gravity = 0.2f;
             return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 400:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             HoldFlag() = 1;
             return true;
@@ -88,16 +84,12 @@ bool Jandra::StartNormal() {
         case 411:
         case 410:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             if (id == 410 || id == 412) actionWork3 = 0;
             HoldFlag() = 1;
             return true;
-        case 402:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 402: StartInPlace(); return true;
         case 404:
         case 405:
         case 406:
@@ -154,37 +146,16 @@ void Jandra::Pay(int32_t points, int16_t delay) {
 // ---- Updates ------------------------------------------------------------------
 
 bool Jandra::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateStrike(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirStrike(); return true;
-        case 400:
-        case 401:
-        case 404:
-        case 405: UpdateChargeShot(); return true;
-        case 402:
-        case 406: UpdateBomb(); return true;
-        case 408:
-        case 418: UpdateDashBullet(); return true;
-        case 410:
-        case 411:
-        case 414:
-        case 415: UpdateHeavyShot(); return true;
-        case 412:
-        case 416: UpdateGrenadeThrow(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Jandra> kRows[] = {
+        {300, 305, &Jandra::UpdateStrike},       {306, 309, &Jandra::UpdateAirStrike},
+        {320, 322, &Jandra::UpdateStrike},       {330, 330, &Jandra::UpdateStrike},
+        {400, 401, &Jandra::UpdateChargeShot},   {402, 402, &Jandra::UpdateBomb},
+        {404, 405, &Jandra::UpdateChargeShot},   {406, 406, &Jandra::UpdateBomb},
+        {408, 408, &Jandra::UpdateDashBullet},   {410, 411, &Jandra::UpdateHeavyShot},
+        {412, 412, &Jandra::UpdateGrenadeThrow}, {414, 415, &Jandra::UpdateHeavyShot},
+        {416, 416, &Jandra::UpdateGrenadeThrow}, {418, 418, &Jandra::UpdateDashBullet},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Jandra::UpdateStrike() {
@@ -331,8 +302,7 @@ void Jandra::UpdateAirStrike() {
             break;
         case 308:
             if (s == 1 && frameIndex == 0 && actionTicks == 0) {
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
                 gravity = 0.1f;
                 PlayCharacterSe(50);
             }

@@ -11,40 +11,6 @@
 
 namespace {
 
-bool IsSkillObject(int16_t id) {
-    switch (id) {
-        case 810:
-        case 811:
-        case 812:
-        case 815:
-        case 816:
-        case 817:
-        case 820:
-        case 821:
-        case 822:
-        case 825:
-        case 826:
-        case 827: return true;
-        default: return false;
-    }
-}
-
-int8_t SkillIndexOfObject(int16_t id) {
-    switch (id) {
-        case 810: return 0;
-        case 811: return 4;
-        case 812: return 8;
-        case 815: return 1;
-        case 820: return 2;
-        case 821: return 6;
-        case 822: return 10;
-        case 825: return 3;
-        case 826: return 7;
-        case 827: return 11;
-        default: return -1;
-    }
-}
-
 int16_t TruncAngle(float a) { return TruncToInt16(a); }
 
 }  // namespace
@@ -120,11 +86,11 @@ float JandraObject::SplinterBase(int32_t& n) const {
 
 bool JandraObject::StartSkillObject() {
     const int16_t id = actionId;
-    if (!IsSkillObject(id)) return false;
+    if (!IsSkillCardObject(id)) return false;
     if (id == 820) remainingHits = 1;
     SelectParameterSequence();
-    const int8_t index = SkillIndexOfObject(id);
-    if (index >= 0) bonusIndex = index;
+    // The glows 816 and 817 keep the level they were given.
+    if (id != 816 && id != 817) bonusIndex = SkillCardSlotOfObject(id);
     const int16_t s = sequenceIndex;
     const Jandra* o = Owner();
     if (s == 8 || s == 9) {
@@ -281,7 +247,7 @@ void JandraObject::PlaceMask(float height) {
 
 bool JandraObject::UpdateSkillObject() {
     const int16_t id = actionId;
-    if (!IsSkillObject(id)) return false;
+    if (!IsSkillCardObject(id)) return false;
     const int16_t s = sequenceIndex;
     // The debris every skill object shares.
     if (s == 8 || s == 9) {

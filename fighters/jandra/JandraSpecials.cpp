@@ -110,8 +110,7 @@ bool Jandra::StartSpecial() {
         case 506:
             actionWork1 = 3;
             actionWork2 = actionWork3 = actionWork4 = 0;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
@@ -123,8 +122,7 @@ bool Jandra::StartSpecial() {
                 slow(0.2f);
                 gravity = 0.0f;
             }
-            ArmHits(0);
-            keepMomentum = 0;
+            ArmDroppingMomentum(0);
             return true;
         case 520:
         case 521:
@@ -144,8 +142,7 @@ bool Jandra::StartSpecial() {
         case 528:
         case 570:
         case 571:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             remainingHits = 1;
             return true;
@@ -155,8 +152,7 @@ bool Jandra::StartSpecial() {
         case 546:
         case 560:
         case 561:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 542:
@@ -174,8 +170,7 @@ bool Jandra::StartSpecial() {
         case 550:
         case 551:
             actionWork1 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 562:
         case 563:
@@ -187,8 +182,7 @@ bool Jandra::StartSpecial() {
         case 565:
         case 566:
             actionWork1 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 567:
@@ -201,8 +195,7 @@ bool Jandra::StartSpecial() {
             return true;
         case 599: StartStillContact(); return true;
         default:  // 572, 573: a start without an update of their own
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
     }
 }

@@ -44,8 +44,7 @@ bool Jandra::StartSpellCard() {
         case 650:
             actionWork1 = 3;
             actionWork2 = actionWork3 = actionWork4 = 0;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 601:
@@ -53,14 +52,12 @@ bool Jandra::StartSpellCard() {
         case 605:
         case 606:
         case 655:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 603:
         case 653:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = actionWork2 = actionWork3 = 0;
             remainingHits = 99;
@@ -68,8 +65,7 @@ bool Jandra::StartSpellCard() {
         case 604:
             actionWork1 = 0;
             keepMomentum = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 607:
             ClearVelocity();
@@ -83,10 +79,7 @@ bool Jandra::StartSpellCard() {
         case 613:
         case 658:
         case 660:
-        case 663:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 663: StartInPlace(); return true;
         default: return false;
     }
 }

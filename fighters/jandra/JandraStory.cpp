@@ -30,8 +30,7 @@ bool Jandra::StartStoryAction() {
             TurnToOpponent();
             return true;
         case 711:
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             TurnToOpponent();
             return true;
         case 721:
@@ -178,8 +177,7 @@ void Jandra::UpdateStoryBarrage() {
     const bool variant = actionId == 711;
     if (!variant && StartFallIfUnsupported()) return;
     if (sequenceIndex <= 1) {
-        speedX *= 0.98f;
-        speedY *= 0.98f;
+        ScaleVelocity(0.98f);
     }
     const bool alive = target && target->health > 0;
     // The rain fires before the animation step.
@@ -221,8 +219,7 @@ void Jandra::UpdateStoryBarrage() {
 
 void Jandra::UpdateGreatBarrage() {
     if (sequenceIndex <= 1) {
-        speedX *= 0.98f;
-        speedY *= 0.98f;
+        ScaleVelocity(0.98f);
     }
     if (AdvanceFrame()) {
         gravity = 0.5f;
@@ -313,8 +310,7 @@ void Jandra::UpdateReposition() {
         speedY = (floatWork1 - y) * 0.05f;
         if (actionTicks > 59) NextSequence();
     } else if (sequenceIndex == 2) {
-        speedX *= 0.92f;
-        speedY *= 0.92f;
+        ScaleVelocity(0.92f);
     }
 }
 
@@ -353,8 +349,7 @@ void Jandra::UpdateStoryVolleys() {
     } else {
         if (StartFallIfUnsupported()) return;
         if (sequenceIndex <= 1) {
-            speedX *= 0.98f;
-            speedY *= 0.98f;
+            ScaleVelocity(0.98f);
         }
     }
     if (AdvanceFrame()) {

@@ -120,22 +120,17 @@ bool Kardis::StartNormal() {
         case 305: StartDashAttack(15.0f); return true;
         case 320:
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 321:
-        case 322:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 322: ArmInPlace(1); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);
             return true;
         case 307:
         case 308:
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             HoldFlag() = 1;
             ArmHits(1);
@@ -161,8 +156,7 @@ bool Kardis::StartNormal() {
             return true;
         case 418:
             speedX = 15.0f;
-            keepMomentum = 0;
-            ArmHits(2);
+            ArmDroppingMomentum(2);
             return true;
         default: break;
     }
@@ -176,8 +170,7 @@ bool Kardis::StartNormal() {
     // 412 keeps the flag its previous action left.
     if (id != 412) HoldFlag() = id == 401 || id == 405 ? 0 : 1;
     if (IsAir(id)) {
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
         gravity = 0.0f;
     } else {
         ClearVelocity();

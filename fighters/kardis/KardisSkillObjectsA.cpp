@@ -27,24 +27,10 @@ bool KardisObject::AdvanceOrEndAt(int16_t end1, int16_t end2) {
 // ---- Starts ----
 
 bool KardisObject::StartSkillObjectA() {
-    switch (actionId) {
-        case 810:
-        case 811:
-        case 812:
-        case 815:
-        case 816:
-        case 817: break;
-        default: return false;
-    }
+    if (actionId > 817 || !IsSkillCardObject(actionId)) return false;
     SelectParameterSequence();
     const int16_t s = sequenceIndex;
-    const int32_t card = actionId == 810   ? 0
-                         : actionId == 811 ? 4
-                         : actionId == 812 ? 8
-                         : actionId == 815 ? 1
-                         : actionId == 816 ? 5
-                                           : 9;
-    bonusIndex = static_cast<int8_t>(card);
+    bonusIndex = SkillCardSlotOfObject(actionId);
     switch (actionId) {
         case 810:
             if (s == 0) {

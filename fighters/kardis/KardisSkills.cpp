@@ -86,8 +86,7 @@ float Kardis::PointDY() const { return static_cast<float>(FramePoint(1).y); }
 bool Kardis::StartSkillA() {
     switch (actionId) {
         case 500:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             break;
         case 504:
@@ -105,8 +104,7 @@ bool Kardis::StartSkillA() {
         case 507:
         case 508:
             actionWork1 = actionWork2 = 0;
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             keepMomentum = 0;
             PlayCharacterSe(25);
             break;
@@ -114,8 +112,7 @@ bool Kardis::StartSkillA() {
         case 512:
             ClearVelocity();
             floatWork1 = 0.0f;
-            ArmHits(0);
-            keepMomentum = 0;
+            ArmDroppingMomentum(0);
             break;
         case 520:
         case 521:
@@ -131,8 +128,7 @@ bool Kardis::StartSkillA() {
         case 526:
         case 530:
         case 531:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             break;
         default: return false;

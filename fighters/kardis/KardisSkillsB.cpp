@@ -51,8 +51,7 @@ bool Kardis::StartSkillB() {
             ClearVelocity();
         } else {
             gravity = 0.0f;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
         }
         return true;
     }
@@ -63,23 +62,20 @@ bool Kardis::StartSkillB() {
         if (actionId <= 541) {
             ClearVelocity();
         } else {
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             gravity = 0.01f;
         }
         return true;
     }
     if (IsThrow(actionId)) {
         bonusIndex = 6;
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
         HoldFlag() = 1;
         return true;
     }
     if (IsFlight(actionId)) {
         bonusIndex = 3;
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
         floatWork1 = flightAngle = floatWork3 = floatWork4 = 0.0f;
         actionWork1 = actionWork2 = 0;
         HoldFlag() = 1;
@@ -92,8 +88,7 @@ bool Kardis::StartSkillB() {
             ClearVelocity();
         } else {
             gravity = 0.0f;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
         }
         return true;
     }
@@ -109,8 +104,7 @@ bool Kardis::StartSkillB() {
     gravity = 0.0f;
     actionWork2 = 0;
     actionWork1 = 0;
-    speedX *= 0.2f;
-    speedY *= 0.2f;
+    ScaleVelocity(0.2f);
     return true;
 }
 

@@ -639,8 +639,7 @@ void KardisObject::UpdateSun() {
             if (state == 0 && (pulling ? HoldPullingSun() : HoldFallingSun())) return;
             if (state == 1 && (remainingHits <= 0 || y <= 0.0f)) state = 2;
             if (state == 2) {
-                speedX *= 0.95f;
-                speedY *= 0.95f;
+                ScaleVelocity(0.95f);
                 workValues[1] *= 0.95f;
                 remainingHits = 0;
                 SetScale(scaleX * 0.98f);

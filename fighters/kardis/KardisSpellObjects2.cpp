@@ -591,8 +591,7 @@ bool KardisObject::RisingSunStep() {
         }
     }
     if (state == 2) {
-        speedX *= 0.95f;
-        speedY *= 0.95f;
+        ScaleVelocity(0.95f);
         workValues[1] *= 0.95f;
         remainingHits = 0;
         SetScale(scaleX * 0.98f);
@@ -642,8 +641,7 @@ void KardisObject::Update863() {
                     return;
                 }
             } else {
-                speedX *= 0.95f;
-                speedY *= 0.95f;
+                ScaleVelocity(0.95f);
                 workValues[1] *= 0.95f;
                 remainingHits = 0;
                 SetScale(scaleX * 0.98f);

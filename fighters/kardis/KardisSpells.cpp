@@ -97,26 +97,20 @@ bool Kardis::StartSpell() {
         case 655: ClearVelocity(); return true;
         case 602:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 603:
         case 604:
-        case 653:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 653: StartInPlace(1); return true;
         case 608:
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 609:
         case 659:
             actionWork1 = 0;
             floatWork1 = 0.0f;
-            ArmHits(9);
-            ClearVelocity();
+            ArmInPlace(9);
             return true;
         default: return StartLaterSpell();
     }
@@ -375,8 +369,7 @@ void Kardis::UpdateDive() {
         d.cardFirst = air;
         d.cardBefore = !air;
         DeclareSpell(d);
-        ClearVelocity();
-        ArmHits(7);
+        ArmInPlace(7);
     }
     if (EnteredSequence(2)) PlayCharacterSe(111);
     if (EnteredFrame(2, 1)) {

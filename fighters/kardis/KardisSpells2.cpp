@@ -9,22 +9,17 @@ bool Kardis::StartLaterSpell() {
     switch (actionId) {
         case 610:
             actionWork1 = actionWork2 = 0;
-            ArmHits(4);
-            ClearVelocity();
+            ArmInPlace(4);
             return true;
         case 611:
         case 616:
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 612:
         case 613:
         case 614:
-        case 662:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 662: StartInPlace(); return true;
         default: return false;
     }
 }

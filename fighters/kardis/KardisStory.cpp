@@ -36,10 +36,7 @@ void Kardis::StoryObject(int16_t id, float ox, float oy, int8_t l, std::initiali
     SpawnObjectWith(id, ox, oy, facing, l, p, 4);
 }
 
-void Kardis::StoryBrake() {
-    speedX *= 0.98f;
-    speedY *= 0.98f;
-}
+void Kardis::StoryBrake() { ScaleVelocity(0.98f); }
 
 bool Kardis::WallAhead() const { return facing * GetWallSide() < 0; }
 

@@ -161,8 +161,7 @@ void KessinObject::UpdateCompanion() {
         case 2:
         case 5: {
             k->companionOrder = 0;
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
             const bool small = s == 2;
             const int32_t from = small ? 10 : 30, shots = small ? 11 : 18;
             if (actionTicks >= from && actionTicks % 5 == 0 && workCounters[0] < shots) {
@@ -248,8 +247,7 @@ void KessinObject::UpdateCompanion() {
         }
         case 9:
             k->companionOrder = 0;
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
             if (actionTicks >= 10) {
                 speedX = speedY = 0.0f;
                 if (workCounters[0] < 5 && actionTicks % 7 == 0) {
@@ -267,8 +265,7 @@ void KessinObject::UpdateCompanion() {
             break;
         case 10: {
             k->companionOrder = 0;
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
             if (actionTicks >= 5) speedX = speedY = 0.0f;
             const int32_t level = OwnerSkillLevel(11);
             const int32_t limit = level < 2 ? 2 : level <= 3 ? 3 : 4;

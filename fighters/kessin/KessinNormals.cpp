@@ -90,12 +90,7 @@ bool Kessin::StartNormal() {
             floatWork1 = 0.0f;
             actionWork1 = 0;
             return true;
-        case 310:
-            speedX = speedY = 0.0f;
-            gravity = 0.5f;
-            ArmHits(99);
-            actionWork1 = 0;
-            return true;
+        case 310: StartRush(99); return true;
         case 320:
             keepMomentum = 0;
             Arm(1);
@@ -114,8 +109,7 @@ bool Kessin::StartNormal() {
         case 416:
             gravity = 0.0f;
             contactState = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 1;
             return true;

@@ -72,8 +72,7 @@ bool Kessin::StartSpecial() {
             return true;
         case 530:
         case 531:
-            ArmHits(0);
-            ClearVelocity();
+            ArmInPlace(0);
             HoldFlag() = 1;
             return true;
         case 546:
@@ -86,8 +85,7 @@ bool Kessin::StartSpecial() {
         case 573:
             gravity = 0.0f;
             contactState = 0;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             actionWork1 = 0;
             HoldFlag() = 1;
             return true;
@@ -402,11 +400,9 @@ void Kessin::UpdateLeapDive() {
     ReleaseHold(1);
     if (s == 1 && actionTicks > (c ? 11 : 5)) {
         NextSequence();
-        speedX *= 0.25f;
-        speedY *= 0.25f;
+        ScaleVelocity(0.25f);
     } else if (s == 2) {
-        speedX *= 0.95f;
-        speedY *= 0.95f;
+        ScaleVelocity(0.95f);
     } else if (s == 3 || s == 4 || s == 7 || s == 8) {
         speedY -= 0.5f;
         if (HasLanded()) {

@@ -156,8 +156,7 @@ bool Lisket::StartNormal() {
         case 402:
         case 410:
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 1;
             return true;
@@ -171,10 +170,7 @@ bool Lisket::StartNormal() {
             return true;
         case 408: StartDashShot(17.5f); return true;
         case 409: StartAirShot(); return true;
-        case 412:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 412: StartInPlace(); return true;
         case 414:
         case 415:
         case 416:
@@ -368,8 +364,7 @@ void Lisket::UpdateDownForwardA() {
     if (FirstTickOf(0)) {
         keepMomentum = 0;
         remainingHits = 1;
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
     }
     if (FirstTickOf(3)) {
         speedX = floatWork1;
@@ -483,8 +478,7 @@ void Lisket::UpdateDashB() {
     if (FirstTickOf(0)) {
         keepMomentum = 0;
         remainingHits = 1;
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
     }
     if (sequenceIndex == 2) BrakeForward(1.0f);
     if (AdvanceInto(kActionStand)) return;
@@ -614,8 +608,7 @@ void Lisket::UpdateHeavyShot() {
     if (!h) return;
     const bool air = !IsGroundShot(actionId);
     if (!air && FirstTickOf(0)) {
-        contactState = 1;
-        ClearVelocity();
+        StartInPlace(1);
         HoldFlag() = 1;
     }
     if (ShotActionStep(2, false, false)) return;

@@ -528,8 +528,7 @@ void LisketObject::Update825() {
     }
     if (AdvanceEnding({2})) return;
     if (EnteredSequence(3)) {
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
         gravity = 0.05f;
     }
     if (DecoyVolley(1, 2, 21) || DecoyVolley(3, 4, 23)) return;

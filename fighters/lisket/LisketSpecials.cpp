@@ -47,8 +47,7 @@ bool Lisket::StartSpecial() {
         case 508:
             contactState = 1;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             return true;
         case 510:
@@ -64,8 +63,7 @@ bool Lisket::StartSpecial() {
             bonusIndex = 5;
             if (id >= 527) {
                 gravity = 0.0f;
-                speedX *= 0.1f;
-                speedY *= 0.1f;
+                ScaleVelocity(0.1f);
                 SkillStartTail();
                 return true;
             }
@@ -79,8 +77,7 @@ bool Lisket::StartSpecial() {
         case 532:
         case 533:
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             bonusIndex = 9;
             SkillStartTail();
             return true;

@@ -29,8 +29,7 @@ bool Lisket::StartSpell() {
         case 608:
         case 610:
         case 611:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 602:
@@ -38,8 +37,7 @@ bool Lisket::StartSpell() {
         case 652:
         case 655:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 603:
         case 609:
@@ -52,8 +50,7 @@ bool Lisket::StartSpell() {
             gravity = 0.0f;
             contactState = 0;
             keepMomentum = 0;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             return true;
         case 710:
             floatWork1 = 0.0f;
@@ -62,8 +59,7 @@ bool Lisket::StartSpell() {
             SkillStartTail();
             return true;
         case 725:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork3 = 0;
             return true;
         case 726:

@@ -19,14 +19,8 @@ constexpr int16_t kAirCardActions[12] = {502, 522, 542, 0, 0, 528, 547, 0, 0, 0,
 
 // clang-format off
 // A row's later candidates sit in a second row of the same bit.
-constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
-    {k623 << 1, 3, {{571, 11}, {566, 7}, {561, -1}}},
-    {k623, 3, {{570, 11}, {565, 7}, {560, -1}}},
-    {k236 << 1, 2, {{551, 10}, {546, 6}, {541, -1}}},
-    {k236, 2, {{550, 10}, {545, 6}, {540, -1}}},
-    {k214 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
-    {k214, 0, {{510, 8}, {505, 4}, {500, -1}}},
-};
+constexpr auto kGroundCommands =
+    CharacterEx::StandardSkillCommands({{k623, 3}, {k236, 2}, {k214, 0}});
 constexpr CharacterEx::SkillCommandRow kGroundStones[2][4] = {
     {{k2N2 << 1, 1, {{531, 9}, {525, 5}, {0, 0}}}, {k2N2 << 1, 1, {{521, -1}, {0, 0}, {0, 0}}},
      {k2N2, 1, {{530, 9}, {525, 5}, {0, 0}}},      {k2N2, 1, {{520, -1}, {0, 0}, {0, 0}}}},

@@ -22,8 +22,7 @@ void Morvel::RingOf(int16_t id, int32_t count, float step, float speed, float se
 bool Morvel::StartLaterSkills() {
     const int8_t slot = SkillSlotOf(actionId);
     if (actionId == 599) {
-        contactState = 1;
-        ClearVelocity();
+        StartInPlace(1);
         actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
         return true;
     }

@@ -90,8 +90,7 @@ bool Morvel::StartNormal() {
         case 416:
             contactState = 0;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             if (id == 416) return true;
             actionWork1 = actionWork2 = actionWork4 = 0;
             HoldFlag() = 1;

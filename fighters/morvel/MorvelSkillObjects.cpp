@@ -5,45 +5,11 @@
 
 #include "fighters/morvel/Morvel.h"
 
-namespace {
-
-// The owner's skill slot of each skill-card object; its damage grows with it.
-int8_t SlotOfObject(int16_t id) {
-    switch (id) {
-        case 810: return 0;
-        case 811: return 4;
-        case 812: return 8;
-        case 815: return 1;
-        case 816: return 5;
-        case 817: return 9;
-        case 820: return 2;
-        case 821: return 6;
-        case 822: return 10;
-        case 825: return 3;
-        case 827: return 11;
-        default: return -1;
-    }
-}
-
-}  // namespace
-
 bool MorvelObject::StartSkillObject() {
-    switch (actionId) {
-        case 810:
-        case 811:
-        case 812:
-        case 815:
-        case 816:
-        case 817:
-        case 820:
-        case 821:
-        case 822:
-        case 825:
-        case 827: break;
-        default: return false;
-    }
+    // Morvel has no skill object 826.
+    if (!IsSkillCardObject(actionId) || actionId == 826) return false;
     SelectParameterSequence();
-    bonusIndex = SlotOfObject(actionId);
+    bonusIndex = SkillCardSlotOfObject(actionId);
     const int16_t s = sequenceIndex;
     switch (actionId) {
         case 816:

@@ -113,8 +113,7 @@ bool Morvel::StartFirstSkills() {
     bonusIndex = slot;
     if (actionId == 528 || actionId == 529) {
         // The air shots keep a little of their drift and hang.
-        speedX *= 0.15f;
-        speedY *= 0.15f;
+        ScaleVelocity(0.15f);
         gravity = 0.0f;
     } else {
         ClearVelocity();

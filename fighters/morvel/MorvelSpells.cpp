@@ -20,8 +20,7 @@ bool Morvel::StartSpell() {
         case 609:
         case 657:
         case 659:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 601:
@@ -29,8 +28,7 @@ bool Morvel::StartSpell() {
         case 604:
         case 605:
         case 608:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             if (actionId == 605 || actionId == 608) actionWork1 = 0;
             remainingHits = 1;

@@ -37,8 +37,7 @@ bool Morvel::StartStory() {
             return true;
         case 730:
             TurnToOpponent();
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             floatWork1 = 0.0f;
             return true;
@@ -48,8 +47,7 @@ bool Morvel::StartStory() {
             return true;
         case 740:
         case 741:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             floatWork1 = 0.0f;
             actionWork1 = 0;
             RiseSpeed() = 0.0f;

@@ -374,8 +374,7 @@ bool MorvelObject::Update920Rock() {
                 return true;
             }
         } else {
-            speedX *= 0.98f;
-            speedY *= 0.98f;
+            ScaleVelocity(0.98f);
             scaleX *= 0.99f;
             if (FadeOut(10)) return true;
         }

@@ -50,18 +50,14 @@ bool Oxtara::StartNormal() {
             HoldFlag() = 1;
             return true;
         case 304: StartHeldStrike(); return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 306:
         case 325:
             actionWork1 = 0;
             ArmHits(1);
             return true;
         case 307:
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             HoldFlag() = 1;
             return true;
         case 308:

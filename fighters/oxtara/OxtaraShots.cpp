@@ -79,8 +79,7 @@ bool Oxtara::StartShot() {
         case 402:
         case 410:
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 404:
@@ -89,14 +88,12 @@ bool Oxtara::StartShot() {
             contactState = 0;
             HoldFlag() = 1;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408: StartDashShot(17.5f); return true;
         case 409: StartAirShot(); return true;
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             return true;
         case 414:
@@ -105,8 +102,7 @@ bool Oxtara::StartShot() {
             contactState = 0;
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 418:
             speedX = 17.5f;

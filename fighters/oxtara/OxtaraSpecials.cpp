@@ -100,8 +100,7 @@ bool Oxtara::StartSpecial() {
         case 506:
         case 510:
         case 511:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             remainingHits = 1;
             if (actionId == 505 || actionId == 506) HoldFlag() = 1;
@@ -113,8 +112,7 @@ bool Oxtara::StartSpecial() {
         case 527:
         case 528:
             HoldFlag() = 1;
-            ClearVelocity();
-            contactState = 1;
+            StartInPlace(1);
             keepMomentum = 0;
             return true;
         case 530:
@@ -128,8 +126,7 @@ bool Oxtara::StartSpecial() {
         case 540:
         case 541:
             actionWork1 = 0;
-            ArmHits(4);
-            ClearVelocity();
+            ArmInPlace(4);
             HoldFlag() = 1;
             return true;
         case 542:
@@ -148,22 +145,17 @@ bool Oxtara::StartSpecial() {
             if (actionId != 599) HoldFlag() = 0;
             return true;
         case 550:
-        case 551:
-            ArmHits(0);
-            ClearVelocity();
-            return true;
+        case 551: ArmInPlace(0); return true;
         case 560:
         case 561:
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
             return true;
         case 564: StartCommonAction(); return true;
         case 565:
         case 566:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             remainingHits = 1;
             HoldFlag() = 1;
             return true;
@@ -172,13 +164,11 @@ bool Oxtara::StartSpecial() {
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 570:
         case 571:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         default: return false;

@@ -26,14 +26,10 @@ bool Oxtara::StartSpellCard() {
         case 600:
         case 603:
             floatWork1 = actionId == 600 ? 240.0f : 320.0f;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 601:
-        case 604:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 604: StartInPlace(1); return true;
         case 602:
         case 605:
         case 606:
@@ -43,25 +39,21 @@ bool Oxtara::StartSpellCard() {
             ClearVelocity();
             return true;
         case 607:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             floatWork1 = floatWork3 = 0.0f;
             return true;
         case 608:
         case 610:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 609:
             actionWork1 = 0;
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             return true;
         case 612:
         case 615:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
@@ -169,8 +161,7 @@ void Oxtara::UpdateRisingRush() {
         if (s == rushTo && ++actionWork1 >= (second ? 45 : 20)) {
             gravity = 0.5f;
             NextSequence();
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
         }
     } else if (s > rushTo && s < last) {
         speedX = std::max(speedX - 0.2f, 2.0f);

@@ -33,21 +33,18 @@ bool Oxtara::StartStory() {
         case 709: actionWork1 = 0; return true;
         case 710:
         case 711:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             floatWork1 = floatWork3 = 0.0f;
             return true;
         case 720:
         case 721:
-            ArmHits(1);
-            ClearVelocity();
+            ArmInPlace(1);
             actionWork1 = 0;
             return true;
         case 730:
         case 731:
         case 740:
-            ArmHits(0);
-            ClearVelocity();
+            ArmInPlace(0);
             actionWork1 = actionWork2 = 0;
             return true;
         case 797:

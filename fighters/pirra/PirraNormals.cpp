@@ -82,8 +82,7 @@ bool Pirra::StartNormal() {
     };
     const auto shotCounters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
     const auto airShot = [this, &shotCounters](uint8_t hold) {
-        speedX *= 0.25f;
-        speedY *= 0.25f;
+        ScaleVelocity(0.25f);
         contactState = 0;
         gravity = 0.5f;
         shotCounters();
@@ -144,14 +143,12 @@ bool Pirra::StartNormal() {
         case 410:
         case 411:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             shotCounters();
             HoldFlag() = actionId == 411 ? 0 : 1;
             return true;
         case 402:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             shotCounters();
             actionWork5 = 0;
             return true;

@@ -453,8 +453,7 @@ void PirraObject::UpdateHomingOrb() {
                               : health < 0 || GetGroundHeight() >= y || remainingHits < 1;
         if (over) {
             SelectSequence(2);
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             return;
         }
     } else if (s == 2) {

@@ -23,15 +23,13 @@ bool Pirra::StartSkill() {
         case 510:
         case 511:
             bonusIndex = actionId >= 510 ? 8 : actionId >= 505 ? 4 : 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             break;
         case 507:
         case 508:
             bonusIndex = 4;
             contactState = 0;
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             break;
         default: return false;
     }

@@ -89,12 +89,10 @@ bool Pirra::StartSkills234() {
     } else if (id == 562 || id == 563) {
         gravity = 0.0f;
         actionWork1 = actionWork2 = 0;
-        speedX *= 0.1f;
-        speedY *= 0.1f;
+        ScaleVelocity(0.1f);
     } else if (id == 573) {
         gravity = 0.0f;
-        speedX *= 0.15f;
-        speedY *= 0.15f;
+        ScaleVelocity(0.15f);
     } else {
         ClearVelocity();
     }
@@ -235,8 +233,7 @@ void Pirra::UpdateRedirectRush() {
         if (actionTicks >= 20) {
             NextSequence();
             if (!ground) {
-                speedX *= 0.5f;
-                speedY *= 0.5f;
+                ScaleVelocity(0.5f);
             }
             return;
         }
@@ -545,8 +542,7 @@ void Pirra::UpdateHopFollowUp() {
             keepMomentum = 0;
             actionWork1 = 0;
         } else if (sequenceIndex == 6) {
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             gravity = 0.0f;
         }
     }

@@ -13,8 +13,7 @@
 bool Pirra::StartSpells() {
     switch (actionId) {
         case 603:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 604:
@@ -29,8 +28,7 @@ bool Pirra::StartSpells() {
         case 611:
         case 661:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 606:
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
@@ -41,8 +39,7 @@ bool Pirra::StartSpells() {
             return true;
         case 612:
         case 662:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = 0;
             remainingHits = 1;

@@ -23,8 +23,7 @@ bool Qorvi::StartNormal() {
     if (id < 300 || id > 418) return false;
     auto standard = [this] { StartGroundStrike(1); };
     auto shot = [this](bool hold) {
-        contactState = 1;
-        ClearVelocity();
+        StartInPlace(1);
         if (hold) HoldFlag() = 1;
     };
     switch (id) {
@@ -42,15 +41,13 @@ bool Qorvi::StartNormal() {
             HoldFlag() = 1;
             return true;
         case 304:
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
         case 305:
             speedY = gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 306:
         case 310:
@@ -60,14 +57,8 @@ bool Qorvi::StartNormal() {
             return true;
         case 307:
         case 308: ArmHits(1); return true;
-        case 309:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 309: ArmInPlace(1); return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
         case 410:
@@ -87,8 +78,7 @@ bool Qorvi::StartNormal() {
         case 416:
             contactState = 1;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             return true;
         case 408:

@@ -39,8 +39,7 @@ bool Qorvi::StartSpecial() {
     switch (id) {
         case 500:
         case 501:
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             keepMomentum = 0;
             if (CardLevel(100) >= 3) SelectSequence(3);
             return true;
@@ -55,16 +54,12 @@ bool Qorvi::StartSpecial() {
         case 510:
         case 511:
         case 512:
-        case 513:
-            ArmHits(1);
-            ClearVelocity();
-            return true;
+        case 513: ArmInPlace(1); return true;
         case 520:
         case 521:
         case 525:
         case 526:
-            ClearVelocity();
-            ArmHits(1);
+            ArmInPlace(1);
             keepMomentum = 0;
             if ((id == 520 || id == 521) && CardLevel(101) == 4) strikeInvulnerability = 2;
             return true;
@@ -106,12 +101,10 @@ bool Qorvi::StartSpecial() {
             contactState = 0;
             actionWork1 = actionWork2 = 0;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 599:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             return true;
         default: return false;

@@ -363,8 +363,7 @@ void Qorvi::Update607() {
         sparkle();
         floatWork1 -= 1.0f;
         if (floatWork1 <= 10.0f) {
-            speedX *= 0.5f;
-            speedY *= 0.5f;
+            ScaleVelocity(0.5f);
             gravity = 0.5f;
             NextSequence();
         } else {

@@ -209,8 +209,7 @@ void Tovik::UpdateChargeFan(bool jump) {
     if (!jump && sequenceIndex == 0 && actionTicks % 10 == 0) RingSpark(false);
     if (sequenceIndex == chargeSeq) {
         if (jump) {
-            speedX *= 0.98f;
-            speedY *= 0.98f;
+            ScaleVelocity(0.98f);
         }
         if (ChargeSparks(2)) {
             if (jump) TurnToOpponent();
@@ -319,8 +318,7 @@ void Tovik::UpdateSpin733() {
         }
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        speedX *= 0.98f;
-        speedY *= 0.98f;
+        ScaleVelocity(0.98f);
     }
     if (sequenceIndex == 2 && actionTicks % 10 == 0) RingSpark(false);
     if (sequenceIndex == 3 && ChargeSparks(2)) {

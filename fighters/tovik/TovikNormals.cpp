@@ -55,24 +55,21 @@ int32_t Tovik::OpponentAngle(int32_t m) const {
 
 bool Tovik::StartNormal() {
     auto volleyStart = [this] {
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
         actionWork1 = actionWork2 = actionWork4 = 0;
         HoldFlag() = 1;
     };
     auto airVolleyStart = [this] {
         gravity = 0.0f;
         contactState = 0;
-        speedX *= 0.2f;
-        speedY *= 0.2f;
+        ScaleVelocity(0.2f);
         actionWork1 = actionWork2 = actionWork4 = 0;
         HoldFlag() = 1;
     };
     auto orbitStart = [this](bool air) {
         if (air) {
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
         } else {
             ClearVelocity();
         }

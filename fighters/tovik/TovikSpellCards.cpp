@@ -41,13 +41,11 @@ bool Tovik::StartSpellCard() {
         case 610:
         case 611:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 603:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             Spawn(853, 0.0f, 0.0f, {0.0f, 0.0f, 10.0f}, -1);
             return true;
         case 604:
@@ -58,13 +56,11 @@ bool Tovik::StartSpellCard() {
             return true;
         case 605:
             actionWork1 = 0;
-            ArmHits(6);
-            ClearVelocity();
+            ArmInPlace(6);
             actionWork2 = actionWork3 = 0;
             return true;
         case 606:
-            ClearVelocity();
-            ArmHits(99);
+            ArmInPlace(99);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
@@ -78,24 +74,16 @@ bool Tovik::StartSpellCard() {
         case 658:
             floatWork1 = 0.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
-        case 612:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 612: StartInPlace(1); return true;
         case 613:
             contactState = 0;
             HoldFlag() = 1;
             return true;
-        case 614:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 614: StartInPlace(); return true;
         case 615:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork5 = 0;
             actionWork1 = actionWork4 = actionWork2 = 0;
             HoldFlag() = 1;

@@ -27,8 +27,7 @@ bool Tulva::StartArmStrike() {
             HoldFlag() = 1;
             return true;
         case 304:
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;

@@ -207,19 +207,10 @@ void Tulva::UpdateFlight() {
         return;
     }
     if (EnteredSequence(1)) {
-        PlaySystemSe(31);
-        const float a = std::fabs(flightAngle);
-        if (a >= 135.0f)
-            SelectSequence(6);
-        else if (a > 45.0f)
-            SelectSequence(4);
+        FlightEntryLook(std::fabs(flightAngle) >= 135.0f);
         return;
     }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(9);
-        return;
-    }
+    if (FlightEndTurns()) return;
     FlightHeadingFromStick();
     const int16_t s = sequenceIndex;
     if (s >= 9)

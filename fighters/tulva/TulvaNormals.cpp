@@ -57,8 +57,7 @@ bool Tulva::StartNormal() {
             speedY = 0.0f;
             speedX = 8.5f;
             gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             return true;
         case 306:
             ArmHits(1);
@@ -73,21 +72,12 @@ bool Tulva::StartNormal() {
             ArmHits(4);
             HoldFlag() = 1;
             return true;
-        case 310:
-            speedX = speedY = 0.0f;
-            actionWork1 = 0;
-            ArmHits(99);
-            gravity = 0.5f;
-            return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 310: StartRush(99); return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
         case 402:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 404:
@@ -95,8 +85,7 @@ bool Tulva::StartNormal() {
             contactState = 0;
             gravity = 0.0f;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 408: StartDashShot(12.5f); return true;
         case 409: StartAirShot(); return true;

@@ -10,8 +10,7 @@ bool Tulva::StartShot() {
         case 410:
         case 411:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             if (actionId != 411) actionWork5 = 0;
             if (actionId != 412) HoldFlag() = 1;

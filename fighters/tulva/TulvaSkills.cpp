@@ -68,8 +68,7 @@ bool Tulva::StartSkill() {
     switch (actionId) {
         case 500:
         case 501:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = 0;
             remainingHits = actionId == 500 ? 4 : 6;
@@ -112,8 +111,7 @@ bool Tulva::StartSkill() {
             break;
         case 527:
         case 528:
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             remainingHits = 0;
             contactState = 0;
             keepMomentum = 0;
@@ -122,8 +120,7 @@ bool Tulva::StartSkill() {
             break;
         case 540:
         case 541:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 0;
             break;
         case 547:
@@ -133,8 +130,7 @@ bool Tulva::StartSkill() {
             break;
         case 545:
         case 546:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             if (SkillLevel(6) >= 2) SelectSequence(SkillLevel(6) >= 4 ? 2 : 1);
             break;
         case 550:
@@ -147,8 +143,7 @@ bool Tulva::StartSkill() {
             break;
         case 565:
         case 566:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork3 = actionWork2 = actionWork1 = 0;
             HoldFlag() = 1;
             break;
@@ -156,15 +151,13 @@ bool Tulva::StartSkill() {
         case 568:
             actionWork3 = 0;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             contactState = 0;
             actionWork2 = actionWork1 = 0;
             HoldFlag() = 1;
             break;
         default:  // 560..563, 570..573
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             break;
     }

@@ -29,10 +29,7 @@ bool Tulva::StartSpell() {
         case 608:
         case 611:
         case 650:
-        case 661:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 661: StartInPlace(); return true;
         case 601:
             ClearVelocity();
             remainingHits = 99;
@@ -40,10 +37,7 @@ bool Tulva::StartSpell() {
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
-        case 603:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 603: StartInPlace(1); return true;
         case 605:
             actionWork1 = 0;
             contactState = 0;
@@ -60,8 +54,7 @@ bool Tulva::StartSpell() {
         case 610:
         case 660:
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 612:
         case 615:

@@ -17,13 +17,9 @@ float ChaseLimit(int32_t level) { return level == 0 ? 4.0f : level == 3 ? 6.0f :
 bool Tulva::StartStoryAction() {
     switch (actionId) {
         case 710:
-        case 720:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 720: StartInPlace(); return true;
         case 730:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork3 = 0;
             return true;
         case 740:

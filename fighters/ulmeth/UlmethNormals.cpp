@@ -16,8 +16,7 @@ bool Ulmeth::StartNormal() {
         remainingHits = hits;
     };
     const auto held = [this] {
-        contactState = 0;
-        ClearVelocity();
+        StartInPlace();
         Counter0() = 0;
         HoldFlag() = 1;
     };
@@ -42,8 +41,7 @@ bool Ulmeth::StartNormal() {
         case 304:
             keepMomentum = 0;
             remainingHits = 1;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             Counter0() = 0;
             HoldFlag() = 1;
             return true;
@@ -60,15 +58,13 @@ bool Ulmeth::StartNormal() {
             Counter0() = 0;
             contactState = 0;
             remainingHits = 4;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             gravity = 0.0f;
             return true;
         case 308:
             PlayCharacterSe(0);
             remainingHits = 1;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 309:
             remainingHits = 1;
@@ -100,8 +96,7 @@ bool Ulmeth::StartNormal() {
         case 410:
         case 411: held(); return true;
         case 403:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 404: airHeld(0.3f); return true;

@@ -54,8 +54,7 @@ bool Ulmeth::StartSkill() {
         case 500:
         case 501:
             bonusIndex = 0;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 502:
@@ -92,8 +91,7 @@ bool Ulmeth::StartSkill() {
         case 520:
         case 522:
             bonusIndex = 1;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork1 = 0;
             remainingHits = 4;
@@ -122,8 +120,7 @@ bool Ulmeth::StartSkill() {
             remainingHits = 0;
             contactState = 0;
             keepMomentum = 0;
-            speedY *= 0.2f;
-            speedX *= 0.2f;
+            ScaleVelocity(0.2f);
             actionWork1 = 0;
             bonusIndex = 9;
             return true;
@@ -132,8 +129,7 @@ bool Ulmeth::StartSkill() {
         case 545:
         case 546:
             bonusIndex = actionId <= 541 ? 2 : 6;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 542:
@@ -148,8 +144,7 @@ bool Ulmeth::StartSkill() {
             floatWork1 = 0.0f;
             contactState = 0;
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             HoldFlag() = 1;
             return true;
         case 550:
@@ -159,8 +154,7 @@ bool Ulmeth::StartSkill() {
             actionWork2 = 0;
             const int32_t level = CardLevel(110);
             remainingHits = level >= 3 ? 5 : level >= 2 ? 4 : 3;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         }
@@ -168,8 +162,7 @@ bool Ulmeth::StartSkill() {
         case 565:
         case 566:
             bonusIndex = actionId == 560 ? 3 : 7;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
@@ -179,8 +172,7 @@ bool Ulmeth::StartSkill() {
             gravity = 0.0f;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         default: return false;
     }

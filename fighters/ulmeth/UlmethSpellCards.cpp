@@ -55,8 +55,7 @@ bool Ulmeth::StartSpell() {
             floatWork1 = 300.0f;
             flightAngle = -350.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 603:
         case 653:
@@ -64,29 +63,25 @@ bool Ulmeth::StartSpell() {
         case 659:
             floatWork1 = flightAngle = 0.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             if (actionId == 609 || actionId == 659) damageTally = 0;
             return true;
         case 604:
         case 654:
         case 608:
             actionWork1 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             if (actionId == 608) keepMomentum = 0;
             return true;
         case 605:
         case 655:
         case 606:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             if (actionId != 606) remainingHits = 1;
             return true;
         case 612:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             floatWork1 = 0.0f;
             return true;
         case 613:
@@ -102,21 +97,18 @@ bool Ulmeth::StartSpell() {
             gravity = 0.0f;
             contactState = 0;
             HoldFlag() = 1;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             return true;
         case 657:
             actionWork1 = 0;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             floatWork1 = speedX;
             flightAngle = speedY;
             gravity = 0.0f;
             return true;
         case 599:
         case 615:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             if (actionId == 615) HoldFlag() = 1;
             return true;

@@ -28,10 +28,7 @@ bool Ulmeth::StartStoryAction() {
         case 731:
         case 740:
         case 741:
-        case 742:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 742: StartInPlace(); return true;
         case 772:
             actionWork1 = 0;
             floatWork1 = 0.0f;
@@ -165,8 +162,7 @@ void Ulmeth::UpdateOrbFlight() {
     const int16_t s = sequenceIndex;
     if (s <= 2 || s == 8) StartFallIfUnsupported();
     if (s == 4 || s == 5) {
-        speedX *= 0.98f;
-        speedY *= 0.98f;
+        ScaleVelocity(0.98f);
     }
     if ((s == 6 && frameIndex >= 3) || s == 7) {
         if (StoryGravityLands()) {

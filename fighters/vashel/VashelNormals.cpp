@@ -26,8 +26,7 @@ bool Vashel::StartNormal() {
             contactState = 0;
             return true;
         case 304:
-            keepMomentum = 0;
-            ArmHits(0);
+            ArmDroppingMomentum(0);
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;
@@ -38,8 +37,7 @@ bool Vashel::StartNormal() {
             return true;
         case 307:
             contactState = 0;
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             return true;
         case 308:
         case 309:
@@ -47,26 +45,15 @@ bool Vashel::StartNormal() {
             actionWork1 = actionWork2 = 0;
             remainingHits = 4;
             if (actionId == 309) {
-                speedX *= 0.2f;
-                speedY *= 0.2f;
+                ScaleVelocity(0.2f);
                 gravity = 0.0f;
             }
             return true;
-        case 310:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            ArmHits(99);
-            gravity = 0.5f;
-            return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 310: StartRush(99); return true;
+        case 320: ArmDroppingMomentum(1); return true;
         case 322:
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             HoldFlag() = 1;
             return true;
         case 404:
@@ -74,8 +61,7 @@ bool Vashel::StartNormal() {
         case 414:
         case 415:
         case 416:
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             contactState = 0;
             ClearCounters();
             HoldFlag() = 1;

@@ -319,8 +319,7 @@ void VashelObject::PlaceAtAnchor() {
 void VashelObject::DriftOut() {
     workValues[0] += speedX;
     workValues[1] += speedY;
-    speedX *= 0.75f;
-    speedY *= 0.75f;
+    ScaleVelocity(0.75f);
 }
 
 void VashelObject::VolleyShot(int16_t id, float angle, float speed) {

@@ -173,8 +173,7 @@ void VashelObject::UpdateShooter900() {
     const int32_t level = Vashel::Difficulty();
     if (sequenceIndex <= 4 && (OwnerHit() || health < 0)) {
         SelectSequence(5);
-        speedX *= 0.25f;
-        speedY *= 0.25f;
+        ScaleVelocity(0.25f);
         return;
     }
     switch (sequenceIndex) {

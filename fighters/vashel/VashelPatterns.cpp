@@ -112,8 +112,7 @@ bool Vashel::UpdatePattern() {
             if (sequenceIndex == 1) ApplyGravity();
             if (starsAndHold(2, actionWork1)) return true;
             if (sequenceIndex == 2 || sequenceIndex == 3) {
-                speedX *= 0.98f;
-                speedY *= 0.98f;
+                ScaleVelocity(0.98f);
             }
             if (sequenceIndex == 5 && actionTicks >= actionWork1) {
                 NextSequence();

@@ -21,15 +21,13 @@ bool Vashel::StartSkill() {
         case 501:
         case 505:
         case 506:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             ClearCounters();
             return true;
         case 507:
         case 508:
             gravity = 0.0f;
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             contactState = 1;
             ClearCounters();
             return true;
@@ -48,8 +46,7 @@ bool Vashel::StartSkill() {
             return true;
         case 567:
         case 569:
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             contactState = 0;
             gravity = 0.0f;
             ClearCounters();

@@ -38,14 +38,12 @@ bool Vashel::StartSpell() {
         case 659:
             actionWork1 = 0;
             actionWork2 = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             return true;
         case 602:
         case 605:
         case 606:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             ClearCounters();
             launchRequest = 1;
             return true;
@@ -58,8 +56,7 @@ bool Vashel::StartSpell() {
             actionWork1 = 0;
             return true;
         case 660:
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             contactState = 0;
             gravity = 0.5f;
             ClearCounters();

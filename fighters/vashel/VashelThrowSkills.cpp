@@ -42,15 +42,13 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 540:
         case 541:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             ClearCounters();
             return true;
         case 542:
         case 543:
             gravity = 0.0f;
-            speedX *= 0.2f;
-            speedY *= 0.2f;
+            ScaleVelocity(0.2f);
             contactState = 1;
             ClearCounters();
             return true;
@@ -61,8 +59,7 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 547:
         case 548:
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             contactState = 0;
             gravity = 0.5f;
             ClearCounters();

@@ -98,8 +98,7 @@ bool Zimora::StartNormal() {
         VolleysFired() = 0.0f;
     };
     if (IsStandardGroundShot(actionId)) {
-        ClearVelocity();
-        contactState = 0;
+        StartInPlace();
         clearWork();
         if (actionId != 402) HoldFlag() = 1;
         return true;
@@ -128,8 +127,7 @@ bool Zimora::StartNormal() {
         case 304:
             speedY = gravity = 0.0f;
             ClearVelocity();
-            keepMomentum = 0;
-            ArmHits(1);
+            ArmDroppingMomentum(1);
             HoldFlag() = 1;
             return true;
         case 305:
@@ -145,10 +143,7 @@ bool Zimora::StartNormal() {
             ArmHits(1);
             return true;
         case 308:
-        case 322:
-            ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 322: ArmInPlace(1); return true;
         case 310:
             speedX = 15.0f;
             ActionFlag() = 0;
@@ -157,10 +152,7 @@ bool Zimora::StartNormal() {
             centreX = 0.0f;
             centreY = 105.0f;
             return true;
-        case 321:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 321: ArmDroppingMomentum(1); return true;
         case 404:
         case 406: {
             const float k = actionId == 404 ? 0.2f : 0.1f;
@@ -177,8 +169,7 @@ bool Zimora::StartNormal() {
         case 414:
         case 415:
         case 416:
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             clearWork();
             contactState = 0;
             HoldFlag() = 1;

@@ -32,8 +32,7 @@ bool Zimora::StartSkill12() {
         case 506:
         case 510:
         case 511:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             actionWork4 = ActionCounter() = ActionFlag() = 0;
             HoldFlag() = 1;
             return true;
@@ -41,8 +40,7 @@ bool Zimora::StartSkill12() {
         case 513:
             gravity = 0.0f;
             contactState = 1;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
             actionWork4 = ActionCounter() = ActionFlag() = 0;
             HoldFlag() = 1;
             return true;
@@ -50,29 +48,25 @@ bool Zimora::StartSkill12() {
         case 521:
             ActionFlag() = 0;
             remainingHits = 4;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             if (id == 520 && SkillLevel(1) >= 4) strikeInvulnerability = 2;
             return true;
         case 522:
         case 523:
             contactState = 0;
-            speedX *= 0.25f;
-            speedY *= 0.25f;
+            ScaleVelocity(0.25f);
             return true;
         case 525:
         case 526:
             ActionFlag() = 0;
             remainingHits = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             HoldFlag() = 1;
             return true;
         case 530:
         case 531:
             remainingHits = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             HoldFlag() = 1;
             return true;
         default: return false;

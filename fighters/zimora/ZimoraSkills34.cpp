@@ -45,8 +45,7 @@ bool Zimora::StartSkill34() {
     if ((id >= 540 && id <= 548 && id != 544) || (id >= 550 && id <= 553)) {
         if (id == 552 || id == 553) {
             gravity = 0.0f;
-            speedX *= 0.1f;
-            speedY *= 0.1f;
+            ScaleVelocity(0.1f);
         } else {
             ClearVelocity();
         }

@@ -85,8 +85,7 @@ bool Zimora::StartSpecial() {
         case 502:
         case 503:
             bonusIndex = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             HoldFlag() = 1;
             return true;
         default:

@@ -55,14 +55,10 @@ bool Zimora::StartSpellCard() {
         case 600:
         case 601:
         case 602:
-        case 603:
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 603: StartInPlace(1); return true;
         case 604:
         case 605:
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             ActionFlag() = ActionCounter() = 0;
             return true;
         case 606:
@@ -72,23 +68,18 @@ bool Zimora::StartSpellCard() {
             floatWork1 = 0.0f;
             ActionFlag() = 0;
             actionWork5 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             return true;
         case 607:
         case 657: StartStoryStrikes(); return true;
-        case 615:
-            ClearVelocity();
-            contactState = 0;
-            return true;
+        case 615: StartInPlace(); return true;
         default: return false;
     }
 }
 
 // The start of 607, 657, 740, 741 and 750: still, no contact, fresh counters.
 void Zimora::StartStoryStrikes() {
-    contactState = 0;
-    ClearVelocity();
+    StartInPlace();
     ActionFlag() = ActionCounter() = ActionCounter2() = 0;
     actionWork4 = 0;
 }

@@ -19,8 +19,7 @@ bool Zimora::StartStoryAction() {
         case 700:
         case 701:
             ActionFlag() = ActionCounter() = 0;
-            contactState = 1;
-            ClearVelocity();
+            StartInPlace(1);
             gravity = 0.25f;
             return true;
         case 708:
@@ -193,8 +192,7 @@ void Zimora::UpdateRingBarrage710() {
 // animation's end, the shared story move 704; either way the next story
 // attack waits 120..179 updates.
 void Zimora::UpdateBarrageStance730() {
-    speedX *= 0.98f;
-    speedY *= 0.98f;
+    ScaleVelocity(0.98f);
     if (sequenceIndex == 1 && actionTicks >= 120) {
         NextSequence();
         return;

@@ -455,6 +455,26 @@ TEST(Commands, SkillCommandsTakeTheHighestLearnedBuiltVersion) {
     EXPECT_EQ(f->actionId, 520);
 }
 
+TEST(Commands, StandardSkillCommandsLayEachSkillsVersionsOutByItsNumber) {
+    using Row = CharacterEx::SkillCommandRow;
+    constexpr auto rows = CharacterEx::StandardSkillCommands({{0x100, 2}, {0x2, 0}});
+    const Row expected[] = {
+        {0x200, 2, {{551, 10}, {546, 6}, {541, -1}}},
+        {0x100, 2, {{550, 10}, {545, 6}, {540, -1}}},
+        {0x4, 0, {{511, 8}, {506, 4}, {501, -1}}},
+        {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
+    };
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].bit, expected[i].bit) << i;
+        EXPECT_EQ(rows[i].skill, expected[i].skill) << i;
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(rows[i].forms[v].action, expected[i].forms[v].action) << i << " " << v;
+            EXPECT_EQ(rows[i].forms[v].learned, expected[i].forms[v].learned) << i << " " << v;
+        }
+    }
+}
+
 TEST(Commands, DashStopSlowsToRestThenStandsAndDropsTheMomentum) {
     Registration reg;
     auto f = MakeFighter(0);

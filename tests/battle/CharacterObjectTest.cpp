@@ -327,3 +327,17 @@ TEST_F(CharacterObjectTest, ChannelFadeEndsAtItsLimitAndStopsColoursAtZero) {
 }
 
 }  // namespace
+
+TEST(SkillCardObjects, IdsMapToTheSlotOfTheirSkillAndVersion) {
+    struct Row {
+        int16_t id;
+        int8_t slot;
+    };
+    const Row rows[] = {{810, 0},  {811, 4},  {812, 8},  {815, 1},  {816, 5},  {817, 9},
+                        {820, 2},  {821, 6},  {822, 10}, {825, 3},  {826, 7},  {827, 11},
+                        {809, -1}, {813, -1}, {814, -1}, {818, -1}, {828, -1}, {848, -1}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(SkillCardSlotOfObject(r.id), r.slot) << r.id;
+        EXPECT_EQ(IsSkillCardObject(r.id), r.slot >= 0) << r.id;
+    }
+}

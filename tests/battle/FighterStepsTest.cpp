@@ -313,6 +313,40 @@ TEST_F(FighterStepsTest, TheFlightTurnsTheShortWayRound) {
     }
 }
 
+TEST_F(FighterStepsTest, TheFlightsLookOnEntryFollowsItsHeadingAndItsEndsTurnOrFall) {
+    book.Add(1311, 12, 1, 2, false);
+    book.Add(9, 1, 1, 3, false);
+    struct Row {
+        float angle;
+        bool back;
+        int16_t after;
+        bool chosen;
+    };
+    const Row rows[] = {{0.0f, false, 1, false},
+                        {45.0f, false, 1, false},
+                        {60.0f, false, 4, true},
+                        {-60.0f, false, 4, true},
+                        {170.0f, true, 6, true}};
+    for (const Row& r : rows) {
+        a->SetAction(1311);
+        a->SelectSequence(1);
+        a->flightAngle = r.angle;
+        EXPECT_EQ(a->FlightEntryLook(r.back), r.chosen) << r.angle;
+        EXPECT_EQ(a->sequenceIndex, r.after) << r.angle;
+    }
+    a->SetAction(1311);
+    a->SelectSequence(9);
+    EXPECT_FALSE(a->FlightEndTurns());
+    EXPECT_EQ(a->sequenceIndex, 5);
+    EXPECT_FALSE(a->FlightEntryLook(true)) << "only on entering sequence 1";
+    for (int16_t end : {10, 11}) {
+        a->SetAction(1311);
+        a->SelectSequence(end);
+        EXPECT_TRUE(a->FlightEndTurns()) << end;
+        EXPECT_EQ(a->actionId, 9) << end;
+    }
+}
+
 TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
     struct Row {
         int16_t sequence;

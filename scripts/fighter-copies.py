@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Lists runs of lines that stand to the letter in two different fighter folders.
+
+A fighter's folder holds only its own rules; what two fighters write alike
+belongs to the framework (battle/). This walks fighters/<name>/ (the .cpp and
+.h files) and prints each run of MIN or more lines (default 6) that stands
+identically in two folders, longest first, then exits 1; with none it prints
+"no copies" and exits 0.
+
+What counts as a line: leading and trailing white space is dropped and inner
+white space is folded, so re-indenting a copy does not hide it. Blank lines,
+comment-only lines and lines of lone punctuation (a brace, "};", "});")
+are passed over, as they carry no rule; every other line must match
+character for character. Copies inside one fighter's folder are
+that fighter's own business and are not listed.
+
+Usage: scripts/fighter-copies.py [--min N] [--root DIR]
+"""
+
+import argparse
+import os
+import re
+import sys
+from collections import defaultdict
+
+SOURCE_ENDINGS = (".cpp", ".h")
+PUNCTUATION_ONLY = re.compile(r"^[{}()\[\];,]*$")
+
+
+def significant_lines(path):
+    """(line number, folded text) for every line that can carry a rule."""
+    out = []
+    in_block_comment = False
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        for number, raw in enumerate(handle, 1):
+            text = " ".join(raw.split())
+            if in_block_comment:
+                if "*/" in text:
+                    in_block_comment = False
+                    text = text.split("*/", 1)[1].strip()
+                else:
+                    continue
+            if text.startswith("/*") and "*/" not in text:
+                in_block_comment = True
+                continue
+            if not text or text.startswith("//") or PUNCTUATION_ONLY.match(text):
+                continue
+            out.append((number, text))
+    return out
+
+
+def fighter_files(root):
+    fighters_dir = os.path.join(root, "fighters")
+    for name in sorted(os.listdir(fighters_dir)):
+        folder = os.path.join(fighters_dir, name)
+        if not os.path.isdir(folder):
+            continue
+        for dirpath, _, files in os.walk(folder):
+            for file in sorted(files):
+                if file.endswith(SOURCE_ENDINGS):
+                    yield name, os.path.join(dirpath, file)
+
+
+def find_runs(root, min_lines):
+    files = []  # (fighter, path, lines)
+    windows = defaultdict(list)  # window text -> [(file index, start)]
+    for fighter, path in fighter_files(root):
+        lines = significant_lines(path)
+        index = len(files)
+        files.append((fighter, os.path.relpath(path, root), lines))
+        texts = [text for _, text in lines]
+        for start in range(len(texts) - min_lines + 1):
+            windows["\n".join(texts[start : start + min_lines])].append((index, start))
+
+    # Window starts shared by a pair of files in different folders.
+    pair_starts = defaultdict(set)
+    for places in windows.values():
+        if len(places) < 2:
+            continue
+        for i, (file_a, start_a) in enumerate(places):
+            for file_b, start_b in places[i + 1 :]:
+                if files[file_a][0] == files[file_b][0]:
+                    continue
+                if (file_a, start_a) > (file_b, start_b):
+                    file_a, start_a, file_b, start_b = file_b, start_b, file_a, start_a
+                pair_starts[(file_a, file_b)].add((start_a, start_b))
+
+    # Overlapping windows on one diagonal make one run.
+    runs = []
+    for (file_a, file_b), starts in pair_starts.items():
+        for start_a, start_b in sorted(starts):
+            if (start_a - 1, start_b - 1) in starts:
+                continue
+            length = min_lines
+            while (start_a + length - min_lines + 1, start_b + length - min_lines + 1) in starts:
+                length += 1
+            lines_a = files[file_a][2]
+            lines_b = files[file_b][2]
+            runs.append(
+                (
+                    length,
+                    files[file_a][1],
+                    lines_a[start_a][0],
+                    lines_a[start_a + length - 1][0],
+                    files[file_b][1],
+                    lines_b[start_b][0],
+                    lines_b[start_b + length - 1][0],
+                )
+            )
+    runs.sort(key=lambda run: (-run[0], run[1], run[2], run[4], run[5]))
+    return runs
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--min", type=int, default=6, help="lines a run needs (default 6)")
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    args = parser.parse_args()
+    if args.min < 2:
+        parser.error("--min must be 2 or more")
+    runs = find_runs(args.root, args.min)
+    for length, path_a, first_a, last_a, path_b, first_b, last_b in runs:
+        print(f"{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b}")
+    if runs:
+        print(f"{len(runs)} copies of {args.min} or more lines between fighter folders")
+        return 1
+    print("no copies")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
