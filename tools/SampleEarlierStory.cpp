@@ -71,9 +71,9 @@ const char kStage2[] =
     "Then I go through.@\n"
     "End:\n";
 
-// The message window shows two lines: each page holds at most two. The
-// script ends without "End" so that its last picture and page stay on the
-// screen until the player leaves the ending.
+// A page a line, each brought in by the staff roll's pace. The script
+// ends without "End" so that its last picture and page stay on the screen
+// until the player leaves the ending.
 const char kEnding[] =
     "# Bexla's ending: once the staff roll runs the text moves on by itself,\n"
     "# the last page when the staff roll says so.\n"
