@@ -51,12 +51,13 @@ const SampleCard kCards[] = {
 };
 // clang-format on
 // Her story phases (type 255, the cost the phase's health, never awarded):
-// the opponent of her story plays two at each difficulty in each stage.
+// the opponent of her story plays two at each difficulty in each stage,
+// short enough for the sample story to be played through in a few minutes.
 const SampleCard kStoryCards[] = {
-    {10, "Bexla Phase 10", 255, 500, 9, 0, 0, -1},
-    {11, "Bexla Phase 11", 255, 700, 9, 0, 0, -1},
-    {12, "Bexla Phase 12", 255, 600, 9, 0, 0, -1},
-    {13, "Bexla Phase 13", 255, 800, 9, 0, 0, -1},
+    {10, "Bexla Phase 10", 255, 250, 9, 0, 0, -1},
+    {11, "Bexla Phase 11", 255, 300, 9, 0, 0, -1},
+    {12, "Bexla Phase 12", 255, 300, 9, 0, 0, -1},
+    {13, "Bexla Phase 13", 255, 350, 9, 0, 0, -1},
 };
 constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
                          200, 200, 201, 201, 206, 206, 208, 208, 209, 210};

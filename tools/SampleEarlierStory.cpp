@@ -71,6 +71,9 @@ const char kStage2[] =
     "Then I go through.@\n"
     "End:\n";
 
+// A page a line, each brought in by the staff roll's pace. The script
+// ends without "End" so that its last picture and page stay on the screen
+// until the player leaves the ending.
 const char kEnding[] =
     "# Bexla's ending: once the staff roll runs the text moves on by itself,\n"
     "# the last page when the staff roll says so.\n"
@@ -81,13 +84,12 @@ const char kEnding[] =
     "Background:data/scenario/bexla/back.bmp\n"
     "CG:\n"
     "Face:bexla,smile\n"
-    "The shrine is quiet again.@\n"
+    "The shrine is quiet again.\\\n"
     "StaffRoll:\n"
     "Next:180\n"
-    "Thank you for playing.@\n"
+    "Thank you for playing.\\\n"
     "Next:0\n"
-    "The road goes on.@\n"
-    "End:\n";
+    "The road goes on.@\n";
 
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 

@@ -531,6 +531,28 @@ void ScenarioPlayer::RunCg(const std::string& file, int32_t x, int32_t y, int32_
     }
 }
 
+void ScenarioPlayer::RunFont(const std::string& face, int32_t height, int32_t offsetX,
+                             int32_t offsetY, int32_t lineSpacing, const CCommandBase* command) {
+    if (height < 1 || height > 128) {
+        Problem(command, "font height " + std::to_string(height) + " kept within 1 to 128");
+        height = std::clamp(height, 1, 128);
+    }
+    style_.SetFace(face.substr(0, 255).c_str());
+    style_.height = height;
+    style_.offsetX = offsetX;
+    style_.offsetY = offsetY;
+    style_.charSpacing = 0;
+    style_.lineSpacing = lineSpacing;
+    ApplyStyle();
+}
+
+void ScenarioPlayer::SetMessageLayout(int32_t offsetX, int32_t offsetY, int32_t lineSpacing) {
+    style_.offsetX = offsetX;
+    style_.offsetY = offsetY;
+    style_.lineSpacing = lineSpacing;
+    ApplyStyle();
+}
+
 bool ScenarioPlayer::ExecuteShared(ScenarioCommand kind, CCommandBase* command) {
     const CCommandBase* c = command;
     const ScenarioHost& host = *host_;
@@ -615,20 +637,9 @@ bool ScenarioPlayer::ExecuteShared(ScenarioCommand kind, CCommandBase* command) 
             autoAdvance = true;
             return false;
         case kScFont: {
+            // The later game's: the top offset and the line spacing.
             const auto* a = static_cast<StrInt3*>(command);
-            std::string face = a->Arg<0>().substr(0, 255);
-            int32_t height = a->Arg<1>();
-            if (height < 1 || height > 128) {
-                Problem(c, "font height " + std::to_string(height) + " kept within 1 to 128");
-                height = std::clamp(height, 1, 128);
-            }
-            style_.SetFace(face.c_str());
-            style_.height = height;
-            style_.offsetX = 0;
-            style_.offsetY = a->Arg<2>();
-            style_.charSpacing = 0;
-            style_.lineSpacing = a->Arg<3>();
-            ApplyStyle();
+            RunFont(a->Arg<0>(), a->Arg<1>(), 0, a->Arg<2>(), a->Arg<3>(), c);
             return false;
         }
         case kScColor:

@@ -319,6 +319,12 @@ protected:
     bool ExecuteShared(ScenarioCommand kind, CCommandBase* command);
     void RunCg(const std::string& file, int32_t x, int32_t y, int32_t step, int32_t blackTextStep,
                const CCommandBase* command);
+    // "Font": the face (up to 255 bytes), the height (kept within 1 to 128),
+    // the pen's offsets and the line spacing; the character spacing 0.
+    void RunFont(const std::string& face, int32_t height, int32_t offsetX, int32_t offsetY,
+                 int32_t lineSpacing, const CCommandBase* command);
+    // The message style's pen offsets and line spacing (the game's own).
+    void SetMessageLayout(int32_t offsetX, int32_t offsetY, int32_t lineSpacing);
     bool SafePath(const std::string& path, const CCommandBase* command);
 
     // The game's own parts of a reset, a frame's housekeeping and the

@@ -52,7 +52,10 @@ ScenarioCommand KindOf(int32_t id) {
 
 CScenarioData::CScenarioData() : FighterScenarioPlayer(&g_scenarioHost, GlyphTagRules::kEarlier) {
     RegisterKeywords(kKeywords, std::size(kKeywords));
-    // The text texture shows its top 80 rows: the window's three lines.
+    // The pen starts 8 right and 8 down and lines follow each other
+    // directly: the text texture's top 80 rows hold the window's three
+    // lines.
+    SetMessageLayout(8, 8, 0);
     textPageHeight_ = 80;
     // A script that cannot be read leaves no commands.
     keepScriptOnFailedLoad_ = false;
@@ -61,6 +64,12 @@ CScenarioData::CScenarioData() : FighterScenarioPlayer(&g_scenarioHost, GlyphTag
 CScenarioData::~CScenarioData() { Clear(); }
 
 bool CScenarioData::Execute(CCommandBase* command) {
+    if (command->m_id == kEsFont) {
+        // The face, the size and the pen's two offsets.
+        const auto* a = static_cast<StrInt3*>(command);
+        RunFont(a->Arg<0>(), a->Arg<1>(), a->Arg<2>(), a->Arg<3>(), 0, command);
+        return false;
+    }
     if (command->m_id == kEsCg) {
         // Fades over 51 updates; a black screen brings the next text in
         // slowly.

@@ -1,7 +1,10 @@
 // Story mode's wiring: the scenarios' music, replay words and result
 // backdrop, the story runner's fighter table and score record, the story
 // battle's runner and the ending's scenario.
+#include <cstdio>
+
 #include "common/Input.h"
+#include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "earlier/scenario/ScenarioData.h"
 #include "earlier/scenario/StoryRunner.h"
@@ -12,10 +15,13 @@
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/ScoreData.h"
+#include "platform/Threads.h"
 
 namespace dorna {
 
 namespace {
+
+constexpr int32_t kEndingLoaderWaitMs = 60 * 1000;
 
 // The ending plays the story runner's ending; reached without one (no
 // story ran), there is none to wait for.
@@ -44,7 +50,18 @@ void InstallStoryMode() {
 
     EndingSeam& e = g_endingSeam;
     e.loadEnding = [] {
-        if (StoryRunner* r = EndingRunner()) r->LoadEnding();
+        StoryRunner* r = EndingRunner();
+        if (!r) return;
+        // The battle scene's unload job (5) frees the fighters on the loader
+        // thread: the ending's script, which may name them, starts after it.
+        for (int32_t waited = 0; GetLoaderJob() != 0; waited += 16) {
+            if (waited >= kEndingLoaderWaitMs) {
+                std::fprintf(stderr, "story: the battle was still unloading; the ending starts\n");
+                break;
+            }
+            platform::SleepMs(16);
+        }
+        r->LoadEnding();
     };
     e.updateScenario = [] {
         StoryRunner* r = EndingRunner();

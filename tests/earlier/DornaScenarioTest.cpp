@@ -101,6 +101,31 @@ TEST_F(DornaScenario, TheWindowKeywordSetsTheBoxAndTheLaterGamesKeywordsAreText)
     EXPECT_EQ(JoinLines(scene_->log), "");
 }
 
+// The message style puts three lines of the 24-row face in the 80 rows of
+// the window's text picture; "Font" sets the face, the size and the pen's
+// two offsets.
+TEST_F(DornaScenario, ThreeLinesFillTheWindowAndFontSetsThePensOffsets) {
+    std::vector<uint32_t> pixels(1024 * 128, 0);
+    TextRenderer& r = scene_->Renderer();
+    r.SetTarget(pixels.data(), 1024, 128, 1024);
+    int32_t w = 0, h = 0;
+    r.RenderText("Ag<br>Ag<br>Ag", &w, &h);
+    EXPECT_GT(h, 56);
+    EXPECT_LE(h, 81);  // the outline's row below the last line
+    r.RenderText("Ag<br>Ag<br>Ag<br>Ag", &w, &h);
+    EXPECT_GT(h, 81);
+
+    scene_->LoadFromText("Font:face,20,3,5\nA@\n");
+    Frame();
+    const TextStyle& s = scene_->Style();
+    EXPECT_STREQ(s.faceName, "face");
+    EXPECT_EQ(s.height, 20);
+    EXPECT_EQ(s.offsetX, 3);
+    EXPECT_EQ(s.offsetY, 5);
+    EXPECT_EQ(s.charSpacing, 0);
+    EXPECT_EQ(s.lineSpacing, 0);
+}
+
 TEST_F(DornaScenario, ARightSideCharacterIsMirroredAndTheEndSlidesItOut) {
     scene_->LoadFromText(
         "Character:hero,100,0,1,FF8080\nLabel:Start\nFace:hero,smile\nHi@\nEnd:\n");
