@@ -8,7 +8,6 @@
 #include "common/Input.h"
 #include "common/netplay/RecorderLink.h"
 #include "earlier/battle/CharacterManager.h"
-#include "earlier/battle/ManagerSeams.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
@@ -181,7 +180,6 @@ void InstallNetwork() {
     };
     g_menuSeam.networkExists = [] { return GetNetwork() != nullptr; };
     g_menuSeam.networkName = GetNetworkNameTexture;
-    g_battleManagerHooks.isNetworkPlay = [] { return GetNetwork() != nullptr; };
     ScoreGate gate;
     gate.frozen = [] { return GetReplayState() == kReplayPlayBack || GetNetwork() != nullptr; };
     SetScoreGate(gate);

@@ -36,8 +36,9 @@ void AttachNetworkPlayers(int32_t mode, CInputManager* device);
 // The players' rendered names (0 the host, 1 the client); 0 when offline.
 ManagedHandle GetNetworkNameTexture(int side);
 
-// The network's entries of the seams of the title, the selects, the menus,
-// the battle managers and the score data, and the connect menu's maker.
+// The network's entries of the seams of the title, the selects, the menus
+// (whose networkExists the battle managers also read) and the score data,
+// and the connect menu's maker.
 void InstallNetwork();
 
 }  // namespace dorna

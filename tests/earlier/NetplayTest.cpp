@@ -7,6 +7,7 @@
 
 #include "common/TitleNotice.h"
 #include "common/netplay/SceneWait.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/netplay/Network.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Network.h"
@@ -14,6 +15,7 @@
 #include "earlier/shell/Title.h"
 #include "shell/GameState.h"
 #include "tests/earlier/MenuFixture.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tests/netplay/hub/NetTestSupport.h"
 
 namespace {
@@ -265,6 +267,29 @@ TEST_F(DornaNetworkScenes, AKilledClientSendsTheHostToTheTitleWithAMessage) {
     EXPECT_EQ(dorna::GetMenuCount(), 1u);
     EXPECT_TRUE(dorna::IsDialogShown());
     EXPECT_EQ(TakeTitleNotice(), "");  // shown once
+}
+
+// The game-wide client checks the host's setup against this side's tables:
+// a fighter it cannot build, or one outside the roster, drops the packet.
+TEST_F(DornaNetworkScenes, AHostsSetupNamingAFighterThisSideCannotBuildIsRefused) {
+    fixtures::ScopedSeam<dorna::CharacterFactorySeam> fighters{dorna::g_characterFactorySeam};
+    dorna::g_characterFactorySeam.construct[0] = [](const dorna::PlayerSetup&) {
+        return static_cast<dorna::Character*>(nullptr);
+    };
+    dorna::Network* n = dorna::CreateNetwork(false);
+    ASSERT_NE(n, nullptr);
+    auto arrives = [n](uint8_t first, uint8_t second) {
+        CDPP_ACK_INFO info(dorna::kNetSetupCodec);
+        info.players[0].character = first;
+        info.players[1].character = second;
+        uint8_t bytes[kSendBufferSize];
+        n->Client()->OnPeerData(bytes, info.Write(bytes));
+        dorna::BattleSetup setup;
+        return n->GetMatchSetup(setup);
+    };
+    EXPECT_FALSE(arrives(0, 1));   // no fighter 1 here
+    EXPECT_FALSE(arrives(15, 0));  // outside the roster
+    EXPECT_TRUE(arrives(0, 0));
 }
 
 }  // namespace

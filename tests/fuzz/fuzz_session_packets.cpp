@@ -1,6 +1,6 @@
 // The nine session packet readers fed arbitrary payloads: byte 0 picks the
-// reader, the rest is the payload. A packet read back must write again
-// within the send buffer, and no payload may be read past its end.
+// reader (and the setup packet's layout), the rest is the payload. A packet read back must write
+// again within the send buffer, and no payload may be read past its end.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0: packet = std::make_unique<CDPP_SCENE>(); break;
         case 1: packet = std::make_unique<CDPP_SCENE_ACK>(); break;
         case 2: packet = std::make_unique<CDPP_INPUT>(); break;
-        case 3: packet = std::make_unique<CDPP_ACK_INFO>(); break;
+        // Both games' setup layouts: with deck slots when data[0] / 9 is even.
+        case 3: packet = std::make_unique<CDPP_ACK_INFO>(SetupCodec{data[0] / 9 % 2 == 0}); break;
         case 4: packet = std::make_unique<CDPP_REQ_INFO>(); break;
         case 5: packet = std::make_unique<CDPP_DELAY>(); break;
         case 6: packet = std::make_unique<CDPP_TERMINATE>(); break;

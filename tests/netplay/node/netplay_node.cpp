@@ -1,9 +1,10 @@
 // netplay_node: one network session on real UDP sockets with the transport's
-// threads, as a host, a client or a spectator, for tests that run several
-// processes. It plays one match of scripted input words through the
-// session's lock-step (a battle of a fixed number of frames), then writes
+// threads, as a host, a client or a spectator of either game (its handshake
+// id and match-setup layout), for tests that run several processes. It plays one match of scripted
+// input words through the session's lock-step (a battle of a fixed number of frames), then writes
 // the pairs it played (a spectator: its saved replay) as a battlerun input
 // script and prints the match seed and a hash of the pairs.
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "earlier/netplay/Network.h"
 #include "tests/netplay/hub/SessionHarness.h"
 
 using namespace sessiontest;
@@ -24,7 +26,7 @@ namespace {
 const char kUsage[] =
     "usage: netplay_node --role host|client|spectator --port PORT [--host-port PORT]\n"
     "                    --seed N --frames N --out FILE [--loss P] [--duplicate P]\n"
-    "                    [--linger-ms N] [--limit-ms N]\n"
+    "                    [--linger-ms N] [--limit-ms N] [--game velka|dorna]\n"
     "The host listens on --port; a client or spectator joins 127.0.0.1:--host-port.\n"
     "--loss and --duplicate (0 to 1) drop or repeat this node's outgoing datagrams\n"
     "with a generator seeded by --seed. Prints \"seed S\" and \"pairs N HASH\".\n";
@@ -89,7 +91,7 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string role, out;
+    std::string role, out, game = "velka";
     unsigned long port = 0, hostPort = 0, seed = 0, frames = 0, lingerMs = 3000, limitMs = 120000;
     double loss = 0, duplicate = 0;
     for (int i = 1; i < argc; ++i) {
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
             role = v;
         else if (a == "--out")
             out = v;
+        else if (a == "--game")
+            ok = (game = v) == "velka" || game == "dorna";
         else if (a == "--port")
             ok = number(&port) && port < 65536;
         else if (a == "--host-port")
@@ -143,11 +147,14 @@ int main(int argc, char** argv) {
     }
 
     FaultySockets sockets(seed * 3 + (host ? 0 : watching ? 2 : 1), loss, duplicate);
-    Peer peer(host, seed * 7 + (host ? 1 : 2), host ? 1 : 2);
+    const bool dorna = game == "dorna";
+    Peer peer(host, seed * 7 + (host ? 1 : 2), host ? 1 : 2,
+              dorna ? dorna::kNetSetupCodec : SetupCodec{});
     CNetworkBase& session = *peer.session;
     UdpOptions options;
     options.sockets = &sockets;
-    if (!session.Udp().Open(nettest::GameId(0), static_cast<uint16_t>(host ? port : 0), options)) {
+    const NetplayGameId id = dorna ? dorna::GetNetplayGameId() : nettest::GameId(0);
+    if (!session.Udp().Open(id, static_cast<uint16_t>(host ? port : 0), options)) {
         return Fail("cannot open the port");
     }
     session.BindPlayers();

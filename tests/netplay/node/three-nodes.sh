@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# three-nodes.sh TOOLS [LOSS DUPLICATE]: a host, a client and a spectator as
-# three netplay_node processes on loopback play one match; the pairs they
-# played (the spectator's from its saved replay) must be the same, and must
-# give the same per-update battle hashes for two Bexlas in battlerun.
-# VELKA_NETPLAY_FRAMES sets the match's length (600 frames where unset).
+# three-nodes.sh TOOLS [LOSS DUPLICATE [GAME]]: a host, a client and a
+# spectator as three netplay_node processes on loopback play one match; the
+# pairs they played (the spectator's from its saved replay) must be the same,
+# and must give the same per-update battle hashes for two Bexlas in the
+# game's runner (battlerun; dornarun for GAME dorna, whose match may end by a
+# knock-out before the pairs do). VELKA_NETPLAY_FRAMES sets the match's length
+# (600 frames where unset).
 set -euo pipefail
 tools="$1"
 loss="${2:-0}"
 duplicate="${3:-0}"
+game="${4:-velka}"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 frames="${VELKA_NETPLAY_FRAMES:-600}"
@@ -15,7 +18,7 @@ frames="${VELKA_NETPLAY_FRAMES:-600}"
 port=$((20000 + $$ % 20000))
 node() {
   "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
-    --limit-ms 90000 "$@"
+    --limit-ms 90000 --game "$game" "$@"
 }
 node --role host --port "$port" --out "$work/host.txt" >"$work/host.out" &
 hostPid=$!
@@ -37,17 +40,28 @@ cmp "$work/host.out" "$work/spectator.out" || { echo "spectator differs" >&2; ex
 seed="$(sed -n 's/^seed //p' "$work/host.out")"
 # The game the build wrote once, where there is one (writing it takes seconds
 # under the sanitizers).
-if [ -d "$tools/sample-game" ]; then
+runner=battlerun
+gameDir="$work/game"
+if [ "$game" = dorna ]; then
+  "$tools/sampledata" "$work/game" --earlier-game >/dev/null
+  runner=dornarun
+  gameDir="$work/game/dorna"
+elif [ -d "$tools/sample-game" ]; then
   cp -r "$tools/sample-game" "$work/game"
 else
   "$tools/sampledata" "$work/game" >/dev/null
 fi
 for who in host client spectator; do
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tools/battlerun" "$work/game" --seed "$seed" \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tools/$runner" "$gameDir" --seed "$seed" \
     --updates "$frames" --p1 bexla --p2 bexla --inputs "$work/$who.txt" --hashes |
     grep -v '^result:' >"$work/$who.hashes"
 done
-[ "$(wc -l <"$work/host.hashes")" = "$frames" ] || { echo "battle ended early" >&2; exit 1; }
+lines="$(wc -l <"$work/host.hashes")"
+if [ "$game" = dorna ]; then
+  [ "$lines" -gt 0 ] || { echo "no battle" >&2; exit 1; }
+else
+  [ "$lines" = "$frames" ] || { echo "battle ended early" >&2; exit 1; }
+fi
 cmp "$work/host.hashes" "$work/client.hashes" || { echo "client battle differs" >&2; exit 1; }
 cmp "$work/host.hashes" "$work/spectator.hashes" || { echo "spectator battle differs" >&2; exit 1; }
-echo "same $frames hashes on three nodes"
+echo "same $lines hashes on three nodes"
