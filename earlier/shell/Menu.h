@@ -106,6 +106,8 @@ int32_t RunMessageDialog();
 void HideDialog();
 void DrawDialog();
 bool IsDialogShown();
+// The text the dialog shows (or showed last).
+const std::string& GetDialogText();
 // The highlighted answer: 0 the first, 1 the second.
 int32_t GetDialogAnswer();
 
