@@ -4,7 +4,6 @@
 // practice with its function keys; the configuration kept across a restart;
 // a kept match played back from the replay browser, update for update.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "common/Input.h"
-#include "common/LoaderJobs.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/PracticeController.h"
@@ -31,6 +29,7 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/ReplayMenu.h"
 #include "earlier/shell/Scenes.h"
+#include "tests/apps/DornaHeadless.h"
 #include "tests/apps/HeadlessDriver.h"
 #include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
@@ -168,12 +167,7 @@ void PlayerTurn() {
 
 class DornaPlayRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_.Path()));
-        ASSERT_EQ(chdir(Folder().c_str()), 0);
-        std::string failure;
-        ASSERT_TRUE(MountArchives(&failure)) << failure;
-    }
+    void SetUp() override { dornaheadless::EnterSampleGame(dir_); }
     void TearDown() override {
         GetKeyboardInput()->external = 0;
         for (int side = 0; side < 2; ++side) GetPlayerProfile(side)->input.external = 0;
@@ -189,8 +183,6 @@ protected:
     fixtures::TempDir dir_{true};
 };
 
-// Plays the taps from the logo on, starting with the title's cursor on
-// arcade; the scenes made, in order.
 // A fight for the player, and whether the taps in the battle wait for it.
 struct Fight {
     void (*step)(const CBattleManagerBase& battle, int turn);
@@ -199,6 +191,8 @@ struct Fight {
 const Fight kAttack = {Attack, false}, kBothWalk = {BothWalk, true},
             kFunctionKeys = {FunctionKeys, true};
 
+// Plays the taps from the logo on, starting with the title's cursor on
+// arcade; the scenes made, in order.
 std::vector<int32_t> PlayTaps(std::vector<Tap> taps, Fight fight = {nullptr, false},
                               int seconds = 120) {
     {
@@ -209,11 +203,7 @@ std::vector<int32_t> PlayTaps(std::vector<Tap> taps, Fight fight = {nullptr, fal
     g_play.script.taps = std::move(taps);
     g_play.fight = fight.step;
     g_play.fightDone = !fight.holdsTaps;
-    SetLoaderJobWork([](int32_t) {});
-    SetGameMode(kModeArcade, kReplayNone);
-    JoinLoaderThread();
-    SetLoaderJobWork(nullptr);
-    headless::RunApp(RecordingCreate, PlayerTurn, seconds, [] { return g_play.script.Where(); });
+    dornaheadless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_play.script.Where(); });
     std::lock_guard<std::mutex> lock(g_idsLock);
     return g_created;
 }
