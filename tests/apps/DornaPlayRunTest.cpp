@@ -71,6 +71,7 @@ struct Play {
     bool sawFight = false;
     bool sawEndMenu = false;
     int32_t roundWins[2] = {};
+    int32_t fighterIds[2] = {-1, -1};
     // The battle state as each battle frame began (the first turn that saw it).
     std::map<uint32_t, uint64_t> frameHashes;
     // The fighters' x and hand sizes at the fight's steps, and the practice
@@ -90,7 +91,10 @@ CBattleManagerBase* ShownBattle(int32_t shown) {
 void ObserveBattle(const CBattleManagerBase& battle) {
     if (battle.state == kBattleFight) g_play.sawFight = true;
     for (int side = 0; side < 2; ++side)
-        if (const Character* f = battle.fighters[side]) g_play.roundWins[side] = f->roundWins;
+        if (const Character* f = battle.fighters[side]) {
+            g_play.roundWins[side] = f->roundWins;
+            g_play.fighterIds[side] = f->characterId;
+        }
     if (g_battleFrame > 0 && !g_play.frameHashes.count(g_battleFrame)) {
         statehash::DornaStateHash h;
         h.Battle(battle);
@@ -397,6 +401,29 @@ TEST_F(DornaPlayRun, TheConfigurationChangedInItsMenuIsKeptAcrossARestart) {
     EXPECT_EQ(GetConfig()->difficulty, 2u);
     EXPECT_EQ(GetConfig()->musicVolume, 95u);
     EXPECT_EQ(GetConfig()->autoSaveReplay, 1);
+}
+
+// Arcade with Bexla: the ladder's opponents that cannot be built yet give
+// way to one that can, so the first match is fought; out through the pause
+// menu to the title.
+TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
+    // clang-format off
+    const std::vector<int32_t> ids = PlayTaps({
+        {kSceneTitle, kConfirm, 70},               // arcade
+        {kSceneSelect, kConfirm, 30},              // Bexla
+        {kSceneBattle, 0, 600, kEscapeKey},        // in the fight: the pause menu
+        {kSceneBattle, kInputUp, 30, 0, true},     // resume wraps up to "back to the title"
+        {kSceneBattle, kConfirm, 30, 0, true},
+        {kSceneTitle, kCancel, 60},
+        {kSceneTitle, kConfirm, 20},
+    });
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelect,
+                                         kSceneLoading, kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeArcade);
+    EXPECT_TRUE(g_play.sawFight);
+    EXPECT_EQ(g_play.fighterIds[0], 0);
+    EXPECT_EQ(g_play.fighterIds[1], 0);
 }
 
 }  // namespace
