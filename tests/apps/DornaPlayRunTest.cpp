@@ -72,6 +72,7 @@ struct Play {
     bool sawEndMenu = false;
     int32_t roundWins[2] = {};
     int32_t fighterIds[2] = {-1, -1};
+    int32_t palettes[2] = {-1, -1};
     // The battle state as each battle frame began (the first turn that saw it).
     std::map<uint32_t, uint64_t> frameHashes;
     // The fighters' x and hand sizes at the fight's steps, and the practice
@@ -94,6 +95,7 @@ void ObserveBattle(const CBattleManagerBase& battle) {
         if (const Character* f = battle.fighters[side]) {
             g_play.roundWins[side] = f->roundWins;
             g_play.fighterIds[side] = f->characterId;
+            g_play.palettes[side] = f->palette;
         }
     if (g_battleFrame > 0 && !g_play.frameHashes.count(g_battleFrame)) {
         statehash::DornaStateHash h;
@@ -424,6 +426,7 @@ TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
     EXPECT_TRUE(g_play.sawFight);
     EXPECT_EQ(g_play.fighterIds[0], 0);
     EXPECT_EQ(g_play.fighterIds[1], 0);
+    EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
 }
 
 }  // namespace
