@@ -52,10 +52,13 @@ bool CBattleManagerArcade::SetUnlockedStage() {
 
 void CBattleManagerArcade::Load(const BattleSetup& in) {
     setup = in;
-    setup.players[1].palette = 0;
     opponents = DrawArcadeLadder(static_cast<int32_t>(setup.players[0].character), Available(13),
                                  Available(14));
     setup.players[1].character = static_cast<uint32_t>(opponents.front());
+    // The player's own fighter (standing in for one not built) plays in the
+    // other colours, as it does from the second match on.
+    setup.players[1].palette =
+        setup.players[1].character == setup.players[0].character ? !setup.players[0].palette : 0;
     opponents.pop_front();
     LoadDefaultDeck(setup.players[1]);
     if (!SetUnlockedStage()) {

@@ -9,6 +9,14 @@
 namespace dorna {
 
 CharacterFactorySeam g_characterFactorySeam;
+
+int32_t BuildableFighterFrom(int32_t id, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t candidate = (id + k) % count;
+        if (g_characterFactorySeam.CanBuild(candidate)) return candidate;
+    }
+    return -1;
+}
 CharacterManager* g_characterManager = nullptr;
 uint8_t g_topFighter = 0;
 

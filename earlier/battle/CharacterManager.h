@@ -22,6 +22,11 @@ constexpr int32_t kCharacterSlots = 3;
 using CharacterFactorySeam = TCharacterFactorySeam<Character, PlayerSetup, kCharacterIdCount>;
 extern CharacterFactorySeam g_characterFactorySeam;
 
+// The first of id, id + 1, ... (wrapping below count) the factory can build;
+// -1 when it can build none of them. Where a fighter is drawn, one without a
+// class gives way to it, and the draw stays what it was.
+int32_t BuildableFighterFrom(int32_t id, int32_t count);
+
 // The player (0 or 1) drawn on top, kept between updates.
 extern uint8_t g_topFighter;
 

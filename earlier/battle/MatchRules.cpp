@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/battle/Environment.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
 
@@ -45,6 +46,11 @@ std::deque<int32_t> DrawArcadeLadder(int32_t playerCharacter, bool has13, bool h
     }
     if (has13) ladder.push_back(13);
     if (has14) ladder.push_back(14);
+    // An opponent without a class would end the arcade at its match: the
+    // next fighter that can be built stands in (the draws stay the same).
+    for (int32_t& id : ladder)
+        if (const int32_t built = BuildableFighterFrom(id, kCharacterIdCount); built >= 0)
+            id = built;
     return ladder;
 }
 

@@ -22,8 +22,9 @@ void StepWeatherTimer(int16_t& timer, uint32_t battleFrame);
 
 // ---- Arcade ----
 // The opponents of a ladder: seven drawn from ids 0..12 other than the
-// player's character, then 13 and 14 when available. Draws from the match
-// generator.
+// player's character, then 13 and 14 when available; one the fighter
+// factory cannot build gives way to the next it can (BuildableFighterFrom),
+// unless it can build none. Draws from the match generator.
 std::deque<int32_t> DrawArcadeLadder(int32_t playerCharacter, bool has13, bool has14);
 // The stage (and music) number of the next opponent by the stage counter
 // when the stages are not unlocked; above 8 the current one stays.

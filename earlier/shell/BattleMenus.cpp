@@ -32,6 +32,7 @@ const char* const kAskSaveReplayToSelect = "セレクトへ戻ります。リプ
 const char* const kAskSaveReplayToTitle = "タイトルに戻ります。リプレイを保存しますか？";
 const char* const kAskSaveReplay = "リプレイを保存しますか？";
 const char* const kReplaySaved = "リプレイを保存しました";
+const char* const kReplayNotSaved = "リプレイを保存できませんでした";
 const char* const kAskContinue = "コンティニューしますか？   あと%d回";
 
 namespace {
@@ -42,8 +43,15 @@ constexpr int32_t kContinueFade = 60;
 bool RecordingReplay() { return GetReplayState() == kReplayRecord; }
 bool AutoSaveReplay() { return GetConfig()->autoSaveReplay != 0; }
 
-// The menus do not look at the outcome: the message says saved either way.
+// Saved without a question (the configuration's automatic save): a replay
+// that could not be written is only logged.
 void SaveBattleReplay() { SaveCurrentReplay(); }
+
+// After the player said yes: the message says whether the replay was kept.
+void SaveReplayAndSay() {
+    const bool saved = SaveCurrentReplay();
+    ShowMessageDialog(MenuText(saved ? kReplaySaved : kReplayNotSaved).c_str());
+}
 
 int32_t ManagerResult(CBattleManagerBase* m) {
     return m && g_menuManagerSeam.storedResult ? g_menuManagerSeam.storedResult(m) : 0;
@@ -72,8 +80,7 @@ bool SaveCurrentReplay() {
             return false;
         }
     }
-    g_battleMenuServices.writeReplay(names[0], names[1]);
-    return true;
+    return g_battleMenuServices.writeReplay(names[0], names[1]);
 }
 
 // ---- CMenuBattle ---------------------------------------------------------
@@ -137,8 +144,7 @@ bool CMenuBattle::Update() {
             if (answer == kDialogCancelled) {
                 state = 0;
             } else if (answer == kDialogFirst) {
-                SaveBattleReplay();
-                ShowMessageDialog(MenuText(kReplaySaved).c_str());
+                SaveReplayAndSay();
                 state = static_cast<uint8_t>(state + 1);
             } else if (answer == kDialogSecond) {
                 SetManagerResult(manager_, state == 30 ? 1 : 2);
@@ -290,8 +296,7 @@ bool CMenuContinue::Update() {
             if (answer == kDialogCancelled || answer == kDialogSecond) {
                 state = 10;
             } else if (answer == kDialogFirst) {
-                ShowMessageDialog(MenuText(kReplaySaved).c_str());
-                SaveBattleReplay();
+                SaveReplayAndSay();
                 state = 2;
             }
             return true;
@@ -425,8 +430,7 @@ bool CMenuEnd::Update() {
             if (answer == kDialogCancelled || answer == kDialogSecond) {
                 Finish();
             } else if (answer == kDialogFirst) {
-                ShowMessageDialog(MenuText(kReplaySaved).c_str());
-                SaveBattleReplay();
+                SaveReplayAndSay();
                 state = 3;
             }
             return true;

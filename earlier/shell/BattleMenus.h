@@ -23,7 +23,8 @@ class PracticeController;
 // nothing.
 struct BattleMenuServices {
     // Writes the recorded replay; the players' names go into its file name.
-    void (*writeReplay)(const std::string& player1, const std::string& player2) = nullptr;
+    // False when it could not be written.
+    bool (*writeReplay)(const std::string& player1, const std::string& player2) = nullptr;
     // The players' names for the replay's file name: the network object's
     // during network play. Null: the profiles' display names.
     std::string (*playerName)(int side) = nullptr;
@@ -40,6 +41,7 @@ extern const char* const kAskSaveReplayToSelect;
 extern const char* const kAskSaveReplayToTitle;
 extern const char* const kAskSaveReplay;
 extern const char* const kReplaySaved;
+extern const char* const kReplayNotSaved;
 extern const char* const kAskContinue;  // "%d" continues left
 
 // The pause menu.
@@ -134,8 +136,8 @@ private:
 };
 
 // Only while a replay is being recorded: writes it, named after the two
-// players. A name that could leave the replay folder (a separator, "..", a
-// control character) refuses the save: false, nothing written.
+// players; false when nothing was written. A name that could leave the
+// replay folder (a separator, "..", a control character) refuses the save.
 bool SaveCurrentReplay();
 
 // g_battleMenuSeam.openBattleMenu: opens the menu of a kind (MenuSeams.h).

@@ -50,6 +50,7 @@ struct MenuResources {
     FileListChooser chooser;
     CDesignObjectBase* plateObject = nullptr;
     bool dialogShown = false;
+    std::string dialogString;
 };
 
 MenuResources& MenuRes() {
@@ -82,6 +83,7 @@ void ShowDialogAnswer(int32_t answer) {
 void RenderDialogText(const char* text) {
     MenuResources& r = MenuRes();
     ReleaseMenuTexture(r.dialogText);
+    r.dialogString = text ? text : "";
     r.dialogText = g_textureManager.CreateFromText(text ? text : "", &r.dialogRenderer, 512, 32,
                                                    nullptr, nullptr);
     r.dialogTextSprite.Setup(r.dialogText, 0.0f, 0.0f, 307.0f, 18.0f);
@@ -273,6 +275,8 @@ void DrawDialog() {
     r.window.Draw();
     r.dialogTextSprite.Draw(r.dialogWindow->m_x + 4.0f, r.dialogWindow->m_y + 10.0f);
 }
+
+const std::string& GetDialogText() { return MenuRes().dialogString; }
 
 bool IsDialogShown() { return MenuRes().dialogShown; }
 int32_t GetDialogAnswer() { return MenuRes().dialogCursor.position; }

@@ -111,6 +111,8 @@ void DrawDialog();
 TextRenderer* GetDialogTextRenderer();
 void RestoreDialogTextStyle();
 bool IsDialogShown();
+// The text the dialog shows (or showed last).
+const std::string& GetDialogText();
 // The highlighted answer: 0 the first, 1 the second.
 int32_t GetDialogAnswer();
 // The dialog window's top-left corner.

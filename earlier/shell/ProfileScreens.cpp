@@ -449,10 +449,12 @@ ManagedHandle ProfileNameOf(int side) { return GetPlayerProfile(side)->NameTextu
 
 namespace {
 
-void WriteReplay(const std::string& player1, const std::string& player2) {
+bool WriteReplay(const std::string& player1, const std::string& player2) {
     ReplayRecorder* recorder = GetReplayRecorder();
     const std::string name = recorder->MakeReplayFileName(player1, player2);
-    if (name.empty() || !recorder->SaveReplayFile(name)) std::fprintf(stderr, "replay not saved\n");
+    if (!name.empty() && recorder->SaveReplayFile(name)) return true;
+    std::fprintf(stderr, "replay not saved\n");
+    return false;
 }
 
 std::string ProfileDisplayNameOf(int side) { return GetPlayerProfile(side)->DisplayName(); }

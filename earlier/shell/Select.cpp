@@ -89,12 +89,8 @@ uint32_t SelectUnlockWord() {
 
 int32_t DrawRandomFighter(bool limited) {
     const int32_t n = limited ? 13 : 15;
-    const int32_t drawn = HeldDraw(n);
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t id = (drawn + k) % n;
-        if (g_characterFactorySeam.CanBuild(id)) return id;
-    }
-    return 0;
+    const int32_t id = BuildableFighterFrom(HeldDraw(n), n);
+    return id < 0 ? 0 : id;
 }
 
 int32_t SelectSceneGate(int32_t self, std::initializer_list<CInputManager*> inputs) {

@@ -4,7 +4,6 @@
 // practice with its function keys; the configuration kept across a restart;
 // a kept match played back from the replay browser, update for update.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "common/Input.h"
-#include "common/LoaderJobs.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/PracticeController.h"
@@ -31,6 +29,7 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/ReplayMenu.h"
 #include "earlier/shell/Scenes.h"
+#include "tests/apps/DornaHeadless.h"
 #include "tests/apps/HeadlessDriver.h"
 #include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
@@ -72,6 +71,8 @@ struct Play {
     bool sawFight = false;
     bool sawEndMenu = false;
     int32_t roundWins[2] = {};
+    int32_t fighterIds[2] = {-1, -1};
+    int32_t palettes[2] = {-1, -1};
     // The battle state as each battle frame began (the first turn that saw it).
     std::map<uint32_t, uint64_t> frameHashes;
     // The fighters' x and hand sizes at the fight's steps, and the practice
@@ -91,7 +92,11 @@ CBattleManagerBase* ShownBattle(int32_t shown) {
 void ObserveBattle(const CBattleManagerBase& battle) {
     if (battle.state == kBattleFight) g_play.sawFight = true;
     for (int side = 0; side < 2; ++side)
-        if (const Character* f = battle.fighters[side]) g_play.roundWins[side] = f->roundWins;
+        if (const Character* f = battle.fighters[side]) {
+            g_play.roundWins[side] = f->roundWins;
+            g_play.fighterIds[side] = f->characterId;
+            g_play.palettes[side] = f->palette;
+        }
     if (g_battleFrame > 0 && !g_play.frameHashes.count(g_battleFrame)) {
         statehash::DornaStateHash h;
         h.Battle(battle);
@@ -168,12 +173,7 @@ void PlayerTurn() {
 
 class DornaPlayRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_.Path()));
-        ASSERT_EQ(chdir(Folder().c_str()), 0);
-        std::string failure;
-        ASSERT_TRUE(MountArchives(&failure)) << failure;
-    }
+    void SetUp() override { dornaheadless::EnterSampleGame(dir_); }
     void TearDown() override {
         GetKeyboardInput()->external = 0;
         for (int side = 0; side < 2; ++side) GetPlayerProfile(side)->input.external = 0;
@@ -189,8 +189,6 @@ protected:
     fixtures::TempDir dir_{true};
 };
 
-// Plays the taps from the logo on, starting with the title's cursor on
-// arcade; the scenes made, in order.
 // A fight for the player, and whether the taps in the battle wait for it.
 struct Fight {
     void (*step)(const CBattleManagerBase& battle, int turn);
@@ -199,6 +197,8 @@ struct Fight {
 const Fight kAttack = {Attack, false}, kBothWalk = {BothWalk, true},
             kFunctionKeys = {FunctionKeys, true};
 
+// Plays the taps from the logo on, starting with the title's cursor on
+// arcade; the scenes made, in order.
 std::vector<int32_t> PlayTaps(std::vector<Tap> taps, Fight fight = {nullptr, false},
                               int seconds = 120) {
     {
@@ -209,11 +209,7 @@ std::vector<int32_t> PlayTaps(std::vector<Tap> taps, Fight fight = {nullptr, fal
     g_play.script.taps = std::move(taps);
     g_play.fight = fight.step;
     g_play.fightDone = !fight.holdsTaps;
-    SetLoaderJobWork([](int32_t) {});
-    SetGameMode(kModeArcade, kReplayNone);
-    JoinLoaderThread();
-    SetLoaderJobWork(nullptr);
-    headless::RunApp(RecordingCreate, PlayerTurn, seconds, [] { return g_play.script.Where(); });
+    dornaheadless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_play.script.Where(); });
     std::lock_guard<std::mutex> lock(g_idsLock);
     return g_created;
 }
@@ -407,6 +403,30 @@ TEST_F(DornaPlayRun, TheConfigurationChangedInItsMenuIsKeptAcrossARestart) {
     EXPECT_EQ(GetConfig()->difficulty, 2u);
     EXPECT_EQ(GetConfig()->musicVolume, 95u);
     EXPECT_EQ(GetConfig()->autoSaveReplay, 1);
+}
+
+// Arcade with Bexla: the ladder's opponents that cannot be built yet give
+// way to one that can, so the first match is fought; out through the pause
+// menu to the title.
+TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
+    // clang-format off
+    const std::vector<int32_t> ids = PlayTaps({
+        {kSceneTitle, kConfirm, 70},               // arcade
+        {kSceneSelect, kConfirm, 30},              // Bexla
+        {kSceneBattle, 0, 600, kEscapeKey},        // in the fight: the pause menu
+        {kSceneBattle, kInputUp, 30, 0, true},     // resume wraps up to "back to the title"
+        {kSceneBattle, kConfirm, 30, 0, true},
+        {kSceneTitle, kCancel, 60},
+        {kSceneTitle, kConfirm, 20},
+    });
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelect,
+                                         kSceneLoading, kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeArcade);
+    EXPECT_TRUE(g_play.sawFight);
+    EXPECT_EQ(g_play.fighterIds[0], 0);
+    EXPECT_EQ(g_play.fighterIds[1], 0);
+    EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ protected:
         services_->writeReplay = [](const std::string& p1, const std::string& p2) {
             ++current_->saves;
             current_->savedNames = {p1, p2};
+            return current_->writable;
         };
         services_->screenFade = [](bool out, uint32_t, int32_t frames) {
             current_->fades.push_back(out ? frames : -frames);
@@ -105,6 +106,7 @@ protected:
     CInputManager input_;
     StandInManager stand_;
     int saves = 0;
+    bool writable = true;  // the replay's file can be written
     std::vector<std::string> savedNames;
     std::vector<int32_t> fades;  // frames; negative: fading in
     bool fadingOut = false;
@@ -335,15 +337,22 @@ TEST_F(EarlierBattleMenus, DecliningToContinueOpensTheEndMenuWithoutAReplayQuest
     EXPECT_FALSE(IsDialogShown());
 }
 
+// Yes saves the replay and says whether it was kept: a replay that could
+// not be written is never reported saved.
 TEST_F(EarlierBattleMenus, TheEndMenuAsksAboutTheReplayThenEndsTheMatch) {
     const struct {
         bool answerYes;
+        bool writable;
         int saves;
-    } cases[] = {{true, 1}, {false, 0}};
+        const char* message;
+    } cases[] = {{true, true, 1, kReplaySaved},
+                 {true, false, 1, kReplayNotSaved},
+                 {false, true, 0, nullptr}};
     for (const auto& c : cases) {
         SetGameMode(kModeVersus, kReplayRecord);
         stand_ = StandInManager();
         saves = 0;
+        writable = c.writable;
         auto* menu = new CMenuEnd(Manager());
         OpenMenu(menu);
         SetKeyState(1, 1);  // Esc acts as well
@@ -356,6 +365,7 @@ TEST_F(EarlierBattleMenus, TheEndMenuAsksAboutTheReplayThenEndsTheMatch) {
         Press(0);
         if (c.answerYes) {
             EXPECT_EQ(stand_.result, 0);
+            EXPECT_EQ(GetDialogText(), MenuText(c.message));
             Press(0);  // the message
         }
         EXPECT_EQ(stand_.result, 1);

@@ -8,9 +8,11 @@
 #include "common/battle/BattleSteps.h"
 #include "common/battle/Environment.h"
 #include "common/battle/MatchSteps.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MatchRules.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
+#include "tests/fixtures/ScopedSeam.h"
 
 namespace dorna {
 namespace matchrulestest {
@@ -241,6 +243,8 @@ TEST_F(DornaWeatherTimer, ASetForecastWaitsFor999WithoutADraw) {
 }
 
 TEST(DornaMatchRules, ArcadeLadder) {
+    // Every fighter as drawn: the factory builds none, so none stands in.
+    fixtures::ScopedSeam<CharacterFactorySeam> factory(g_characterFactorySeam);
     struct Case {
         int32_t player;
         bool has13, has14;
@@ -270,6 +274,31 @@ TEST(DornaMatchRules, ArcadeLadder) {
             SeedRandom(seed);
             EXPECT_EQ(DrawArcadeLadder(c.player, c.has13, c.has14), ladder);
         }
+    }
+}
+
+// Opponents the factory cannot build give way to the next id it can build
+// (wrapping), so the arcade never stops at a fighter that does not exist;
+// the match generator draws as before.
+TEST(DornaMatchRules, ArcadeOpponentsWithoutAClassGiveWayToTheNextBuilt) {
+    fixtures::ScopedSeam<CharacterFactorySeam> factory(g_characterFactorySeam);
+    for (uint32_t seed : {1u, 99u, 4242u}) {
+        SCOPED_TRACE(seed);
+        g_characterFactorySeam = CharacterFactorySeam{};
+        SeedRandom(seed);
+        const std::deque<int32_t> drawn = DrawArcadeLadder(0, true, true);
+        const uint32_t next = RandomUInt32();
+        // Only Bexla (0) and Kessin (5) have classes.
+        for (int32_t id : {0, 5})
+            g_characterFactorySeam.construct[id] = [](const PlayerSetup&) -> Character* {
+                return nullptr;
+            };
+        SeedRandom(seed);
+        const std::deque<int32_t> ladder = DrawArcadeLadder(0, true, true);
+        EXPECT_EQ(RandomUInt32(), next);
+        ASSERT_EQ(ladder.size(), drawn.size());
+        for (size_t i = 0; i < ladder.size(); ++i)
+            EXPECT_EQ(ladder[i], drawn[i] >= 1 && drawn[i] <= 5 ? 5 : 0) << drawn[i];
     }
 }
 
