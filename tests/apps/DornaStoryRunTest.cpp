@@ -23,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-#include "apps/DornaSeams.h"
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "earlier/battle/BattleManagerStory.h"
@@ -31,12 +30,11 @@
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
+#include "earlier/shell/GameData.h"
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
-#include "earlier/shell/ProfileScreens.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
-#include "earlier/shell/TitleMenus.h"
 #include "engine/App.h"
 #include "engine/FrameClock.h"
 #include "engine/Resource.h"
@@ -46,7 +44,6 @@
 #include "tests/apps/StoryRunSupport.h"
 #include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/main/TestSeams.h"
 
 namespace fs = std::filesystem;
 
@@ -195,9 +192,6 @@ protected:
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_.Path()));
         oldDir_ = fs::current_path();
         fs::current_path(dir_.File("dorna"));
-        dornaapp::InstallBattleSeams();
-        dorna::InstallProfileScreens();
-        dorna::InstallTitleMenus();
         std::string failure;
         ASSERT_TRUE(dorna::MountArchives(&failure)) << failure;
     }
@@ -207,8 +201,6 @@ protected:
         dorna::EndStory();
         JoinLoaderThread();
         fs::current_path(oldDir_);
-        // The later game's wiring, as the test entry installs it.
-        InstallTestSeams();
     }
 
     // Plays the taps from the logo on; the scenes made, in order.
