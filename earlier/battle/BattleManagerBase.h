@@ -183,6 +183,7 @@ private:
         uint32_t frame, attack;
     };
     std::vector<HurtableFlags> hurtFlags_[2];
+    bool anyDestructible_[2] = {};  // an entry's frame has flag 0x40
     bool boundsFresh_ = false;
     // Every box of one list against every box of the other (no early exit),
     // each pair by the test its rotations call for.

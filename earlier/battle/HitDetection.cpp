@@ -605,9 +605,11 @@ void CBattleManagerBase::BoundHurtables() {
     for (int s = 0; s < 2; ++s) {
         hurtBounds_[s].Clear();
         hurtFlags_[s].clear();
+        anyDestructible_[s] = false;
         for (const CharacterObject* o : hurtables[s]) {
             hurtBounds_[s].Add(HurtBounds(*o));
             hurtFlags_[s].push_back({FrameFlags(o), AttackFlags(o)});
+            anyDestructible_[s] = anyDestructible_[s] || (FrameFlags(o) & kCounterFrame);
         }
     }
 }
@@ -676,20 +678,25 @@ void CBattleManagerBase::CheckObjectHits() {
         for (size_t k = 0; k < list.size(); ++k) {
             AttackObject* x = list[k];
             if (x->contactState != kContactFree || x->remainingHits == 0) continue;
-            const HitBoundsTable::Narrow reach = HitBoundsTable::ToNarrow(StrikerBounds(*x));
+            // Only a reflector reflects, only a destructible target is hit:
+            // a side with neither for x is not searched, and in a side that
+            // is, the other pairs are not looked at.
             const bool reflects = FrameFlags(x) & kReflector;
+            const bool ownSide = AttackFlags(x) & kHitsOwnSide;
+            auto mayAct = [&](int side) { return reflects || anyDestructible_[side]; };
+            if (!mayAct(own ^ 1) && !(ownSide && mayAct(own))) continue;
+            const HitBoundsTable::Narrow reach = HitBoundsTable::ToNarrow(StrikerBounds(*x));
             auto strike = [&](int side) {
+                if (!mayAct(side)) return;
                 const std::vector<CharacterObject*>& targets = hurtables[side];
                 hurtBounds_[side].ForEachMayTouch(reach, [&](size_t j) {
-                    // Only a reflector reflects, only a destructible target
-                    // is hit: the other pairs are not looked at.
                     if (!reflects && !(hurtFlags_[side][j].frame & kCounterFrame)) return;
                     CharacterObject* y = targets[j];
                     if (y != x && !TryReflect(x, y)) TryHitObject(x, y);
                 });
             };
             strike(own ^ 1);
-            if (AttackFlags(x) & kHitsOwnSide) strike(own);
+            if (ownSide) strike(own);
         }
     }
 }
