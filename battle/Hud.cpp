@@ -427,17 +427,9 @@ CInfoManagerBase::~CInfoManagerBase() {
     if (g_hud == this) g_hud = nullptr;
 }
 
-void CInfoManagerBase::Load() {
-    effects.Load("data/infoEffect/effect.pat", 0);
-    comboLayout.Load();
-}
+void CInfoManagerBase::Load() { LoadHudFiles(*this); }
 
-void CInfoManagerBase::Release() {
-    upper.Clear();
-    lower.Clear();
-    comboLayout.Clear();
-    effects.Release();
-}
+void CInfoManagerBase::Release() { ReleaseHudFiles(*this); }
 
 void CInfoManagerBase::DrawCombo(int side) { comboLayout.Draw(combo[side], side); }
 

@@ -286,6 +286,22 @@ struct ComboLayoutView {
     int32_t limitShown = 0;
 };
 
+// A battle HUD's own files, loaded and released alike by both games' HUDs:
+// the HUD effects' patterns and the combo counter's layout; releasing also
+// empties the upper and lower layouts.
+template <class Hud>
+void LoadHudFiles(Hud& hud) {
+    hud.effects.Load("data/infoEffect/effect.pat", 0);
+    hud.comboLayout.Load();
+}
+template <class Hud>
+void ReleaseHudFiles(Hud& hud) {
+    hud.upper.Clear();
+    hud.lower.Clear();
+    hud.comboLayout.Clear();
+    hud.effects.Release();
+}
+
 // The story opponent's panel: its HP bars (upper objects 11 and 16, the
 // side-1 places of the versus bars) and the countdown of its timed card
 // phase (number 110 and object 120; 111 and 121 are bound and kept).

@@ -175,8 +175,15 @@ private:
     // of objects that cannot touch skip the box tests. The boxes are built
     // at the start of the check and nothing moves them during it; callers
     // outside a check always get fresh bounds.
+    // With them, each entry's frame and attack flags: the frame the boxes
+    // were built from holds for the whole check.
     void BoundHurtables();
     HitBoundsTable hurtBounds_[2];
+    struct HurtableFlags {
+        uint32_t frame, attack;
+    };
+    std::vector<HurtableFlags> hurtFlags_[2];
+    bool anyDestructible_[2] = {};  // an entry's frame has flag 0x40
     bool boundsFresh_ = false;
     // Every box of one list against every box of the other (no early exit),
     // each pair by the test its rotations call for.

@@ -592,9 +592,10 @@ void CBattleManagerBase::ApplyHit(AttackObject* x, Character* d) {
 
 namespace {
 
-// May take part in a clash: not destructible, hits left, not a reflector.
-bool MayClash(const AttackObject* o) {
-    return !(FrameFlags(o) & (kCounterFrame | kReflector)) && o->remainingHits > 0;
+// May take part in a clash: not destructible, not a reflector (by its
+// frame's flags), hits left.
+bool MayClash(uint32_t frameFlags, const AttackObject* o) {
+    return !(frameFlags & (kCounterFrame | kReflector)) && o->remainingHits > 0;
 }
 
 }  // namespace
@@ -603,7 +604,13 @@ void CBattleManagerBase::BoundHurtables() {
     if (boundsFresh_) return;
     for (int s = 0; s < 2; ++s) {
         hurtBounds_[s].Clear();
-        for (const CharacterObject* o : hurtables[s]) hurtBounds_[s].Add(HurtBounds(*o));
+        hurtFlags_[s].clear();
+        anyDestructible_[s] = false;
+        for (const CharacterObject* o : hurtables[s]) {
+            hurtBounds_[s].Add(HurtBounds(*o));
+            hurtFlags_[s].push_back({FrameFlags(o), AttackFlags(o)});
+            anyDestructible_[s] = anyDestructible_[s] || (FrameFlags(o) & kCounterFrame);
+        }
     }
 }
 
@@ -613,19 +620,20 @@ void CBattleManagerBase::CheckObjectClashes() {
     BoundHurtables();
     for (int s = 0; s < 2; ++s) {
         const std::vector<CharacterObject*>& list = hurtables[s];
+        const std::vector<HurtableFlags>& flags = hurtFlags_[s];
         for (size_t i = 0; i < list.size(); ++i) {
             CharacterObject* x = list[i];
-            if (!(AttackFlags(x) & kHitsOwnSide) || !MayClash(x)) continue;
+            if (!(flags[i].attack & kHitsOwnSide) || !MayClash(flags[i].frame, x)) continue;
             hurtBounds_[s].ForEachMayTouch(hurtBounds_[s].At(i), [&](size_t j) {
-                if (list[j] != x && MayClash(list[j])) ClashObjects(x, list[j]);
+                if (list[j] != x && MayClash(flags[j].frame, list[j])) ClashObjects(x, list[j]);
             });
         }
     }
     for (size_t i = 0; i < hurtables[0].size(); ++i) {
         CharacterObject* x = hurtables[0][i];
-        if (!MayClash(x)) continue;
+        if (!MayClash(hurtFlags_[0][i].frame, x)) continue;
         hurtBounds_[1].ForEachMayTouch(hurtBounds_[0].At(i), [&](size_t j) {
-            if (MayClash(hurtables[1][j])) ClashObjects(x, hurtables[1][j]);
+            if (MayClash(hurtFlags_[1][j].frame, hurtables[1][j])) ClashObjects(x, hurtables[1][j]);
         });
     }
 }
@@ -670,16 +678,25 @@ void CBattleManagerBase::CheckObjectHits() {
         for (size_t k = 0; k < list.size(); ++k) {
             AttackObject* x = list[k];
             if (x->contactState != kContactFree || x->remainingHits == 0) continue;
+            // Only a reflector reflects, only a destructible target is hit:
+            // a side with neither for x is not searched, and in a side that
+            // is, the other pairs are not looked at.
+            const bool reflects = FrameFlags(x) & kReflector;
+            const bool ownSide = AttackFlags(x) & kHitsOwnSide;
+            auto mayAct = [&](int side) { return reflects || anyDestructible_[side]; };
+            if (!mayAct(own ^ 1) && !(ownSide && mayAct(own))) continue;
             const HitBoundsTable::Narrow reach = HitBoundsTable::ToNarrow(StrikerBounds(*x));
             auto strike = [&](int side) {
+                if (!mayAct(side)) return;
                 const std::vector<CharacterObject*>& targets = hurtables[side];
                 hurtBounds_[side].ForEachMayTouch(reach, [&](size_t j) {
+                    if (!reflects && !(hurtFlags_[side][j].frame & kCounterFrame)) return;
                     CharacterObject* y = targets[j];
                     if (y != x && !TryReflect(x, y)) TryHitObject(x, y);
                 });
             };
             strike(own ^ 1);
-            if (AttackFlags(x) & kHitsOwnSide) strike(own);
+            if (ownSide) strike(own);
         }
     }
 }

@@ -130,17 +130,9 @@ CInfoManagerBase::~CInfoManagerBase() {
     if (g_hud == this) g_hud = nullptr;
 }
 
-void CInfoManagerBase::Load() {
-    effects.Load("data/infoEffect/effect.pat", 0);
-    comboLayout.Load();
-}
+void CInfoManagerBase::Load() { LoadHudFiles(*this); }
 
-void CInfoManagerBase::Release() {
-    upper.Clear();
-    lower.Clear();
-    comboLayout.Clear();
-    effects.Release();
-}
+void CInfoManagerBase::Release() { ReleaseHudFiles(*this); }
 
 void CInfoManagerBase::ResetCombo(int32_t side) {
     if (side == 0 || side == 1) combo[side].Reset();

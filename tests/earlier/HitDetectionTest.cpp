@@ -763,6 +763,43 @@ TEST_F(DornaHits, ReflectionAndObjectHits) {
     }
 }
 
+// A shot that is no reflector hits a destructible object of the other side,
+// and one of its own side only with flag 0x100000; a target that is not
+// destructible is left alone.
+TEST_F(DornaHits, PlainShotsHitDestructibleObjects) {
+    struct Case {
+        const char* name;
+        bool sameSide;
+        uint32_t shotFlags, targetFrameFlags;
+        bool hit;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"other side, destructible",          false, 0,        0x40, true},
+        {"other side, not destructible",      false, 0,        0,    false},
+        {"own side without 0x100000",         true,  0,        0x40, false},
+        {"own side with 0x100000",            true,  0x100000, 0x40, true},
+        {"own side, 0x100000, not destructible", true, 0x100000, 0,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectRig shot(&a, 600.0f, 1), target(c.sameSide ? &a : &b, 610.0f, -1);
+        shot.frame.attackFlags = c.shotFlags;
+        target.frame.frameFlags = c.targetFrameFlags;
+        shot.Build();
+        target.Build();
+        m.participants[0] = {&shot.shot};
+        m.participants[1].clear();
+        m.hurtables[0] = {&shot.shot};
+        m.hurtables[1].clear();
+        m.hurtables[c.sameSide ? 0 : 1].push_back(&target.shot);
+        m.CheckObjectHits();
+        EXPECT_EQ(shot.shot.contactState, c.hit ? kContactHitObject : 0);
+        EXPECT_EQ(target.shot.health, c.hit ? 70 : 100);
+    }
+}
+
 // Two fighters walking into each other at the same speed stop, and the
 // overlap is split between them; one pinned at a wall never moves, the
 // other is put beside it, and the pin goes once it leaves the wall.
