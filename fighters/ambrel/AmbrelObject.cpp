@@ -659,10 +659,7 @@ void AmbrelObject::Update825() {
         }
         if (EndOnSignal()) return;
         WobbleFlight(true);
-        if (contactState == 6) {
-            ++remainingHits;
-            contactState = 0;
-        } else if (contactState != 0 || OwnerAtActionStart(560, 564)) {
+        if (!RefundClashHit() && (contactState != 0 || OwnerAtActionStart(560, 564))) {
             Burst(825, 5.0f, 50, 1.0f);
             Remnant();
             End();

@@ -129,8 +129,7 @@ bool Bexla::StartSpecial() {
         case 571:
         case 572:
         case 573:
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             // Its field object does not count in the hit-chain window,
             // whatever the previous action left.
             chainHitCounted = 1;

@@ -46,10 +46,7 @@ bool Elvask::StartNormal() {
             ArmDroppingMomentum(3);
             return true;
         case 410:
-        case 411:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 411: StartHeldInPlace(); return true;
         case 412:
             StartInPlace();
             spreadRelease = 0;

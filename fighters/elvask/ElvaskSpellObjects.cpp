@@ -113,13 +113,7 @@ void ElvaskObject::UpdateBall863() {
         }
         case 3:
             if (frameIndex == 0) {
-                if (contactState == 6) {
-                    contactState = 0;
-                    ++remainingHits;
-                } else if (contactState != 0 && ++workCounters[2] > 11) {
-                    workCounters[2] = 0;
-                    contactState = 0;
-                }
+                if (!RefundClashHit()) RearmAfter(11, workCounters[2]);
                 SetScale(actionTicks % 2 == 1 ? 1.1f : 1.0f);
             } else if (frameIndex == 1) {
                 SetScale(scaleX * 1.05f);

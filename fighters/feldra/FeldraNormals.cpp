@@ -302,13 +302,7 @@ void Feldra::UpdateRush310() {
     if (sequenceIndex == 1) {
         RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     AdvanceInto(9);
 }

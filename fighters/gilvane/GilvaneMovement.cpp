@@ -158,16 +158,7 @@ void Gilvane::UpdateStandCrouch() {
 }
 
 void Gilvane::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(true)) return;
     if (sequenceIndex == 1 && speedY < 4.0f) NextSequence();
     AdvanceFrame();
     if (EnteredSequence(1)) {

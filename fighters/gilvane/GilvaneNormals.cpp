@@ -400,13 +400,7 @@ void Gilvane::UpdateRush310() {
         }
     }
     if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     if (AdvanceFrame()) SetAction(9);
 }

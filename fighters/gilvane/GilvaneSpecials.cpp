@@ -132,8 +132,7 @@ bool Gilvane::StartSpecial() {
         case 590:
         case 591:
             bonusIndex = actionId <= 586 ? 9 : 14;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 542:
             contactState = 0;

@@ -402,12 +402,7 @@ void GilvaneObject::UpdateWhirl821() {
             break;
         }
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             rotationZ -= 5.0f;
             SetScale(scaleX - 0.1f);
             if (Alpha() < 246) SetAlpha(static_cast<uint8_t>(Alpha() + 10));

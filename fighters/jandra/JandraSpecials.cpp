@@ -151,10 +151,7 @@ bool Jandra::StartSpecial() {
         case 545:
         case 546:
         case 560:
-        case 561:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 561: StartHeldInPlace(); return true;
         case 542:
             contactState = 0;
             HoldFlag() = 0;
@@ -182,8 +179,7 @@ bool Jandra::StartSpecial() {
         case 565:
         case 566:
             actionWork1 = 0;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 567:
         case 568:

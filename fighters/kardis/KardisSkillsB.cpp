@@ -69,8 +69,7 @@ bool Kardis::StartSkillB() {
     }
     if (IsThrow(actionId)) {
         bonusIndex = 6;
-        StartInPlace();
-        HoldFlag() = 1;
+        StartHeldInPlace();
         return true;
     }
     if (IsFlight(actionId)) {

@@ -64,16 +64,7 @@ void Kessin::UpdateStandCrouch() {
 }
 
 void Kessin::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(true)) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);

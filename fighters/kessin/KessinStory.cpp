@@ -229,17 +229,11 @@ void Kessin::UpdateCardDrivenControl() {
             SetAction(701);
             phase = 2;
         }
-    } else if (phase == 2) {
-        if (!opponentUp) {
-            phase = 1;
-        } else if (idle) {
-            TurnToOpponent();
-            if (pattern == 0)
-                SetAction(710);
-            else
-                SetAction(RandomInt(100) > 50 ? 730 : 731);
-            phase = 1;
-        }
+    } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
+        if (pattern == 0)
+            SetAction(710);
+        else
+            SetAction(RandomInt(100) > 50 ? 730 : 731);
     }
 }
 

@@ -42,8 +42,7 @@ bool Morvel::StartNormal() {
         case 304:
             keepMomentum = 0;
             remainingHits = 1;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 305:
             StartDashAttack(13.5f);

@@ -128,16 +128,7 @@ bool Oxtara::UpdateMovement() {
 }
 
 void Oxtara::UpdateJump(float sx, float sy) {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        StopUnlessMomentum();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(false)) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(sx);

@@ -78,10 +78,7 @@ bool Oxtara::StartShot() {
         case 401:
         case 402:
         case 410:
-        case 411:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 411: StartHeldInPlace(); return true;
         case 404:
         case 406:
         case 416:
@@ -276,13 +273,7 @@ void Oxtara::UpdateRush310() {
     rearm();
     if (sequenceIndex == 1) rearm();
     if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     if (AdvanceInto(9)) return;
     if (sequenceIndex != 1) return;

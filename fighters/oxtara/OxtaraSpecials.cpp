@@ -167,10 +167,7 @@ bool Oxtara::StartSpecial() {
             ScaleVelocity(0.2f);
             return true;
         case 570:
-        case 571:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 571: StartHeldInPlace(); return true;
         default: return false;
     }
 }

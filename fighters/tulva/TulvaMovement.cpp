@@ -55,16 +55,7 @@ bool Tulva::UpdateMovement() {
 }
 
 void Tulva::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(false)) return;
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
     static constexpr float kSpeed[3] = {0.0f, 3.5f, -3.5f};

@@ -76,10 +76,7 @@ bool Tulva::StartNormal() {
         case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
-        case 402:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 402: StartHeldInPlace(); return true;
         case 404:
         case 406:
             contactState = 0;

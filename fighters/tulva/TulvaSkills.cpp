@@ -157,8 +157,7 @@ bool Tulva::StartSkill() {
             HoldFlag() = 1;
             break;
         default:  // 560..563, 570..573
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             break;
     }
     return true;

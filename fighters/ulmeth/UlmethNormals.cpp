@@ -95,10 +95,7 @@ bool Ulmeth::StartNormal() {
         case 402:
         case 410:
         case 411: held(); return true;
-        case 403:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 403: StartHeldInPlace(); return true;
         case 404: airHeld(0.3f); return true;
         case 405:
         case 406:

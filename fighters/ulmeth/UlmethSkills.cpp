@@ -129,8 +129,7 @@ bool Ulmeth::StartSkill() {
         case 545:
         case 546:
             bonusIndex = actionId <= 541 ? 2 : 6;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 542:
         case 543:
@@ -154,8 +153,7 @@ bool Ulmeth::StartSkill() {
             actionWork2 = 0;
             const int32_t level = CardLevel(110);
             remainingHits = level >= 3 ? 5 : level >= 2 ? 4 : 3;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         }
         case 560:

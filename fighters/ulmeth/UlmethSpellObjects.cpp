@@ -819,12 +819,7 @@ void UlmethObject::Update859() {
         if (FadeChannels(5, kFadeBlue | kFadeGreen, true)) return;
     } else if (s == 4) {
         if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
-        if (!parentObject) {
-            End();
-            return;
-        }
-        x = parentObject->x;
-        y = parentObject->y;
+        if (!SitOnParentOrEnd()) return;
         SetScale(parentObject->workCounters[1] == 0 ? 2.0f : 0.75f);
     } else if (s == 5) {
         SetScale(scaleX + 0.05f);
@@ -908,12 +903,7 @@ void UlmethObject::Update863() {
             break;
         case 3:
             if (frameIndex == 0) {
-                if (contactState == 6) {
-                    contactState = 0;
-                    ++remainingHits;
-                } else {
-                    RearmAfterCount(11, workCounters[2], false);
-                }
+                if (!RefundClashHit()) RearmAfterCount(11, workCounters[2], false);
                 SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
             } else if (frameIndex == 1) {
                 SetScale(scaleX * 1.05f);

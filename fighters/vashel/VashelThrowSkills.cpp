@@ -36,10 +36,7 @@ bool Vashel::StartThrowSkill() {
             HoldFlag() = 1;
             return true;
         case 530:
-        case 531:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 531: StartHeldInPlace(); return true;
         case 540:
         case 541:
             StartInPlace(1);
