@@ -349,6 +349,23 @@ public:
         gravity = 0.5f;
         actionWork1 = 0;
     }
+    // A fresh contact with the hold flag set; the speed stays.
+    void StartHeld() {
+        contactState = 0;
+        HoldFlag() = 1;
+    }
+    // At rest with no hits left, the momentum dropped and the contact
+    // counted as made.
+    void StartStillNoHits() {
+        ClearVelocity();
+        remainingHits = 0;
+        keepMomentum = 0;
+        contactState = 1;
+    }
+    // The ground strikes StartStandardNormal starts alike.
+    static bool IsStandardGroundStrike(int32_t id) {
+        return id == 300 || id == 301 || id == 303 || id == 321 || id == 322 || id == 330;
+    }
     // StartInPlace with the hold flag set.
     void StartHeldInPlace() {
         StartInPlace();
@@ -384,6 +401,15 @@ public:
     bool LandRunningIntoSequence(int16_t s);
     // Gravity, then LandIntoSequence.
     bool FallIntoSequence(int16_t s);
+    // Gravity; once landed, settled on the ground in the next sequence
+    // (true).
+    bool FallSettlingIntoNext() {
+        ApplyGravity();
+        if (!HasLanded()) return false;
+        SettleOnGround();
+        NextSequence();
+        return true;
+    }
     // Gravity; once landed, on the ground with the fall stopped and `action`
     // started (true). The horizontal speed stays.
     bool FallOntoGroundInto(int32_t action) {

@@ -176,6 +176,12 @@ public:
         speedX = P(0);
         speedY = P(1);
     }
+    // The story carrier's start in `sequence` (the fighter reads it from its
+    // parameters), with TakeCarrierSpeed.
+    void StartCarrier(int32_t sequence) {
+        SelectSequence(sequence);
+        TakeCarrierSpeed();
+    }
     // The story carrier's (999) plain update: in sequences 0 and 1 it
     // carries `carried` sideways (ending outside x -200..1480) and sequence 1
     // falls under its gravity; it moves, steps its animation, and entering

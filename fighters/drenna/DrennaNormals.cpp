@@ -7,16 +7,12 @@
 #include "fighters/drenna/Drenna.h"
 
 bool Drenna::StartNormal() {
+    if (IsStandardGroundStrike(actionId)) {
+        queuedObjectRelease = 1;
+        StartGroundStrike(1);
+        return true;
+    }
     switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330:
-            queuedObjectRelease = 1;
-            StartGroundStrike(1);
-            return true;
         case 320:
             queuedObjectRelease = 1;
             ArmDroppingMomentum(1);

@@ -85,12 +85,7 @@ bool Drenna::StartSkillSettings() {
             actionWork1 = 0;
             return true;
         case 505:
-        case 506:
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
-            return true;
+        case 506: StartStillNoHits(); return true;
         case 510:
         case 511:
             ArmInPlace(0);

@@ -39,10 +39,7 @@ void DrennaObject::StartSpellObject() {
                 Child(856, -1, rotationZ, 0.0f, 3.0f);
             }
             return;
-        case 999:
-            SelectSequence(TruncToInt32(P(2)));
-            TakeCarrierSpeed();
-            return;
+        case 999: StartCarrier(TruncToInt32(P(2))); return;
         default: return;  // 998: the common start only
     }
 }

@@ -37,8 +37,7 @@ bool Elvask::StartNormal() {
             shotRelease = 0;
             floatWork1 = 0.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 408:

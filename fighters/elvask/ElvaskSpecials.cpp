@@ -104,8 +104,7 @@ bool Elvask::StartSpecial() {
         case 562:
         case 563:
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             break;
         default: return false;

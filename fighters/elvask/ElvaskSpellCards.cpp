@@ -76,10 +76,7 @@ bool Elvask::StartSpellCard() {
             StartStillContact();
             HoldFlag() = 1;
             break;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            break;
+        case 613: StartHeld(); break;
         default:  // 603, 604, 606, 607
             ClearVelocity();
             keepMomentum = 0;

@@ -27,8 +27,7 @@ bool Feldra::StartNormal() {
         case 308:
         case 309:
             remainingHits = actionId == 308 ? 4 : 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310: StartRush(99); return true;
         case 400:
@@ -51,8 +50,7 @@ bool Feldra::StartNormal() {
             actionWork4 = 0;
             clearWork();
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 408:

@@ -72,8 +72,7 @@ bool Feldra::StartSkillVersion() {
             ActionCounter() = 0;
             gravity = 0.0f;
             ActionFlag() = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 565:

@@ -111,8 +111,7 @@ bool Gilvane::StartNormal() {
         case 308:
         case 309:
             remainingHits = actionId == 308 ? 1 : 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310:
             speedX = speedY = 0.0f;

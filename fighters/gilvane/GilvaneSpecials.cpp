@@ -73,8 +73,7 @@ bool Gilvane::StartSpecial() {
         case 547:
         case 548:
             bonusIndex = 7;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             if (actionId <= 546) {
                 ClearVelocity();
             } else {
@@ -118,8 +117,7 @@ bool Gilvane::StartSpecial() {
         case 567:
         case 568:
             bonusIndex = 8;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             if (actionId <= 566) {
                 ClearVelocity();
             } else {

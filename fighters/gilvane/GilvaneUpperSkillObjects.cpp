@@ -242,10 +242,7 @@ void GilvaneObject::UpdateBubble816() {
         default: break;
     }
     Move();
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (!EnteredSequence()) return;
     if (sequenceIndex == 1 || sequenceIndex == 4) {
         if (fighter) fighter->PlayCharacterSe(13);
@@ -552,10 +549,7 @@ void GilvaneObject::UpdateBeam822() {
         }
         CountHitAndRearm(0);
     }
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (EnteredSequence() && sequenceIndex >= 2 && sequenceIndex <= 4) End();
 }
 

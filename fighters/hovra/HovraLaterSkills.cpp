@@ -63,12 +63,7 @@ void Hovra::UpdateFloatingShots() {
     if (!air) {
         StartFallIfUnsupported();
     } else if (sequenceIndex != 1) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     } else {
         StartFallIfUnsupported();
     }

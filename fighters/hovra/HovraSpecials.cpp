@@ -63,10 +63,7 @@ bool Hovra::StartSpecial() {
         case 530:
         case 531:
             bonusIndex = 9;
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             return true;
         default: return false;
     }

@@ -63,15 +63,13 @@ bool Jandra::StartNormal() {
             speedY *= 0.2f;
             remainingHits = 4;
             actionWork1 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.2f;
             return true;
         case 309:
             remainingHits = 1;
             airSlow(0.2f);
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.2f;
             return true;
         case 320: ArmDroppingMomentum(1); return true;
@@ -111,8 +109,7 @@ bool Jandra::StartNormal() {
         case 414:
         case 416:
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             airSlow(0.2f);
             return true;
         case 418:

@@ -159,8 +159,7 @@ bool Jandra::StartSpecial() {
             return true;
         case 547:
         case 548:
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             slow(0.1f);
             gravity = 0.0f;
             return true;
@@ -184,8 +183,7 @@ bool Jandra::StartSpecial() {
         case 567:
         case 568:
             actionWork1 = actionWork2 = actionWork4 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.0f;
             slow(0.2f);
             return true;

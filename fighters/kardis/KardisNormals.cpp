@@ -107,27 +107,14 @@ bool Kardis::GroundShotStep(int32_t end) {
 
 bool Kardis::StartNormal() {
     const int16_t id = actionId;
+    // Kardis holds 301 like 302 and strikes 322 still like 321.
+    if (id != 301 && id != 322 && StartStandardNormal(15.0f, true, true)) return true;
     switch (id) {
-        case 300:
-        case 330:
-        case 303: StartGroundStrike(1); return true;
         case 301:
-        case 302:
             StartGroundStrike(1);
             HoldFlag() = 1;
             return true;
-        case 304: StartHeldStrike(); return true;
-        case 305: StartDashAttack(15.0f); return true;
-        case 320:
-            ClearVelocity();
-            ArmDroppingMomentum(1);
-            return true;
-        case 321:
         case 322: ArmInPlace(1); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 308:
             ScaleVelocity(0.2f);

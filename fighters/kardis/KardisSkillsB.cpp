@@ -45,8 +45,7 @@ constexpr int8_t kTurretSkill = 11;
 bool Kardis::StartSkillB() {
     if (IsOrbs(actionId)) {
         bonusIndex = 10;
-        contactState = 0;
-        HoldFlag() = 1;
+        StartHeld();
         if (actionId <= 551) {
             ClearVelocity();
         } else {
@@ -57,8 +56,7 @@ bool Kardis::StartSkillB() {
     }
     if (IsSun(actionId)) {
         bonusIndex = 2;
-        contactState = 0;
-        HoldFlag() = 1;
+        StartHeld();
         if (actionId <= 541) {
             ClearVelocity();
         } else {

@@ -51,8 +51,7 @@ bool Lisket::StartLaterSkill() {
             break;
         default: return false;
     }
-    HoldFlag() = 1;
-    contactState = 0;
+    StartHeld();
     return true;
 }
 

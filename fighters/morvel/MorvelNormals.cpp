@@ -58,8 +58,7 @@ bool Morvel::StartNormal() {
         case 309:
             if (id == 308) ClearVelocity();
             remainingHits = 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310:
             gravity = 0.5f;

@@ -35,13 +35,11 @@ void Oxtara::MeleeTrail(float sequence) {
 // ---- Starts -------------------------------------------------------------------
 
 bool Oxtara::StartNormal() {
+    if (IsStandardGroundStrike(actionId)) {
+        StartGroundStrike(actionId == 321 ? 2 : 1);
+        return true;
+    }
     switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330: StartGroundStrike(actionId == 321 ? 2 : 1); return true;
         case 302:
             StopUnlessMomentum();
             contactState = 0;

@@ -82,8 +82,7 @@ bool Oxtara::StartShot() {
         case 404:
         case 406:
         case 416:
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.0f;
             ScaleVelocity(0.2f);
             return true;

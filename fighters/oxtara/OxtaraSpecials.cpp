@@ -117,10 +117,7 @@ bool Oxtara::StartSpecial() {
             return true;
         case 530:
         case 531:
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             HoldFlag() = 1;
             return true;
         case 540:

@@ -57,10 +57,7 @@ bool Oxtara::StartSpellCard() {
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         default: return false;
     }
 }

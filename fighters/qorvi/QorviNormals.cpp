@@ -26,15 +26,11 @@ bool Qorvi::StartNormal() {
         StartInPlace(1);
         if (hold) HoldFlag() = 1;
     };
+    if (IsStandardGroundStrike(id) || id == 323 || id == 324) {
+        standard();
+        return true;
+    }
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 323:
-        case 324:
-        case 330: standard(); return true;
         case 302:
             standard();
             keepMomentum = 0;

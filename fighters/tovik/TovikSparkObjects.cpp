@@ -39,10 +39,7 @@ bool TovikObject::StartSparkObject() {
             }
             return true;
         case 998: StartGuardFlash(); return true;
-        case 999:
-            SelectP2();
-            TakeCarrierSpeed();
-            return true;
+        case 999: StartCarrier(ParamIndex(2)); return true;
         default: return false;
     }
 }

@@ -77,10 +77,7 @@ bool Tovik::StartSpellCard() {
             StartInPlace(1);
             return true;
         case 612: StartInPlace(1); return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         case 614: StartInPlace(); return true;
         case 615:
             StartInPlace(1);

@@ -68,8 +68,7 @@ bool Ulmeth::StartNormal() {
             return true;
         case 309:
             remainingHits = 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ClearVelocity();
             return true;
         case 320:

@@ -134,8 +134,7 @@ bool Ulmeth::StartSkill() {
         case 542:
         case 543:
             bonusIndex = 2;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 547:
         case 548:
@@ -168,8 +167,7 @@ bool Ulmeth::StartSkill() {
             bonusIndex = 3;
             actionWork2 = actionWork4 = actionWork1 = 0;
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         default: return false;
@@ -195,12 +193,7 @@ void Ulmeth::UpdateGeyser() {
     if (sequenceIndex == 0 || sequenceIndex == 4) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     AdvanceInto(0);
     if (FallThrough(4)) return;

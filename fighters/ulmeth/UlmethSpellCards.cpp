@@ -84,10 +84,7 @@ bool Ulmeth::StartSpell() {
             StartInPlace(1);
             floatWork1 = 0.0f;
             return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         case 619:
             actionWork1 = actionWork2 = 0;
             ClearVelocity();
@@ -95,8 +92,7 @@ bool Ulmeth::StartSpell() {
         case 651:
             actionWork1 = 0;
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 657:

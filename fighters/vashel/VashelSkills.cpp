@@ -543,10 +543,7 @@ void VashelObject::UpdateArc812() {
         default: break;
     }
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 11 && EnteredSequence()) End();
 }
 

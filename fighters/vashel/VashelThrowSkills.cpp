@@ -841,10 +841,7 @@ void VashelObject::UpdateDasher821() {
         default: break;
     }
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 1 && EnteredSequence()) {
         speedX = 25.0f;
         if (fighter) fighter->PlayCharacterSe(12);
