@@ -391,6 +391,12 @@ public:
     bool OpponentBehind() const;
     // Lands: the landing action 10, on the ground, the velocity cleared.
     void Land();
+    // Once landed, Land (true).
+    bool LandOnceLanded() {
+        if (!HasLanded()) return false;
+        Land();
+        return true;
+    }
     // On the ground with the velocity cleared, the action unchanged.
     void SettleOnGround();
     // Once landed, settled on the ground in sequence s (true); the action

@@ -154,6 +154,11 @@ public:
         End();
         return true;
     }
+    // One step along its speeds, then AdvanceOrEnd.
+    void StepAndAdvance() {
+        Move();
+        AdvanceOrEnd();
+    }
     // At the parent's place (true); without a parent the object ends.
     bool SitOnParentOrEnd() {
         if (!objectParent) {

@@ -99,14 +99,10 @@ void AmbrelObject::TailA() {
 
 void AmbrelObject::TailB() {
     if (EdgeEnd()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
-void AmbrelObject::TailC() {
-    Move();
-    AdvanceOrEnd();
-}
+void AmbrelObject::TailC() { StepAndAdvance(); }
 
 // ---- Dispatch ----
 

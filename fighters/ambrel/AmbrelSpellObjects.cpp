@@ -674,8 +674,7 @@ void AmbrelObject::Update901() {
             workValues[1] *= 0.95f;
             SetScale(scaleX + 0.005f);
             if (Fade(5)) return;
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         case 7:
             if (BurstPiece(0.95f)) return;

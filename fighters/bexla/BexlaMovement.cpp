@@ -358,10 +358,7 @@ void Bexla::UpdateHighJump() {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
     }
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) speedY = std::max(speedY - gravity, kHighJumpMaxFall);
     if (sequenceIndex == 1) {

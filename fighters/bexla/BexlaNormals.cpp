@@ -318,10 +318,7 @@ void Bexla::UpdateHop304() {
 void Bexla::UpdateAirNormal() {
     const int16_t id = actionId;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
     if (id == 307 && frameIndex > 2) {
         speedX -= 0.5f;

@@ -194,10 +194,7 @@ void Elvask::UpdateAirNormal() {
     const int16_t id = actionId;
     if (id == 307 && buttons[0] == 0) HoldFlag() = 0;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceFrame() || (id == 307 && EnteredSequence(1))) {
         SetAction(9);
         return;

@@ -339,8 +339,7 @@ void ElvaskObject::UpdateStreak860() {
         SetColorFromHue(TruncToInt32(ParameterFloat(3)) + 2 * e);
         UpdateSpark(9);
         if (!alive) return;
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     workValues[0] += ParameterFloat(1);  // distance travelled
@@ -373,8 +372,7 @@ void ElvaskObject::UpdateStreak860() {
         FadeOut(5);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void ElvaskObject::UpdateTrail860() {
@@ -399,8 +397,7 @@ void ElvaskObject::UpdateTrail860() {
         FadeOut(15);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive) ScrollBeam(0.0f, workValues[0], 32.0f);
 }
 
@@ -440,7 +437,6 @@ void ElvaskObject::UpdateLaser860() {
         FadeOut(15);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive) ScrollBeam(workValues[0], kLaserLength, 128.0f);
 }

@@ -151,10 +151,7 @@ void Grobb::UpdateJump() {
         if (!keepMomentum) ClearVelocity();
     } else {
         ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
@@ -227,10 +224,7 @@ void Grobb::UpdateBackStep() {
 
 void Grobb::UpdateAirDashForward() {
     ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex == 1 || sequenceIndex == 2) DashDust(facing);
     const bool ended = AdvanceFrame();
     if (EnteredSequence(1)) {
@@ -248,10 +242,7 @@ void Grobb::UpdateAirDashBack() {
     const bool guard = actionId == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex < (guard ? 3 : 2)) DashDust(away);
     const bool ended = AdvanceFrame();
     if (EnteredFrame(0, 1)) {

@@ -88,10 +88,7 @@ void Hovra::UpdateCommandGrab() {
     }
     if (seq == 7 || seq == 8) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {

@@ -193,10 +193,7 @@ void Hovra::UpdateTripleSlam() {
         case 12:
         case 13:
             speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         default: break;
     }

@@ -233,10 +233,7 @@ void Hovra::UpdateLeapingGrab() {
             break;
         case 6:
             speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         case 7: speedX = std::max(speedX - 0.75f, 0.0f); break;
         default: break;

@@ -160,10 +160,7 @@ void Kardis::UpdateAirDash() {
     if (actionId == 202 && speedX > 12.0f) speedX = std::max(speedX - 0.35f, 12.0f);
     if (actionId == 203 && speedX < -12.0f) speedX = std::min(speedX + 0.5f, -12.0f);
     if (actionId != 225 || sequenceIndex >= 1) speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const bool dust = actionId == 202   ? sequenceIndex == 1 || sequenceIndex == 2
                       : actionId == 203 ? sequenceIndex < 3
                       : actionId == 225 ? sequenceIndex >= 2

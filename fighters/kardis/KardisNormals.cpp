@@ -328,10 +328,7 @@ void Kardis::UpdateAirA() {
     }
     // 308, the dive: its charged form runs on from sequence 3.
     if (sequenceIndex == 2 || sequenceIndex == 6) ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3) && HoldFlag()) {
         SpawnEffect(62, x - 79.0f * facing, y + 178.0f, facing, 1);

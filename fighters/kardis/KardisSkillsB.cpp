@@ -247,10 +247,7 @@ void Kardis::UpdateCurveFlight() {
         case 3:
         case 4:
             ApplyGravity();
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         default: break;
     }

@@ -162,10 +162,7 @@ void Kessin::UpdateAirDash() {
     const bool back = actionId == 203 || actionId == 225;
     const bool fromGuard = actionId >= 225;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (back ? sequenceIndex < 3 : (sequenceIndex == 1 || sequenceIndex == 2))
         DashDust(back ? static_cast<int8_t>(-facing) : facing);
     const bool ended = AdvanceFrame();

@@ -116,10 +116,7 @@ void Lisket::RaiseSpriteAlpha() {
 void Lisket::UpdateDecoyLeap() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     RaiseSpriteAlpha();
     if (AdvanceInto(kActionStand) || !EnteredSequence(1)) return;
     floatWork1 = x;

@@ -166,10 +166,7 @@ void Lisket::UpdateAirDash() {
     const bool back = actionId == 203 || actionId == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (back ? sequenceIndex < 3 : sequenceIndex == 1 || sequenceIndex == 2)
         DashDust(back ? away : facing);
     AdvanceFrame();

@@ -418,10 +418,7 @@ void Lisket::UpdateAirA() {
         contactState = 0;
     }
     if (id != 309 || sequenceIndex != 1) speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceInto(id == 306 ? 11 : 9)) return;
     switch (id) {
         case 306:

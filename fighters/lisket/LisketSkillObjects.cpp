@@ -274,8 +274,7 @@ void LisketObject::Update817() {
         SetVelocityFromAngle(P(0), P(1));
         Grow(0.1f);
         if (FadeChannels(10, kFadeGreen | kFadeBlue, true)) return;
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     if (s > 3) {
@@ -316,8 +315,7 @@ void LisketObject::Update817() {
                               : EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f);
     if (out) return;
     SetVelocityFromAngle(P(0), P(1));
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 820, 821: the circles ----

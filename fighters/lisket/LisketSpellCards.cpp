@@ -150,10 +150,7 @@ void Lisket::UpdateRings() {
     }
     if (air && sequenceIndex == 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(air ? 9 : kActionStand)) return;
     if (EnteredSequence(1)) {
@@ -221,10 +218,7 @@ void Lisket::UpdateBursts() {
     }
     if (air && sequenceIndex >= 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(air ? 9 : kActionStand)) return;
     if (EnteredFrame(0, 7)) Declare(0.0f, 100.0f);

@@ -249,10 +249,7 @@ void Morvel::UpdateAirDash() {
     const int16_t s = sequenceIndex;
     if (id != 225 || s >= 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     const bool dust = id == 202   ? (s == 1 || s == 2)
                       : id == 203 ? s <= 2

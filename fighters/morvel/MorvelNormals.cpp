@@ -236,10 +236,7 @@ void Morvel::UpdateAirMelee() {
         return;
     }
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 307 && s == 0 && frameIndex >= 3) {
         speedX = std::max(speedX - 0.5f, 2.0f);
         if (frameIndex <= 6 && actionWork1 > 0) {

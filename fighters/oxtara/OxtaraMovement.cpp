@@ -222,10 +222,7 @@ void Oxtara::UpdateHighJump(float sx, float sy, float g, bool effect) {
         StartFallIfUnsupported();
     } else {
         speedY = std::max(speedY - gravity, -20.0f);
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();

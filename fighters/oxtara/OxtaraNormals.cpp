@@ -216,10 +216,7 @@ void Oxtara::UpdateDive307() {
     const bool falls = (sequenceIndex == 0 && frameIndex >= 6) || sequenceIndex >= 2;
     if (falls) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     } else if (sequenceIndex == 0 && HasLanded()) {
         y = GetGroundHeight();
         gravity = 0.0f;

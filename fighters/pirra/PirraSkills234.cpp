@@ -408,10 +408,7 @@ void Pirra::UpdateLaunchStance() {
         }
     } else if (sequenceIndex > 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(3) || EnteredSequence(4) || EnteredSequence(5)) SetAction(9);

@@ -164,10 +164,7 @@ void Pirra::UpdateAirBurst() {
     }
     if (sequenceIndex > 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) DeclareAt(0.0f, 120.0f);
@@ -399,8 +396,7 @@ void PirraObject::UpdateSparkles857() {
         speedY -= 0.1f;
         speedX *= 0.99f;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void PirraObject::UpdateBurstAura853() {
@@ -507,8 +503,7 @@ void PirraObject::UpdateStorm852() {
             return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // One sparkle 857 near the object, its five draws in their order.

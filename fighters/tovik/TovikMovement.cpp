@@ -268,10 +268,7 @@ void Tovik::UpdateAirDash() {
 
 void Tovik::UpdateHighJump() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
         ApplyGravity();

@@ -323,10 +323,7 @@ void Tovik::UpdateAirA() {
     if (id == 307 || id == 308) ReleaseHold(0);
     ApplyGravity();
     if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
     if (AdvanceInto(9)) return;
     if (id == 306) {

@@ -148,10 +148,7 @@ void Tulva::UpdateAirDash() {
     const bool back = id == 203 || id == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     EvadeRule();
     const int16_t s = sequenceIndex;
     bool sparking = s == 1 || s == 2;

@@ -178,10 +178,7 @@ void Tulva::UpdateAirStrike() {
 
 void Tulva::UpdateRisingStrike() {
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex == 1) {
         speedX = floatWork1 * 0.3f;
         speedY = floatWork1;

@@ -336,8 +336,7 @@ void UlmethObject::Update851() {
         SetScale(scaleX + 0.01f);
         if (FadeGR(8)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 bool UlmethObject::WallsLeftAction() const { return !OwnerInAny(602, 652); }
@@ -470,8 +469,7 @@ void UlmethObject::Update853() {
         GroundBurstStep(false, 10);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update854() {
@@ -510,8 +508,7 @@ void UlmethObject::Update854() {
         rotationZ += 5.0f;
         if (FadeChannels(10, 0, false)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::CountBounce() {
@@ -583,8 +580,7 @@ void UlmethObject::Update855() {
         if (maskSprite) maskSprite->x = x;
         if (!objectParent && FadeOut(20)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update856() {
@@ -644,8 +640,7 @@ void UlmethObject::Update856() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update857() {
@@ -862,8 +857,7 @@ void UlmethObject::Update862() {
             if (FadeOut(20)) return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update863() {
