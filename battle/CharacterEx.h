@@ -391,6 +391,13 @@ public:
     bool OpponentBehind() const;
     // Lands: the landing action 10, on the ground, the velocity cleared.
     void Land();
+    // A dash's high-jump cancel: unless `guardCancel`, the stick up leaps
+    // into the high jump, 212 with the stick forward, else 211 (true).
+    bool DashHighJumpCancel(bool guardCancel) {
+        if (guardCancel || stickY >= 0) return false;
+        SetAction(stickX * facing > 0 ? 212 : 211);
+        return true;
+    }
     // Once landed, Land (true).
     bool LandOnceLanded() {
         if (!HasLanded()) return false;

@@ -384,9 +384,7 @@ void Ambrel::UpdateHeavyShot() {
         for (int16_t k = 0; k < 2; ++k) {
             if (!EnteredFrame(k, heavy->fireFrame[k])) continue;
             if (id == 416) {
-                speedX = -5.0f;
-                speedY = 7.5f;
-                gravity = 0.5f;
+                Launch(-5.0f, 7.5f, 0.5f);
             }
             AddCardGaugeScaled(50);
             PlayCharacterSe(heavy->sound);

@@ -783,8 +783,6 @@ void AmbrelObject::Update999() {
     Move();
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(1) || EnteredSequence(6)) {
-        speedX = 15.0f;
-        speedY = 15.0f;
-        gravity = 0.2f;
+        Launch(15.0f, 15.0f, 0.2f);
     }
 }

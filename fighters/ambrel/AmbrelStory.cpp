@@ -20,9 +20,7 @@ bool Ambrel::StartOwnStoryAction() {
     if (actionId != 797 && actionId != 798) return false;
     ClearVelocity();
     PlaySystemSe(31);
-    speedX = 12.0f;
-    speedY = 0.0f;
-    gravity = 0.5f;
+    Launch(12.0f, 0.0f, 0.5f);
     actionWork1 = 0;
     return true;
 }

@@ -206,9 +206,7 @@ void Bexla::StartKnockDown() {
             motion();
             centreX = downOffsetX;
             centreY = downOffsetY;
-            speedX = -3.0f;
-            speedY = 17.5f;
-            gravity = 0.5f;
+            Launch(-3.0f, 17.5f, 0.5f);
             return;  // keeps its rotation
         default: return;
     }

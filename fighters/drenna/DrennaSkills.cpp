@@ -76,9 +76,7 @@ bool Drenna::StartSkillSettings() {
             return true;
         case 504:
             ClearVelocity();
-            speedX = 10.0f;
-            speedY = 10.0f;
-            gravity = 0.55f;
+            Launch(10.0f, 10.0f, 0.55f);
             remainingHits = 1;
             contactState = 1;
             keepMomentum = 0;
@@ -454,9 +452,7 @@ void Drenna::UpdateKnifeWall() {
     }
     if (!EnteredSequence(1)) return;
     if (air) {
-        speedX = -10.0f;
-        speedY = 5.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 5.0f, 0.5f);
     }
     ThrowWall();
 }

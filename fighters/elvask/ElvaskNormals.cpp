@@ -206,24 +206,18 @@ void Elvask::UpdateAirNormal() {
         case 307:
             if (EnteredFrame(0, 4)) {
                 PlaySystemSe(29);
-                speedX = -8.0f;
-                speedY = 6.0f;
-                gravity = 0.5f;
+                Launch(-8.0f, 6.0f, 0.5f);
             }
             break;
         case 308:
             if (EnteredFrame(6)) {
                 PlaySystemSe(29);
-                speedX = -3.0f;
-                speedY = 5.0f;
-                gravity = 0.5f;
+                Launch(-3.0f, 5.0f, 0.5f);
             }
             break;
         case 309:
             if (EnteredFrame(4)) {
-                speedX = 2.0f;
-                speedY = 15.0f;
-                gravity = 0.85f;
+                Launch(2.0f, 15.0f, 0.85f);
             }
             if (EnteredFrame(5)) PlaySystemSe(29);
             break;

@@ -33,9 +33,8 @@ bool Feldra::StartNormal() {
         case 400:
         case 401:
         case 411:
-            StartInPlace();
+            StartHeldInPlace();
             ActionFlag() = ActionCounter() = actionWork4 = 0;
-            HoldFlag() = 1;
             return true;
         case 402:
         case 410:
@@ -267,9 +266,7 @@ void Feldra::UpdateA() {
             speedX = std::max(speedX - 0.5f, 2.0f);
             if (AirAttackStep()) return;
             if (EnteredFrame(1)) {
-                speedX = 12.5f;
-                speedY = 10.0f;
-                gravity = 0.5f;
+                Launch(12.5f, 10.0f, 0.5f);
             }
             if (EnteredFrame(2)) Swing(7.0f);
             if (EnteredFrame(3)) PlayCharacterSe(0);
@@ -539,9 +536,7 @@ void Feldra::UpdateLeap418() {
     }
     if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 10.0f, 0.5f);
         PlayCharacterSe(0);
     }
     if (EnteredFrame(0, 4)) Swing(7.0f);

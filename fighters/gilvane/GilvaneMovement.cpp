@@ -188,10 +188,7 @@ void Gilvane::UpdateDash(bool guardCancel) {
     AdvanceFrame();
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(stickX * facing > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const bool released = stickX * facing <= 0;
         const bool stop = guardCancel ? (released && actionWork1 > 14) || actionWork1 > 59

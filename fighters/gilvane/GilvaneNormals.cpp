@@ -169,9 +169,8 @@ bool Gilvane::StartNormal() {
             HoldFlag() = 1;
             return true;
         case 416:
-            contactState = 0;
+            ArmHits(1);
             actionWork5 = 0;
-            remainingHits = 1;
             return true;
         case 418:
             SetHorizontalSpeedScaled(8.5f);
@@ -566,10 +565,8 @@ void Gilvane::UpdateCAttack() {
         case 415:
             if (sequenceIndex == 2) StartFallIfUnsupported();
             speedY -= gravity;
-            if (sequenceIndex <= 1 && HasLanded()) {
-                SelectSequence(2);
+            if (sequenceIndex <= 1 && LandIntoSequence(2)) {
                 airActionCount = 0;
-                SettleOnGround();
                 return;
             }
             ReleaseHold(2);

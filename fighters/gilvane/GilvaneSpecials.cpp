@@ -243,9 +243,7 @@ void Gilvane::UpdateBolt500() {
         Spawn(810, x + 40.0f * f, y + 45.0f, 1, {a, 15.0f, first ? upgraded : 0.0f});
         SkillCost();
         PlayCharacterSe(3);
-        speedX = -6.0f;
-        speedY = 8.0f;
-        gravity = 0.45f;
+        Launch(-6.0f, 8.0f, 0.45f);
     }
 }
 

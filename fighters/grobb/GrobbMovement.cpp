@@ -87,9 +87,7 @@ bool Grobb::StartReaction() {
         actionWork1 = actionWork2 = 0;
         rotationZ = 0.0f;
         groundAwareMovement = snapToGround = 1;
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.2f;
+        Launch(-6.0f, 6.0f, 0.2f);
         return true;
     }
     if ((id >= 70 && id <= 79) || id == 88 || id == 89) {

@@ -268,9 +268,7 @@ void Hovra::UpdateLeapingGrab() {
         }
     }
     if (EnteredSequence(1)) {
-        speedX = 10.0f;
-        speedY = 10.0f;
-        gravity = 0.6f;
+        Launch(10.0f, 10.0f, 0.6f);
     }
     if (EnteredSequence(4)) {
         PlayCharacterSe(50);

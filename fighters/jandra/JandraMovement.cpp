@@ -180,10 +180,7 @@ void Jandra::UpdateForwardDash() {
     keepMomentum = 1;
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(stickX * facing > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t soft = guardCancel ? 15 : 5;
         const int16_t hard = guardCancel ? 45 : 60;

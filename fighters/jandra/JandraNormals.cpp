@@ -308,9 +308,7 @@ void Jandra::UpdateAirStrike() {
         case 309:
             if (s == 1 && frameIndex == 0) {
                 PlaySystemSe(29);
-                speedX = 7.0f;
-                speedY = 18.5f;
-                gravity = 0.1f;
+                Launch(7.0f, 18.5f, 0.1f);
             }
             if (s == 2 && frameIndex == 0) {
                 speedX *= 0.5f;

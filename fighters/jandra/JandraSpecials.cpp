@@ -462,10 +462,8 @@ void Jandra::UpdateSeekingOrb() {
     const bool air = id >= 547;
     if (air) {
         speedY -= gravity;
-        if (sequenceIndex <= 1 && HasLanded()) {
-            SelectSequence(2);
+        if (sequenceIndex <= 1 && LandIntoSequence(2)) {
             airActionCount = 0;
-            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {

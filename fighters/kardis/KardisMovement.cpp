@@ -99,10 +99,7 @@ void Kardis::UpdateForwardDash() {
     AdvanceFrame();
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(facing * stickX > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t limit = facing * stickX > 0 ? 45 : guardCancel ? 15 : 20;
         if (actionWork1 > limit) {

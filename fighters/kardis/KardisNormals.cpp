@@ -343,9 +343,7 @@ void Kardis::UpdateAirA() {
         Swing(4.0f);
         ShakeCamera(5.0f);
         PlayCharacterSe(10);
-        speedX = -2.0f;
-        speedY = 7.0f;
-        gravity = 0.5f;
+        Launch(-2.0f, 7.0f, 0.5f);
     }
 }
 
@@ -448,9 +446,7 @@ void Kardis::UpdateDashAttack() {
     if (AdvanceIntoStand()) return;
     if (id == 408) {
         if (EnteredFrame(1, 0)) {
-            speedX = -17.5f;
-            speedY = 6.0f;
-            gravity = 0.3f;
+            Launch(-17.5f, 6.0f, 0.3f);
         }
         if (EnteredFrame(1, 1)) {
             PlayCharacterSe(10);
@@ -460,9 +456,7 @@ void Kardis::UpdateDashAttack() {
     }
     if (EnteredFrame(1, 0)) {
         PlaySystemSe(29);
-        speedX = 12.5f;
-        speedY = 15.0f;
-        gravity = 0.5f;
+        Launch(12.5f, 15.0f, 0.5f);
     }
     if (EnteredFrame(1, 6)) {
         PlaySystemSe(29);

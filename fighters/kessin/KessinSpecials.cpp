@@ -270,9 +270,7 @@ void Kessin::UpdateThrowLeap() {
     if (AnimateOrLeave()) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(29);
-        speedX = 25.0f;
-        speedY = 8.5f;
-        gravity = 0.85f;
+        Launch(25.0f, 8.5f, 0.85f);
     }
     if (EnteredSequenceInto(2, 9)) return;
     if (EnteredFrame(4)) PlaySystemSe(28);

@@ -124,9 +124,7 @@ void Lisket::UpdateDecoyLeap() {
     SetAlpha(0);
     PlayCharacterSe(9);
     contactState = 1;
-    speedX = -4.0f;
-    speedY = 13.5f;
-    gravity = 0.45f;
+    Launch(-4.0f, 13.5f, 0.45f);
     PaySkillCost();
     SpawnAhead(825, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
 }

@@ -55,9 +55,7 @@ bool Lisket::StartHitReaction() {
         for (int i = 0; i < 5; ++i) SpawnEffect(201, x, y + 100.0f, facing, 1);
         rotationZ = 0.0f;
     } else if (id == 149) {
-        speedX = -10.0f;
-        speedY = 14.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 14.0f, 0.5f);
     } else {
         return false;
     }
@@ -123,10 +121,7 @@ void Lisket::UpdateDash() {
     if (guardCancel ? sequenceIndex == 1 : sequenceIndex >= 1) {
         DashDust(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         if (actionWork1 > (guardCancel ? 45 : 60) ||
             (!forward && actionWork1 > (guardCancel ? 15 : 5))) {

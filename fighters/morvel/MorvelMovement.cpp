@@ -210,10 +210,7 @@ void Morvel::UpdateForwardDash() {
     if (sequenceIndex == 1) {
         DashDust(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         if (actionWork1 > (forward ? 45 : guardCancel ? 11 : 1)) {
             SetAction(204);

@@ -258,9 +258,7 @@ void Morvel::UpdateAirMelee() {
     if (id == 307 && EnteredFrame(0, 3)) {
         for (float a : {0.0f, 120.0f, 240.0f})
             SpawnObjectWith(848, x, y, facing, 1, {a, 150.0f, 0.0f, 0.0f}, 4);
-        speedX = 15.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 8.0f, 0.5f);
         actionWork1 = 1;
     }
 }

@@ -209,9 +209,7 @@ void Oxtara::UpdateDive307() {
     if (s == 0 && (contactState == 2 || contactState == 7)) {
         // Rebounds off what it hit.
         SelectSequence(2);
-        speedX = -10.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 10.0f, 0.5f);
     }
     const bool falls = (sequenceIndex == 0 && frameIndex >= 6) || sequenceIndex >= 2;
     if (falls) {
@@ -234,9 +232,7 @@ void Oxtara::UpdateDive307() {
         return;
     }
     if (EnteredFrame(0, 3)) {
-        speedX = 30.0f;
-        speedY = -10.0f;
-        gravity = 0.6f;
+        Launch(30.0f, -10.0f, 0.6f);
         PlaySystemSe(29);
     }
     if (EnteredFrame(0, 5)) {
@@ -255,9 +251,7 @@ void Oxtara::UpdateAirDown() {
     if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         if (actionId == 309) {
-            speedX = 5.0f;
-            speedY = 20.0f;
-            gravity = 1.5f;
+            Launch(5.0f, 20.0f, 1.5f);
         }
     }
 }

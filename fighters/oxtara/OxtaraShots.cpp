@@ -218,9 +218,7 @@ void Oxtara::UpdateAirVolley() {
     const bool unheld = EnteredFrame(0, 4), held = EnteredFrame(1, 2);
     if (!unheld && !held) return;
     Volley(held ? 10 : 6, 20, low, high, held ? 25.0f : 15.0f, dx, dy);
-    speedX = -4.0f;
-    speedY = 9.0f;
-    gravity = 0.65f;
+    Launch(-4.0f, 9.0f, 0.65f);
 }
 
 void Oxtara::UpdateAirShot() {

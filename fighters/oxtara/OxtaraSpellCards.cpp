@@ -233,9 +233,7 @@ void Oxtara::UpdateWallDive606() {
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
-        speedX = -25.0f;
-        speedY = 25.0f;
-        gravity = 0.3f;
+        Launch(-25.0f, 25.0f, 0.3f);
         PlayCharacterSe(13);
     }
     if (EnteredFrame(3, 3)) Declare(-53.0f, 76.0f);

@@ -486,9 +486,7 @@ void Pirra::UpdateHop() {
         speedX = std::clamp(speedX, -12.0f, r.upper);
     } else if (s == 4 && contactState == 2 && actionTicks >= 7) {
         NextSequence();
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.4f;
+        Launch(-6.0f, 6.0f, 0.4f);
         return;
     } else if (s == 5 || s == 6) {
         if (toward > 0) speedX += 0.25f;
@@ -522,9 +520,7 @@ void Pirra::UpdateHop() {
         if (id <= 551) SpawnEffect(128, x + 200.0f * facing, y, facing, -1);
     }
     if (EnteredSequence(5)) {
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.4f;
+        Launch(-6.0f, 6.0f, 0.4f);
     }
 }
 

@@ -181,9 +181,7 @@ void Pirra::UpdateAirBurst() {
             const float v = 4.0f + RandomFloat(16);
             SpawnAt(853, x, y, facing, 1, {a, v, 6.0f});
         }
-        speedX = 0.0f;
-        speedY = 17.5f;
-        gravity = 0.75f;
+        Launch(0.0f, 17.5f, 0.75f);
     }
     if (EnteredFrame(0, 5)) {
         PlayCharacterSe(6);
@@ -584,9 +582,7 @@ void Pirra::UpdateGrabRide() {
     }
     if (EnteredSequence(1)) {
         PlayCharacterSe(21);
-        speedX = 60.0f;
-        speedY = 16.0f;
-        gravity = 0.15f;
+        Launch(60.0f, 16.0f, 0.15f);
         Sparks(x, y, 10, 30.0f, 36.0f);
     }
     if (EnteredSequence(2)) {

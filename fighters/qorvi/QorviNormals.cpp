@@ -274,9 +274,7 @@ void Qorvi::UpdateAirMelee() {
         case 307:
             if (EnteredFrame(0, 5)) {
                 PlaySystemSe(29);
-                speedX = 15.0f;
-                speedY = 7.5f;
-                gravity = 0.5f;
+                Launch(15.0f, 7.5f, 0.5f);
             }
             if (EnteredFrame(8)) gravity = 0.5f;
             break;
@@ -291,9 +289,7 @@ void Qorvi::UpdateAirMelee() {
         case 309:
             if (EnteredFrame(3)) {
                 PlaySystemSe(29);
-                speedX = 8.0f;
-                speedY = 14.5f;
-                gravity = 0.85f;
+                Launch(8.0f, 14.5f, 0.85f);
             }
             if (EnteredFrame(7)) gravity = 0.1f;
             if (EnteredFrame(8)) {
@@ -394,9 +390,7 @@ void Qorvi::UpdateShots() {
             break;
         case 412:
             if (EnteredSequence(1)) {
-                speedX = 10.0f;
-                speedY = 15.0f;
-                gravity = 0.75f;
+                Launch(10.0f, 15.0f, 0.75f);
             }
             if (EnteredFrame(1, 2)) WaveShot(y + 60.0f, {-30.0f, 16.0f, 3.0f});
             break;

@@ -96,10 +96,7 @@ void Tulva::UpdateForwardDash() {
     if (sequenceIndex == 1) {
         if (actionTicks % 5 == 0) DashSpark(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t letGoAfter = guardCancel ? 11 : 1;
         if ((!forward && actionWork1 > letGoAfter) || actionWork1 > 45) {

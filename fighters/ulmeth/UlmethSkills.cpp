@@ -503,9 +503,7 @@ void Ulmeth::BurstHop() {
     PlayCharacterSe(42);
     SkillSpend();
     contactState = 1;
-    speedX = -5.0f;
-    speedY = 7.5f;
-    gravity = 0.5f;
+    Launch(-5.0f, 7.5f, 0.5f);
 }
 
 void Ulmeth::UpdateStoneBurst() {
@@ -581,9 +579,7 @@ void Ulmeth::UpdateWaveRush() {
         RearmEvery(6, actionWork2);
         if (actionTicks == (actionId == 551 ? 40 : 24)) {
             NextSequence();
-            speedX = -8.0f;
-            speedY = 4.5f;
-            gravity = 0.5f;
+            Launch(-8.0f, 4.5f, 0.5f);
         }
     }
 }

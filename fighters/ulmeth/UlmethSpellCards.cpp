@@ -257,9 +257,7 @@ void Ulmeth::SpellAfterStep() {
             break;
         case 604:
             if (EnteredSequence(3)) {
-                speedX = 2.0f;
-                speedY = 8.5f;
-                gravity = 0.4f;
+                Launch(2.0f, 8.5f, 0.4f);
             }
             if (EnteredFrame(3, 1)) {
                 PlayCharacterSe(102);
@@ -269,9 +267,7 @@ void Ulmeth::SpellAfterStep() {
             break;
         case 654:
             if (EnteredFrame(0, 1)) {
-                speedX = 2.0f;
-                speedY = 17.5f;
-                gravity = 0.75f;
+                Launch(2.0f, 17.5f, 0.75f);
             }
             if (EnteredFrame(2, 2)) {
                 PlayCharacterSe(102);
@@ -621,13 +617,7 @@ void Ulmeth::UpdateScatterThrow() {
 
 void Ulmeth::UpdateGuardCard() {
     StartFallIfUnsupported();
-    if (keepMomentum) {
-        speedX -= 0.5f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
+    MomentumBrake(0.5f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;

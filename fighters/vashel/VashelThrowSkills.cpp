@@ -118,14 +118,10 @@ bool Vashel::UpdateThrowSkill() {
                 return true;
             }
             if (EnteredSequence(1)) {
-                speedX = -7.5f;
-                speedY = 12.5f;
-                gravity = 0.7f;
+                Launch(-7.5f, 12.5f, 0.7f);
             }
             if (EnteredSequence(5)) {
-                speedX = -6.0f;
-                speedY = 17.5f;
-                gravity = 0.7f;
+                Launch(-6.0f, 17.5f, 0.7f);
             }
             const int32_t l = CardLevel(101);
             if (EnteredSequence(2))

@@ -517,8 +517,6 @@ void Zimora::UpdateAirC() {
     }
     if (EnteredFrame(0, 4)) {
         Sheaf(actionId);
-        speedX = -5.0f;
-        speedY = 7.5f;
-        gravity = 0.5f;
+        Launch(-5.0f, 7.5f, 0.5f);
     }
 }
