@@ -81,6 +81,14 @@ public:
             contactState = 0;
         }
     }
+    // A clash with an opposing object (contact state 6) gives the hit back:
+    // the contact clears and one more hit is armed (true).
+    bool RefundClashHit() {
+        if (contactState != 6) return false;
+        contactState = 0;
+        ++remainingHits;
+        return true;
+    }
     void SetAction(int32_t action) override;
     void SelectSequence(int32_t n) override;
     void RestartSequence() override;

@@ -341,6 +341,48 @@ public:
         ArmHits(hits);
         gravity = 0.5f;
     }
+    // The story leap's start (797, 798): 12 ahead and level under gravity
+    // 0.5, its counter (actionWork1) at 0.
+    void StartStoryLeap() {
+        ClearVelocity();
+        speedX = 12.0f;
+        gravity = 0.5f;
+        actionWork1 = 0;
+    }
+    // A fresh contact with the hold flag set; the speed stays.
+    void StartHeld() {
+        contactState = 0;
+        HoldFlag() = 1;
+    }
+    // At rest with no hits left, the momentum dropped and the contact
+    // counted as made.
+    void StartStillNoHits() {
+        ClearVelocity();
+        remainingHits = 0;
+        keepMomentum = 0;
+        contactState = 1;
+    }
+    // The ground strikes StartStandardNormal starts alike.
+    static bool IsStandardGroundStrike(int32_t id) {
+        return id == 300 || id == 301 || id == 303 || id == 321 || id == 322 || id == 330;
+    }
+    // StartInPlace with the hold flag set.
+    void StartHeldInPlace() {
+        StartInPlace();
+        HoldFlag() = 1;
+    }
+    // The ground forms of a skill's special: 500 + 20 x skill + 0, 5 and 10
+    // (button 2), each with the next id (button 3).
+    static bool IsGroundSkillForm(int32_t id, int32_t skill) {
+        const int32_t form = id - 500 - 20 * skill;
+        return form == 0 || form == 1 || form == 5 || form == 6 || form == 10 || form == 11;
+    }
+    // The four forms of one version (0..2) of a skill's special: 500 + 20 x
+    // skill + 5 x version on the ground with buttons 2 and 3, then in the air.
+    static bool IsSkillVersion(int32_t id, int32_t skill, int32_t version) {
+        const int32_t form = id - 500 - 20 * skill - 5 * version;
+        return form >= 0 && form <= 3;
+    }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
     // Faces the opponent; level with it, the facing stays.
@@ -349,6 +391,19 @@ public:
     bool OpponentBehind() const;
     // Lands: the landing action 10, on the ground, the velocity cleared.
     void Land();
+    // A dash's high-jump cancel: unless `guardCancel`, the stick up leaps
+    // into the high jump, 212 with the stick forward, else 211 (true).
+    bool DashHighJumpCancel(bool guardCancel) {
+        if (guardCancel || stickY >= 0) return false;
+        SetAction(stickX * facing > 0 ? 212 : 211);
+        return true;
+    }
+    // Once landed, Land (true).
+    bool LandOnceLanded() {
+        if (!HasLanded()) return false;
+        Land();
+        return true;
+    }
     // On the ground with the velocity cleared, the action unchanged.
     void SettleOnGround();
     // Once landed, settled on the ground in sequence s (true); the action
@@ -359,6 +414,25 @@ public:
     bool LandRunningIntoSequence(int16_t s);
     // Gravity, then LandIntoSequence.
     bool FallIntoSequence(int16_t s);
+    // Gravity; once landed, settled on the ground in the next sequence
+    // (true).
+    bool FallSettlingIntoNext() {
+        ApplyGravity();
+        if (!HasLanded()) return false;
+        SettleOnGround();
+        NextSequence();
+        return true;
+    }
+    // Gravity; once landed, on the ground with the fall stopped and `action`
+    // started (true). The horizontal speed stays.
+    bool FallOntoGroundInto(int32_t action) {
+        ApplyGravity();
+        if (!HasLanded()) return false;
+        speedY = 0.0f;
+        y = GetGroundHeight();
+        SetAction(action);
+        return true;
+    }
     // One animation tick; when the animation ran out, `action` starts (true).
     bool AdvanceInto(int32_t action);
     // Entering sequence s (this update) starts `action` (true).
@@ -550,6 +624,12 @@ public:
     // `forward` or -`back` (by the jump the update began in) and `rise`
     // under `fallGravity`, then the landing.
     void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
+    // The head of a jump's update: crouched in sequence 0 a fall may start
+    // (with `fallEndsStep` the update ends there, true) and the velocity
+    // clears unless the momentum is kept (where `onlyWhileCrouched`, only
+    // while still in sequence 0); after the take-off gravity, and a landing
+    // Lands (true: the update ends).
+    bool JumpHeadStep(bool onlyWhileCrouched, bool fallEndsStep = false);
     // The stances 0..3: grounded (a fall may start), standing still drops
     // the kept momentum, SlideToRest, then the crouch down (1) settles into
     // the crouch (2) and the stand up (3) into the stand when the animation
@@ -838,6 +918,11 @@ public:
     // reaction resets the control's words. Returns the front card's id, or -1
     // with an empty hand (the control does nothing more).
     int32_t BeginCardDrivenControl();
+    // Step 2 of a card-driven hop and strike, once the hop (701) was
+    // started: with the opponent down the control goes back to step 1;
+    // idle again, it turns to the opponent and goes back to step 1 too, and
+    // returns true: the caller starts the strike.
+    bool StoryHopLanded(int16_t& step, bool idle, bool opponentUp);
     // Front cards 248..255 hand the fighter to the computer control (the
     // story pose 700 gives way to 0 first); true when the card was one.
     bool HandCardDrivenToComputer(int32_t card);

@@ -154,6 +154,11 @@ public:
         End();
         return true;
     }
+    // One step along its speeds, then AdvanceOrEnd.
+    void StepAndAdvance() {
+        Move();
+        AdvanceOrEnd();
+    }
     // At the parent's place (true); without a parent the object ends.
     bool SitOnParentOrEnd() {
         if (!objectParent) {
@@ -175,6 +180,12 @@ public:
         if (sequenceIndex != 4) return;
         speedX = P(0);
         speedY = P(1);
+    }
+    // The story carrier's start in `sequence` (the fighter reads it from its
+    // parameters), with TakeCarrierSpeed.
+    void StartCarrier(int32_t sequence) {
+        SelectSequence(sequence);
+        TakeCarrierSpeed();
     }
     // The story carrier's (999) plain update: in sequences 0 and 1 it
     // carries `carried` sideways (ending outside x -200..1480) and sequence 1

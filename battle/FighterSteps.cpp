@@ -327,16 +327,7 @@ void CharacterEx::WalkStep(float forward, float back, bool fallEndsStep) {
 void CharacterEx::JumpStep(float forward, float back, float rise, float fallGravity,
                            bool fallEndsStep) {
     const int16_t id = actionId;  // a fall may replace it below
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported() && fallEndsStep) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(false, fallEndsStep)) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(id == kActionJump          ? 0.0f
@@ -346,6 +337,18 @@ void CharacterEx::JumpStep(float forward, float back, float rise, float fallGrav
         gravity = fallGravity;
         keepMomentum = 0;
     }
+}
+
+bool CharacterEx::JumpHeadStep(bool onlyWhileCrouched, bool fallEndsStep) {
+    if (sequenceIndex == 0) {
+        if (StartFallIfUnsupported() && fallEndsStep) return true;
+        if ((!onlyWhileCrouched || sequenceIndex == 0) && !keepMomentum) ClearVelocity();
+        return false;
+    }
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    Land();
+    return true;
 }
 
 bool CharacterEx::StartPlainMovement(const PlainMovement& m) {

@@ -76,6 +76,17 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
     if (health <= 0) emblemState = 0;
 }
 
+bool CharacterEx::StoryHopLanded(int16_t& step, bool idle, bool opponentUp) {
+    if (!opponentUp) {
+        step = 1;
+        return false;
+    }
+    if (!idle) return false;
+    TurnToOpponent();
+    step = 1;
+    return true;
+}
+
 int32_t CharacterEx::BeginCardDrivenControl() {
     int16_t* words = fighterCounters;
     if (words[kTimer] > std::numeric_limits<int16_t>::min()) --words[kTimer];

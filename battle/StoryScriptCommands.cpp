@@ -46,6 +46,17 @@ void JumpBackInFromLeft(CharacterEx& c) {
     c.gravity = 0.3f;
 }
 
+bool RunDescentStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
+    wait = false;
+    if (command == 1 || command == 2) {
+        wait = RunCameraDescent(c, command);
+        return true;
+    }
+    if (command != 3) return false;
+    FixStoryCamera(c, false);
+    return true;
+}
+
 bool RunCameraDescent(CharacterEx& c, int32_t command) {
     if (command != 1) return StepCameraDescent(c);
     StartCameraDescent(c);

@@ -86,6 +86,11 @@ void FixStoryCamera(CharacterEx& c, bool on);
 // 2 still runs (the script calls it again).
 bool RunCameraDescent(CharacterEx& c, int32_t command);
 
+// The opening commands of those scenes: 1 and 2 as RunCameraDescent, 3 lets
+// the camera go (FixStoryCamera off). False when the command is not one of
+// them; otherwise `wait` says whether the script must poll it again.
+bool RunDescentStoryCommand(CharacterEx& c, int32_t command, bool& wait);
+
 // Places the fighter for an entrance: the action starts, then position,
 // a cleared velocity, the horizontal speed and gravity 0.5.
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX);

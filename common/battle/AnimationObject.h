@@ -62,6 +62,12 @@ public:
     // One update of the fall's pull: the vertical speed (up positive) loses
     // the gravity.
     void ApplyGravity() { speedY -= gravity; }
+    // A launch: the speeds and the gravity the flight falls by.
+    void Launch(float sx, float sy, float g) {
+        speedX = sx;
+        speedY = sy;
+        gravity = g;
+    }
     // Both speeds scaled by f (an air attack keeps a share of its run-up).
     void ScaleVelocity(float f) {
         speedX *= f;

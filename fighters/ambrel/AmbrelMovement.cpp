@@ -170,10 +170,7 @@ void Ambrel::UpdateAirDash() {
 void Ambrel::UpdateHighJump() {
     const HighJump* jump = FindHighJump(actionId);
     if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) {
         speedY -= gravity;

@@ -77,41 +77,14 @@ const HeavyRule* FindHeavy(int16_t id) {
 
 bool Ambrel::StartNormal() {
     const int16_t id = actionId;
-    const auto clearUnlessKept = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
+    if (StartStandardNormal(17.5f)) return true;
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330:
-            clearUnlessKept();
-            ArmHits(1);
-            return true;
-        case 302:
-            clearUnlessKept();
-            ArmDroppingMomentum(1);
-            ButtonHeld() = 1;
-            return true;
-        case 304:
-            ArmDroppingMomentum(1);
-            ClearVelocity();
-            ButtonHeld() = 1;
-            return true;
-        case 305: StartDashAttack(17.5f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 308:
         case 309:
             ArmHits(1);
             ButtonHeld() = 1;
             return true;
-        case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
         case 402:
@@ -146,15 +119,11 @@ bool Ambrel::StartNormal() {
             return true;
         case 418:
             speedX = 17.5f;
-            clearUnlessKept();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         case 500:
             bonusIndex = 0;
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             return true;
         default: return false;
     }
@@ -415,9 +384,7 @@ void Ambrel::UpdateHeavyShot() {
         for (int16_t k = 0; k < 2; ++k) {
             if (!EnteredFrame(k, heavy->fireFrame[k])) continue;
             if (id == 416) {
-                speedX = -5.0f;
-                speedY = 7.5f;
-                gravity = 0.5f;
+                Launch(-5.0f, 7.5f, 0.5f);
             }
             AddCardGaugeScaled(50);
             PlayCharacterSe(heavy->sound);

@@ -99,14 +99,10 @@ void AmbrelObject::TailA() {
 
 void AmbrelObject::TailB() {
     if (EdgeEnd()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
-void AmbrelObject::TailC() {
-    Move();
-    AdvanceOrEnd();
-}
+void AmbrelObject::TailC() { StepAndAdvance(); }
 
 // ---- Dispatch ----
 
@@ -659,10 +655,7 @@ void AmbrelObject::Update825() {
         }
         if (EndOnSignal()) return;
         WobbleFlight(true);
-        if (contactState == 6) {
-            ++remainingHits;
-            contactState = 0;
-        } else if (contactState != 0 || OwnerAtActionStart(560, 564)) {
+        if (!RefundClashHit() && (contactState != 0 || OwnerAtActionStart(560, 564))) {
             Burst(825, 5.0f, 50, 1.0f);
             Remnant();
             End();

@@ -63,9 +63,7 @@ void Ambrel::UpdateRush() {
         PlayCharacterSe(50);
     }
     if (EnteredSequence(3)) {
-        speedX = -10.0f;
-        speedY = 8.0f;
-        gravity = 0.75f;
+        Launch(-10.0f, 8.0f, 0.75f);
     }
 }
 
@@ -93,9 +91,7 @@ void Ambrel::UpdateLongRush() {
     }
     if (EnteredFrame(0, 2)) Declare(0.0f, 100.0f);
     if (EnteredSequence(3)) {
-        speedX = -3.0f;
-        speedY = 8.0f;
-        gravity = 0.75f;
+        Launch(-3.0f, 8.0f, 0.75f);
     }
 }
 

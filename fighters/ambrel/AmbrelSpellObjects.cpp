@@ -674,8 +674,7 @@ void AmbrelObject::Update901() {
             workValues[1] *= 0.95f;
             SetScale(scaleX + 0.005f);
             if (Fade(5)) return;
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         case 7:
             if (BurstPiece(0.95f)) return;
@@ -784,8 +783,6 @@ void AmbrelObject::Update999() {
     Move();
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(1) || EnteredSequence(6)) {
-        speedX = 15.0f;
-        speedY = 15.0f;
-        gravity = 0.2f;
+        Launch(15.0f, 15.0f, 0.2f);
     }
 }

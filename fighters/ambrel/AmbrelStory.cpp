@@ -20,9 +20,7 @@ bool Ambrel::StartOwnStoryAction() {
     if (actionId != 797 && actionId != 798) return false;
     ClearVelocity();
     PlaySystemSe(31);
-    speedX = 12.0f;
-    speedY = 0.0f;
-    gravity = 0.5f;
+    Launch(12.0f, 0.0f, 0.5f);
     actionWork1 = 0;
     return true;
 }
@@ -166,10 +164,8 @@ constexpr int16_t kSharedStoryCommands[] = {4,   5,   6,   7,   8,   11,  51,
                                             101, 102, 105, 106, 110, 111, 121};
 
 bool Ambrel::RunCharacterScriptCommand(int32_t command) {
+    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-        case 2: return RunCameraDescent(*this, command);
-        case 3: FixStoryCamera(*this, false); return false;
         case 9: LeapInFromLeft(*this, 795, 2.0f, 6.0f, 15.0f); return false;
         case 50:
             x = 70.0f;

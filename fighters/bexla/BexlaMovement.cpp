@@ -206,9 +206,7 @@ void Bexla::StartKnockDown() {
             motion();
             centreX = downOffsetX;
             centreY = downOffsetY;
-            speedX = -3.0f;
-            speedY = 17.5f;
-            gravity = 0.5f;
+            Launch(-3.0f, 17.5f, 0.5f);
             return;  // keeps its rotation
         default: return;
     }
@@ -358,10 +356,7 @@ void Bexla::UpdateHighJump() {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
     }
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) speedY = std::max(speedY - gravity, kHighJumpMaxFall);
     if (sequenceIndex == 1) {

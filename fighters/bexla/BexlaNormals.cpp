@@ -300,28 +300,21 @@ void Bexla::UpdateHop304() {
         }
         PlaySystemSe(28);
         keepMomentum = 0;
-        speedX = 10.0f;
-        speedY = 12.0f;
-        gravity = 0.75f;
+        Launch(10.0f, 12.0f, 0.75f);
     }
     if (EnteredSequence(3)) {
         SetAction(kActionStand);  // the uncharged hop ends after its slide
         return;
     }
     if (EnteredSequence(4)) {
-        speedX = 18.0f;
-        speedY = 5.0f;
-        gravity = 1.0f;
+        Launch(18.0f, 5.0f, 1.0f);
     }
 }
 
 void Bexla::UpdateAirNormal() {
     const int16_t id = actionId;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
     if (id == 307 && frameIndex > 2) {
         speedX -= 0.5f;
@@ -342,9 +335,7 @@ void Bexla::UpdateAirNormal() {
         case 307:
             if (EnteredFrame(2)) {
                 PlaySystemSe(29);
-                speedX = 15.0f;
-                speedY = 5.0f;
-                gravity = 0.35f;
+                Launch(15.0f, 5.0f, 0.35f);
             }
             break;
         case 308:
@@ -356,9 +347,7 @@ void Bexla::UpdateAirNormal() {
         case 309:
             if (EnteredFrame(2)) {
                 PlaySystemSe(29);
-                speedX = 5.0f;
-                speedY = 15.0f;
-                gravity = 0.9f;
+                Launch(5.0f, 15.0f, 0.9f);
             }
             break;
         default: break;

@@ -81,10 +81,7 @@ void BexlaObject::StartAction() {
             return;
         case kObjectSparkTrail: StartTrailEmitter(); return;
         case 998: StartGuardFlash(); return;
-        case 999:
-            SelectSequence(p2);
-            TakeCarrierSpeed();
-            return;
+        case 999: StartCarrier(p2); return;
         case 810:
         case 811:
         case 812:

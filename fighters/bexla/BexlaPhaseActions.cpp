@@ -108,9 +108,7 @@ void Bexla::UpdateLeapAndRain() {
     if (EnteredSequence(5)) {
         TurnToOpponent();
         PlayCharacterSe(3);
-        speedX = -0.75f;
-        speedY = 7.5f;
-        gravity = 0.2f;
+        Launch(-0.75f, 7.5f, 0.2f);
         ClampOpponentAngle(75.0f, 25.0f);
         const float a = aimAngle;
         float fx, fy;

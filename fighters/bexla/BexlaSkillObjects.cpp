@@ -697,11 +697,7 @@ void BexlaObject::UpdateOrb822() {
             }
             break;
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            SitOnParentOrEnd();
+            if (!SitOnParentOrEnd()) return;
             SetScale(1.0f + 0.1f * SinDeg(10.0f * actionTicks));
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 50, 255)));
             break;

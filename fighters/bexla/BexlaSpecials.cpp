@@ -48,6 +48,13 @@ bool Bexla::StartSpecial() {
         chainHitCounted = 1;
         return true;
     }
+    if (IsSkillVersion(id, 3, 2)) {
+        StartHeldInPlace();
+        // Its field object does not count in the hit-chain window,
+        // whatever the previous action left.
+        chainHitCounted = 1;
+        return true;
+    }
     switch (id) {
         case 520:
         case 521:
@@ -124,16 +131,6 @@ bool Bexla::StartSpecial() {
             chainHitCounted = 0;
             remainingHits = 1;
             HoldFlag() = 1;
-            return true;
-        case 570:
-        case 571:
-        case 572:
-        case 573:
-            StartInPlace();
-            HoldFlag() = 1;
-            // Its field object does not count in the hit-chain window,
-            // whatever the previous action left.
-            chainHitCounted = 1;
             return true;
         default: return false;
     }

@@ -220,9 +220,7 @@ void Bexla::UpdateHopCard() {
     if (sequenceIndex == 0 && frameTimer == 0) {
         if (frameIndex == 4) Declare(x + facing * 24.0f, y + 144.0f);
         if (frameIndex == 5) {
-            speedX = -2.0f;
-            speedY = 7.5f;
-            gravity = 0.3f;
+            Launch(-2.0f, 7.5f, 0.3f);
         }
         if (frameIndex == 10) actionWork1 = 1;
     }
@@ -292,9 +290,7 @@ void Bexla::UpdateRisingJumps() {
     }
     if (EnteredSequence(1)) {
         ArmHits(1);
-        speedX = 6.0f;
-        speedY = 10.0f;
-        gravity = 1.25f;
+        Launch(6.0f, 10.0f, 1.25f);
     }
     if (EnteredSequence(4) && actionWork1 < 2) {
         ++actionWork1;
@@ -306,9 +302,7 @@ void Bexla::UpdateRisingJumps() {
     if (sequenceIndex == 4 && EnteredFrame(2)) aura();
     if (EnteredSequence(5)) {
         ArmHits(1);
-        speedX = 6.0f;
-        speedY = 18.5f;
-        gravity = 0.5f;
+        Launch(6.0f, 18.5f, 0.5f);
     }
     if (sequenceIndex == 5 && frameTimer == 0) {
         if (frameIndex == 5) {

@@ -247,10 +247,7 @@ void BexlaObject::UpdateField852() {
         y = b->y + kFieldHeight;
     }
     rotationZ -= 2.0f;
-    if (contactState == 6) {
-        ++remainingHits;
-        contactState = 0;
-    }
+    RefundClashHit();
     RearmAfter(5, workCounters[4]);
     if (sequenceIndex <= 1) {
         if (!OwnerIn(609) || b->sequenceIndex > 1 || remainingHits == 0) {
@@ -452,10 +449,7 @@ void BexlaObject::UpdateOrb859() {
         speedX += 0.05f;
         Move();
     }
-    if (contactState == 6) {
-        ++remainingHits;
-        contactState = 0;
-    }
+    RefundClashHit();
     RearmAfter(5, workCounters[4]);
     rotationZ -= 1.0f;
     if (x < -400.0f || x > 1680.0f) {

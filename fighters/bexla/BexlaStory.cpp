@@ -37,13 +37,7 @@ bool Bexla::StartStoryAction() {
             PlaySystemSe(kDeclareSe);
             return true;
         case 797: actionWork1 = 0; return true;
-        case 798:
-            ClearVelocity();
-            speedX = 12.0f;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 798: StartStoryLeap(); return true;
         default: return false;
     }
 }

@@ -159,11 +159,7 @@ void BexlaObject::UpdateVolleyShot900() {
             break;
         }
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            SitOnParentOrEnd();
+            if (!SitOnParentOrEnd()) return;
             if (actionTicks % 5 == 0) SpawnWith(900, x, y, 0.0f, 0.0f, 4.0f, 0.0f, false, -1);
             break;
         case 2:

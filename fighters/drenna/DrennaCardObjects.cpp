@@ -129,8 +129,7 @@ void DrennaObject::UpdateBlade852() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void DrennaObject::UpdateBlade855() {
@@ -158,8 +157,7 @@ void DrennaObject::UpdateBlade855() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (EnteredSequence(1)) End();
 }
 
@@ -224,8 +222,7 @@ void DrennaObject::UpdateRicochet858() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // Each rebound leaves a spark, re-arms the knife and keeps its sequence.
@@ -299,8 +296,7 @@ void DrennaObject::UpdateBouncer860() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // At each view edge it meets (right, left, top, floor, on the speeds the one
@@ -401,6 +397,5 @@ void DrennaObject::UpdateStream861() {
         default: break;
     }
     if (OutOfWideBox()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }

@@ -360,8 +360,6 @@ void Drenna::UpdateAirC() {
     const bool charged = EnteredFrame(1, 2);
     if (EnteredFrame(0, 6) || charged) {
         spread(charged, true);
-        speedX = -3.5f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-3.5f, 10.0f, 0.5f);
     }
 }

@@ -191,8 +191,7 @@ void DrennaObject::UpdateKnife803() {
         Tumble();
     }
     if (alive == 0) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void DrennaObject::OwnerAfterimage(float s) {

@@ -140,10 +140,7 @@ void Drenna::UpdateAirDash() {
     const int16_t id = actionId;
     const bool forward = id == 202 || id == 226;
     ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const bool ended = AdvanceFrame();
     const int16_t s = sequenceIndex;
     if (forward ? (s == 1 || s == 2) : s <= 2)
@@ -171,10 +168,7 @@ void Drenna::UpdateAirDash() {
 
 void Drenna::UpdateHighJump() {
     if (sequenceIndex == 0 && StartFallIfUnsupported()) return;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
         ApplyGravity();

@@ -7,16 +7,12 @@
 #include "fighters/drenna/Drenna.h"
 
 bool Drenna::StartNormal() {
+    if (IsStandardGroundStrike(actionId)) {
+        queuedObjectRelease = 1;
+        StartGroundStrike(1);
+        return true;
+    }
     switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330:
-            queuedObjectRelease = 1;
-            StartGroundStrike(1);
-            return true;
         case 320:
             queuedObjectRelease = 1;
             ArmDroppingMomentum(1);
@@ -83,15 +79,7 @@ void Drenna::UpdateGroundA() {
             if (frameIndex > 1) speedX = std::max(speedX - 2.0f, 0.0f);
             break;
         case 322: speedX = std::max(speedX - 0.5f, 0.0f); break;
-        case 303:
-            if (keepMomentum) {
-                speedX -= 0.6f;
-                if (speedX < 0.0f) {
-                    speedX = 0.0f;
-                    keepMomentum = 0;
-                }
-            }
-            break;
+        case 303: MomentumBrake(0.6f); break;
         case 305:
             if (frameIndex > 4) speedX = std::max(speedX - 1.0f, 0.0f);
             break;
@@ -156,9 +144,7 @@ void Drenna::UpdateLunge302() {
         return;
     }
     if (EnteredSequence(1)) {
-        speedX = 15.0f;
-        speedY = 4.0f;
-        gravity = 0.85f;
+        Launch(15.0f, 4.0f, 0.85f);
     }
 }
 
@@ -183,14 +169,10 @@ void Drenna::UpdateJumpSlash304() {
         return;
     }
     if (EnteredSequence(1)) {
-        speedX = 13.5f;
-        speedY = 12.5f;
-        gravity = 1.0f;
+        Launch(13.5f, 12.5f, 1.0f);
     }
     if (EnteredSequence(5)) {
-        speedX = 15.5f;
-        speedY = 13.5f;
-        gravity = 1.0f;
+        Launch(15.5f, 13.5f, 1.0f);
     }
     if (EnteredFrame(0, 4) && HoldFlag()) {
         SelectSequence(4);

@@ -226,8 +226,7 @@ void DrennaObject::UpdateBouncer811() {
             return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 812: the trailing knife -----------------------------------------------------------
@@ -427,8 +426,7 @@ void DrennaObject::UpdateRicochet816() {
         color = WithChannel(color, 16, Channel(color, 16) - 8);
     }
     if (knife && frameIndex == 1) Tumble();
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 817: the knife that waits for her cue ---------------------------------------------
@@ -787,8 +785,7 @@ void DrennaObject::UpdateDashImage823() {
     }
     if (s == 4 || s == 5 || s == 8 || s == 9) speedX = std::max(speedX - 0.5f, 0.0f);
     if (s == 5 || s == 9) FadeOut(10);
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (!alive) return;
     const int16_t now = sequenceIndex;
     if ((now == 2 || now == 6) && EnteredFrame(2)) speedX = 17.5f;

@@ -76,21 +76,14 @@ bool Drenna::StartSkillSettings() {
             return true;
         case 504:
             ClearVelocity();
-            speedX = 10.0f;
-            speedY = 10.0f;
-            gravity = 0.55f;
+            Launch(10.0f, 10.0f, 0.55f);
             remainingHits = 1;
             contactState = 1;
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
         case 505:
-        case 506:
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
-            return true;
+        case 506: StartStillNoHits(); return true;
         case 510:
         case 511:
             ArmInPlace(0);
@@ -459,9 +452,7 @@ void Drenna::UpdateKnifeWall() {
     }
     if (!EnteredSequence(1)) return;
     if (air) {
-        speedX = -10.0f;
-        speedY = 5.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 5.0f, 0.5f);
     }
     ThrowWall();
 }

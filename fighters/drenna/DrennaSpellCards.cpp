@@ -70,10 +70,7 @@ bool Drenna::StartSpellCard() {
             HoldFlag() = 1;
             return true;
         // These two run in the common handler after their own start.
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         case 615:
             StartStillContact();
             HoldFlag() = 1;

@@ -39,10 +39,7 @@ void DrennaObject::StartSpellObject() {
                 Child(856, -1, rotationZ, 0.0f, 3.0f);
             }
             return;
-        case 999:
-            SelectSequence(TruncToInt32(P(2)));
-            TakeCarrierSpeed();
-            return;
+        case 999: StartCarrier(TruncToInt32(P(2))); return;
         default: return;  // 998: the common start only
     }
 }
@@ -120,8 +117,7 @@ void DrennaObject::UpdateVolley850() {
             scaleY *= 0.95f;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 851, 854: the slowed-time and stopped-time backdrops ---------------------------------
@@ -202,8 +198,7 @@ void DrennaObject::UpdateBurst853() {
         }
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 856, 900: knives that bounce off the view's edges ------------------------------------
@@ -234,8 +229,7 @@ void DrennaObject::UpdateBouncer856() {
         Tumble();
     }
     if (alive == 0) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void DrennaObject::UpdateBouncer900() {
@@ -262,8 +256,7 @@ void DrennaObject::UpdateBouncer900() {
         Tumble();
     }
     if (alive == 0) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 998: the guard flash -------------------------------------------------------------------
@@ -316,8 +309,7 @@ void DrennaObject::UpdateCarrier999() {
     } else if (s == 8) {
         speedY -= gravity;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive != 0 && (EnteredSequence(1) || EnteredSequence(8))) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;

@@ -68,13 +68,7 @@ bool Drenna::StartStoryAction() {
             ClearVelocity();
             actionWork1 = 0;
             return true;
-        case 797:
-            ClearVelocity();
-            speedX = 12.0f;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            actionWork1 = 0;
-            return true;
+        case 797: StartStoryLeap(); return true;
         default: return false;
     }
 }

@@ -573,8 +573,7 @@ void ElvaskObject::UpdateWall826() {
             WriteSkill4Cooldown(base, base);
             break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (!alive) return;
     if (EnteredSequence(1)) speedX = ParameterFloat(1);
     if (EnteredSequence(2)) speedX = std::max(speedX * 0.25f, 1.0f);
@@ -798,7 +797,6 @@ void ElvaskObject::UpdateColumn827() {
         }
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive && EnteredSequence(11)) SelectSequence(5);
 }

@@ -192,10 +192,7 @@ void Elvask::UpdateBackDash() {
 void Elvask::UpdateAirDash() {
     const int16_t id = actionId;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const int16_t seq = sequenceIndex;
     if (id == 202 && (seq == 1 || seq == 2)) DashDust(facing);
     if (id == 203 && seq <= 2) DashDust(static_cast<int8_t>(-facing));
@@ -236,10 +233,7 @@ void Elvask::UpdateHighJump() {
         if (speedY > 0.0f) grazeTimer = 2;
         speedY = std::max(speedY - gravity, -20.0f);
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
@@ -307,10 +301,7 @@ void Elvask::UpdateGuardCancelDash() {
 void Elvask::UpdateAirGuardCancel() {
     if (sequenceIndex > 0) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (sequenceIndex > 1) DashDust(static_cast<int8_t>(-facing));
     if (AdvanceInto(9)) return;

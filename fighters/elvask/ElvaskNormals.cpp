@@ -37,8 +37,7 @@ bool Elvask::StartNormal() {
             shotRelease = 0;
             floatWork1 = 0.0f;
             actionWork1 = actionWork2 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 408:
@@ -46,10 +45,7 @@ bool Elvask::StartNormal() {
             ArmDroppingMomentum(3);
             return true;
         case 410:
-        case 411:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 411: StartHeldInPlace(); return true;
         case 412:
             StartInPlace();
             spreadRelease = 0;
@@ -198,10 +194,7 @@ void Elvask::UpdateAirNormal() {
     const int16_t id = actionId;
     if (id == 307 && buttons[0] == 0) HoldFlag() = 0;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceFrame() || (id == 307 && EnteredSequence(1))) {
         SetAction(9);
         return;
@@ -213,24 +206,18 @@ void Elvask::UpdateAirNormal() {
         case 307:
             if (EnteredFrame(0, 4)) {
                 PlaySystemSe(29);
-                speedX = -8.0f;
-                speedY = 6.0f;
-                gravity = 0.5f;
+                Launch(-8.0f, 6.0f, 0.5f);
             }
             break;
         case 308:
             if (EnteredFrame(6)) {
                 PlaySystemSe(29);
-                speedX = -3.0f;
-                speedY = 5.0f;
-                gravity = 0.5f;
+                Launch(-3.0f, 5.0f, 0.5f);
             }
             break;
         case 309:
             if (EnteredFrame(4)) {
-                speedX = 2.0f;
-                speedY = 15.0f;
-                gravity = 0.85f;
+                Launch(2.0f, 15.0f, 0.85f);
             }
             if (EnteredFrame(5)) PlaySystemSe(29);
             break;

@@ -627,8 +627,7 @@ void ElvaskObject::UpdateStoryObject() {
             }
             break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive && EnteredSequence(1)) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;

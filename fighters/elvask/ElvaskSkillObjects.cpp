@@ -255,8 +255,7 @@ void ElvaskObject::UpdatePillar811() {
     SetScale(scaleX + 0.025f);
     FadeOut(10);
     if (!alive) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 812: the aimed orbs ------------------------------------------------------
@@ -326,8 +325,7 @@ void ElvaskObject::UpdateOrb812() {
         }
     }
     if (EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 815: the firework --------------------------------------------------------
@@ -561,8 +559,7 @@ void ElvaskObject::UpdateDart816() {
                 End();
                 return;
             }
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         }
         case 1: {
@@ -589,8 +586,7 @@ void ElvaskObject::UpdateDart816() {
             if (EndOutside(-500.0f, 1780.0f, -600.0f, 1480.0f)) return;
             rotationZ = ParameterFloat(0);
             VelocityFromParameters();
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         }
         default: UpdateDartPieces(); return;

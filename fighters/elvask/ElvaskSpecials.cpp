@@ -38,10 +38,10 @@ bool Elvask::StartSpecial() {
     const int8_t index = SkillLevelIndex(id);
     if (index < 0) return false;
     bonusIndex = index;
-    auto scaleSpeeds = [this](float f) {
-        speedX *= f;
-        speedY *= f;
-    };
+    if (IsGroundSkillForm(id, 3)) {
+        StartHeldInPlace();
+        return true;
+    }
     switch (id) {
         case 500:
         case 501:
@@ -72,7 +72,7 @@ bool Elvask::StartSpecial() {
         case 512:
         case 513:
             gravity = 0.0f;
-            scaleSpeeds(0.25f);
+            ScaleVelocity(0.25f);
             actionWork1 = 0;
             keepMomentum = 0;
             contactState = 1;
@@ -84,7 +84,7 @@ bool Elvask::StartSpecial() {
         case 543:
             gravity = 0.0f;
             contactState = 0;
-            scaleSpeeds(0.1f);
+            ScaleVelocity(0.1f);
             remainingHits = 1;
             break;
         case 545:
@@ -99,23 +99,13 @@ bool Elvask::StartSpecial() {
             gravity = 0.0f;
             contactState = 0;
             HoldFlag() = 0;
-            scaleSpeeds(0.2f);
-            break;
-        case 560:
-        case 561:
-        case 565:
-        case 566:
-        case 570:
-        case 571:
-            StartInPlace();
-            HoldFlag() = 1;
+            ScaleVelocity(0.2f);
             break;
         case 562:
         case 563:
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
-            scaleSpeeds(0.2f);
+            StartHeld();
+            ScaleVelocity(0.2f);
             break;
         default: return false;
     }

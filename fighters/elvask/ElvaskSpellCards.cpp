@@ -76,10 +76,7 @@ bool Elvask::StartSpellCard() {
             StartStillContact();
             HoldFlag() = 1;
             break;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            break;
+        case 613: StartHeld(); break;
         default:  // 603, 604, 606, 607
             ClearVelocity();
             keepMomentum = 0;
@@ -333,9 +330,7 @@ void Elvask::UpdateStreakSlide611() {
     if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         Spawn(860, x + 73.0f * facing, y + 95.0f, 1, {0.0f, 25.0f, 0.0f, 0.0f});
-        speedX = -25.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-25.0f, 10.0f, 0.5f);
         SpawnEffect(127, x + 200.0f * facing, y, facing, -1);
     }
 }

@@ -113,13 +113,7 @@ void ElvaskObject::UpdateBall863() {
         }
         case 3:
             if (frameIndex == 0) {
-                if (contactState == 6) {
-                    contactState = 0;
-                    ++remainingHits;
-                } else if (contactState != 0 && ++workCounters[2] > 11) {
-                    workCounters[2] = 0;
-                    contactState = 0;
-                }
+                if (!RefundClashHit()) RearmAfter(11, workCounters[2]);
                 SetScale(actionTicks % 2 == 1 ? 1.1f : 1.0f);
             } else if (frameIndex == 1) {
                 SetScale(scaleX * 1.05f);
@@ -345,8 +339,7 @@ void ElvaskObject::UpdateStreak860() {
         SetColorFromHue(TruncToInt32(ParameterFloat(3)) + 2 * e);
         UpdateSpark(9);
         if (!alive) return;
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     workValues[0] += ParameterFloat(1);  // distance travelled
@@ -379,8 +372,7 @@ void ElvaskObject::UpdateStreak860() {
         FadeOut(5);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void ElvaskObject::UpdateTrail860() {
@@ -405,8 +397,7 @@ void ElvaskObject::UpdateTrail860() {
         FadeOut(15);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive) ScrollBeam(0.0f, workValues[0], 32.0f);
 }
 
@@ -446,7 +437,6 @@ void ElvaskObject::UpdateLaser860() {
         FadeOut(15);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     if (alive) ScrollBeam(workValues[0], kLaserLength, 128.0f);
 }

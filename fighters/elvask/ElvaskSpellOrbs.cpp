@@ -229,8 +229,7 @@ void ElvaskObject::UpdateOrb851() {
         UpdateOrbPieces();
     }
     if (!alive || EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 852: the pentagram -----------------------------------------------------------
@@ -293,8 +292,7 @@ void ElvaskObject::UpdatePentagram852() {
                 if (++phase > 11) FadeOut(15);
                 if (!alive) return;
             }
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             if (alive) SetSourceRect(workValues[0], 0.0f, length, 128.0f);
             return;
         }
@@ -307,8 +305,7 @@ void ElvaskObject::UpdatePentagram852() {
         default: break;
     }
     if (!alive) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 856: the raining sphere ------------------------------------------------------
@@ -370,8 +367,7 @@ void ElvaskObject::UpdateSphere856() {
         UpdateOrbPieces();
     }
     if (!alive || EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 857: the great orb -----------------------------------------------------------
@@ -483,6 +479,5 @@ void ElvaskObject::UpdateGreatOrb857() {
         default: break;
     }
     if (!alive) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }

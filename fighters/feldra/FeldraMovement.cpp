@@ -187,10 +187,7 @@ void Feldra::UpdateHighJump() {
     if (sequenceIndex == 0) {
         if (StartFallIfUnsupported()) return;
     }
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
     if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);

@@ -27,16 +27,14 @@ bool Feldra::StartNormal() {
         case 308:
         case 309:
             remainingHits = actionId == 308 ? 4 : 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310: StartRush(99); return true;
         case 400:
         case 401:
         case 411:
-            StartInPlace();
+            StartHeldInPlace();
             ActionFlag() = ActionCounter() = actionWork4 = 0;
-            HoldFlag() = 1;
             return true;
         case 402:
         case 410:
@@ -51,8 +49,7 @@ bool Feldra::StartNormal() {
             actionWork4 = 0;
             clearWork();
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 408:
@@ -269,9 +266,7 @@ void Feldra::UpdateA() {
             speedX = std::max(speedX - 0.5f, 2.0f);
             if (AirAttackStep()) return;
             if (EnteredFrame(1)) {
-                speedX = 12.5f;
-                speedY = 10.0f;
-                gravity = 0.5f;
+                Launch(12.5f, 10.0f, 0.5f);
             }
             if (EnteredFrame(2)) Swing(7.0f);
             if (EnteredFrame(3)) PlayCharacterSe(0);
@@ -302,13 +297,7 @@ void Feldra::UpdateRush310() {
     if (sequenceIndex == 1) {
         RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     AdvanceInto(9);
 }
@@ -547,9 +536,7 @@ void Feldra::UpdateLeap418() {
     }
     if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 10.0f, 0.5f);
         PlayCharacterSe(0);
     }
     if (EnteredFrame(0, 4)) Swing(7.0f);

@@ -232,8 +232,7 @@ void FeldraObject::UpdateShot800() {
         if (t >= 15) FadeOut(10);
     }
     if (alive <= 0 || OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 801: the C shot ------------------------------------------------------------
@@ -346,8 +345,7 @@ void FeldraObject::UpdateShot801() {
         default: break;
     }
     if (alive <= 0 || OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 848: the swing of an A attack ------------------------------------------------

@@ -83,8 +83,7 @@ void FeldraObject::UpdateSeeker() {
         speedY -= 0.1f;
     }
     if (alive <= 0 || OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 812: skill 0's third version, the bombs and their blasts ----------------------
@@ -146,8 +145,7 @@ void FeldraObject::UpdateBomb812() {
         if (t >= 15 && FadeOut(10)) return;
     }
     if (OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 815: skill 1, the hand glow and the sweeping beams ---------------------------
@@ -318,8 +316,7 @@ void FeldraObject::UpdateSkill820() {
         SetScale(scaleX * 0.94f);
         speedY += 0.1f;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 825: skill 3, the flash at the hand and the petals ---------------------------------

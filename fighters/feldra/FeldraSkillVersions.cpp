@@ -72,8 +72,7 @@ bool Feldra::StartSkillVersion() {
             ActionCounter() = 0;
             gravity = 0.0f;
             ActionFlag() = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 565:
@@ -283,9 +282,7 @@ void Feldra::UpdateGrab() {
         const float w = weather == 4 ? 1.25f : 1.0f;
         const float level = static_cast<float>(bonusTable[10]);
         DamageOpponent(TruncToInt32((1.0f + 0.1f * level) * 1000.0f * w), 850.0f, 1, 1);
-        speedX = -3.0f;
-        speedY = 2.0f;
-        gravity = 0.3f;
+        Launch(-3.0f, 2.0f, 0.3f);
     }
 }
 
@@ -322,9 +319,7 @@ void Feldra::UpdatePetalBurst() {
     if (!frameEvent || frameIndex < 2 || frameIndex > 6) return;
     if (frameIndex == 2) {
         if (air) {
-            speedX = -20.0f;
-            speedY = 10.0f;
-            gravity = 0.35f;
+            Launch(-20.0f, 10.0f, 0.35f);
         }
         PlayCharacterSe(17);
         PayForMove();

@@ -56,8 +56,7 @@ void FeldraObject::UpdateCurl() {
         UpdateGlow();
     }
     if (alive <= 0) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 namespace {}  // namespace
@@ -146,8 +145,7 @@ void FeldraObject::UpdateOrb851() {
         }
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 852: card 202, the soul shot, its wisps and the drain -------------------------------
@@ -290,8 +288,7 @@ void FeldraObject::UpdateSoul852() {
         }
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 858: card 208, the ring closing on the opponent ---------------------------------------
@@ -359,6 +356,5 @@ void FeldraObject::UpdateRing858() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }

@@ -30,14 +30,8 @@ void Feldra::UpdateCardDrivenControl() {
             SetStoryJump();
             SetAction(701);
             phase = 2;
-        } else if (phase == 2) {
-            if (!opponentUp) {
-                phase = 1;
-            } else if (idle) {
-                TurnToOpponent();
-                SetAction(710);
-                phase = 1;
-            }
+        } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
+            SetAction(710);
         }
     } else if (card >= 4 && card <= 7) {
         if (phase == 0 && idle) {

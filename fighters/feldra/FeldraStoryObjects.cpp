@@ -141,8 +141,7 @@ void FeldraObject::UpdateRing900() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 901 and 902: the spiral of 720 and its split shots ---------------------------
@@ -206,8 +205,7 @@ void FeldraObject::UpdateSpiral901() {
         default: break;
     }
     if (OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void FeldraObject::StartSplit902() {
@@ -239,8 +237,7 @@ void FeldraObject::UpdateSplit902() {
         UpdateGlow();
     }
     if (alive <= 0 || OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 920: the volley rings of the card-driven control -------------------------------

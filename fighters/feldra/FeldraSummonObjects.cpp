@@ -107,8 +107,7 @@ void FeldraObject::UpdateSpirits854() {
         }
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 855: card 205 ------------------------------------------------------------------
@@ -243,8 +242,7 @@ void FeldraObject::UpdateCurse855() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 857: card 207 ------------------------------------------------------------------
@@ -342,8 +340,7 @@ void FeldraObject::UpdatePillar857() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 859: card 209's fans and the petals of 209 and 219 ----------------------------------
@@ -522,6 +519,5 @@ void FeldraObject::UpdateRing869() {
         UpdateGlow();
         if (alive <= 0) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }

@@ -140,8 +140,7 @@ void FeldraObject::UpdateBeam811() {
             if (closing >= 15 && FadeOut(10)) return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 816: skill 1's second version, the great orb -----------------------------------
@@ -288,8 +287,7 @@ void FeldraObject::UpdateOrb816() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 817: skill 1's third version, the bouncing orb ----------------------------------
@@ -402,8 +400,7 @@ void FeldraObject::UpdateBouncer817() {
         }
     }
     if (OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 821: skill 2's second version, the steered wisp, its seeds and sparkles -----------
@@ -516,8 +513,7 @@ void FeldraObject::UpdateSteered821() {
             if (FadeOut(5)) return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 822: skill 2's third version, the glows of the grab --------------------------------
@@ -580,8 +576,7 @@ void FeldraObject::UpdateGlow822() {
             if (FadeOut(15)) return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 826 and 827: skill 3's petal bursts and the strike's flash --------------------------
@@ -606,8 +601,7 @@ void FeldraObject::UpdateBurst826() {
         UpdateFragment();
     }
     if (OutOfBounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void FeldraObject::StartStrike827() {

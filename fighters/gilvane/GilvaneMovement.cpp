@@ -158,16 +158,7 @@ void Gilvane::UpdateStandCrouch() {
 }
 
 void Gilvane::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(true)) return;
     if (sequenceIndex == 1 && speedY < 4.0f) NextSequence();
     AdvanceFrame();
     if (EnteredSequence(1)) {
@@ -197,10 +188,7 @@ void Gilvane::UpdateDash(bool guardCancel) {
     AdvanceFrame();
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(stickX * facing > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const bool released = stickX * facing <= 0;
         const bool stop = guardCancel ? (released && actionWork1 > 14) || actionWork1 > 59

@@ -111,8 +111,7 @@ bool Gilvane::StartNormal() {
         case 308:
         case 309:
             remainingHits = actionId == 308 ? 1 : 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310:
             speedX = speedY = 0.0f;
@@ -170,9 +169,8 @@ bool Gilvane::StartNormal() {
             HoldFlag() = 1;
             return true;
         case 416:
-            contactState = 0;
+            ArmHits(1);
             actionWork5 = 0;
-            remainingHits = 1;
             return true;
         case 418:
             SetHorizontalSpeedScaled(8.5f);
@@ -400,13 +398,7 @@ void Gilvane::UpdateRush310() {
         }
     }
     if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     if (AdvanceFrame()) SetAction(9);
 }
@@ -573,10 +565,8 @@ void Gilvane::UpdateCAttack() {
         case 415:
             if (sequenceIndex == 2) StartFallIfUnsupported();
             speedY -= gravity;
-            if (sequenceIndex <= 1 && HasLanded()) {
-                SelectSequence(2);
+            if (sequenceIndex <= 1 && LandIntoSequence(2)) {
                 airActionCount = 0;
-                SettleOnGround();
                 return;
             }
             ReleaseHold(2);

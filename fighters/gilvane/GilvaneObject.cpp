@@ -584,10 +584,7 @@ void GilvaneObject::UpdateBody848() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (frameIndex == 0 && frameTimer == 0 && workCounters[0] == 0) End();
 }
 

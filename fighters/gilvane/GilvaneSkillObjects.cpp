@@ -870,12 +870,7 @@ void GilvaneObject::UpdateDisc826() {
             Move();
             break;
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             rotationZ = parentObject->rotationZ;
             break;
         case 2:

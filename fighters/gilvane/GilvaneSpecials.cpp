@@ -73,8 +73,7 @@ bool Gilvane::StartSpecial() {
         case 547:
         case 548:
             bonusIndex = 7;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             if (actionId <= 546) {
                 ClearVelocity();
             } else {
@@ -118,8 +117,7 @@ bool Gilvane::StartSpecial() {
         case 567:
         case 568:
             bonusIndex = 8;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             if (actionId <= 566) {
                 ClearVelocity();
             } else {
@@ -132,8 +130,7 @@ bool Gilvane::StartSpecial() {
         case 590:
         case 591:
             bonusIndex = actionId <= 586 ? 9 : 14;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 542:
             contactState = 0;
@@ -246,9 +243,7 @@ void Gilvane::UpdateBolt500() {
         Spawn(810, x + 40.0f * f, y + 45.0f, 1, {a, 15.0f, first ? upgraded : 0.0f});
         SkillCost();
         PlayCharacterSe(3);
-        speedX = -6.0f;
-        speedY = 8.0f;
-        gravity = 0.45f;
+        Launch(-6.0f, 8.0f, 0.45f);
     }
 }
 

@@ -160,13 +160,7 @@ bool Gilvane::UpdateSpellCard() {
         case 695: SystemCardBurstStep(7, false); return true;
         case 696:
             StartFallIfUnsupported();
-            if (keepMomentum) {
-                speedX -= 0.5f;
-                if (speedX < 0.0f) {
-                    speedX = 0.0f;
-                    keepMomentum = 0;
-                }
-            }
+            MomentumBrake(0.5f);
             if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 3)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
             if (EnteredFrame(0, 5)) {
@@ -283,9 +277,7 @@ void Gilvane::UpdateOrbFlight602() {
     }
     if (AdvanceInto(0)) return;
     if (!EnteredSequence(1)) return;
-    speedX = 2.0f;
-    speedY = 3.5f;
-    gravity = 0.05f;
+    Launch(2.0f, 3.5f, 0.05f);
     Spawn(852, x, y + 100.0f, -1, {0.0f, 0.0f, 0.0f});
     for (float a : {30.0f, -90.0f, 150.0f})
         Spawn(852, x + 150.0f * f * CosDeg(a), y + 100.0f + 150.0f * SinDeg(a), 1, {a, 0.0f, 1.0f});

@@ -211,10 +211,7 @@ void GilvaneObject::StoneBurst855(int32_t s, float ringGrowth) {
 }
 
 void GilvaneObject::UpdateStone855() {
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     const int16_t seq = sequenceIndex;
     if (seq >= 20) return;
     int16_t& phase = workCounters[0];

@@ -242,10 +242,7 @@ void GilvaneObject::UpdateBubble816() {
         default: break;
     }
     Move();
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (!EnteredSequence()) return;
     if (sequenceIndex == 1 || sequenceIndex == 4) {
         if (fighter) fighter->PlayCharacterSe(13);
@@ -402,12 +399,7 @@ void GilvaneObject::UpdateWhirl821() {
             break;
         }
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             rotationZ -= 5.0f;
             SetScale(scaleX - 0.1f);
             if (Alpha() < 246) SetAlpha(static_cast<uint8_t>(Alpha() + 10));
@@ -557,10 +549,7 @@ void GilvaneObject::UpdateBeam822() {
         }
         CountHitAndRearm(0);
     }
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (EnteredSequence() && sequenceIndex >= 2 && sequenceIndex <= 4) End();
 }
 

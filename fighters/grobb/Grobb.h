@@ -18,10 +18,6 @@ private:
     // along its speeds and the animation tick that ends it at its end.
     bool InBounds();
     void Tail();
-    void StepAndAdvance() {
-        Move();
-        AdvanceOrEnd();
-    }
     bool OwnerHit() const;
     // The object's own id at (dx, dy) from it along its facing.
     void Emit(int16_t id, float ex, float ey, std::initializer_list<float> p, int8_t l = 1) {

@@ -87,9 +87,7 @@ bool Grobb::StartReaction() {
         actionWork1 = actionWork2 = 0;
         rotationZ = 0.0f;
         groundAwareMovement = snapToGround = 1;
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.2f;
+        Launch(-6.0f, 6.0f, 0.2f);
         return true;
     }
     if ((id >= 70 && id <= 79) || id == 88 || id == 89) {
@@ -151,10 +149,7 @@ void Grobb::UpdateJump() {
         if (!keepMomentum) ClearVelocity();
     } else {
         ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
@@ -227,10 +222,7 @@ void Grobb::UpdateBackStep() {
 
 void Grobb::UpdateAirDashForward() {
     ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex == 1 || sequenceIndex == 2) DashDust(facing);
     const bool ended = AdvanceFrame();
     if (EnteredSequence(1)) {
@@ -248,10 +240,7 @@ void Grobb::UpdateAirDashBack() {
     const bool guard = actionId == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex < (guard ? 3 : 2)) DashDust(away);
     const bool ended = AdvanceFrame();
     if (EnteredFrame(0, 1)) {

@@ -145,9 +145,7 @@ void Grobb::UpdateAir307() {
     if (AirAttackStep()) return;
     if (sequenceIndex != 0) return;
     if (EnteredFrame(1)) {
-        speedX = 12.5f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(12.5f, 10.0f, 0.5f);
     }
     if (EnteredFrame(2)) Strike(7.0f);
     if (EnteredFrame(3)) PlayCharacterSe(0);
@@ -430,9 +428,7 @@ void Grobb::UpdateHop418() {
     }
     if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 10.0f, 0.5f);
         PlayCharacterSe(0);
     }
     if (EnteredFrame(0, 4)) Strike(7.0f);

@@ -403,9 +403,7 @@ void Grobb::UpdateCharge730() {
         if ((wall == -1 && facing == 1) || (wall == 1 && facing == -1)) {
             PlayCharacterSe(1);
             ShakeCamera(10.0f);
-            speedX = -3.0f;
-            speedY = 10.0f;
-            gravity = 0.2f;
+            Launch(-3.0f, 10.0f, 0.2f);
             NextSequence();
             for (int32_t n = 0; n < floatWork3; ++n) {
                 const float a = -190.0f + RandomFloat(110);

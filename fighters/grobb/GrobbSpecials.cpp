@@ -281,9 +281,7 @@ void Grobb::UpdateRocks567() {
     if (AdvanceInto(kActionStand)) return;
     if (AirSkillEnd()) return;
     if (EnteredFrame(0, 2)) {
-        speedX = -20.0f;
-        speedY = 10.0f;
-        gravity = 0.35f;
+        Launch(-20.0f, 10.0f, 0.35f);
         PlayCharacterSe(17);
         SkillCost();
     }

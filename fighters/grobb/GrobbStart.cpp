@@ -6,38 +6,16 @@ namespace {
 
 // The skill version (bonusIndex) of the skill actions.
 int8_t SkillSlot(int16_t id) {
-    switch (id) {
-        case 500:
-        case 501:
-        case 502:
-        case 503: return 0;
-        case 505:
-        case 506:
-        case 507:
-        case 508: return 4;
-        case 510:
-        case 511:
-        case 512:
-        case 513: return 8;
-        case 520:
-        case 521:
-        case 522:
-        case 523: return 1;
-        case 525:
-        case 526: return 5;
-        case 540:
-        case 541:
-        case 547: return 2;
-        case 545:
-        case 546: return 6;
-        case 560:
-        case 561:
-        case 562: return 3;
-        case 565:
-        case 566:
-        case 567: return 7;
-        default: return -1;
-    }
+    struct Row {
+        int16_t first, last;
+        int8_t slot;
+    };
+    static constexpr Row kRows[] = {{500, 503, 0}, {505, 508, 4}, {510, 513, 8}, {520, 523, 1},
+                                    {525, 526, 5}, {540, 541, 2}, {547, 547, 2}, {545, 546, 6},
+                                    {560, 562, 3}, {565, 567, 7}};
+    for (const Row& r : kRows)
+        if (id >= r.first && id <= r.last) return r.slot;
+    return -1;
 }
 
 }  // namespace

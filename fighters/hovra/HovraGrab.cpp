@@ -88,10 +88,7 @@ void Hovra::UpdateCommandGrab() {
     }
     if (seq == 7 || seq == 8) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
@@ -115,9 +112,7 @@ void Hovra::UpdateCommandGrab() {
             break;
         case 4:
             if (EnteredSequence(4)) {
-                speedX = 2.0f;
-                speedY = 25.0f;
-                gravity = 0.85f;
+                Launch(2.0f, 25.0f, 0.85f);
             }
             target->facing = facing;
             fixCamera(1);
@@ -157,9 +152,7 @@ void Hovra::UpdateCommandGrab() {
             break;
         case 7:
             if (EnteredSequence(7)) {
-                speedX = -10.0f;
-                speedY = 7.0f;
-                gravity = 0.5f;
+                Launch(-10.0f, 7.0f, 0.5f);
                 fixCamera(0);
                 target->hitStop = 0;
             }

@@ -63,12 +63,7 @@ void Hovra::UpdateFloatingShots() {
     if (!air) {
         StartFallIfUnsupported();
     } else if (sequenceIndex != 1) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     } else {
         StartFallIfUnsupported();
     }
@@ -124,10 +119,7 @@ void Hovra::UpdateHover() {
     ReleaseRule(id == 545 || id == 547 ? 1 : 2);
     if (sequenceIndex > 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(9)) return;
     const int32_t level = SkillLevel(6);

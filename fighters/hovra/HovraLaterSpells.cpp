@@ -193,19 +193,14 @@ void Hovra::UpdateTripleSlam() {
         case 12:
         case 13:
             speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         default: break;
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequenceInto(2, 0)) return;
     if (EnteredSequence(12)) {
-        speedX = -10.0f;
-        speedY = 12.5f;
-        gravity = 0.5f;
+        Launch(-10.0f, 12.5f, 0.5f);
         FixCameraCentreX(0, x);
         FixCameraHeight(0, y);
         if (target) target->hitStop = 0;

@@ -104,10 +104,7 @@ void Hovra::UpdateAirDash() {
     const bool fromGuard = id >= 225;
     const int8_t away = static_cast<int8_t>(-facing);
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const bool sparking = back ? sequenceIndex <= 1 : sequenceIndex == 1 || sequenceIndex == 2;
     if (sparking && actionTicks % 5 == 0) DashSpark(back ? away : facing);
     if (!fromGuard && sequenceIndex == 1 && actionTicks >= 16) {

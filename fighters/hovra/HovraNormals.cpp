@@ -333,9 +333,7 @@ void Hovra::UpdateChainA() {
         default:
             if (EnteredSequence(1)) {
                 PlaySystemSe(29);
-                speedX = 15.0f;
-                speedY = 6.0f;
-                gravity = 0.9f;
+                Launch(15.0f, 6.0f, 0.9f);
             }
             return;
     }
@@ -356,16 +354,12 @@ void Hovra::UpdateAirA() {
                 ShakeCamera(5.0f);
                 Spawn(848, 154.0f, 62.0f, 1, {0.0f, 0.0f, 1.0f});
                 Spawn(848, 154.0f, 62.0f, 1, {10.0f, 0.0f, 2.0f});
-                speedX = -12.5f;
-                speedY = 6.0f;
-                gravity = 0.5f;
+                Launch(-12.5f, 6.0f, 0.5f);
             }
             return;
         case 308:
             if (EnteredFrame(6)) {
-                speedX = -4.0f;
-                speedY = 7.0f;
-                gravity = 0.5f;
+                Launch(-4.0f, 7.0f, 0.5f);
                 PlaySystemSe(29);
             }
             return;
@@ -496,9 +490,7 @@ void Hovra::UpdateDashC() {
         const bool connected = contactState != 0 && contactState != 3;
         if ((sequenceIndex == 1 || sequenceIndex == 2) && connected) {
             SelectSequence(3);
-            speedX = -3.0f;
-            speedY = 13.0f;
-            gravity = 0.75f;
+            Launch(-3.0f, 13.0f, 0.75f);
             contactState = 1;
             return;
         }
@@ -507,9 +499,7 @@ void Hovra::UpdateDashC() {
     if (sequenceIndex == 5) BrakeToZero(1.0f);
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
-        speedX = 12.0f;
-        speedY = 9.0f;
-        gravity = 0.5f;
+        Launch(12.0f, 9.0f, 0.5f);
     }
 }
 

@@ -231,9 +231,7 @@ void Hovra::UpdateRise() {
     }
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
-        speedX = 0.0f;
-        speedY = 15.0f;
-        gravity = 0.5f;
+        Launch(0.0f, 15.0f, 0.5f);
     }
 }
 

@@ -63,10 +63,7 @@ bool Hovra::StartSpecial() {
         case 530:
         case 531:
             bonusIndex = 9;
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             return true;
         default: return false;
     }
@@ -228,9 +225,7 @@ void Hovra::UpdateDive() {
             ShakeCamera(6.0f);
             SelectSequence(static_cast<int16_t>(4 - o));
             y = GetGroundHeight();
-            speedX = -12.5f;
-            speedY = 5.5f;
-            gravity = 0.35f;
+            Launch(-12.5f, 5.5f, 0.35f);
             Spawn(811, 40.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
             Spawn(811, 40.0f, 0.0f, -1, {0.0f, 0.0f, 2.0f});
             Fan(811, 40.0f, 6, 60.0f, 30.0f, 8, 1.0f);

@@ -233,10 +233,7 @@ void Hovra::UpdateLeapingGrab() {
             break;
         case 6:
             speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         case 7: speedX = std::max(speedX - 0.75f, 0.0f); break;
         default: break;
@@ -271,9 +268,7 @@ void Hovra::UpdateLeapingGrab() {
         }
     }
     if (EnteredSequence(1)) {
-        speedX = 10.0f;
-        speedY = 10.0f;
-        gravity = 0.6f;
+        Launch(10.0f, 10.0f, 0.6f);
     }
     if (EnteredSequence(4)) {
         PlayCharacterSe(50);

@@ -260,10 +260,8 @@ void Hovra::UpdateCardDrivenControl() {
 constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 107, 110, 111};
 
 bool Hovra::RunCharacterScriptCommand(int32_t command) {
+    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-        case 2: return RunCameraDescent(*this, command);
-        case 3: FixStoryCamera(*this, false); return false;
         case 9:
             speedX = 6.0f;
             EnterFromLeft(*this);

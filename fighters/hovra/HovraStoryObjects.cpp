@@ -155,8 +155,7 @@ void HovraObject::UpdateVortex() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 910: boulder launcher, boulders and pieces ----
@@ -240,8 +239,7 @@ void HovraObject::Update910() {
             if (!BoulderPieceStep(sequenceIndex, -1, 9)) AdvanceOrEnd();
             return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 930: seeker orb and motes ----
@@ -412,8 +410,7 @@ void HovraObject::UpdateChargeShot() {
         };
         drop(8);
         drop(0);
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     if (CreatorDown()) {
@@ -449,8 +446,7 @@ void HovraObject::UpdateChargeShot() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void HovraObject::UpdateBlastZone() {
@@ -473,8 +469,7 @@ void HovraObject::UpdateBlastZone() {
         remainingHits = 0;
         if (Fade(5, kGreen | kBlue, true)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void HovraObject::Update940() {
@@ -533,8 +528,7 @@ void HovraObject::Update940() {
             if (OrbPieceStep(seq)) return;
             break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 999: rising motes ----

@@ -141,8 +141,7 @@ void HovraObject::Wave855() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void HovraObject::Update855() {
@@ -247,6 +246,5 @@ void HovraObject::Update921() {
         default: break;
     }
     if (Bounds()) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }

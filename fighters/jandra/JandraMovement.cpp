@@ -122,10 +122,7 @@ void Jandra::UpdateJump() {
     } else {
         speedY -= gravity;
         ApplyJumpGlide();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     AdvanceFrame();
     if (actionId == id && EnteredSequence(1)) {
@@ -139,10 +136,7 @@ void Jandra::UpdateJump() {
 void Jandra::UpdateHighJump() {
     const HighJump& jump = *FindHighJump(actionId);
     if (sequenceIndex == 0 && StartFallIfUnsupported()) return;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) {
         if (jump.glide) ApplyJumpGlide();
@@ -186,10 +180,7 @@ void Jandra::UpdateForwardDash() {
     keepMomentum = 1;
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(stickX * facing > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t soft = guardCancel ? 15 : 5;
         const int16_t hard = guardCancel ? 45 : 60;
@@ -230,10 +221,7 @@ void Jandra::UpdateAirDash() {
     const int8_t dustFacing = forward ? facing : static_cast<int8_t>(-facing);
     if (id != 225 || sequenceIndex >= 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     const int16_t seq = sequenceIndex;
     const bool dust = id == 202   ? (seq == 1 || seq == 2)

@@ -63,15 +63,13 @@ bool Jandra::StartNormal() {
             speedY *= 0.2f;
             remainingHits = 4;
             actionWork1 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.2f;
             return true;
         case 309:
             remainingHits = 1;
             airSlow(0.2f);
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.2f;
             return true;
         case 320: ArmDroppingMomentum(1); return true;
@@ -111,8 +109,7 @@ bool Jandra::StartNormal() {
         case 414:
         case 416:
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             airSlow(0.2f);
             return true;
         case 418:
@@ -311,9 +308,7 @@ void Jandra::UpdateAirStrike() {
         case 309:
             if (s == 1 && frameIndex == 0) {
                 PlaySystemSe(29);
-                speedX = 7.0f;
-                speedY = 18.5f;
-                gravity = 0.1f;
+                Launch(7.0f, 18.5f, 0.1f);
             }
             if (s == 2 && frameIndex == 0) {
                 speedX *= 0.5f;

@@ -151,10 +151,7 @@ bool Jandra::StartSpecial() {
         case 545:
         case 546:
         case 560:
-        case 561:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 561: StartHeldInPlace(); return true;
         case 542:
             contactState = 0;
             HoldFlag() = 0;
@@ -162,8 +159,7 @@ bool Jandra::StartSpecial() {
             return true;
         case 547:
         case 548:
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             slow(0.1f);
             gravity = 0.0f;
             return true;
@@ -182,14 +178,12 @@ bool Jandra::StartSpecial() {
         case 565:
         case 566:
             actionWork1 = 0;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 567:
         case 568:
             actionWork1 = actionWork2 = actionWork4 = 0;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.0f;
             slow(0.2f);
             return true;
@@ -468,10 +462,8 @@ void Jandra::UpdateSeekingOrb() {
     const bool air = id >= 547;
     if (air) {
         speedY -= gravity;
-        if (sequenceIndex <= 1 && HasLanded()) {
-            SelectSequence(2);
+        if (sequenceIndex <= 1 && LandIntoSequence(2)) {
             airActionCount = 0;
-            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {

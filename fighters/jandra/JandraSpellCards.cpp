@@ -185,9 +185,7 @@ void Jandra::UpdateRisingDive() {
         Spawn(817, x, y + 100.0f, {a, RandomFloat(2) + 6.0f, 2.0f});
     }
     auto release = [this] {
-        speedX = -4.0f;
-        speedY = 7.0f;
-        gravity = 0.4f;
+        Launch(-4.0f, 7.0f, 0.4f);
         SelectSequence(6);
     };
     if (s == 3) {
@@ -226,9 +224,7 @@ void Jandra::UpdateRisingDive() {
     if (SpellEnds(kActionStand)) return;
     if (EnteredSequence(1)) {
         SkillCost();
-        speedX = 0.0f;
-        speedY = 13.5f;
-        gravity = 0.5f;
+        Launch(0.0f, 13.5f, 0.5f);
     }
     if (EnteredFrame(2, 3)) {
         ClearVelocity();
@@ -365,9 +361,7 @@ void Jandra::UpdateHop608() {
     if (SpellEnds(kActionStand)) return;
     if (EnteredFrame(0, 3)) Declare(x - 30.0f * facing, y + 130.0f);
     if (EnteredSequence(1)) {
-        speedX = 4.0f;
-        speedY = 40.0f;
-        gravity = 5.0f;
+        Launch(4.0f, 40.0f, 5.0f);
     }
     if (sequenceIndex == 1) {
         const float sx = x + facing * SpawnX();

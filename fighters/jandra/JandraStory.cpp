@@ -402,9 +402,7 @@ void Jandra::UpdateSceneActions788() {
     if (s == 20 && actionTicks >= 60) NextSequence();
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(17)) {
-        speedX = 0.0f;
-        speedY = 12.0f;
-        gravity = 2.0f;
+        Launch(0.0f, 12.0f, 2.0f);
     }
     if (EnteredSequence(22)) SelectSequence(6);
     if (EnteredSequence(23)) {

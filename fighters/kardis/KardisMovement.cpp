@@ -99,10 +99,7 @@ void Kardis::UpdateForwardDash() {
     AdvanceFrame();
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(facing * stickX > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t limit = facing * stickX > 0 ? 45 : guardCancel ? 15 : 20;
         if (actionWork1 > limit) {
@@ -160,10 +157,7 @@ void Kardis::UpdateAirDash() {
     if (actionId == 202 && speedX > 12.0f) speedX = std::max(speedX - 0.35f, 12.0f);
     if (actionId == 203 && speedX < -12.0f) speedX = std::min(speedX + 0.5f, -12.0f);
     if (actionId != 225 || sequenceIndex >= 1) speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const bool dust = actionId == 202   ? sequenceIndex == 1 || sequenceIndex == 2
                       : actionId == 203 ? sequenceIndex < 3
                       : actionId == 225 ? sequenceIndex >= 2

@@ -26,10 +26,7 @@ bool KardisObject::Burst(int32_t a, int32_t b) {
 
 int32_t KardisObject::Kind() const { return TruncToInt32(P(2)); }
 
-void KardisObject::Tail() {
-    Move();
-    AdvanceOrEnd();
-}
+void KardisObject::Tail() { StepAndAdvance(); }
 
 bool KardisObject::ShrinkAway(float f) {
     SetScale(scaleX * f);

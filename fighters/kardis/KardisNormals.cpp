@@ -107,27 +107,14 @@ bool Kardis::GroundShotStep(int32_t end) {
 
 bool Kardis::StartNormal() {
     const int16_t id = actionId;
+    // Kardis holds 301 like 302 and strikes 322 still like 321.
+    if (id != 301 && id != 322 && StartStandardNormal(15.0f, true, true)) return true;
     switch (id) {
-        case 300:
-        case 330:
-        case 303: StartGroundStrike(1); return true;
         case 301:
-        case 302:
             StartGroundStrike(1);
             HoldFlag() = 1;
             return true;
-        case 304: StartHeldStrike(); return true;
-        case 305: StartDashAttack(15.0f); return true;
-        case 320:
-            ClearVelocity();
-            ArmDroppingMomentum(1);
-            return true;
-        case 321:
         case 322: ArmInPlace(1); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 308:
             ScaleVelocity(0.2f);
@@ -341,10 +328,7 @@ void Kardis::UpdateAirA() {
     }
     // 308, the dive: its charged form runs on from sequence 3.
     if (sequenceIndex == 2 || sequenceIndex == 6) ApplyGravity();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3) && HoldFlag()) {
         SpawnEffect(62, x - 79.0f * facing, y + 178.0f, facing, 1);
@@ -359,9 +343,7 @@ void Kardis::UpdateAirA() {
         Swing(4.0f);
         ShakeCamera(5.0f);
         PlayCharacterSe(10);
-        speedX = -2.0f;
-        speedY = 7.0f;
-        gravity = 0.5f;
+        Launch(-2.0f, 7.0f, 0.5f);
     }
 }
 
@@ -464,9 +446,7 @@ void Kardis::UpdateDashAttack() {
     if (AdvanceIntoStand()) return;
     if (id == 408) {
         if (EnteredFrame(1, 0)) {
-            speedX = -17.5f;
-            speedY = 6.0f;
-            gravity = 0.3f;
+            Launch(-17.5f, 6.0f, 0.3f);
         }
         if (EnteredFrame(1, 1)) {
             PlayCharacterSe(10);
@@ -476,9 +456,7 @@ void Kardis::UpdateDashAttack() {
     }
     if (EnteredFrame(1, 0)) {
         PlaySystemSe(29);
-        speedX = 12.5f;
-        speedY = 15.0f;
-        gravity = 0.5f;
+        Launch(12.5f, 15.0f, 0.5f);
     }
     if (EnteredFrame(1, 6)) {
         PlaySystemSe(29);

@@ -166,8 +166,7 @@ void KardisObject::Update990() {
             speedX = (fighter->x + fighter->facing * p.x - x) * facing * 0.1f;
             speedY = (fighter->y - p.y - y) * 0.1f;
         }
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     if (objectParent) {

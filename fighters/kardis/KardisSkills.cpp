@@ -91,9 +91,7 @@ bool Kardis::StartSkillA() {
             break;
         case 504:
             ClearVelocity();
-            speedX = 10.0f;
-            speedY = 10.0f;
-            gravity = 0.55f;
+            Launch(10.0f, 10.0f, 0.55f);
             actionWork1 = 0;
             remainingHits = 1;
             contactState = 1;
@@ -223,9 +221,7 @@ void Kardis::UpdateRush() {
                 actionWork1 = 0;
                 if (actionId == 506) y = std::max(y, 160.0f);
             } else if (variant && ++actionWork1 >= 30) {
-                speedX = -12.5f;
-                speedY = 2.0f;
-                gravity = 0.5f;
+                Launch(-12.5f, 2.0f, 0.5f);
                 NextSequence();
                 actionWork1 = 0;
             }

@@ -45,8 +45,7 @@ constexpr int8_t kTurretSkill = 11;
 bool Kardis::StartSkillB() {
     if (IsOrbs(actionId)) {
         bonusIndex = 10;
-        contactState = 0;
-        HoldFlag() = 1;
+        StartHeld();
         if (actionId <= 551) {
             ClearVelocity();
         } else {
@@ -57,8 +56,7 @@ bool Kardis::StartSkillB() {
     }
     if (IsSun(actionId)) {
         bonusIndex = 2;
-        contactState = 0;
-        HoldFlag() = 1;
+        StartHeld();
         if (actionId <= 541) {
             ClearVelocity();
         } else {
@@ -69,8 +67,7 @@ bool Kardis::StartSkillB() {
     }
     if (IsThrow(actionId)) {
         bonusIndex = 6;
-        StartInPlace();
-        HoldFlag() = 1;
+        StartHeldInPlace();
         return true;
     }
     if (IsFlight(actionId)) {
@@ -250,10 +247,7 @@ void Kardis::UpdateCurveFlight() {
         case 3:
         case 4:
             ApplyGravity();
-            if (HasLanded()) {
-                Land();
-                return;
-            }
+            if (LandOnceLanded()) return;
             break;
         default: break;
     }

@@ -325,12 +325,7 @@ void KardisObject::UpdateSphere() {
             break;
         case 6:
             if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
-            if (!objectParent) {
-                End();
-                return;
-            }
-            x = objectParent->x;
-            y = objectParent->y;
+            if (!SitOnParentOrEnd()) return;
             if (objectParent->sequenceIndex == 1)
                 Brighten(10);
             else

@@ -152,9 +152,7 @@ void Kardis::UpdateBlast() {
     PlayCharacterSe(100);
     ShakeCamera(5.0f);
     if (!air) return;
-    speedX = -5.0f;
-    speedY = 12.5f;
-    gravity = 0.3f;
+    Launch(-5.0f, 12.5f, 0.3f);
 }
 
 void Kardis::UpdateOrbBeam() {

@@ -104,8 +104,7 @@ bool KessinObject::UpdateCompanionObject() {
                 rotationZ += 15.0f;
                 Grow(0.05f);
             }
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return true;
         case 818: Update818(); return true;
         case 823: Update823(); return true;
@@ -429,8 +428,7 @@ void KessinObject::Update818() {
         Shrink(0.98f);
         if (FadeOut(10)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void KessinObject::Update823() {

@@ -64,16 +64,7 @@ void Kessin::UpdateStandCrouch() {
 }
 
 void Kessin::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(true)) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
@@ -171,10 +162,7 @@ void Kessin::UpdateAirDash() {
     const bool back = actionId == 203 || actionId == 225;
     const bool fromGuard = actionId >= 225;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (back ? sequenceIndex < 3 : (sequenceIndex == 1 || sequenceIndex == 2))
         DashDust(back ? static_cast<int8_t>(-facing) : facing);
     const bool ended = AdvanceFrame();

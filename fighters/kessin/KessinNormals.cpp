@@ -304,10 +304,7 @@ void Kessin::UpdateDive() {
 void Kessin::UpdatePlunge() {
     if (sequenceIndex == 0) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     } else if (sequenceIndex == 1 && HasLanded()) {
         SelectSequence(2);
         SettleOnGround();

@@ -30,24 +30,13 @@ void Kessin::FireSpecial(int32_t voice) {
 }
 
 bool Kessin::StartSpecial() {
+    if (IsGroundSkillForm(actionId, 0) || IsGroundSkillForm(actionId, 3)) {
+        StartHeldInPlace();
+        if (actionId != 500 && actionId != 501 && actionId != 510 && actionId != 511)
+            actionWork1 = 0;
+        return true;
+    }
     switch (actionId) {
-        case 500:
-        case 501:
-        case 510:
-        case 511:
-        case 505:
-        case 506:
-        case 560:
-        case 561:
-        case 565:
-        case 566:
-        case 570:
-        case 571:
-            StartInPlace();
-            HoldFlag() = 1;
-            if (actionId != 500 && actionId != 501 && actionId != 510 && actionId != 511)
-                actionWork1 = 0;
-            return true;
         case 520:
         case 521:
         case 540:
@@ -281,9 +270,7 @@ void Kessin::UpdateThrowLeap() {
     if (AnimateOrLeave()) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(29);
-        speedX = 25.0f;
-        speedY = 8.5f;
-        gravity = 0.85f;
+        Launch(25.0f, 8.5f, 0.85f);
     }
     if (EnteredSequenceInto(2, 9)) return;
     if (EnteredFrame(4)) PlaySystemSe(28);

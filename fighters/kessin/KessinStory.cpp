@@ -229,17 +229,11 @@ void Kessin::UpdateCardDrivenControl() {
             SetAction(701);
             phase = 2;
         }
-    } else if (phase == 2) {
-        if (!opponentUp) {
-            phase = 1;
-        } else if (idle) {
-            TurnToOpponent();
-            if (pattern == 0)
-                SetAction(710);
-            else
-                SetAction(RandomInt(100) > 50 ? 730 : 731);
-            phase = 1;
-        }
+    } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
+        if (pattern == 0)
+            SetAction(710);
+        else
+            SetAction(RandomInt(100) > 50 ? 730 : 731);
     }
 }
 
@@ -263,9 +257,7 @@ bool Kessin::RunCharacterScriptCommand(int32_t command) {
             x = 100.0f;
             y = 0.0f;
             facing = 1;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            Launch(13.0f, 15.0f, 0.5f);
             SetAction(796);
             return false;
         case 107: return true;  // not one of Kessin's: the scenario decides

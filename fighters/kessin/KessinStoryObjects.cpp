@@ -463,13 +463,9 @@ void KessinObject::Update999() {
     Move();
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(1)) {
-        speedX = 17.5f;
-        speedY = 15.0f;
-        gravity = 0.2f;
+        Launch(17.5f, 15.0f, 0.2f);
     }
     if (EnteredSequence(7)) {
-        speedX = 10.0f;
-        speedY = 14.0f;
-        gravity = 0.05f;
+        Launch(10.0f, 14.0f, 0.05f);
     }
 }

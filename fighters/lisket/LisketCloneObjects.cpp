@@ -208,8 +208,7 @@ bool LisketObject::SphereStep(float growth, float limit) {
     }
     if (Bounds()) return true;
     SetVelocityFromAngle(P(0), P(1));
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     return true;
 }
 
@@ -234,8 +233,7 @@ bool LisketObject::GlowOnParent(float spin, int32_t every, int16_t id, bool spir
     } else if (actionTicks % every == 0) {
         Emit(id, x, y, 1, {P(0), 1.0f, 2.0f, scaleX});
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
     return true;
 }
 
@@ -243,8 +241,7 @@ void LisketObject::Puff(float growth) {
     SetVelocityFromAngle(P(0), P(1));
     Grow(growth);
     if (FadeChannels(10, kGreenBlue, true)) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void LisketObject::Update850() {

@@ -51,8 +51,7 @@ bool Lisket::StartLaterSkill() {
             break;
         default: return false;
     }
-    HoldFlag() = 1;
-    contactState = 0;
+    StartHeld();
     return true;
 }
 
@@ -117,10 +116,7 @@ void Lisket::RaiseSpriteAlpha() {
 void Lisket::UpdateDecoyLeap() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     RaiseSpriteAlpha();
     if (AdvanceInto(kActionStand) || !EnteredSequence(1)) return;
     floatWork1 = x;
@@ -128,9 +124,7 @@ void Lisket::UpdateDecoyLeap() {
     SetAlpha(0);
     PlayCharacterSe(9);
     contactState = 1;
-    speedX = -4.0f;
-    speedY = 13.5f;
-    gravity = 0.45f;
+    Launch(-4.0f, 13.5f, 0.45f);
     PaySkillCost();
     SpawnAhead(825, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
 }

@@ -55,9 +55,7 @@ bool Lisket::StartHitReaction() {
         for (int i = 0; i < 5; ++i) SpawnEffect(201, x, y + 100.0f, facing, 1);
         rotationZ = 0.0f;
     } else if (id == 149) {
-        speedX = -10.0f;
-        speedY = 14.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 14.0f, 0.5f);
     } else {
         return false;
     }
@@ -123,10 +121,7 @@ void Lisket::UpdateDash() {
     if (guardCancel ? sequenceIndex == 1 : sequenceIndex >= 1) {
         DashDust(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         if (actionWork1 > (guardCancel ? 45 : 60) ||
             (!forward && actionWork1 > (guardCancel ? 15 : 5))) {
@@ -166,10 +161,7 @@ void Lisket::UpdateAirDash() {
     const bool back = actionId == 203 || actionId == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (back ? sequenceIndex < 3 : sequenceIndex == 1 || sequenceIndex == 2)
         DashDust(back ? away : facing);
     AdvanceFrame();

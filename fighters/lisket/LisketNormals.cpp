@@ -418,10 +418,7 @@ void Lisket::UpdateAirA() {
         contactState = 0;
     }
     if (id != 309 || sequenceIndex != 1) speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (AdvanceInto(id == 306 ? 11 : 9)) return;
     switch (id) {
         case 306:
@@ -432,17 +429,13 @@ void Lisket::UpdateAirA() {
             if (EnteredFrame(0, 5)) SpawnAt(kObjectAttachedFlash, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f);
             if (EnteredFrame(0, 6)) {
                 PlayCharacterSe(1);
-                speedX = -7.0f;
-                speedY = 6.0f;
-                gravity = 0.5f;
+                Launch(-7.0f, 6.0f, 0.5f);
             }
             return;
         case 309:
             if (EnteredFrame(0, 5)) {
                 PlayCharacterSe(1);
-                speedX = 4.0f;
-                speedY = 15.0f;
-                gravity = 0.5f;
+                Launch(4.0f, 15.0f, 0.5f);
                 SpawnAt(kObjectAttachedFlash, 0.0f, 0.0f, 0.0f, 0.0f, 7.0f);
             }
             if (EnteredSequence(2)) speedY *= 0.25f;
@@ -517,9 +510,7 @@ void Lisket::UpdateDashC() {
         return;
     }
     if (EnteredFrame(0, 1)) {
-        speedX = 12.0f;
-        speedY = 6.0f;
-        gravity = 0.35f;
+        Launch(12.0f, 6.0f, 0.35f);
         SpawnAt(kObjectAfterimage, 0.0f, 0.0f, 0.0f, 12.0f, 9.0f);
     }
     if (EnteredFrame(0, 8)) PlaySystemSe(29);
@@ -649,9 +640,7 @@ void Lisket::UpdateHeavyShot() {
         return;
     }
     PlayCharacterSe(3);
-    speedX = -6.0f;
-    speedY = 5.0f;
-    gravity = 0.6f;
+    Launch(-6.0f, 5.0f, 0.6f);
     AddCardGaugeScaled(50);
 }
 

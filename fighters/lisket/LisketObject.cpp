@@ -268,8 +268,7 @@ void LisketObject::Update800() {
             SlowP1(1.25f, 1.0f);
             VelocityFromParameters();
             if (Bounds()) return;
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         case 3:
             if (!parentObject) {

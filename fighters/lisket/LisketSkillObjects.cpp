@@ -274,8 +274,7 @@ void LisketObject::Update817() {
         SetVelocityFromAngle(P(0), P(1));
         Grow(0.1f);
         if (FadeChannels(10, kFadeGreen | kFadeBlue, true)) return;
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     if (s > 3) {
@@ -316,8 +315,7 @@ void LisketObject::Update817() {
                               : EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f);
     if (out) return;
     SetVelocityFromAngle(P(0), P(1));
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 820, 821: the circles ----
@@ -414,11 +412,7 @@ void LisketObject::Start825() {
     workCounters[4] = static_cast<int16_t>(CreatorSkillLevel(3));
     SelectParameterSequence();
     switch (sequenceIndex) {
-        case 2:
-            speedX = -4.0f;
-            speedY = 13.5f;
-            gravity = 0.45f;
-            break;
+        case 2: Launch(-4.0f, 13.5f, 0.45f); break;
         case 8:
             remainingHits = 1;
             SpawnWith(800, x, y, facing, -1, {rotationZ, 0.0f, 3.0f}, 3, true);

@@ -148,9 +148,7 @@ void Lisket::UpdateAirShardShot() {
         SpawnAhead(811, 64.0f, 105.0f, {a, 20.0f, 4.0f});
     }
     PlayCharacterSe(15);
-    speedX = -6.0f;
-    speedY = 5.0f;
-    gravity = 0.6f;
+    Launch(-6.0f, 5.0f, 0.6f);
     AddCardGaugeScaled(50);
 }
 

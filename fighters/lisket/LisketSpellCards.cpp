@@ -135,9 +135,7 @@ void Lisket::UpdateAirSphere() {
     if (!EnteredFrame(0, 6)) return;
     SpawnAhead(850, 60.0f, 135.0f, {0.0f, 10.0f, 0.0f});
     PlayCharacterSe(12);
-    speedX = -7.0f;
-    speedY = 6.0f;
-    gravity = 0.35f;
+    Launch(-7.0f, 6.0f, 0.35f);
 }
 
 void Lisket::UpdateRings() {
@@ -150,10 +148,7 @@ void Lisket::UpdateRings() {
     }
     if (air && sequenceIndex == 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(air ? 9 : kActionStand)) return;
     if (EnteredSequence(1)) {
@@ -221,10 +216,7 @@ void Lisket::UpdateBursts() {
     }
     if (air && sequenceIndex >= 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(air ? 9 : kActionStand)) return;
     if (EnteredFrame(0, 7)) Declare(0.0f, 100.0f);
@@ -282,9 +274,7 @@ void Lisket::UpdatePowerSpell() {
         SpawnAhead(859, 0.0f, 100.0f, {0.0f, 0.0f, 6.0f});
         SelectSequence(3);
         PlayCharacterSe(56);
-        speedX = -30.0f;
-        speedY = 15.0f;
-        gravity = 0.5f;
+        Launch(-30.0f, 15.0f, 0.5f);
         return;
     }
     if (AdvanceInto(kActionStand)) return;

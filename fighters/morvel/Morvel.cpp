@@ -48,10 +48,8 @@ bool Morvel::RunCharacterScriptCommand(int32_t command) {
         FixCameraCentreX(1, 640.0f);
         FixCameraHeight(1, height);
     };
+    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-        case 2: return RunCameraDescent(*this, command);
-        case 3: FixStoryCamera(*this, false); return false;
         case 9: EnterFromLeft(*this); return false;
         case 50:
         case 101:

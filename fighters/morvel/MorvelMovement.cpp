@@ -210,10 +210,7 @@ void Morvel::UpdateForwardDash() {
     if (sequenceIndex == 1) {
         DashDust(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         if (actionWork1 > (forward ? 45 : guardCancel ? 11 : 1)) {
             SetAction(204);
@@ -249,10 +246,7 @@ void Morvel::UpdateAirDash() {
     const int16_t s = sequenceIndex;
     if (id != 225 || s >= 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     const bool dust = id == 202   ? (s == 1 || s == 2)
                       : id == 203 ? s <= 2

@@ -42,8 +42,7 @@ bool Morvel::StartNormal() {
         case 304:
             keepMomentum = 0;
             remainingHits = 1;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 305:
             StartDashAttack(13.5f);
@@ -59,8 +58,7 @@ bool Morvel::StartNormal() {
         case 309:
             if (id == 308) ClearVelocity();
             remainingHits = 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 310:
             gravity = 0.5f;
@@ -238,10 +236,7 @@ void Morvel::UpdateAirMelee() {
         return;
     }
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 307 && s == 0 && frameIndex >= 3) {
         speedX = std::max(speedX - 0.5f, 2.0f);
         if (frameIndex <= 6 && actionWork1 > 0) {
@@ -263,9 +258,7 @@ void Morvel::UpdateAirMelee() {
     if (id == 307 && EnteredFrame(0, 3)) {
         for (float a : {0.0f, 120.0f, 240.0f})
             SpawnObjectWith(848, x, y, facing, 1, {a, 150.0f, 0.0f, 0.0f}, 4);
-        speedX = 15.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 8.0f, 0.5f);
         actionWork1 = 1;
     }
 }

@@ -121,9 +121,7 @@ void Morvel::UpdateGeyser() {
     if (EnteredFrame(0, 9)) {
         float last = 0.0f;
         SparkRing(18, 20.0f, 25.0f, 3.0f, x + 100.0f * f, y, &last);
-        speedX = 15.0f;
-        speedY = 35.0f;
-        gravity = 0.5f;
+        Launch(15.0f, 35.0f, 0.5f);
         PlayCharacterSe(50);
         SpawnObjectWith(852, x, y, facing, -1, {last, 25.0f, 4.0f}, 3);
     }
@@ -217,15 +215,11 @@ void Morvel::UpdateDiveSlam() {
     if (EnteredFrame(0, 2)) Declare(-25.0f, 160.0f);
     if (EnteredFrame(0, 9)) {
         SparkRing(18, 20.0f, 25.0f, 3.0f, x + 100.0f * f, y);
-        speedX = 7.0f;
-        speedY = 35.0f;
-        gravity = 0.5f;
+        Launch(7.0f, 35.0f, 0.5f);
         PlayCharacterSe(50);
     }
     if (EnteredFrame(4, 5)) {
-        speedX = -5.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-5.0f, 10.0f, 0.5f);
     }
 }
 

@@ -66,9 +66,7 @@ bool Morvel::StartStory() {
         case 798:
             // Replaces the speeds the story command set before starting it.
             actionWork1 = 0;
-            speedX = 0.0f;
-            speedY = -15.0f;
-            gravity = 0.5f;
+            Launch(0.0f, -15.0f, 0.5f);
             return true;
         default: return false;
     }

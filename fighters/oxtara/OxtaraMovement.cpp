@@ -128,16 +128,7 @@ bool Oxtara::UpdateMovement() {
 }
 
 void Oxtara::UpdateJump(float sx, float sy) {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        StopUnlessMomentum();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(false)) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(sx);
@@ -231,10 +222,7 @@ void Oxtara::UpdateHighJump(float sx, float sy, float g, bool effect) {
         StartFallIfUnsupported();
     } else {
         speedY = std::max(speedY - gravity, -20.0f);
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();

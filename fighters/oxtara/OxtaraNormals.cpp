@@ -35,13 +35,11 @@ void Oxtara::MeleeTrail(float sequence) {
 // ---- Starts -------------------------------------------------------------------
 
 bool Oxtara::StartNormal() {
+    if (IsStandardGroundStrike(actionId)) {
+        StartGroundStrike(actionId == 321 ? 2 : 1);
+        return true;
+    }
     switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330: StartGroundStrike(actionId == 321 ? 2 : 1); return true;
         case 302:
             StopUnlessMomentum();
             contactState = 0;
@@ -211,17 +209,12 @@ void Oxtara::UpdateDive307() {
     if (s == 0 && (contactState == 2 || contactState == 7)) {
         // Rebounds off what it hit.
         SelectSequence(2);
-        speedX = -10.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-10.0f, 10.0f, 0.5f);
     }
     const bool falls = (sequenceIndex == 0 && frameIndex >= 6) || sequenceIndex >= 2;
     if (falls) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     } else if (sequenceIndex == 0 && HasLanded()) {
         y = GetGroundHeight();
         gravity = 0.0f;
@@ -239,9 +232,7 @@ void Oxtara::UpdateDive307() {
         return;
     }
     if (EnteredFrame(0, 3)) {
-        speedX = 30.0f;
-        speedY = -10.0f;
-        gravity = 0.6f;
+        Launch(30.0f, -10.0f, 0.6f);
         PlaySystemSe(29);
     }
     if (EnteredFrame(0, 5)) {
@@ -260,9 +251,7 @@ void Oxtara::UpdateAirDown() {
     if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         if (actionId == 309) {
-            speedX = 5.0f;
-            speedY = 20.0f;
-            gravity = 1.5f;
+            Launch(5.0f, 20.0f, 1.5f);
         }
     }
 }

@@ -101,12 +101,7 @@ void OxtaraObject::Update800() {
             return;
         }
     } else if (s == 1) {
-        if (!parentObject) {
-            End();
-            return;
-        }
-        x = parentObject->x;
-        y = parentObject->y;
+        if (!SitOnParentOrEnd()) return;
         facing = parentObject->facing;
         rotationZ = parentObject->rotationZ;
         speedX = parentObject->speedX;

@@ -78,15 +78,11 @@ bool Oxtara::StartShot() {
         case 401:
         case 402:
         case 410:
-        case 411:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 411: StartHeldInPlace(); return true;
         case 404:
         case 406:
         case 416:
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             gravity = 0.0f;
             ScaleVelocity(0.2f);
             return true;
@@ -222,9 +218,7 @@ void Oxtara::UpdateAirVolley() {
     const bool unheld = EnteredFrame(0, 4), held = EnteredFrame(1, 2);
     if (!unheld && !held) return;
     Volley(held ? 10 : 6, 20, low, high, held ? 25.0f : 15.0f, dx, dy);
-    speedX = -4.0f;
-    speedY = 9.0f;
-    gravity = 0.65f;
+    Launch(-4.0f, 9.0f, 0.65f);
 }
 
 void Oxtara::UpdateAirShot() {
@@ -276,13 +270,7 @@ void Oxtara::UpdateRush310() {
     rearm();
     if (sequenceIndex == 1) rearm();
     if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        if (FallOntoGroundInto(9)) return;
     }
     if (AdvanceInto(9)) return;
     if (sequenceIndex != 1) return;

@@ -117,10 +117,7 @@ bool Oxtara::StartSpecial() {
             return true;
         case 530:
         case 531:
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             HoldFlag() = 1;
             return true;
         case 540:
@@ -167,10 +164,7 @@ bool Oxtara::StartSpecial() {
             ScaleVelocity(0.2f);
             return true;
         case 570:
-        case 571:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 571: StartHeldInPlace(); return true;
         default: return false;
     }
 }
@@ -296,9 +290,7 @@ void Oxtara::UpdateRingDash() {
     if (c && EnteredSequence(4)) {
         ArmHits(1);
         Ring();
-        speedX = 27.5f;
-        speedY = 15.0f;
-        gravity = 2.0f;
+        Launch(27.5f, 15.0f, 2.0f);
         PlayCharacterSe(10);
     }
 }
@@ -656,9 +648,7 @@ void Oxtara::UpdateBite() {
             target->SetAction(74);
             target->hitStop = 5;
         }
-        speedX = -12.0f;
-        speedY = 12.5f;
-        gravity = 0.75f;
+        Launch(-12.0f, 12.5f, 0.75f);
     }
 }
 
@@ -688,9 +678,7 @@ void Oxtara::UpdateDive() {
         } else if (GetWallSide() != 0 || contactState == 2 || contactState == 7) {
             ResetParameters();
             SetAction(564);
-            speedX = -12.5f;
-            speedY = 10.0f;
-            gravity = 0.5f;
+            Launch(-12.5f, 10.0f, 0.5f);
             return;
         } else if (actionTicks > 44) {
             ResetParameters();
@@ -704,9 +692,7 @@ void Oxtara::UpdateDive() {
     if (EnteredSequence(1)) {
         actionWork1 = 1;
         PayForSpecial(0);
-        speedX = -25.0f;
-        speedY = 15.0f;
-        gravity = 0.3f;
+        Launch(-25.0f, 15.0f, 0.3f);
         PlayCharacterSe(13);
     }
     if (EnteredSequence(4)) {
@@ -752,9 +738,7 @@ void Oxtara::UpdateStomp() {
         Environment::ShakeCamera(8.0f);
         PlayCharacterSe(18);
         y = GetGroundHeight();
-        speedX = -15.0f;
-        speedY = 12.5f;
-        gravity = 0.5f;
+        Launch(-15.0f, 12.5f, 0.5f);
         Spawn(kObjectStomp, 0.0f, 0.0f, -1, {0.0f, 0.0f, 0.0f});
         for (int32_t i = 0; i < 6; ++i) {
             const float p =

@@ -57,10 +57,7 @@ bool Oxtara::StartSpellCard() {
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         default: return false;
     }
 }
@@ -236,9 +233,7 @@ void Oxtara::UpdateWallDive606() {
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
-        speedX = -25.0f;
-        speedY = 25.0f;
-        gravity = 0.3f;
+        Launch(-25.0f, 25.0f, 0.3f);
         PlayCharacterSe(13);
     }
     if (EnteredFrame(3, 3)) Declare(-53.0f, 76.0f);

@@ -114,9 +114,7 @@ bool Oxtara::RunCharacterScriptCommand(int32_t command) {
             x = 100.0f;
             y = 2.0f;
             facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            Launch(6.0f, 15.0f, 0.5f);
             return false;
         case 50:
             x = 70.0f;

@@ -48,13 +48,7 @@ bool Oxtara::StartStory() {
             actionWork1 = actionWork2 = 0;
             return true;
         case 797:
-        case 798:
-            ClearVelocity();
-            speedX = 12.0f;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 798: StartStoryLeap(); return true;
         default: return false;
     }
 }
@@ -268,9 +262,7 @@ void Oxtara::UpdateCrash720() {
             Environment::ShakeCamera(8.0f);
             PlayCharacterSe(57);
             y = GetGroundHeight();
-            speedX = -15.0f;
-            speedY = 15.0f;
-            gravity = 0.4f;
+            Launch(-15.0f, 15.0f, 0.4f);
             Spawn(kObjectStoryWave, 0.0f, 0.0f, -1, {0.0f, 0.0f, 0.0f});
             for (int32_t i = 0; i < 8; ++i) {
                 const float p =
@@ -327,9 +319,7 @@ void Oxtara::UpdateWallDive721() {
         } else if (GetWallSide() == -facing) {
             ResetParameters();
             SelectSequence(5);
-            speedX = -15.0f;
-            speedY = 12.0f;
-            gravity = 0.5f;
+            Launch(-15.0f, 12.0f, 0.5f);
             Environment::ShakeCamera(8.0f);
             PlayCharacterSe(57);
             LevelFan(-135.0f, -120.0f, -120.0f);
@@ -473,9 +463,7 @@ void Oxtara::UpdateFinalSpell741() {
         return;
     }
     if (EnteredSequence(1)) {
-        speedX = 0.0f;
-        speedY = 15.0f;
-        gravity = 0.3f;
+        Launch(0.0f, 15.0f, 0.3f);
     }
 }
 

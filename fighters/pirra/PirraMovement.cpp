@@ -119,10 +119,7 @@ void Pirra::UpdateAirDash() {
     const bool away = actionId == 203 || actionId == 225;
     const bool guardCancel = actionId >= 225;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const int8_t back = static_cast<int8_t>(-facing);
     if (actionId == 225 ? sequenceIndex == 2 : sequenceIndex == 1) DashDust(away ? back : facing);
     if (AdvanceFrame() && guardCancel) {

@@ -278,10 +278,7 @@ void Pirra::UpdateAirA() {
         case 309:
             if (sequenceIndex == 0) {
                 speedY -= gravity;
-                if (HasLanded()) {
-                    Land();
-                    return;
-                }
+                if (LandOnceLanded()) return;
             }
             if (AdvanceInto(kActionStand)) return;
             if (EnteredSequenceInto(1, kActionFall)) return;
@@ -419,10 +416,7 @@ void Pirra::UpdateAirShot() {
 void Pirra::UpdateDashB() {
     if (actionId == 409) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
         AdvanceInto(kActionFall);
         return;
     }

@@ -83,8 +83,7 @@ void PirraObject::Update() {
         case 997:
             // The flourish's streak flies off the stage.
             if (sequenceIndex == 0 && EndOutside(-200.0f, 1480.0f, -1.0e30f, 1.0e30f)) return;
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         case 998: UpdateShield998(); return;
         default:
@@ -131,8 +130,7 @@ void PirraObject::UpdateBullet800() {
         SetP(1, std::max(P(1) - 1.0f, 1.0f));
     }
     VelocityFromParameters();
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // Turns by parameter 1 a frame at speed 40, leaving a trail copy (sequence
@@ -280,8 +278,7 @@ void PirraObject::UpdateBlade804() {
     }
     VelocityFromParameters();
     SetP(1, std::max(P(1) - 1.0f, 1.0f));
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // The boomerang: slows, stops and comes back, leaving afterimages

@@ -82,9 +82,7 @@ void Pirra::UpdateCrossingRide() {
         }
     } else if (s == 3) {
         if (actionWork1 == 1) {
-            speedX = 10.0f;
-            speedY = -2.0f;
-            gravity = 0.45f;
+            Launch(10.0f, -2.0f, 0.45f);
             SelectSequence(4);
             return;
         }

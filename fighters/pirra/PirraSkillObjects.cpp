@@ -461,8 +461,7 @@ void PirraObject::UpdateHomingOrb() {
         speedX += 0.25f;
         if (EndOutside(-100.0f, 1380.0f, -200.0f, 1000.0f)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // 826 (card 107) and 861 (its spell form) ring Pirra with hits; sequence 1

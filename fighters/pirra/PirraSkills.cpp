@@ -75,9 +75,7 @@ void Pirra::UpdateBomb() {
     contactState = 1;
     SkillCost();
     if (air) {
-        speedX = -4.0f;
-        speedY = 6.0f;
-        gravity = 0.5f;
+        Launch(-4.0f, 6.0f, 0.5f);
         SpawnObjectWith(kBomb, x + 53.0f * facing, y + 76.0f, facing, 1, {60.0f, 20.0f, 1.0f}, 3);
         return;
     }

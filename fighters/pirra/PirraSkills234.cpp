@@ -408,10 +408,7 @@ void Pirra::UpdateLaunchStance() {
         }
     } else if (sequenceIndex > 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(3) || EnteredSequence(4) || EnteredSequence(5)) SetAction(9);
@@ -489,9 +486,7 @@ void Pirra::UpdateHop() {
         speedX = std::clamp(speedX, -12.0f, r.upper);
     } else if (s == 4 && contactState == 2 && actionTicks >= 7) {
         NextSequence();
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.4f;
+        Launch(-6.0f, 6.0f, 0.4f);
         return;
     } else if (s == 5 || s == 6) {
         if (toward > 0) speedX += 0.25f;
@@ -525,9 +520,7 @@ void Pirra::UpdateHop() {
         if (id <= 551) SpawnEffect(128, x + 200.0f * facing, y, facing, -1);
     }
     if (EnteredSequence(5)) {
-        speedX = -6.0f;
-        speedY = 6.0f;
-        gravity = 0.4f;
+        Launch(-6.0f, 6.0f, 0.4f);
     }
 }
 

@@ -164,10 +164,7 @@ void Pirra::UpdateAirBurst() {
     }
     if (sequenceIndex > 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) DeclareAt(0.0f, 120.0f);
@@ -184,9 +181,7 @@ void Pirra::UpdateAirBurst() {
             const float v = 4.0f + RandomFloat(16);
             SpawnAt(853, x, y, facing, 1, {a, v, 6.0f});
         }
-        speedX = 0.0f;
-        speedY = 17.5f;
-        gravity = 0.75f;
+        Launch(0.0f, 17.5f, 0.75f);
     }
     if (EnteredFrame(0, 5)) {
         PlayCharacterSe(6);
@@ -399,8 +394,7 @@ void PirraObject::UpdateSparkles857() {
         speedY -= 0.1f;
         speedX *= 0.99f;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void PirraObject::UpdateBurstAura853() {
@@ -507,8 +501,7 @@ void PirraObject::UpdateStorm852() {
             return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // One sparkle 857 near the object, its five draws in their order.
@@ -589,9 +582,7 @@ void Pirra::UpdateGrabRide() {
     }
     if (EnteredSequence(1)) {
         PlayCharacterSe(21);
-        speedX = 60.0f;
-        speedY = 16.0f;
-        gravity = 0.15f;
+        Launch(60.0f, 16.0f, 0.15f);
         Sparks(x, y, 10, 30.0f, 36.0f);
     }
     if (EnteredSequence(2)) {

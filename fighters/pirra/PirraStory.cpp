@@ -71,10 +71,8 @@ void Pirra::UpdateStoryLanding() {
 constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 102, 105, 106, 110, 111, 121};
 
 bool Pirra::RunCharacterScriptCommand(int32_t command) {
+    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-        case 2: return RunCameraDescent(*this, command);
-        case 3: FixStoryCamera(*this, false); return false;
         case 9: LeapInFromLeft(*this, 795, 2.0f, 6.0f, 15.0f); return false;
         case 50:
             x = 360.0f;

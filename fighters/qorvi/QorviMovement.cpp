@@ -209,10 +209,7 @@ void Qorvi::UpdateAirDash() {
     const int8_t back = static_cast<int8_t>(-facing);
     if (id != 225 || sequenceIndex >= 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+        if (LandOnceLanded()) return;
     }
     if (forward && (sequenceIndex == 1 || (!guardCancel && sequenceIndex == 2))) DashDust(facing);
     if (!forward) {
@@ -249,10 +246,7 @@ void Qorvi::UpdateHighJump() {
     if (sequenceIndex == 0) {
         if (StartFallIfUnsupported()) return;
     }
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (!IsOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) {
         speedY = std::max(speedY - gravity, -20.0f);

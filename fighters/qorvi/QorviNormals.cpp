@@ -26,15 +26,11 @@ bool Qorvi::StartNormal() {
         StartInPlace(1);
         if (hold) HoldFlag() = 1;
     };
+    if (IsStandardGroundStrike(id) || id == 323 || id == 324) {
+        standard();
+        return true;
+    }
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 323:
-        case 324:
-        case 330: standard(); return true;
         case 302:
             standard();
             keepMomentum = 0;
@@ -278,9 +274,7 @@ void Qorvi::UpdateAirMelee() {
         case 307:
             if (EnteredFrame(0, 5)) {
                 PlaySystemSe(29);
-                speedX = 15.0f;
-                speedY = 7.5f;
-                gravity = 0.5f;
+                Launch(15.0f, 7.5f, 0.5f);
             }
             if (EnteredFrame(8)) gravity = 0.5f;
             break;
@@ -295,9 +289,7 @@ void Qorvi::UpdateAirMelee() {
         case 309:
             if (EnteredFrame(3)) {
                 PlaySystemSe(29);
-                speedX = 8.0f;
-                speedY = 14.5f;
-                gravity = 0.85f;
+                Launch(8.0f, 14.5f, 0.85f);
             }
             if (EnteredFrame(7)) gravity = 0.1f;
             if (EnteredFrame(8)) {
@@ -398,9 +390,7 @@ void Qorvi::UpdateShots() {
             break;
         case 412:
             if (EnteredSequence(1)) {
-                speedX = 10.0f;
-                speedY = 15.0f;
-                gravity = 0.75f;
+                Launch(10.0f, 15.0f, 0.75f);
             }
             if (EnteredFrame(1, 2)) WaveShot(y + 60.0f, {-30.0f, 16.0f, 3.0f});
             break;

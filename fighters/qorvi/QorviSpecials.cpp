@@ -71,10 +71,7 @@ bool Qorvi::StartSpecial() {
         case 540:
         case 541:
         case 545:
-        case 546:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 546: StartHeldInPlace(); return true;
         case 550:
         case 551:
             floatWork1 = 25.0f;

@@ -182,10 +182,7 @@ bool QorviObject::StartSpellObject() {
             }
             return true;
         case 998: StartGuardFlash(); return true;
-        case 999:
-            SelectP2();
-            TakeCarrierSpeed();
-            return true;
+        case 999: StartCarrier(P2()); return true;
         default: return false;
     }
 }

@@ -229,9 +229,7 @@ void Tovik::UpdateChargeFan(bool jump) {
     if (Tick()) return;
     const int32_t row = Row();
     if (jump && EnteredSequence(1)) {
-        speedX = -3.0f;
-        speedY = 15.0f;
-        gravity = 0.4f;
+        Launch(-3.0f, 15.0f, 0.4f);
     }
     if (EnteredSequence(chargeSeq)) {
         if (jump) gravity = 0.0f;
@@ -247,9 +245,7 @@ void Tovik::UpdateChargeFan(bool jump) {
         if (jump) {
             // Always downward, whatever the opponent's height.
             ClampOpponentAngle(90.0f, 45.0f);
-            speedX = -6.0f;
-            speedY = 10.0f;
-            gravity = 0.35f;
+            Launch(-6.0f, 10.0f, 0.35f);
         } else {
             ClampOpponentAngle(45.0f, -45.0f);
         }

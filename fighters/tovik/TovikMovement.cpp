@@ -174,10 +174,7 @@ void Tovik::UpdateForwardDash(bool guardCancel) {
     }
     if (sequenceIndex == 1) {
         DashDust(facing);
-        if (!guardCancel && stickY < 0) {
-            SetAction(facing * stickX > 0 ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t released = guardCancel ? 15 : 5;
         if ((facing * stickX <= 0 && actionWork1 > released) || actionWork1 > 45) {
@@ -268,10 +265,7 @@ void Tovik::UpdateAirDash() {
 
 void Tovik::UpdateHighJump() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
         ApplyGravity();

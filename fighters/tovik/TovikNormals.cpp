@@ -258,14 +258,10 @@ void Tovik::UpdateHop302() {
     if (sequenceIndex == 0) BrakeForward(0.75f);
     if (EnteredSequence(2)) {
         PlayCharacterSe(17);
-        speedX = 15.5f;
-        speedY = 4.0f;
-        gravity = 0.55f;
+        Launch(15.5f, 4.0f, 0.55f);
     } else if (EnteredSequence(3)) {
         PlayCharacterSe(17);
-        speedX = 18.5f;
-        speedY = 7.5f;
-        gravity = 0.55f;
+        Launch(18.5f, 7.5f, 0.55f);
     }
     if (AdvanceFrame() || EnteredSequence(5)) {
         SetAction(0);
@@ -323,10 +319,7 @@ void Tovik::UpdateAirA() {
     if (id == 307 || id == 308) ReleaseHold(0);
     ApplyGravity();
     if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
     if (AdvanceInto(9)) return;
     if (id == 306) {
@@ -336,9 +329,7 @@ void Tovik::UpdateAirA() {
     if (id == 309) {
         if (EnteredFrame(0, 3)) {
             PlaySystemSe(29);
-            speedX = 10.0f;
-            speedY = 15.0f;
-            gravity = 0.85f;
+            Launch(10.0f, 15.0f, 0.85f);
         }
         if (EnteredFrame(4)) {
             ArmHits(1);
@@ -423,9 +414,7 @@ void Tovik::UpdateVolley() {
     }
     if (EnteredFrame(2, 2)) {
         if (air) {
-            speedX = -6.0f;
-            speedY = 6.0f;
-            gravity = 0.5f;
+            Launch(-6.0f, 6.0f, 0.5f);
         }
         ClampOpponentAngle(v.aimUpper, v.aimLower);
         actionWork1 = 1;
@@ -620,9 +609,7 @@ void Tovik::UpdateOrbitCommand() {
             }
             if (EnteredFrame(2, 2)) {
                 if (id == 422) {
-                    speedX = -6.0f;
-                    speedY = 6.0f;
-                    gravity = 0.5f;
+                    Launch(-6.0f, 6.0f, 0.5f);
                 }
                 volley();
             }
@@ -676,9 +663,7 @@ void Tovik::UpdateCharge500() {
         }
         if (contactState != 0 && contactState != 1 && contactState != 3) {
             NextSequence();
-            speedX = -5.0f;
-            speedY = 10.0f;
-            gravity = 0.35f;
+            Launch(-5.0f, 10.0f, 0.35f);
             return;
         }
     }

@@ -39,10 +39,7 @@ bool TovikObject::StartSparkObject() {
             }
             return true;
         case 998: StartGuardFlash(); return true;
-        case 999:
-            SelectP2();
-            TakeCarrierSpeed();
-            return true;
+        case 999: StartCarrier(ParamIndex(2)); return true;
         default: return false;
     }
 }
@@ -219,8 +216,6 @@ void TovikObject::UpdateCarrier999() {
     Move();
     Animate();
     if (!Ended() && sequenceIndex == 1 && frameIndex == 0 && frameTimer == 0 && actionTicks == 0) {
-        speedX = 15.0f;
-        speedY = 15.0f;
-        gravity = 0.2f;
+        Launch(15.0f, 15.0f, 0.2f);
     }
 }

@@ -200,9 +200,7 @@ void Tovik::UpdateStarThrow() {
         const float speed = SlotLevel(4) >= 3 ? 35.0f : 27.5f;
         Spawn(811, 109.0f, 84.0f, {angle, speed, 0.0f});
         Effect(127, 200.0f, 0.0f, -1);
-        speedX = -7.5f;
-        speedY = 10.0f;
-        gravity = 0.55f;
+        Launch(-7.5f, 10.0f, 0.55f);
         OrbCost(120);
         PlayCharacterSe(26);
     }

@@ -77,10 +77,7 @@ bool Tovik::StartSpellCard() {
             StartInPlace(1);
             return true;
         case 612: StartInPlace(1); return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         case 614: StartInPlace(); return true;
         case 615:
             StartInPlace(1);
@@ -220,9 +217,7 @@ void Tovik::UpdateFlight603() {
     if (Tick()) return;
     if (EnteredFrame(0, 3)) Declare(18.0f, 83.0f);
     if (EnteredFrame(1, 0)) {
-        speedX = -4.0f;
-        speedY = 23.0f;
-        gravity = 0.6f;
+        Launch(-4.0f, 23.0f, 0.6f);
     }
     if (EnteredFrame(1, 9)) ClearVelocity();
     if (EnteredFrame(2, 2)) {
@@ -271,9 +266,7 @@ void Tovik::UpdateRam605() {
         if ((GetWallSide() != 0 && contactState != 1 && pastMiddle) ||
             (remainingHits == 0 && contactState == 2)) {
             NextSequence();
-            speedX = -2.5f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            Launch(-2.5f, 15.0f, 0.5f);
         }
         const float a = RandomWordFloat(60) - 30.0f;
         const float s = 15.0f + RandomWordFloat(10);
@@ -326,9 +319,7 @@ void Tovik::UpdateRisingCharge606() {
         Spawn(849, 61.0f, 232.0f, {-80.0f, 0.0f, 2.0f});
         Effect(127, 0.0f, 0.0f, -1);
         PlayCharacterSe(15);
-        speedX = 15.0f;
-        speedY = 32.5f;
-        gravity = 0.6f;
+        Launch(15.0f, 32.5f, 0.6f);
     }
 }
 
@@ -456,9 +447,7 @@ void Tovik::UpdateBlast611() {
     if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         ClampOpponentAngle(20.0f, -20.0f);
-        speedX = -25.0f;
-        speedY = 10.0f;
-        gravity = 0.5f;
+        Launch(-25.0f, 10.0f, 0.5f);
         Spawn(861, 73.0f, 95.0f, {aimAngle, 25.0f, 0.0f, 0.0f});
         Effect(127, 200.0f, 0.0f, -1);
     }

@@ -24,9 +24,7 @@ bool Tovik::StartStoryAction() {
         case 798:
             PlayCharacterSe(5);
             ClearVelocity();
-            speedX = 15.0f;
-            speedY = 0.0f;
-            gravity = 0.5f;
+            Launch(15.0f, 0.0f, 0.5f);
             actionWork1 = 0;
             return true;
         default: return false;

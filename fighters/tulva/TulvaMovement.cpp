@@ -55,16 +55,7 @@ bool Tulva::UpdateMovement() {
 }
 
 void Tulva::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
+    if (JumpHeadStep(false)) return;
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
     static constexpr float kSpeed[3] = {0.0f, 3.5f, -3.5f};
@@ -105,10 +96,7 @@ void Tulva::UpdateForwardDash() {
     if (sequenceIndex == 1) {
         if (actionTicks % 5 == 0) DashSpark(facing);
         const bool forward = stickX * facing > 0;
-        if (!guardCancel && stickY < 0) {
-            SetAction(forward ? 212 : 211);
-            return;
-        }
+        if (DashHighJumpCancel(guardCancel)) return;
         ++actionWork1;
         const int16_t letGoAfter = guardCancel ? 11 : 1;
         if ((!forward && actionWork1 > letGoAfter) || actionWork1 > 45) {
@@ -157,10 +145,7 @@ void Tulva::UpdateAirDash() {
     const bool back = id == 203 || id == 225;
     const int8_t away = static_cast<int8_t>(-facing);
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     EvadeRule();
     const int16_t s = sequenceIndex;
     bool sparking = s == 1 || s == 2;

@@ -76,10 +76,7 @@ bool Tulva::StartNormal() {
         case 320: ArmDroppingMomentum(1); return true;
         case 400:
         case 401:
-        case 402:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 402: StartHeldInPlace(); return true;
         case 404:
         case 406:
             contactState = 0;
@@ -133,13 +130,7 @@ void Tulva::UpdateJab() {
 
 void Tulva::UpdateCrouchStrike() {
     StartFallIfUnsupported();
-    if (keepMomentum) {
-        speedX -= 0.6f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
+    MomentumBrake(0.6f);
     if (AdvanceInto(2)) return;
     if (EnteredFrame(5)) PlaySystemSe(28);
 }
@@ -171,9 +162,7 @@ void Tulva::UpdateAirStrike() {
     }
     if (EnteredSequenceInto(1, 9)) return;
     if (id == 307 && EnteredFrame(0, 2)) {
-        speedX = 3.0f;
-        speedY = 5.0f;
-        gravity = 0.3f;
+        Launch(3.0f, 5.0f, 0.3f);
     }
     if (EnteredFrame(0, 4)) PlaySystemSe(29);
     if (EnteredFrame(0, 7)) gravity = 0.6f;
@@ -181,10 +170,7 @@ void Tulva::UpdateAirStrike() {
 
 void Tulva::UpdateRisingStrike() {
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     if (sequenceIndex == 1) {
         speedX = floatWork1 * 0.3f;
         speedY = floatWork1;

@@ -159,9 +159,7 @@ void Tulva::UpdateDashHop() {
     if (LandIntoSequence(2)) return;
     if (AdvanceIntoStand()) return;
     if (EnteredFrame(0, 2)) {
-        speedX = 7.5f;
-        speedY = 5.0f;
-        gravity = 0.3f;
+        Launch(7.5f, 5.0f, 0.3f);
     }
     if (EnteredFrame(0, 9)) PlaySystemSe(29);
 }

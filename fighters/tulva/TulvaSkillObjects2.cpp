@@ -538,8 +538,7 @@ void TulvaObject::UpdateSpark(float slow, float shrink) {
     VelocityFromParameters();
     SetScale(scaleX * shrink);
     if (actionTicks >= 25 && FadeOutToBlue(5)) return;
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void TulvaObject::Update823() {

@@ -84,10 +84,7 @@ bool Tulva::StartSkill() {
             break;
         case 510:
         case 511:
-            ClearVelocity();
-            remainingHits = 0;
-            keepMomentum = 0;
-            contactState = 1;
+            StartStillNoHits();
             HoldFlag() = 1;
             break;
         case 520:
@@ -157,8 +154,7 @@ bool Tulva::StartSkill() {
             HoldFlag() = 1;
             break;
         default:  // 560..563, 570..573
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             break;
     }
     return true;
@@ -299,12 +295,7 @@ void Tulva::UpdateDiscThrow() {
 
 void Tulva::UpdateAirDiscThrow() {
     if (sequenceIndex != 1) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     } else {
         StartFallIfUnsupported();
     }

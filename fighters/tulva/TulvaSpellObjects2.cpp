@@ -479,8 +479,7 @@ void TulvaObject::Update861() {
             VelocityFromParameters();
             SetP(1, P(1) + 0.01f);
             if (actionTicks >= 180) workCounters[0] = 1;
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         case 0: UpdatePentagramPoint(); return;
         case 1: UpdateEndGlow(); return;

@@ -61,10 +61,7 @@ bool Tulva::StartSpell() {
             StartStillContact();
             HoldFlag() = 1;
             return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         default: return false;
     }
 }

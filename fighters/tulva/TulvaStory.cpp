@@ -162,10 +162,8 @@ void ResetScene(Tulva& t) {
 constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 105, 110};
 
 bool Tulva::RunCharacterScriptCommand(int32_t command) {
+    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-        case 2: return RunCameraDescent(*this, command);
-        case 3: FixStoryCamera(*this, false); return false;
         case 9: EnterFromLeft(*this); return false;
         case 50:
             x = 70.0f;

@@ -395,9 +395,7 @@ void Ulmeth::UpdateDive() {
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         ConsumeSpirit(200, 60);
-        speedX = 0.0f;
-        speedY = -25.0f;
-        gravity = 0.5f;
+        Launch(0.0f, -25.0f, 0.5f);
     }
     if (EnteredSequence(3)) {
         SetActionSequence(200, 1);

@@ -68,8 +68,7 @@ bool Ulmeth::StartNormal() {
             return true;
         case 309:
             remainingHits = 1;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ClearVelocity();
             return true;
         case 320:
@@ -95,10 +94,7 @@ bool Ulmeth::StartNormal() {
         case 402:
         case 410:
         case 411: held(); return true;
-        case 403:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 403: StartHeldInPlace(); return true;
         case 404: airHeld(0.3f); return true;
         case 405:
         case 406:
@@ -162,13 +158,7 @@ void Ulmeth::UpdateStrike() {
 
 void Ulmeth::Update301() {
     if (StartFallIfUnsupported()) return;
-    if (keepMomentum) {
-        speedX -= 0.5f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
+    MomentumBrake(0.5f);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(4)) {
         Spawn(989, x, y, 1, {0.0f, 0.0f, 1.0f});
@@ -243,9 +233,7 @@ void Ulmeth::Update321() {
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
-        speedX = 8.0f;
-        speedY = 7.5f;
-        gravity = 0.35f;
+        Launch(8.0f, 7.5f, 0.35f);
     }
     for (const int16_t f : {4, 6, 8, 10})
         if (EnteredFrame(1, f)) {
@@ -271,9 +259,7 @@ void Ulmeth::Update322() {
     if (EnteredSequence(3)) speedX = 4.0f;
     if (EnteredSequence(4)) speedX = 0.0f;
     if (EnteredFrame(0, 4)) {
-        speedX = 7.0f;
-        speedY = 5.0f;
-        gravity = 0.5f;
+        Launch(7.0f, 5.0f, 0.5f);
     }
 }
 
@@ -311,9 +297,7 @@ void Ulmeth::Update332() {
     }
     if (EnteredSequence(4)) speedX = 0.0f;
     if (EnteredFrame(0, 5)) {
-        speedX = 10.0f;
-        speedY = 7.5f;
-        gravity = 0.75f;
+        Launch(10.0f, 7.5f, 0.75f);
     }
 }
 
@@ -366,9 +350,7 @@ void Ulmeth::Update308() {
     }
     if (EnteredFrame(1, 6)) {
         PlayCharacterSe(17);
-        speedX = 12.5f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        Launch(12.5f, 8.0f, 0.5f);
     }
 }
 
@@ -475,9 +457,7 @@ void Ulmeth::UpdateChargedShot() {
     if (buttons[1] == 0) HoldFlag() = 0;
     const auto skip = [this, id] {
         if (id == 405) {
-            speedX = 2.0f;
-            speedY = 8.5f;
-            gravity = 0.4f;
+            Launch(2.0f, 8.5f, 0.4f);
         }
         NextSequence();
     };
@@ -505,9 +485,7 @@ void Ulmeth::UpdateChargedShot() {
         }
     }
     if (id == 401 && EnteredSequence(3)) {
-        speedX = 2.0f;
-        speedY = 8.5f;
-        gravity = 0.4f;
+        Launch(2.0f, 8.5f, 0.4f);
     }
     const bool fire = id == 401   ? EnteredFrame(3, 1)
                       : id == 405 ? EnteredFrame(2, 3)
@@ -540,18 +518,14 @@ void Ulmeth::Update403() {
     if (AdvanceInto(kActionCrouch)) return;
     if (EnteredSequenceInto(2, 9)) return;
     if (EnteredSequence(1)) {
-        speedX = 3.0f;
-        speedY = 15.0f;
-        gravity = 0.75f;
+        Launch(3.0f, 15.0f, 0.75f);
     }
     if (EnteredFrame(1, 5)) {
         PlayCharacterSe(1);
         SpiritShot(45, 30);
         ClampOpponentAngle(75.0f, 20.0f);
         SpawnAtAnchor(801, {aimAngle, 17.5f, 0.0f, 1.0f});
-        speedX = -3.0f;
-        speedY = 8.5f;
-        gravity = 0.5f;
+        Launch(-3.0f, 8.5f, 0.5f);
     }
 }
 
@@ -564,9 +538,7 @@ void Ulmeth::Update408() {
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
-        speedX = 4.0f;
-        speedY = 15.0f;
-        gravity = 0.75f;
+        Launch(4.0f, 15.0f, 0.75f);
         PlaySystemSe(29);
     }
 }
@@ -610,9 +582,7 @@ void Ulmeth::Update411() {
         Counter0() = 1;
     }
     if (EnteredSequence(3)) {
-        speedX = 3.0f;
-        speedY = 7.5f;
-        gravity = 0.3f;
+        Launch(3.0f, 7.5f, 0.3f);
         SpiritShot(60, 50);
         PlayCharacterSe(5);
         SpawnAtAnchor(809, {-45.0f, 25.5f, 0.0f});
@@ -737,8 +707,6 @@ void Ulmeth::Update416() {
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
-        speedX = 0.0f;
-        speedY = -25.0f;
-        gravity = 0.5f;
+        Launch(0.0f, -25.0f, 0.5f);
     }
 }

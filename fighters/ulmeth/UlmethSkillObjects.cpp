@@ -849,8 +849,7 @@ void UlmethObject::Update821() {
                                      : fighter->sequenceIndex == 2 && fighter->frameIndex == 1;
         if (!throwing) {
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 30, 255)));
-            Move();
-            AdvanceOrEnd();
+            StepAndAdvance();
             return;
         }
         workCounters[0] = 1;
@@ -899,8 +898,7 @@ void UlmethObject::Update821() {
         SetScale(scaleX * 0.98f);
         if (FadeOut(6)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update822() {

@@ -129,14 +129,12 @@ bool Ulmeth::StartSkill() {
         case 545:
         case 546:
             bonusIndex = actionId <= 541 ? 2 : 6;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         case 542:
         case 543:
             bonusIndex = 2;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         case 547:
         case 548:
@@ -154,8 +152,7 @@ bool Ulmeth::StartSkill() {
             actionWork2 = 0;
             const int32_t level = CardLevel(110);
             remainingHits = level >= 3 ? 5 : level >= 2 ? 4 : 3;
-            StartInPlace();
-            HoldFlag() = 1;
+            StartHeldInPlace();
             return true;
         }
         case 560:
@@ -170,8 +167,7 @@ bool Ulmeth::StartSkill() {
             bonusIndex = 3;
             actionWork2 = actionWork4 = actionWork1 = 0;
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         default: return false;
@@ -197,12 +193,7 @@ void Ulmeth::UpdateGeyser() {
     if (sequenceIndex == 0 || sequenceIndex == 4) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     AdvanceInto(0);
     if (FallThrough(4)) return;
@@ -512,9 +503,7 @@ void Ulmeth::BurstHop() {
     PlayCharacterSe(42);
     SkillSpend();
     contactState = 1;
-    speedX = -5.0f;
-    speedY = 7.5f;
-    gravity = 0.5f;
+    Launch(-5.0f, 7.5f, 0.5f);
 }
 
 void Ulmeth::UpdateStoneBurst() {
@@ -590,9 +579,7 @@ void Ulmeth::UpdateWaveRush() {
         RearmEvery(6, actionWork2);
         if (actionTicks == (actionId == 551 ? 40 : 24)) {
             NextSequence();
-            speedX = -8.0f;
-            speedY = 4.5f;
-            gravity = 0.5f;
+            Launch(-8.0f, 4.5f, 0.5f);
         }
     }
 }

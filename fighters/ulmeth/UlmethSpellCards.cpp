@@ -84,10 +84,7 @@ bool Ulmeth::StartSpell() {
             StartInPlace(1);
             floatWork1 = 0.0f;
             return true;
-        case 613:
-            contactState = 0;
-            HoldFlag() = 1;
-            return true;
+        case 613: StartHeld(); return true;
         case 619:
             actionWork1 = actionWork2 = 0;
             ClearVelocity();
@@ -95,8 +92,7 @@ bool Ulmeth::StartSpell() {
         case 651:
             actionWork1 = 0;
             gravity = 0.0f;
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             ScaleVelocity(0.2f);
             return true;
         case 657:
@@ -261,9 +257,7 @@ void Ulmeth::SpellAfterStep() {
             break;
         case 604:
             if (EnteredSequence(3)) {
-                speedX = 2.0f;
-                speedY = 8.5f;
-                gravity = 0.4f;
+                Launch(2.0f, 8.5f, 0.4f);
             }
             if (EnteredFrame(3, 1)) {
                 PlayCharacterSe(102);
@@ -273,9 +267,7 @@ void Ulmeth::SpellAfterStep() {
             break;
         case 654:
             if (EnteredFrame(0, 1)) {
-                speedX = 2.0f;
-                speedY = 17.5f;
-                gravity = 0.75f;
+                Launch(2.0f, 17.5f, 0.75f);
             }
             if (EnteredFrame(2, 2)) {
                 PlayCharacterSe(102);
@@ -625,13 +617,7 @@ void Ulmeth::UpdateScatterThrow() {
 
 void Ulmeth::UpdateGuardCard() {
     StartFallIfUnsupported();
-    if (keepMomentum) {
-        speedX -= 0.5f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
+    MomentumBrake(0.5f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;

@@ -336,8 +336,7 @@ void UlmethObject::Update851() {
         SetScale(scaleX + 0.01f);
         if (FadeGR(8)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 bool UlmethObject::WallsLeftAction() const { return !OwnerInAny(602, 652); }
@@ -470,8 +469,7 @@ void UlmethObject::Update853() {
         GroundBurstStep(false, 10);
         if (!alive) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update854() {
@@ -510,8 +508,7 @@ void UlmethObject::Update854() {
         rotationZ += 5.0f;
         if (FadeChannels(10, 0, false)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::CountBounce() {
@@ -583,8 +580,7 @@ void UlmethObject::Update855() {
         if (maskSprite) maskSprite->x = x;
         if (!objectParent && FadeOut(20)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update856() {
@@ -644,8 +640,7 @@ void UlmethObject::Update856() {
         End();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update857() {
@@ -819,12 +814,7 @@ void UlmethObject::Update859() {
         if (FadeChannels(5, kFadeBlue | kFadeGreen, true)) return;
     } else if (s == 4) {
         if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
-        if (!parentObject) {
-            End();
-            return;
-        }
-        x = parentObject->x;
-        y = parentObject->y;
+        if (!SitOnParentOrEnd()) return;
         SetScale(parentObject->workCounters[1] == 0 ? 2.0f : 0.75f);
     } else if (s == 5) {
         SetScale(scaleX + 0.05f);
@@ -867,8 +857,7 @@ void UlmethObject::Update862() {
             if (FadeOut(20)) return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update863() {
@@ -908,12 +897,7 @@ void UlmethObject::Update863() {
             break;
         case 3:
             if (frameIndex == 0) {
-                if (contactState == 6) {
-                    contactState = 0;
-                    ++remainingHits;
-                } else {
-                    RearmAfterCount(11, workCounters[2], false);
-                }
+                if (!RefundClashHit()) RearmAfterCount(11, workCounters[2], false);
                 SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
             } else if (frameIndex == 1) {
                 SetScale(scaleX * 1.05f);

@@ -354,9 +354,7 @@ void Ulmeth::UpdateStomp() {
     if (s == 1) {
         ChargeSparks(actionWork1 - 30);
         if (actionTicks == actionWork1) {
-            speedX = 10.0f;
-            speedY = 7.5f;
-            gravity = 0.75f;
+            Launch(10.0f, 7.5f, 0.75f);
             NextSequence();
         }
     }
@@ -419,9 +417,7 @@ void Ulmeth::UpdateLastHop() {
     }
     if (EnteredFrame(0, 3)) {
         PlayCharacterSe(40);
-        speedX = 0.0f;
-        speedY = 15.0f;
-        gravity = 0.3f;
+        Launch(0.0f, 15.0f, 0.3f);
         StompWaves();
         for (int32_t i = 0; i < 4; ++i) SmallRock(2.0f);
     }

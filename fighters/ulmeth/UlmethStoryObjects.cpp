@@ -283,8 +283,7 @@ void UlmethObject::Update900() {
         AdvanceOrEnd();
         return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update910() {
@@ -435,8 +434,7 @@ void UlmethObject::Update920() {
             if (FadeChannels(8, 0, true)) return;
         }
         if (StageBox(1380.0f, -100.0f, 1000.0f, -100.0f)) return;
-        Move();
-        AdvanceOrEnd();
+        StepAndAdvance();
         return;
     }
     if (s == 0) {
@@ -611,8 +609,7 @@ void UlmethObject::Update930() {
             return;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update940() {
@@ -649,8 +646,7 @@ void UlmethObject::Update940() {
         SetScale(scaleX * 0.95f);
         if (FadeChannels(20, 0, false)) return;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update941() {
@@ -705,8 +701,7 @@ void UlmethObject::Update941() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 void UlmethObject::Update948() {

@@ -74,10 +74,7 @@ bool VashelObject::ReturnToOwner() {
 
 void VashelObject::DollTail(int32_t returnSequence) {
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == returnSequence && EnteredSequence()) {
         layer = -1;
         ReturnFacing();
@@ -695,10 +692,7 @@ void VashelObject::UpdateRelay805() {
         default: break;
     }
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 5 && EnteredSequence()) PlaceRelay();
 }
 

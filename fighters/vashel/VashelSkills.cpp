@@ -99,9 +99,7 @@ bool Vashel::UpdateSkill() {
                 return true;
             }
             if (EnteredFrame(0, 5)) {
-                speedX = -5.0f;
-                speedY = 5.0f;
-                gravity = 0.5f;
+                Launch(-5.0f, 5.0f, 0.5f);
             }
             if (EnteredFrame(0, 6)) {
                 contactState = 1;
@@ -543,10 +541,7 @@ void VashelObject::UpdateArc812() {
         default: break;
     }
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 11 && EnteredSequence()) End();
 }
 

@@ -188,10 +188,7 @@ void VashelObject::UpdateLob850() {
         }
         default: break;
     }
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (!first && before == 2 && sequenceIndex == 3) End();
 }
 
@@ -576,10 +573,7 @@ void VashelObject::UpdateTrigger859() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 2 && EnteredSequence()) Spawn(859, x, y, {0.0f, 0.0f, 5.0f}, -1, true);
 }
 

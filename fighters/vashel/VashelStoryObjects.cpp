@@ -207,10 +207,7 @@ void VashelObject::UpdateKeeper940() {
         default: break;
     }
     Move();
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 7 && EnteredSequence() && target) {
         float m = 0.0f;
         if (workCounters[4] == 0) {
@@ -379,10 +376,7 @@ void VashelObject::UpdateScriptObject999() {
         speedY -= gravity;
     }
     Move();
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 4 && EnteredSequence()) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;

@@ -36,10 +36,7 @@ bool Vashel::StartThrowSkill() {
             HoldFlag() = 1;
             return true;
         case 530:
-        case 531:
-            StartInPlace();
-            HoldFlag() = 1;
-            return true;
+        case 531: StartHeldInPlace(); return true;
         case 540:
         case 541:
             StartInPlace(1);
@@ -121,14 +118,10 @@ bool Vashel::UpdateThrowSkill() {
                 return true;
             }
             if (EnteredSequence(1)) {
-                speedX = -7.5f;
-                speedY = 12.5f;
-                gravity = 0.7f;
+                Launch(-7.5f, 12.5f, 0.7f);
             }
             if (EnteredSequence(5)) {
-                speedX = -6.0f;
-                speedY = 17.5f;
-                gravity = 0.7f;
+                Launch(-6.0f, 17.5f, 0.7f);
             }
             const int32_t l = CardLevel(101);
             if (EnteredSequence(2))
@@ -844,10 +837,7 @@ void VashelObject::UpdateDasher821() {
         default: break;
     }
     if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
+    if (AdvanceOrEnd()) return;
     if (sequenceIndex == 1 && EnteredSequence()) {
         speedX = 25.0f;
         if (fighter) fighter->PlayCharacterSe(12);

@@ -184,10 +184,7 @@ void Zimora::UpdateBackDash() {
 void Zimora::UpdateAirDash() {
     const bool backward = actionId == 203 || actionId == 225;
     speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
+    if (LandOnceLanded()) return;
     const int8_t away = static_cast<int8_t>(-facing);
     if (actionId == 202 || actionId == 226) {
         if (sequenceIndex == 1 || sequenceIndex == 2) Dust(facing);

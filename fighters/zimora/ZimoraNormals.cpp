@@ -160,8 +160,7 @@ bool Zimora::StartNormal() {
             speedX *= k;
             speedY *= k;
             clearWork();
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         }
         case 408:
@@ -171,8 +170,7 @@ bool Zimora::StartNormal() {
         case 416:
             ScaleVelocity(0.25f);
             clearWork();
-            contactState = 0;
-            HoldFlag() = 1;
+            StartHeld();
             return true;
         default: return false;
     }
@@ -519,8 +517,6 @@ void Zimora::UpdateAirC() {
     }
     if (EnteredFrame(0, 4)) {
         Sheaf(actionId);
-        speedX = -5.0f;
-        speedY = 7.5f;
-        gravity = 0.5f;
+        Launch(-5.0f, 7.5f, 0.5f);
     }
 }

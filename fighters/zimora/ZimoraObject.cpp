@@ -270,8 +270,7 @@ void ZimoraObject::UpdateShot801() {
             break;
         default: break;
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 848: the strike's sprite, with its attack ----------------------------------------
@@ -330,8 +329,7 @@ void ZimoraObject::UpdateDash849() {
             return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 981: the get-ups' passage ------------------------------------------------------

@@ -132,9 +132,7 @@ bool Zimora::StartReaction() {
             rotationZ = 0.0f;
             return true;
         case 145:
-            speedX = -10.0f;
-            speedY = 14.0f;
-            gravity = 0.5f;
+            Launch(-10.0f, 14.0f, 0.5f);
             ActionFlag() = 7;
             rotationZ = 0.0f;
             return true;

@@ -192,8 +192,7 @@ void ZimoraObject::UpdateBlade811() {
             return;
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 812: the orbit spell of 510..513 -----------------------------------------------
@@ -348,8 +347,7 @@ void ZimoraObject::UpdateOrb816() {
             }
         }
     }
-    Move();
-    AdvanceOrEnd();
+    StepAndAdvance();
 }
 
 // ---- 817: the screen-wide hit box of 530 and 531 ---------------------------------------

@@ -179,9 +179,7 @@ void ZimoraObject::UpdateSlashOrBall() {
             SetScale(1.0f);
             NextSequence();
             if (ball) {
-                speedX = 8.0f;
-                speedY = 20.0f;
-                gravity = 0.75f;
+                Launch(8.0f, 20.0f, 0.75f);
             }
             return;
         }
