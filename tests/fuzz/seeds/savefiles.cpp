@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Input.h"
 #include "shell/Config.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ReplayFile.h"
