@@ -53,8 +53,10 @@ for dir in $(cd "$work/converted" && find data -type d); do
   pack="$work/pack/${dir//\//_}"
   mkdir -p "$pack/$dir"
   # The first four files (by name) of at most 16 KB.
-  find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z | head -z -n 4 |
-    xargs -0 -r cp -t "$pack/$dir/"
+  # Read whole before cutting: a pipe into head would end sort early with
+  # SIGPIPE, which pipefail turns into a failed run.
+  mapfile -d '' small < <(find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z)
+  if [ "${#small[@]}" -gt 0 ]; then cp -t "$pack/$dir/" "${small[@]:0:4}"; fi
   if [ -n "$(ls -A "$pack/$dir")" ]; then "$datpack" create "$work/archives/${pack##*/}.dat" "$pack"; fi
 done
 seed fuzz_archive "$work"/archives/*.dat
