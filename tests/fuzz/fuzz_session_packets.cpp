@@ -1,11 +1,14 @@
 // The nine session packet readers fed arbitrary payloads: byte 0 picks the
 // reader, the rest is the payload. A packet read back must write again
-// within the send buffer, and no payload may be read past its end.
+// within the send buffer, and no payload may be read past its end. The match
+// setup is read with both games' codecs; one that reads writes the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "common/netplay/SessionPackets.h"
+#include "earlier/netplay/Network.h"
 
 using namespace netsession;
 
@@ -28,6 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (packet->Read(payload.data(), payload.size())) {
         uint8_t out[kSendBufferSize];
         if (packet->Write(out) > kSendBufferSize) __builtin_trap();
+    }
+    if (data[0] % 9 == 3) {
+        for (SetupCodec codec : {SetupCodec{}, dorna::kNetSetupCodec}) {
+            CDPP_ACK_INFO info(codec);
+            if (!info.Read(payload.data(), payload.size())) continue;
+            uint8_t out[kSendBufferSize];
+            const uint32_t n = info.Write(out);
+            if (n != payload.size() || !std::equal(out, out + n, payload.begin())) __builtin_trap();
+        }
     }
     return 0;
 }
