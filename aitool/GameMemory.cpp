@@ -1,5 +1,6 @@
 #include "aitool/GameMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -132,8 +133,10 @@ void GameView::ReadBattleState() {
     }
     disX = std::abs(Trunc(x - ex));
     disY = std::abs(Trunc(me.y - enemy.y));
-    dis2 = static_cast<int32_t>(
-        std::sqrt(static_cast<double>(disX) * disX + static_cast<double>(disY) * disY));
+    // Two gaps near the int range give a distance beyond it: it is kept within.
+    const double distance =
+        std::sqrt(static_cast<double>(disX) * disX + static_cast<double>(disY) * disY);
+    dis2 = static_cast<int32_t>(std::min(distance, 2147483647.0));
 }
 
 void GameView::ReadObjectLists() {

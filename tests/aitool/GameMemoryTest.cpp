@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -92,6 +93,19 @@ TEST(GameMemory, TheBattleStateFollowsTheControlledSide) {
         EXPECT_EQ(v.dis2, 200);
         EXPECT_EQ(v.battleFrame, 77u);
     }
+}
+
+TEST(GameMemory, FightersFarApartOnBothAxesGiveTheLargestDistance) {
+    Battle b;
+    b.m.Put<float>(kLeft + 236, -1.0e9f);
+    b.m.Put<float>(kLeft + 240, 1.0e9f);
+    b.m.Put<float>(kRight + 236, 1.0e9f);
+    b.m.Put<float>(kRight + 240, -1.0e9f);
+    GameView v(b.settings, &b.m);
+    v.ReadBattleState();
+    EXPECT_EQ(v.disX, 2000000000);
+    EXPECT_EQ(v.disY, 2000000000);
+    EXPECT_EQ(v.dis2, std::numeric_limits<int32_t>::max());
 }
 
 TEST(GameMemory, RejectedFloatsAndFailedReadsKeepThePreviousValue) {

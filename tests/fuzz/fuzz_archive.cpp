@@ -1,25 +1,18 @@
 // Mounts arbitrary bytes as an archive and reads every entry it registers.
 // The bytes live in an in-memory file that the reader opens by its path, so
 // the product's own file code runs and nothing is left on disk.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/Package.h"
+#include "tests/fuzz/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int fd = memfd_create("fuzz_archive", MFD_CLOEXEC);
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    if (fd < 0 || ftruncate(fd, 0) != 0) __builtin_trap();
-    for (size_t done = 0; done < size;) {
-        ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-        if (n <= 0) __builtin_trap();
-        done += static_cast<size_t>(n);
-    }
+    static fuzz::MemoryFile file("fuzz_archive");
+    file.Set(data, size);
+    const std::string& path = file.Path();
 
     g_packageIndex.Clear();
     std::vector<PackageDirectoryEntry> entries;

@@ -1,5 +1,5 @@
-// CSV tables: parse, read every cell, and check that writing the rows back
-// out parses to the same table.
+// CSV tables under both games' rules: parse, read every cell, and check that
+// writing the rows back out parses to the same table.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,9 +8,11 @@
 #include "engine/CsvReader.h"
 #include "tools/Formats.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string text(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void CheckTable(const std::string& text, CsvRules rules) {
     CsvReader csv;
+    csv.SetRules(rules);
     csv.Parse(text.c_str());
     csv.Rewind();
     std::string cell;
@@ -27,7 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const CsvReader::Row& row : csv.GetTable()) rows.emplace_back(row.begin(), row.end());
     std::string again = tools::EncodeCsv(rows);
     CsvReader back;
+    back.SetRules(rules);
     back.Parse(again.c_str());
     if (back.GetTable() != csv.GetTable()) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckTable(text, CsvRules::kLater);
+    CheckTable(text, CsvRules::kEarlier);
     return 0;
 }

@@ -17,7 +17,7 @@ max=65536  # the fuzzers' -max_len: longer seeds would only be cut
 work="$out.work"
 rm -rf "$work" "$out"
 mkdir -p "$work/game" "$work/converted" "$out"
-"$sampledata" "$work/game" --sources "$work/sources" >/dev/null
+"$sampledata" "$work/game" --sources "$work/sources" --earlier-game >/dev/null
 for archive in "$work"/game/*.dat; do "$datpack" extract "$archive" "$work/converted"; done
 
 # seed TARGET FILE...: copies the files that fit under their paths below the
@@ -35,16 +35,20 @@ src="$work/sources/data"
 cvt="$work/converted/data"
 seed fuzz_bmp "$src"/*/*.bmp "$src"/*/*/*.bmp
 seed fuzz_wav "$src"/se/*.wav
-seed fuzz_csv "$src"/csv/*/*.csv
 seed fuzz_sfl "$src"/bgm/*.sfl
 seed fuzz_layout "$src"/battle/*.dat "$src"/scene/*/*.dat
-seed fuzz_pattern "$src"/character/*/*.pat "$src"/effect/*.pat
 seed fuzz_effects "$src"/effect/*.pat
 seed fuzz_cv2 "$cvt"/*/*.cv2 "$cvt"/*/*/*.cv2
 seed fuzz_cv3 "$cvt"/se/*.cv3
 seed fuzz_pal "$cvt"/character/*/*.pal
-seed fuzz_cards "$src"/csv/*/*.csv
-seed fuzz_scenario "$src"/scenario/*/*.txt
+# The earlier game's tables, scripts and patterns.
+old="$work/sources/dorna/data"
+seed fuzz_csv "$src"/csv/*/*.csv "$old"/csv/*/*.csv
+seed fuzz_cards "$src"/csv/*/*.csv "$old"/csv/*/*.csv
+seed fuzz_scenario "$src"/scenario/*/*.txt "$old"/scenario/*/*.txt "$old"/scene/*/*.txt
+seed fuzz_story "$src"/csv/*/story.csv "$old"/csv/*/story.csv
+seed fuzz_pattern "$src"/character/*/*.pat "$src"/effect/*.pat "$old"/character/*/*.pat "$old"/effect/*.pat \
+  "$old"/infoEffect/*.pat "$old"/scene/select/character/*/*.pat
 
 # Archives: the game's own are too large to mutate, so each folder of the
 # converted data becomes a small archive of its smaller files.
@@ -53,8 +57,10 @@ for dir in $(cd "$work/converted" && find data -type d); do
   pack="$work/pack/${dir//\//_}"
   mkdir -p "$pack/$dir"
   # The first four files (by name) of at most 16 KB.
-  find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z | head -z -n 4 |
-    xargs -0 -r cp -t "$pack/$dir/"
+  # Read whole before cutting: a pipe into head would end sort early with
+  # SIGPIPE, which pipefail turns into a failed run.
+  mapfile -d '' small < <(find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z)
+  if [ "${#small[@]}" -gt 0 ]; then cp -t "$pack/$dir/" "${small[@]:0:4}"; fi
   if [ -n "$(ls -A "$pack/$dir")" ]; then "$datpack" create "$work/archives/${pack##*/}.dat" "$pack"; fi
 done
 seed fuzz_archive "$work"/archives/*.dat

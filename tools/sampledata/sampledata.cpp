@@ -1,7 +1,8 @@
 // sampledata DIR [--sources SRC] [--earlier-game]: writes the sample data
 // set, generated here, as the game's archives into the game folder DIR. Files
 // are made in their authoring forms and stored converted, as the game reads
-// them; --sources also writes the authoring forms under SRC (fuzzing seeds).
+// them; --sources also writes the authoring forms under SRC (fuzzing seeds),
+// the earlier game's under SRC/dorna.
 // --earlier-game also writes the earlier game's archives under DIR/dorna and,
 // where DIR has no configexvlk.ini yet, one that names that folder: with the
 // earlier game's data found, the selects offer its fighters too.
@@ -105,8 +106,8 @@ bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
 // and scripts in "dornab.dat", the battle's data in "dornac.dat"), and the setting that names their
 // folder for the later game; a configexvlk.ini already there is the player's and stays as it is.
 // The later game mounts them under its own, so the names they share with its own files change
-// nothing there.
-bool WriteEarlierGame(const std::string& dir) {
+// nothing there. With a sources folder, their authoring forms go under its "dorna".
+bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
     const std::string folder = dir + "/dorna";
     if (!platform::MakeSureDirectoryPathExists(folder + "/")) {
         std::fprintf(stderr, "sampledata: cannot write into %s\n", folder.c_str());
@@ -131,6 +132,16 @@ bool WriteEarlierGame(const std::string& dir) {
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
+    if (!sourcesDir.empty()) {
+        std::vector<ArchiveEntry> sources;
+        for (const auto* part : {&sounds, &pictures, &battle})
+            sources.insert(sources.end(), part->begin(), part->end());
+        std::string error;
+        if (!tools::WriteFolder(sourcesDir + "/dorna", sources, &error)) {
+            std::fprintf(stderr, "sampledata: %s\n", error.c_str());
+            return false;
+        }
+    }
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
         !Pack(folder + "/dornab.dat", std::move(pictures)) ||
         !Pack(folder + "/dornac.dat", std::move(battle)))
@@ -177,7 +188,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sampledata: cannot write into %s\n", dir.c_str());
         return 1;
     }
-    if (earlierGame && !WriteEarlierGame(dir)) return 1;
+    if (earlierGame && !WriteEarlierGame(dir, sourcesDir)) return 1;
 
     // Later sources replace earlier ones of the same name.
     std::map<std::string, std::vector<uint8_t>> files;

@@ -1,12 +1,17 @@
 // savefile_seeds OUT: writes seed inputs for the saved-file fuzz targets,
 // each made by the game's own writers: configurations, profiles, score
 // files (packed, and the plain words the score target also decodes) and
-// replays, under OUT/<target>/.
+// replays of both games, under OUT/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Input.h"
+#include "earlier/shell/Config.h"
+#include "earlier/shell/PlayerProfile.h"
+#include "earlier/shell/ReplayRecorder.h"
+#include "earlier/shell/ScoreData.h"
 #include "shell/Config.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ReplayFile.h"
@@ -47,6 +52,10 @@ bool Configs() {
     used.showFrameRate = 1;
     used.replaySaving = 2;
     ok &= Write("fuzz_config", "used", EncodeConfig(used, 200 + 0x10000));
+    dorna::Config earlier;
+    earlier.hostHistory = {"10.0.0.2:10800"};
+    earlier.autoSaveReplay = 1;
+    ok &= Write("fuzz_config", "earlier", dorna::EncodeConfig(earlier));
     return ok;
 }
 
@@ -61,6 +70,10 @@ bool Profiles() {
     c.device = 0;
     for (int d = 0; d < ProfileContents::kDecks; ++d) c.decks[d] = Deck(200 + d % 7, 20);
     ok &= Write("fuzz_profile", "full-decks", EncodeProfile(c));
+    ProfileDeck earlier[dorna::PlayerProfile::kDecks];
+    for (int d = 0; d < 15; ++d) earlier[d] = Deck(100 + d, 20);
+    ok &= Write("fuzz_profile", "earlier",
+                EncodeProfileFile(c, earlier, dorna::PlayerProfile::kDecks));
     return ok;
 }
 
@@ -88,6 +101,17 @@ bool Scores() {
     const std::vector<uint8_t> freshPlain = EncodeScorePlain(fresh);
     ok &= Write("fuzz_score", "fresh", PackScoreFile(freshPlain));
     ok &= Write("fuzz_score", "fresh-plain", freshPlain);
+    // The earlier game's: its 15 fighter blocks and its unlock bytes.
+    dorna::ScoreData earlier;
+    earlier.storyProgress[0] = 3;
+    earlier.unlockFlags[0] = earlier.unlockFlags[20] = 1;
+    earlier.heardMusic = {0x1234u};
+    earlier.ownedCommonCards = {{1, 2}, {5, 1}};
+    earlier.ownedCards[2] = {{100, 4}};
+    earlier.cardRecords[2] = {{1, 0, 100, 4, 1, 1500}};
+    const std::vector<uint8_t> earlierPlain = EncodeScorePlain(earlier.Contents());
+    ok &= Write("fuzz_score", "earlier", PackScoreFile(earlierPlain));
+    ok &= Write("fuzz_score", "earlier-plain", earlierPlain);
     return ok;
 }
 
@@ -120,6 +144,9 @@ bool Replays() {
     ok &= Write("fuzz_replay", "one-match", BuildReplayFile(200, header, {matches[0]}));
     header[kReplayHeaderMatchCount] = 2;
     ok &= Write("fuzz_replay", "two-matches", BuildReplayFile(200 + 0x10000, header, matches));
+    // The earlier game's: its version word, fighters below 15, decks of 20.
+    ok &= Write("fuzz_replay", "earlier",
+                BuildReplayFile(dorna::ReplayTraits::DataVersion(), header, matches));
     return ok;
 }
 

@@ -1,10 +1,12 @@
 // session_seeds OUT: seed inputs for the session packet readers' fuzz
-// target, one per packet kind, written with the packets' own writers.
+// target, one per packet kind (the match setup in both games' forms), written
+// with the packets' own writers.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "common/netplay/SessionPackets.h"
+#include "earlier/netplay/Network.h"
 
 using namespace netsession;
 
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     info.music = 2;
     info.seed = 0x12345678;
     info.matchId = 1;
+    // The earlier game's setup: no deck slot byte.
+    CDPP_ACK_INFO earlierInfo(dorna::kNetSetupCodec);
+    earlierInfo.players[0] = {3, 1, 0, {100, 101, 102}, 1};
+    earlierInfo.players[1] = {14, 0, 0, {0, 0}, 0};
+    earlierInfo.seed = 0x9ABC;
     CDPP_REPLAY replay;
     replay.endIndex = 60;
     replay.total = 0;
@@ -54,6 +61,7 @@ int main(int argc, char** argv) {
     ok &= Write(dir, "scene-ack", 1, CDPP_SCENE_ACK(3));
     ok &= Write(dir, "input", 2, input);
     ok &= Write(dir, "ack-info", 3, info);
+    ok &= Write(dir, "ack-info-earlier", 3, earlierInfo);
     ok &= Write(dir, "req-info", 4, CDPP_REQ_INFO());
     ok &= Write(dir, "delay", 5, CDPP_DELAY(4));
     ok &= Write(dir, "terminate", 6, CDPP_TERMINATE());
