@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace fuzz {
 
@@ -37,6 +39,14 @@ public:
         char folder[] = "/tmp/fuzz_XXXXXX";
         if (!mkdtemp(folder)) __builtin_trap();
         folder_ = folder;
+        // Gone when the fuzzer ends.
+        static std::vector<std::filesystem::path> made;
+        if (made.empty())
+            std::atexit([] {
+                std::error_code ec;
+                for (const auto& f : made) std::filesystem::remove_all(f, ec);
+            });
+        made.push_back(folder_);
         for (const char* relative : relatives) {
             const std::filesystem::path link = folder_ / relative;
             std::filesystem::create_directories(link.parent_path());

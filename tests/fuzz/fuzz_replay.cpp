@@ -2,10 +2,7 @@
 // and under the earlier game's rules, check that a file that loads is rebuilt
 // byte for byte from what was read, and play every loaded match to its end
 // through that game's recorder.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "engine/ShellServices.h"
 #include "shell/ReplayFile.h"
 #include "shell/ReplayRecorder.h"
+#include "tests/fuzz/MemoryFile.h"
 
 namespace {
 
@@ -41,12 +39,9 @@ void CheckGame(const uint8_t* data, size_t size, const ReplayRules& rules, Recor
     const std::vector<uint8_t> again = BuildReplayFile(version, header, matches);
     if (again.size() > size || std::memcmp(again.data(), data, again.size()) != 0) __builtin_trap();
 
-    static const std::string path = "/tmp/fuzz_replay_" + std::to_string(getpid()) + ".rep";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    if (!recorder.LoadReplayFile(path)) __builtin_trap();
+    static fuzz::MemoryFile file("fuzz_replay");
+    file.Set(data, size);
+    if (!recorder.LoadReplayFile(file.Path())) __builtin_trap();
     for (size_t i = 0; i < matches.size(); ++i) {
         Setup setup;
         recorder.LoadMatchSetup(static_cast<int32_t>(i), &setup);

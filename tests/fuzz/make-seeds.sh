@@ -75,6 +75,11 @@ for style in '\x00\x10\xff\x00\x00\x00\x00\xff\x05\x02\x02\x31' '\x01\x0c\x00\xf
   done
 done
 
+# Replay names: folder template, name template and both players' names.
+mkdir -p "$out/fuzz_replay_name"
+printf '%%d1\0%%d2_%%t2_%%c1_vs_%%c2\0alice\0bob' >"$out/fuzz_replay_name/plain"
+printf 'sub\\%%p1\0%%p1/../%%p2_%%t1\0../up\0a\\b' >"$out/fuzz_replay_name/steps"
+
 # Saved files: configuration, profiles, scores and replays.
 "$savefiles" "$out"
 
