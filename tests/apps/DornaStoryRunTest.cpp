@@ -70,18 +70,7 @@ using headless::Tap;
 // What one run saw, turn by turn (the game loop's thread writes it); its
 // pages carry the ending's as kEndingStage.
 struct Play : storyrun::TapRun {
-    // The stage whose first fight the player loses (0 none).
-    int32_t loseStage = 0;
-    bool lostOnce = false;
-    bool sawContinue = false;
-    bool continueChosen = false;
-    // Per battle update of the fight states.
-    storyrun::StateHashes hashes;
-    int32_t stagesStarted = 0;
-    int32_t stageTotal = 0;
-    int32_t difficulty = -1;
     bool sawResultPanel = false;
-    bool sawStaffRoll = false;
     bool sawEndMenu = false;
 };
 Play g_play;

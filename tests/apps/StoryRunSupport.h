@@ -16,11 +16,26 @@
 
 namespace storyrun {
 
-// A run's taps and turns (the shared driver's script), and the pages it saw
-// (the game loop's thread writes it).
+// Battle states by (stage, battle frame).
+using StateHashes = std::map<std::pair<int32_t, uint32_t>, uint64_t>;
+
+// A run's taps and turns (the shared driver's script), and what the story
+// showed it (the game loop's thread writes it).
 struct TapRun : headless::TapScript {
     // The scenario pages shown, in order, with the stage they showed in.
     std::vector<std::pair<int32_t, std::string>> pages;
+    // The stage (the runner's counter) whose first fight the player loses;
+    // 0 for none.
+    int32_t loseStage = 0;
+    bool lostOnce = false;
+    bool sawContinue = false;
+    bool continueChosen = false;
+    // Per battle update of the fight states.
+    StateHashes hashes;
+    int32_t stagesStarted = 0;
+    int32_t stageTotal = 0;
+    int32_t difficulty = -1;
+    bool sawStaffRoll = false;
 
     void NotePage(int32_t stage, const std::string& text) {
         if (text.empty()) return;
@@ -47,9 +62,6 @@ inline void ExpectPagesInOrder(const TapRun& run,
         ++n;
     }
 }
-
-// Battle states by (stage, battle frame).
-using StateHashes = std::map<std::pair<int32_t, uint32_t>, uint64_t>;
 
 // Every battle update both runs saw has the same state hash, nearly all the
 // recorded ones were played back, and the playback reached the recorded end.

@@ -76,18 +76,6 @@ using headless::Tap;
 // What one run saw, turn by turn (the game loop's thread writes it); its
 // pages carry the ending's as stage 99.
 struct StoryPlay : storyrun::TapRun {
-    // The stage (the runner's counter) whose first battle the player loses
-    // by standing still; 0 for none.
-    int32_t loseStage = 0;
-    bool lostOnce = false;
-    bool sawContinue = false;
-    bool continueChosen = false;
-    // Per battle update of the fight states.
-    storyrun::StateHashes hashes;
-    int32_t stagesStarted = 0;
-    int32_t stageTotal = 0;
-    int32_t difficulty = -1;
-    bool sawStaffRoll = false;
     bool escapeDuringScenario = false;  // pressed while the ending's scenario ran
     bool sawAfterEndingMenu = false;
 };
