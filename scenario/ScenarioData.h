@@ -96,15 +96,11 @@ private:
     std::list<Entry> balloons_;
 };
 
+using ScenarioFighters =
+    ScenarioFightersOf<CharacterManager, CharacterEx, kCharacterSlots, &g_characterManager>;
+
 // The later game's scenario player: its keyword table, the balloon, the
 // extra fighters of slots 2 and 3 and its fighters' actions and sounds.
-struct ScenarioFighters {
-    using Manager = CharacterManager;
-    using Ex = CharacterEx;
-    static constexpr int32_t kSlots = kCharacterSlots;
-    static Manager* Get() { return g_characterManager; }
-};
-
 class CScenarioData : public FighterScenarioPlayer<ScenarioFighters> {
 public:
     CScenarioData();

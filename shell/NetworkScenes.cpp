@@ -2,7 +2,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
-#include "common/Music.h"
 #include "common/netplay/NetworkScenesCore.h"
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
@@ -81,19 +80,14 @@ struct NetworkScenesKit {
         if (CInputManager* menu = GetMenuInput()) menu->ResetCounters();
     }
     static BattleSetup* GetSetup() { return GetBattleSetup(); }
-    static void BeginWatching(Network* n, BattleSetup* setup) {
+    static void PrepareWatching(Network* n, BattleSetup* setup) {
         // Both players play the watched words, each with its own option.
         for (int i = 0; i < 2; ++i) {
             setup->players[i].side = static_cast<uint8_t>(i);
             setup->players[i].input = &n->bindings[i];
         }
-        ReplayRecorder* recorder = GetReplayRecorder();
-        recorder->BeginRecording(1, GetGameMode());
-        recorder->BeginWatching(0, setup);
-        StartLoaderJob(3);
     }
-    static uint32_t UnplayedWords() { return GetReplayRecorder()->UnplayedWordCount(); }
-    static void PlayBgm(const char* path) { ::PlayBgm(path); }
+    static ReplayRecorder* Recorder() { return GetReplayRecorder(); }
 };
 
 }  // namespace

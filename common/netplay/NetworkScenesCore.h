@@ -20,13 +20,15 @@
 // IsDisconnected), RestoreLocalInput(network), LocalBattleInput(),
 // GameMode(), Escape(), LeaveWatching() (the spectator's leave buttons),
 // KeyDown(code), MenuOpen(), HasBattle(), BattleState(), UpdateBattle(),
-// ResetMenuInput(), GetSetup(), BeginWatching(network, setup),
-// UnplayedWords(), PlayBgm(path).
+// ResetMenuInput(), GetSetup(), PrepareWatching(network, setup) (the
+// players' inputs for the watched words), Recorder() (the game's replay
+// recorder, which plays the watched words back).
 #pragma once
 
 #include <cstdint>
 
 #include "common/LoaderJobs.h"
+#include "common/Music.h"
 #include "common/netplay/NetworkSession.h"
 #include "common/netplay/SceneWait.h"
 #include "engine/InputManager.h"
@@ -174,7 +176,7 @@ public:
             Kit::Lockstep(n).SetPeerScene(netsession::kSceneSelect);
     }
     void Enter(int32_t previousId) override {
-        if (previousId != kSceneTitle) Kit::PlayBgm(Kit::kWatchMusic);
+        if (previousId != kSceneTitle) ::PlayBgm(Kit::kWatchMusic);
     }
     int32_t Update() override {
         this->Step();
@@ -187,7 +189,11 @@ public:
             if (Kit::Escape() || Kit::LeaveWatching()) return kSceneTitle;
             auto* setup = Kit::GetSetup();
             if (n->GetMatchSetup(*setup)) {
-                Kit::BeginWatching(n, setup);
+                Kit::PrepareWatching(n, setup);
+                auto* recorder = Kit::Recorder();
+                recorder->BeginRecording(1, Kit::GameMode());
+                recorder->BeginWatching(0, setup);
+                StartLoaderJob(3);
                 loading = 1;
             }
         } else if (GetLoaderJob() != 3) {
@@ -214,7 +220,7 @@ public:
         s.RequestReplay();
         if (waiting_) {
             // The first words of the match: played from a small reserve.
-            if (Kit::UnplayedWords() < kWatchStartWords) {
+            if (Kit::Recorder()->UnplayedWordCount() < kWatchStartWords) {
                 if (platform::GetTickMs() - start_ >= kNetworkSceneWaitMs)
                     return LeaveAfterWait(SceneWait::kTimedOut);
                 return kSceneBattleWatch;
@@ -225,11 +231,11 @@ public:
         if (s.GetPeerScene() != netsession::kSceneSelect) {
             if (!n->PopFrame()) return kSceneBattleWatch;
             do {
-                const uint32_t before = Kit::UnplayedWords();
+                const uint32_t before = Kit::Recorder()->UnplayedWordCount();
                 const int32_t r = Kit::UpdateBattle();
                 RunNetworkBattleHook(kSceneBattleWatch);
                 // A battle that plays no word would run on for ever.
-                if (Kit::UnplayedWords() >= before) break;
+                if (Kit::Recorder()->UnplayedWordCount() >= before) break;
                 if (r == Kit::kBattleLeave || r == Kit::kBattleToTitle) return kSceneLoadingWatch;
                 if (Kit::BattleState() == Kit::kResultState) break;
             } while (n->PopFrame());

@@ -401,10 +401,19 @@ protected:
     }
 };
 
-// The fighter operations over a game's character manager. Traits:
-// Manager (its character manager), Ex (the fighter class that plays its own
-// sounds), kSlots (the manager's slots), static Manager* Get () (the
-// battle's manager, null outside a battle).
+// A game's fighters for the scenario player: its character manager, the
+// fighter class that plays its own sounds, the manager's slots and the
+// global holding the battle's manager (null outside a battle).
+template <class M, class E, int32_t Slots, M** Current>
+struct ScenarioFightersOf {
+    using Manager = M;
+    using Ex = E;
+    static constexpr int32_t kSlots = Slots;
+    static Manager* Get() { return *Current; }
+};
+
+// The fighter operations over a game's character manager; Traits is a
+// ScenarioFightersOf.
 template <class Traits>
 class FighterScenarioPlayer : public ScenarioPlayer {
 public:

@@ -55,12 +55,8 @@ enum EarlierScenarioCommand : int32_t {
 // backdrop entries at its wiring point; InstallScenario the battle's.
 extern ScenarioHost g_scenarioHost;
 
-struct ScenarioFighters {
-    using Manager = CharacterManager;
-    using Ex = CharacterEx;
-    static constexpr int32_t kSlots = kCharacterSlots;
-    static Manager* Get() { return g_characterManager; }
-};
+using ScenarioFighters =
+    ScenarioFightersOf<CharacterManager, CharacterEx, kCharacterSlots, &g_characterManager>;
 
 class CScenarioData : public FighterScenarioPlayer<ScenarioFighters> {
 public:

@@ -1,7 +1,6 @@
 #include "earlier/shell/NetworkScenes.h"
 
 #include "common/Input.h"
-#include "common/Music.h"
 #include "common/netplay/NetworkScenesCore.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/shell/AiView.h"
@@ -62,15 +61,10 @@ struct NetworkScenesKit {
         if (CInputManager* menu = GetMenuInputSource()) menu->ResetCounters();
     }
     static BattleSetup* GetSetup() { return GetBattleSetup(); }
-    static void BeginWatching(Network*, BattleSetup* setup) {
-        // Both players read the recorder's playback of the watched words.
-        ReplayRecorder* recorder = GetReplayRecorder();
-        recorder->BeginRecording(1, GetGameMode());
-        recorder->BeginWatching(0, setup);
-        StartLoaderJob(3);
-    }
-    static uint32_t UnplayedWords() { return GetReplayRecorder()->UnplayedWordCount(); }
-    static void PlayBgm(const char* path) { ::PlayBgm(path); }
+    // Both players read the recorder's playback of the watched words as
+    // they are.
+    static void PrepareWatching(Network*, BattleSetup*) {}
+    static ReplayRecorder* Recorder() { return GetReplayRecorder(); }
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 // recorded run and in the playback alike, so that the player's hits end
 // each phase.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -35,12 +34,8 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
-#include "engine/App.h"
-#include "engine/FrameClock.h"
-#include "engine/Resource.h"
 #include "engine/Scene.h"
-#include "engine/ShellServices.h"
-#include "platform/Threads.h"
+#include "tests/apps/DornaHeadless.h"
 #include "tests/apps/StoryRunSupport.h"
 #include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
@@ -57,11 +52,8 @@ constexpr int32_t kEndingStage = 99;
 
 std::mutex g_lock;
 std::vector<int32_t> g_created;
-std::atomic<App*> g_app{nullptr};
 // The ending scene made last; read only while it is the scene shown.
 std::atomic<dorna::Ending*> g_ending{nullptr};
-// dorna's own per-turn input and menu step, which the player's turn wraps.
-void (*g_gameTurn)() = nullptr;
 
 IScene* RecordingCreate(int32_t id) {
     {
@@ -73,23 +65,12 @@ IScene* RecordingCreate(int32_t id) {
     return scene;
 }
 
-using storyrun::Tap;
+using headless::Tap;
 
 // What one run saw, turn by turn (the game loop's thread writes it); its
 // pages carry the ending's as kEndingStage.
 struct Play : storyrun::TapRun {
-    // The stage whose first fight the player loses (0 none).
-    int32_t loseStage = 0;
-    bool lostOnce = false;
-    bool sawContinue = false;
-    bool continueChosen = false;
-    // Per battle update of the fight states.
-    storyrun::StateHashes hashes;
-    int32_t stagesStarted = 0;
-    int32_t stageTotal = 0;
-    int32_t difficulty = -1;
     bool sawResultPanel = false;
-    bool sawStaffRoll = false;
     bool sawEndMenu = false;
 };
 Play g_play;
@@ -158,9 +139,8 @@ InputWord MenuTurn() {
 
 // Runs on the game loop between updates.
 void PlayerTurn() {
-    App* app = g_app.load();
-    const int32_t shown = app ? app->ShownSceneId() : -1;
-    g_play.BeginTurn(shown);
+    const int32_t shown = headless::ShownScene();
+    g_play.Count(shown);
     InputWord keys = 0, player = 0;
     if (shown == kSceneOpening && g_play.turnsHere % 10 == 0) keys = kConfirm;
     if (shown == kSceneBattle) player = StoryBattleTurn();
@@ -174,7 +154,7 @@ void PlayerTurn() {
         }
     }
     if (const InputWord menu = MenuTurn()) keys = menu;
-    g_play.TakeTap(shown, dorna::IsMenuOpen(), app, &keys);
+    g_play.Take(shown, dorna::IsMenuOpen(), &keys);
     // The keyboard is player 1's device (the menus and the story's pages
     // read it); the fighter reads the profile's own manager.
     CInputManagerEx* keyboard = GetKeyboardInput();
@@ -183,24 +163,17 @@ void PlayerTurn() {
     CInputManagerEx& fighter = dorna::GetPlayerProfile(0)->input;
     fighter.external = 1;
     fighter.injected = player;
-    g_gameTurn();
+    headless::g_gameInputStep();
 }
 
 class DornaStoryRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_.Path()));
-        oldDir_ = fs::current_path();
-        fs::current_path(dir_.File("dorna"));
-        std::string failure;
-        ASSERT_TRUE(dorna::MountArchives(&failure)) << failure;
-    }
+    void SetUp() override { dornaheadless::EnterSampleGame(dir_); }
     void TearDown() override {
         GetKeyboardInput()->external = 0;
         dorna::GetPlayerProfile(0)->input.external = 0;
         dorna::EndStory();
         JoinLoaderThread();
-        fs::current_path(oldDir_);
     }
 
     // Plays the taps from the logo on; the scenes made, in order.
@@ -212,29 +185,7 @@ protected:
         g_play = Play();
         g_play.taps = std::move(taps);
         g_play.loseStage = loseStage;
-        g_gameTurn = g_shellServices.updateInputsAndMenus;
-        g_shellServices.createScene = RecordingCreate;
-        g_shellServices.updateInputsAndMenus = PlayerTurn;
-        SetLoaderJobWork([](int32_t) {});
-        dorna::SetGameMode(dorna::kModeArcade, dorna::kReplayNone);
-        JoinLoaderThread();
-        SetLoaderJobWork(nullptr);
-        FrameClock fastClock(1);
-        App app;
-        app.SetFrameClock(&fastClock);
-        AppParams params;
-        params.graphicsOn = params.soundOn = 0;
-        params.convertedResources = 1;
-        params.sceneManager = new CSceneManager();
-        params.fade = new CFade();
-        g_app = &app;
-        EXPECT_TRUE(app.Init(params));
-        for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
-        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_play.Where();
-        g_app = nullptr;
-        app.Shutdown();
-        JoinLoaderThread();
-        g_shellServices.updateInputsAndMenus = g_gameTurn;
+        dornaheadless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_play.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
     }
@@ -247,8 +198,7 @@ protected:
         return out;
     }
 
-    fixtures::TempDir dir_;
-    fs::path oldDir_;
+    fixtures::TempDir dir_{true};
 };
 
 // Title: from arcade (the mode the run starts in) up to story; the select:
@@ -257,7 +207,7 @@ const std::vector<Tap> kWholeStory = {
     {kSceneTitle, kInputUp, 70},
     {kSceneTitle, kConfirm, 30},
     {kSceneSelectScenario, kConfirm, 30},
-    {kSceneTitle, 0, 60, false, true},
+    {kSceneTitle, 0, 60, 0, false, true},
 };
 
 TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTitle) {
@@ -306,10 +256,10 @@ TEST_F(DornaStoryRun, AWholeStorysReplayPlaysBackToTheSameStates) {
     std::vector<Tap> taps;
     for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, i == 0 ? 70 : 20});
     taps.push_back({kSceneTitle, kConfirm, 30});
-    taps.push_back({kSceneTitle, kConfirm, 20, true});  // play
-    taps.push_back({kSceneTitle, kConfirm, 20, true});  // the replay
+    taps.push_back({kSceneTitle, kConfirm, 20, 0, true});  // play
+    taps.push_back({kSceneTitle, kConfirm, 20, 0, true});  // the replay
     taps.push_back({kSceneBattle, 0, 1});
-    taps.push_back({kSceneTitle, 0, 60, false, true});  // back on the title: done
+    taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // back on the title: done
     const std::vector<int32_t> ids = Run(taps, 0, 180);
     EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneLoading,
                                          kSceneBattle, kSceneTitle}));

@@ -42,6 +42,7 @@ struct Tap {
     int wait;
     uint8_t key = 0;        // a key pressed alone instead of the word (1 Escape)
     bool menuOpen = false;  // only once a menu is open
+    bool stop = false;      // ends the game instead (for a turn that takes taps with Take)
 };
 
 // The player's taps in order, and the turns counted on the scene shown.
@@ -73,6 +74,15 @@ struct TapScript {
         ++next;
         turnsHere = 0;
         return &t;
+    }
+    // The tap due now, as Due, its word in *word, and the game stopped when
+    // the tap says so.
+    bool Take(int32_t shown, bool menuOpen, InputWord* word) {
+        const Tap* t = Due(shown, menuOpen);
+        if (!t) return false;
+        *word = t->word;
+        if (App* app = g_app.load(); t->stop && app) app->Stop();
+        return true;
     }
     std::string Where() const {
         return std::to_string(turns) + " turns, tap " + std::to_string(next) + " on scene " +

@@ -12,61 +12,35 @@
 #include <utility>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/InputManager.h"
+#include "tests/apps/HeadlessDriver.h"
 
 namespace storyrun {
 
-struct Tap {
-    int32_t scene;
-    InputWord word;
-    int wait;
-    bool menuOpen = false;  // only once a menu is open
-    bool stop = false;      // ends the game instead of a key
-};
+// Battle states by (stage, battle frame).
+using StateHashes = std::map<std::pair<int32_t, uint32_t>, uint64_t>;
 
-// A run's taps and turns, and the pages it saw (the game loop's thread
-// writes it).
-struct TapRun {
-    std::vector<Tap> taps;
-    size_t next = 0;
-    int32_t lastScene = -1;
-    int turnsHere = 0;
-    int turns = 0;
+// A run's taps and turns (the shared driver's script), and what the story
+// showed it (the game loop's thread writes it).
+struct TapRun : headless::TapScript {
     // The scenario pages shown, in order, with the stage they showed in.
     std::vector<std::pair<int32_t, std::string>> pages;
+    // The stage (the runner's counter) whose first fight the player loses;
+    // 0 for none.
+    int32_t loseStage = 0;
+    bool lostOnce = false;
+    bool sawContinue = false;
+    bool continueChosen = false;
+    // Per battle update of the fight states.
+    StateHashes hashes;
+    int32_t stagesStarted = 0;
+    int32_t stageTotal = 0;
+    int32_t difficulty = -1;
+    bool sawStaffRoll = false;
 
-    // A new turn with the scene shown.
-    void BeginTurn(int32_t shown) {
-        ++turns;
-        if (shown != lastScene) {
-            lastScene = shown;
-            turnsHere = 0;
-        }
-        ++turnsHere;
-    }
-    // The next tap, once its scene has shown for its wait (and a menu is
-    // open when it asks for one): its word in *word, and the game stopped
-    // when it says so.
-    bool TakeTap(int32_t shown, bool menuOpen, App* app, InputWord* word) {
-        if (next >= taps.size()) return false;
-        const Tap& t = taps[next];
-        if (t.scene != shown || turnsHere < t.wait || (t.menuOpen && !menuOpen)) return false;
-        *word = t.word;
-        if (t.stop && app) app->Stop();
-        ++next;
-        turnsHere = 0;
-        return true;
-    }
     void NotePage(int32_t stage, const std::string& text) {
         if (text.empty()) return;
         if (!pages.empty() && pages.back().second == text) return;
         pages.push_back({stage, text});
-    }
-    // How far the player got, for a run that did not end.
-    std::string Where() const {
-        return std::to_string(turns) + " turns, tap " + std::to_string(next) + " on scene " +
-               std::to_string(lastScene);
     }
 };
 
@@ -88,9 +62,6 @@ inline void ExpectPagesInOrder(const TapRun& run,
         ++n;
     }
 }
-
-// Battle states by (stage, battle frame).
-using StateHashes = std::map<std::pair<int32_t, uint32_t>, uint64_t>;
 
 // Every battle update both runs saw has the same state hash, nearly all the
 // recorded ones were played back, and the playback reached the recorded end.

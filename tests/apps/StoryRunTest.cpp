@@ -71,23 +71,11 @@ IScene* RecordingCreate(int32_t id) {
     return scene;
 }
 
-using storyrun::Tap;
+using headless::Tap;
 
 // What one run saw, turn by turn (the game loop's thread writes it); its
 // pages carry the ending's as stage 99.
 struct StoryPlay : storyrun::TapRun {
-    // The stage (the runner's counter) whose first battle the player loses
-    // by standing still; 0 for none.
-    int32_t loseStage = 0;
-    bool lostOnce = false;
-    bool sawContinue = false;
-    bool continueChosen = false;
-    // Per battle update of the fight states.
-    storyrun::StateHashes hashes;
-    int32_t stagesStarted = 0;
-    int32_t stageTotal = 0;
-    int32_t difficulty = -1;
-    bool sawStaffRoll = false;
     bool escapeDuringScenario = false;  // pressed while the ending's scenario ran
     bool sawAfterEndingMenu = false;
 };
@@ -130,9 +118,8 @@ void PlayerTurn() {
     CInputManagerEx* keyboard = GetKeyboardInput();
     InputWord keys = 0, player = 0;
     bool escape = false;
-    App* app = headless::g_app.load();
-    const int32_t shown = app ? app->ShownSceneId() : -1;
-    g_run.BeginTurn(shown);
+    const int32_t shown = headless::ShownScene();
+    g_run.Count(shown);
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (auto* prompt = dynamic_cast<CMenuContinue*>(GetTopMenu())) {
         g_run.sawContinue = true;
@@ -160,7 +147,7 @@ void PlayerTurn() {
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu()) && shown == kSceneTitle)
         g_run.sawAfterEndingMenu = true;
-    g_run.TakeTap(shown, IsMenuOpen(), app, &keys);
+    g_run.Take(shown, IsMenuOpen(), &keys);
     // Player 1's word goes to every manager player 1 reads (often the
     // keyboard itself, which the menus read too).
     keyboard->external = 1;
@@ -256,9 +243,9 @@ const std::vector<Tap> kWholeStory = {
     {kSceneSelectScenario, kConfirm, 30},   // Elvask
     {kSceneSelectScenario, kConfirm, 20},   // level and deck as they are
     {kSceneTitle, kConfirm, 30},            // after the ending: the end menu opens
-    {kSceneTitle, kConfirm, 30, true},      // the end menu: go on
-    {kSceneTitle, kConfirm, 30, true},      // keep the replay? (asked only when saving is 4)
-    {kSceneTitle, kConfirm, 30, true},      // "saved"
+    {kSceneTitle, kConfirm, 30, 0, true},      // the end menu: go on
+    {kSceneTitle, kConfirm, 30, 0, true},      // keep the replay? (asked only when saving is 4)
+    {kSceneTitle, kConfirm, 30, 0, true},      // "saved"
     {kSceneTitle, kCancel, 120},            // cursor to quit
     {kSceneTitle, kConfirm, 20},
 };
@@ -321,10 +308,10 @@ TEST_F(StoryRun, AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
     std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70}};
     for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, 20});
     taps.push_back({kSceneTitle, kConfirm, 30});
-    taps.push_back({kSceneTitle, kConfirm, 20, true});  // play
-    for (size_t i = 0; i < depth; ++i) taps.push_back({kSceneTitle, kConfirm, 20, true});
+    taps.push_back({kSceneTitle, kConfirm, 20, 0, true});  // play
+    for (size_t i = 0; i < depth; ++i) taps.push_back({kSceneTitle, kConfirm, 20, 0, true});
     taps.push_back({kSceneBattle, 0, 1});
-    taps.push_back({kSceneTitle, 0, 60, false, true});  // back on the title: done
+    taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // back on the title: done
     const std::vector<int32_t> ids = Play(taps, 0, 240);
     EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneLoading, kSceneBattle,
                                          kSceneTitle}));

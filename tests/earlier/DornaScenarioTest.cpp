@@ -16,7 +16,6 @@
 #include "earlier/scenario/ScenarioData.h"
 #include "earlier/scenario/StoryRunner.h"
 #include "engine/InputManager.h"
-#include "engine/Package.h"
 #include "engine/Resource.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
@@ -40,9 +39,7 @@ class DornaScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        g_useConvertedResources = false;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
         g_scWords.clear();
         g_scReplayState = 0;
         g_battleFrame = 500;

@@ -129,9 +129,7 @@ class DesignTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        g_useConvertedResources = false;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
         fixtures::ClearBackBuffer();
     }
     void TearDown() override {

@@ -18,7 +18,6 @@
 #include "battle/ShellSeam.h"
 #include "common/battle/BattleCamera.h"
 #include "engine/InputManager.h"
-#include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
 #include "engine/TextureManager.h"
@@ -100,9 +99,7 @@ class ScenarioDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        g_useConvertedResources = false;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
         g_events.clear();
         g_words.clear();
         g_replayState = 0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
-#include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "shell/BattleMenus.h"
 #include "shell/Cards.h"
@@ -48,9 +47,7 @@ class DeckEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        g_useConvertedResources = false;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
         InitInputs();
         LoadMenuResources(GetMenuInput());
         factory_ = g_characterFactorySeam;

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
-#include "engine/FileAccess.h"
-#include "engine/Package.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
 #include "shell/GameState.h"
@@ -52,9 +50,7 @@ class RecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        g_useConvertedResources = false;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
         InitInputs();
         LoadMenuResources(GetMenuInput());
         SetLoaderJobWork([](int32_t) {});
