@@ -92,14 +92,20 @@ public:
     template <class F>
     void DecideInButtonOrder(F& f, const ButtonDecision<F>& rules) {
         int16_t level = 0;
-        if (OpenDecision(level)) return;
-        if (cardSealTimer == 0) {
-            if ((f.*rules.handCard)(level)) return;
-            if ((f.*rules.commands)(level)) return;
-        }
+        if (OpenDecisionWithHand(f, rules.handCard, rules.commands, level)) return;
         if (DecisionPressed(0) && (f.*rules.buttonA)(level)) return;
         if (DecisionPressed(1) && (f.*rules.buttonB)(level)) return;
         if (DecisionPressed(2)) (f.*rules.buttonC)(level);
+    }
+    // The opening of DecideInButtonOrder: OpenDecision, then, while no card
+    // seal runs, the hand card and the commands. True when the decision ends
+    // here; `level` receives the cancel level.
+    template <class F>
+    bool OpenDecisionWithHand(F& f, bool (F::*handCard)(int16_t), bool (F::*commands)(int16_t),
+                              int16_t& level) {
+        if (OpenDecision(level)) return true;
+        if (cardSealTimer != 0) return false;
+        return (f.*handCard)(level) || (f.*commands)(level);
     }
     // The opening of the decisions whose card and command rules read whether
     // the fighter stands on the ground: OpenDecision, then, while no card seal

@@ -154,6 +154,18 @@ public:
         End();
         return true;
     }
+    // AdvanceOrEnd, and entering one of the sequences `ends` ends the object
+    // too (true when it ended).
+    bool AdvanceEnding(std::initializer_list<int16_t> ends = {}) {
+        if (AdvanceOrEnd()) return true;
+        for (int16_t s : ends) {
+            if (EnteredSequence(s)) {
+                End();
+                return true;
+            }
+        }
+        return false;
+    }
     // One step along its speeds, then AdvanceOrEnd.
     void StepAndAdvance() {
         Move();

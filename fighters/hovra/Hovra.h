@@ -35,9 +35,6 @@ private:
     // The drifting debris of a burst: radius eases by 0.9, a strict fade by
     // 10, flat drift (true: it ended).
     bool DriftAndFade();
-    // One animation tick; its end, or entering a sequence in `ends`, ends the
-    // object (true).
-    bool AdvanceEnding(std::initializer_list<int16_t> ends = {});
     bool CreatorIn(int16_t action) const;
     // The vortex's end: it shrinks by 0.1 and ends at 0 (true).
     bool ShrinkAway();

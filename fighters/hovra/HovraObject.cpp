@@ -35,17 +35,6 @@ bool HovraObject::Fade(int32_t n, uint32_t channels, bool strict) {
     return FadeChannels(n, channels, strict);
 }
 
-bool HovraObject::AdvanceEnding(std::initializer_list<int16_t> ends) {
-    if (AdvanceOrEnd()) return true;
-    for (int16_t s : ends) {
-        if (EnteredSequence(s)) {
-            End();
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HovraObject::ShrinkAway() {
     Grow(-0.1f);
     if (scaleX > 0.0f) return false;

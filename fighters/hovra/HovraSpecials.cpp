@@ -18,19 +18,23 @@ constexpr int32_t kArmour[5] = {0, 250, 250, 500, 750};
 void Hovra::SkillCost() { ShotCost(120, 50); }
 
 bool Hovra::StartSpecial() {
+    if (IsSkillVersion(actionId, 0, 1)) {
+        bonusIndex = 4;
+        ButtonHeld() = 1;
+        StartStillNoHits();
+        actionWork1 = actionWork2 = 0;
+        return true;
+    }
+    if (IsSkillVersion(actionId, 1, 0)) {
+        bonusIndex = 1;
+        StartInPlace();
+        keepMomentum = 0;
+        actionWork1 = 0;
+        // The ground forms' body hits from the start only from level 2.
+        remainingHits = actionId >= 522 || SkillLevel(1) >= 2 ? 1 : 0;
+        return true;
+    }
     switch (actionId) {
-        case 505:
-        case 506:
-        case 507:
-        case 508:
-            bonusIndex = 4;
-            ButtonHeld() = 1;
-            ClearVelocity();
-            remainingHits = 0;
-            contactState = 1;
-            keepMomentum = 0;
-            actionWork1 = actionWork2 = 0;
-            return true;
         case 510:
         case 511:
         case 512:
@@ -41,17 +45,6 @@ bool Hovra::StartSpecial() {
             keepMomentum = 0;
             actionWork1 = actionWork2 = 0;
             ArmHits(1);
-            return true;
-        case 520:
-        case 521:
-        case 522:
-        case 523:
-            bonusIndex = 1;
-            StartInPlace();
-            keepMomentum = 0;
-            actionWork1 = 0;
-            // The ground forms' body hits from the start only from level 2.
-            remainingHits = actionId >= 522 || SkillLevel(1) >= 2 ? 1 : 0;
             return true;
         case 525:
         case 526:

@@ -113,11 +113,7 @@ bool Kardis::TryC(int16_t level) {
 
 void Kardis::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
+    if (OpenDecisionWithHand(*this, &Kardis::TryHandCard, &Kardis::TryCommands, level)) return;
     const bool ground = IsStandingOnGround();
     if (DecisionPressed(0) && TryStandardButtonA(level, ground, false, 180.0f, false)) return;
     if (DecisionPressed(1) && (ground ? TryStandardShot(level, 408, 402, 401, 400)

@@ -32,9 +32,6 @@ public:
     // The point 35 behind the object along its travel angle (parameter 0).
     float BehindX() const;
     float BehindY() const;
-    // One animation tick; its end, or entering a sequence in `ends`, ends the
-    // object (true).
-    bool AdvanceEnding(std::initializer_list<int16_t> ends);
     // The expanding blast with k hits: grows in frame 0, pulses, re-arms a
     // graze; with `rearm` a contact re-arms every sixth update (a lost
     // clash disarms it) and the spent blast closes in frame 1; without it

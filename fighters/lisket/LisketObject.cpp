@@ -41,17 +41,6 @@ float LisketObject::BehindX() const { return x - 35.0f * facing * CosDeg(-P(0));
 
 float LisketObject::BehindY() const { return y - 35.0f * SinDeg(-P(0)); }
 
-bool LisketObject::AdvanceEnding(std::initializer_list<int16_t> ends) {
-    if (AdvanceOrEnd()) return true;
-    for (int16_t s : ends) {
-        if (EnteredSequence(s)) {
-            End();
-            return true;
-        }
-    }
-    return false;
-}
-
 void LisketObject::GrowToFull(int8_t hits) {
     int16_t& pulsing = workCounters[1];
     if (scaleX < 1.0f) {

@@ -100,11 +100,7 @@ bool Morvel::TryStoneButton(int16_t level) {
 
 void Morvel::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
+    if (OpenDecisionWithHand(*this, &Morvel::TryHandCard, &Morvel::TryCommands, level)) return;
     const bool ground = IsStandingOnGround();
     if (DecisionPressed(0) && TryStandardButtonA(level, ground, false, 140.0f, false, false))
         return;

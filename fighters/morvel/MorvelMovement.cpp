@@ -76,13 +76,7 @@ bool Morvel::StartMovement() {
     if (StartPlainMovement(kPlain)) return true;
     if (actionId != 214 && actionId != 217) return false;
     if (actionId == 217) ResetParameters();
-    actionWork4 = 0;
-    speedX = speedY = 0.0f;
-    gravity = 0.6f;
-    centreX = 0.0f;
-    centreY = 95.0f;
-    floatWork1 = 12.0f;
-    floatWork5 = 0.0f;
+    StartFlightAtRest(12.0f);
     return true;
 }
 

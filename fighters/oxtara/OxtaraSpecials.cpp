@@ -93,18 +93,14 @@ bool Oxtara::StartSpecial() {
     const int32_t card = CardIndexOf(actionId);
     if (card < 0 && actionId != 599) return false;
     if (card >= 0 && actionId != 564) bonusIndex = card;
+    if (IsGroundSkillForm(actionId, 0)) {
+        StartInPlace();
+        keepMomentum = 0;
+        remainingHits = 1;
+        if (actionId == 505 || actionId == 506) HoldFlag() = 1;
+        return true;
+    }
     switch (actionId) {
-        case 500:
-        case 501:
-        case 505:
-        case 506:
-        case 510:
-        case 511:
-            StartInPlace();
-            keepMomentum = 0;
-            remainingHits = 1;
-            if (actionId == 505 || actionId == 506) HoldFlag() = 1;
-            return true;
         case 520:
         case 521:
         case 525:

@@ -24,19 +24,7 @@ constexpr CharacterEx::FlightRule kHomingFlight = {1.0f, 0.5f, 10,    1,     15,
 
 }  // namespace
 
-bool Pirra::StartMovement() {
-    if (StartPlainMovement(kPlain)) return true;
-    if (actionId != 214 && actionId != 217) return false;
-    ResetParameters();
-    speedX = speedY = 0.0f;
-    gravity = 0.6f;
-    centreX = 0.0f;
-    centreY = 95.0f;
-    floatWork1 = 12.0f;
-    floatWork5 = 0.0f;
-    actionWork4 = 0;
-    return true;
-}
+bool Pirra::StartMovement() { return StartPlainMovement(kPlain) || StartFlights(12.0f); }
 
 bool Pirra::UpdateMovement() {
     static constexpr ActionRow<Pirra> kRows[] = {
