@@ -10,10 +10,8 @@ void ScenarioStoryRunner::Start(int32_t characterId, CInputManager* input, int32
     const char* name = seam.characterName ? seam.characterName(characterId) : nullptr;
     Begin(name ? name : "", characterId, level, {seam.characterName, seam.characterIdByName},
           CsvRules::kLater);
-    // The story battle goes back to the title at once: the player is told
-    // there, in one line of the message dialog; the log has the reason.
-    if (Stages().empty() && seam.showTitleNotice)
-        seam.showTitleNotice((Name() + "のストーリーを読み込めません").c_str());
+    const std::string notice = FailureNotice();
+    if (!notice.empty() && seam.showTitleNotice) seam.showTitleNotice(notice.c_str());
     scenario_.Init(input);
 }
 

@@ -156,6 +156,10 @@ bool StoryPlan::TakeEndingRecord() {
     return true;
 }
 
+std::string StoryPlan::FailureNotice() const {
+    return stages_.empty() ? name_ + "のストーリーを読み込めません" : std::string();
+}
+
 int8_t StoryPlan::PopValue() {
     if (pending_.empty()) return 0;
     const int32_t v = pending_.front();

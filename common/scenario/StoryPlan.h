@@ -53,6 +53,10 @@ public:
     std::string EndingScript() const;
     // True the first time only: the cleared story is recorded once a run.
     bool TakeEndingRecord();
+    // A story without stages (its table missing or damaged) goes back to the
+    // title at once: the one line the title tells the player there (the log
+    // has the reason); empty when there are stages.
+    std::string FailureNotice() const;
     // Loads a stage or ending script and runs it up to its first stop; a
     // missing script leaves an empty one, so the scene passes straight on
     // instead of replaying the previous stage's commands.

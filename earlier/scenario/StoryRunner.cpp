@@ -39,6 +39,9 @@ void StoryRunner::Start(int32_t characterId, CInputManager* input, int32_t level
     characterId_ = characterId;
     const char* name = FighterName(characterId);
     Begin(name ? name : "", characterId, level, {FighterName, FighterIdByName}, CsvRules::kEarlier);
+    const std::string notice = FailureNotice();
+    if (!notice.empty() && g_storyShellSeam.showTitleNotice)
+        g_storyShellSeam.showTitleNotice(notice.c_str());
     scenario_.Init(input);
 }
 

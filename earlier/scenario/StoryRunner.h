@@ -26,6 +26,8 @@ struct StoryShellSeam {
     // A fighter's folder name ("" or null for none).
     const char* (*characterName)(int32_t id) = nullptr;
     void (*setStoryProgress)(int32_t fighter, int32_t level) = nullptr;
+    // Leaves the title its one-line message (UTF-8).
+    void (*showTitleNotice)(const char* text) = nullptr;
 };
 extern StoryShellSeam g_storyShellSeam;
 

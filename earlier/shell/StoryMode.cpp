@@ -1,11 +1,12 @@
 // Story mode's wiring: the scenarios' music, replay words and result
-// backdrop, the story runner's fighter table and score record, the story
-// battle's runner and the ending's scenario.
+// backdrop, the story runner's fighter table, score record and title notice,
+// the story battle's runner and the ending's scenario.
 #include <cstdio>
 
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
+#include "common/TitleNotice.h"
 #include "earlier/scenario/ScenarioData.h"
 #include "earlier/scenario/StoryRunner.h"
 #include "earlier/shell/BattleJobs.h"
@@ -46,6 +47,7 @@ void InstallStoryMode() {
     g_storyShellSeam.setStoryProgress = [](int32_t fighter, int32_t level) {
         GetScoreData()->SetStoryProgress(fighter, level);
     };
+    g_storyShellSeam.showTitleNotice = [](const char* text) { SetTitleNotice(text); };
     InstallStoryRunner([] { return GetGameMode() == kModeStory; });
 
     EndingSeam& e = g_endingSeam;

@@ -32,16 +32,10 @@ TEST(DornaNetplayBattle, ThreePeersPlayTheSameMatchToTheKnockOut) {
     SessionMesh mesh(43);
     mesh.gameId = dorna::GetNetplayGameId();
     mesh.codec = dorna::kNetSetupCodec;
-    // The host walks in and attacks on a cycle; the client presses now and
-    // then, so both players' words shape the match.
-    uint32_t hostFrame = 0;
     const ThreePeerMatch m =
-        PlayThreePeerMatch(mesh, kUpdates, {0.10, 0.05, 0, 20, 40}, [&](Peer& host, Peer& client) {
-            host.input = [&hostFrame] { return uint16_t(hostFrame++ % 8 < 4 ? 0x18 : 0x08); };
-            client.input = [&client] {
-                const uint16_t w = client.script.Next();
-                return uint16_t(w % 10 == 0 ? w >> 4 : 0);
-            };
+        PlayThreePeerMatch(mesh, kUpdates, {0.10, 0.05, 0, 20, 40}, [](Peer& host, Peer& client) {
+            host.input = KnockOutInput(host, true);
+            client.input = KnockOutInput(client, false);
         });
     ASSERT_TRUE(m.done);
     ASSERT_EQ(m.pairs[0].size(), kUpdates);

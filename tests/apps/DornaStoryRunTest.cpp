@@ -35,6 +35,7 @@
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/Scene.h"
+#include "platform/Text.h"
 #include "tests/apps/DornaHeadless.h"
 #include "tests/apps/StoryRunSupport.h"
 #include "tests/earlier/StateHash.h"
@@ -72,6 +73,11 @@ using headless::Tap;
 struct Play : storyrun::TapRun {
     bool sawResultPanel = false;
     bool sawEndMenu = false;
+    // The story's fighter has no table here: the scenario select names one
+    // the data lacks.
+    bool missingTable = false;
+    // The last message the title showed.
+    std::string titleMessage;
 };
 Play g_play;
 
@@ -143,6 +149,10 @@ void PlayerTurn() {
     g_play.Count(shown);
     InputWord keys = 0, player = 0;
     if (shown == kSceneOpening && g_play.turnsHere % 10 == 0) keys = kConfirm;
+    if (shown == kSceneSelectScenario && g_play.missingTable)
+        dorna::g_storyShellSeam.characterName = [](int32_t) { return "nobody"; };
+    if (shown == kSceneTitle && dorna::IsDialogShown())
+        g_play.titleMessage = dorna::GetDialogText();
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (shown == kSceneEnding) {
         dorna::StoryRunner* runner = dorna::GetStoryRunner();
@@ -177,7 +187,8 @@ protected:
     }
 
     // Plays the taps from the logo on; the scenes made, in order.
-    std::vector<int32_t> Run(std::vector<Tap> taps, int32_t loseStage, int seconds) {
+    std::vector<int32_t> Run(std::vector<Tap> taps, int32_t loseStage, int seconds,
+                             bool missingTable = false) {
         {
             std::lock_guard<std::mutex> lock(g_lock);
             g_created.clear();
@@ -185,6 +196,7 @@ protected:
         g_play = Play();
         g_play.taps = std::move(taps);
         g_play.loseStage = loseStage;
+        g_play.missingTable = missingTable;
         dornaheadless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_play.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
@@ -239,6 +251,19 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_NE(score.storyProgress[kBexla] & (1u << g_play.difficulty), 0u);
     // A continued story keeps no replay.
     EXPECT_TRUE(Replays().empty());
+}
+
+// A story whose table cannot be read goes back to the title at once, which
+// says so in its message dialog.
+TEST_F(DornaStoryRun, AStoryWithoutItsTableIsToldOnTheTitle) {
+    const dorna::StoryShellSeam wired = dorna::g_storyShellSeam;
+    std::vector<Tap> taps = kWholeStory;
+    taps.back().wait = 120;
+    const std::vector<int32_t> ids = Run(taps, 0, 60, true);
+    dorna::g_storyShellSeam = wired;
+    EXPECT_EQ(ids.back(), kSceneTitle);
+    EXPECT_EQ(g_play.stagesStarted, 0);
+    EXPECT_EQ(g_play.titleMessage, platform::Utf8ToCp932("nobodyのストーリーを読み込めません"));
 }
 
 // A whole story without a loss, its replay kept at the end menu, then played

@@ -320,7 +320,11 @@ TEST_F(DornaStoryRunner, StagesGiveTheOpponentTheLevelsDeckAndTheScriptsInTurn) 
     EXPECT_NE(JoinLines(runner.log).find("no stage left"), std::string::npos);
 }
 
+// The story then goes straight back to the title, which tells the player in
+// one line; the log has the reason.
 TEST_F(DornaStoryRunner, ADamagedTableGivesNoStagesAndSaysWhy) {
+    static std::vector<std::string> notices;
+    shell_->showTitleNotice = [](const char* text) { notices.emplace_back(text); };
     struct Case {
         const char* table;  // null: no file
         const char* logged;
@@ -339,12 +343,15 @@ TEST_F(DornaStoryRunner, ADamagedTableGivesNoStagesAndSaysWhy) {
         SCOPED_TRACE(c.logged);
         std::remove(dir_.File("data/csv/bexla/story.csv").c_str());
         if (c.table) WriteTable(c.table);
+        notices.clear();
         StoryRunner runner;
         runner.Start(0, &input_, 0);
         EXPECT_EQ(runner.Total(), 0);
         const std::string log = JoinLines(runner.log);
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(notices, std::vector<std::string>{"bexlaのストーリーを読み込めません"});
     }
+    notices.clear();
     // An opponent that names no fighter plays as fighter 0, with a line.
     WriteTable("1\n1,nobody,0\n");
     StoryRunner runner;
@@ -352,6 +359,7 @@ TEST_F(DornaStoryRunner, ADamagedTableGivesNoStagesAndSaysWhy) {
     EXPECT_EQ(runner.Total(), 1);
     EXPECT_EQ(runner.Difficulty(), 3);
     EXPECT_NE(JoinLines(runner.log).find("\"nobody\" names no fighter"), std::string::npos);
+    EXPECT_TRUE(notices.empty());
 }
 
 // The story battle reaches the runner through its hooks in story mode only,

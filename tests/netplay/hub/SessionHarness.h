@@ -136,6 +136,20 @@ struct Peer {
     }
 };
 
+// Words that bring two Bexlas of the earlier game to a knock-out within a
+// few thousand frames: the host walks in and attacks on a cycle; the client
+// presses now and then from its script, so both players' words shape the
+// match.
+inline std::function<uint16_t()> KnockOutInput(Peer& peer, bool host) {
+    if (host) {
+        return [frame = uint32_t{0}]() mutable { return uint16_t(frame++ % 8 < 4 ? 0x18 : 0x08); };
+    }
+    return [&peer] {
+        const uint16_t w = peer.script.Next();
+        return uint16_t(w % 10 == 0 ? w >> 4 : 0);
+    };
+}
+
 // Host, client and spectators on a virtual-clock hub, stepped together.
 class SessionMesh {
 public:

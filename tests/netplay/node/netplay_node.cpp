@@ -27,9 +27,12 @@ const char kUsage[] =
     "usage: netplay_node --role host|client|spectator --port PORT [--host-port PORT]\n"
     "                    --seed N --frames N --out FILE [--loss P] [--duplicate P]\n"
     "                    [--linger-ms N] [--limit-ms N] [--game velka|dorna]\n"
+    "                    [--inputs script|knockout] [--frame-ms N]\n"
     "The host listens on --port; a client or spectator joins 127.0.0.1:--host-port.\n"
     "--loss and --duplicate (0 to 1) drop or repeat this node's outgoing datagrams\n"
-    "with a generator seeded by --seed. Prints \"seed S\" and \"pairs N HASH\".\n";
+    "with a generator seeded by --seed. --inputs knockout plays words that bring\n"
+    "two Bexlas of the earlier game to a knock-out; --frame-ms (16 where unset)\n"
+    "paces the display frames. Prints \"seed S\" and \"pairs N HASH\".\n";
 
 // The system's sockets with seeded loss and duplication on sending.
 class FaultySockets : public platform::SocketFactory {
@@ -91,8 +94,9 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string role, out, game = "velka";
-    unsigned long port = 0, hostPort = 0, seed = 0, frames = 0, lingerMs = 3000, limitMs = 120000;
+    std::string role, out, game = "velka", inputs = "script";
+    unsigned long port = 0, hostPort = 0, seed = 0, frames = 0, lingerMs = 3000, limitMs = 120000,
+                  frameMs = 16;
     double loss = 0, duplicate = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -117,6 +121,10 @@ int main(int argc, char** argv) {
             out = v;
         else if (a == "--game")
             ok = (game = v) == "velka" || game == "dorna";
+        else if (a == "--inputs")
+            ok = (inputs = v) == "script" || inputs == "knockout";
+        else if (a == "--frame-ms")
+            ok = number(&frameMs) && frameMs > 0 && frameMs <= 1000;
         else if (a == "--port")
             ok = number(&port) && port < 65536;
         else if (a == "--host-port")
@@ -151,6 +159,7 @@ int main(int argc, char** argv) {
     Peer peer(host, seed * 7 + (host ? 1 : 2), host ? 1 : 2,
               dorna ? dorna::kNetSetupCodec : SetupCodec{});
     CNetworkBase& session = *peer.session;
+    if (inputs == "knockout" && !watching) peer.input = KnockOutInput(peer, host);
     UdpOptions options;
     options.sockets = &sockets;
     const NetplayGameId id = dorna ? dorna::GetNetplayGameId() : nettest::GameId(0);
@@ -189,7 +198,7 @@ int main(int argc, char** argv) {
     bool joined = false;
     for (;;) {
         if (elapsedMs() > static_cast<long>(limitMs)) return Fail("time limit reached");
-        next += std::chrono::milliseconds(16);
+        next += std::chrono::milliseconds(frameMs);
         std::this_thread::sleep_until(next);
         if (!joined) {
             // A host waits for its client, a joiner for its accept.

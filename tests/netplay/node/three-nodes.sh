@@ -3,9 +3,10 @@
 # spectator as three netplay_node processes on loopback play one match; the
 # pairs they played (the spectator's from its saved replay) must be the same,
 # and must give the same per-update battle hashes for two Bexlas in the
-# game's runner (battlerun; dornarun for GAME dorna, whose match may end by a
-# knock-out before the pairs do). VELKA_NETPLAY_FRAMES sets the match's length
-# (600 frames where unset).
+# game's runner (battlerun; dornarun for GAME dorna). A dorna match is played
+# with words that lead to a knock-out, and must end by one before the pairs
+# run out. VELKA_NETPLAY_FRAMES sets the match's length (600 frames where
+# unset), NETPLAY_FRAME_MS the nodes' frame pace (16 ms where unset).
 set -euo pipefail
 tools="$1"
 loss="${2:-0}"
@@ -14,11 +15,13 @@ game="${4:-velka}"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 frames="${VELKA_NETPLAY_FRAMES:-600}"
+inputs=script
+[ "$game" = dorna ] && inputs=knockout
 # A port from this process's id, away from the ephemeral range's usual start.
 port=$((20000 + $$ % 20000))
 node() {
   "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
-    --limit-ms 90000 --game "$game" "$@"
+    --limit-ms 90000 --game "$game" --inputs "$inputs" --frame-ms "${NETPLAY_FRAME_MS:-16}" "$@"
 }
 node --role host --port "$port" --out "$work/host.txt" >"$work/host.out" &
 hostPid=$!
@@ -54,11 +57,15 @@ fi
 for who in host client spectator; do
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tools/$runner" "$gameDir" --seed "$seed" \
     --updates "$frames" --p1 bexla --p2 bexla --inputs "$work/$who.txt" --hashes |
-    grep -v '^result:' >"$work/$who.hashes"
+    tee "$work/$who.run" | grep -v '^result:' >"$work/$who.hashes"
 done
 lines="$(wc -l <"$work/host.hashes")"
 if [ "$game" = dorna ]; then
-  [ "$lines" -gt 0 ] || { echo "no battle" >&2; exit 1; }
+  # "result: rounds W1 W2 updates N ...": one side won its two rounds.
+  result="$(grep '^result:' "$work/host.run")"
+  [ "$lines" -lt "$frames" ] && echo "$result" | grep -Eq 'rounds (2 [01]|[01] 2) ' ||
+    { echo "no knock-out: $result" >&2; exit 1; }
+  echo "$result"
 else
   [ "$lines" = "$frames" ] || { echo "battle ended early" >&2; exit 1; }
 fi
