@@ -152,6 +152,12 @@ public:
     // Every attack box of x against d's throw box; false without one.
     bool OverlapThrowBox(const AttackObject& x, const AttackObject& d);
 
+    // What the object passes read of a listed object, once a check.
+    struct HurtableFlags {
+        uint32_t frame, attack;
+        bool hitsLeft;
+    };
+
     // ---- Fields (order read from outside) ----
     uint32_t stateFrame = 0;
     int32_t roundStartFlag = 0;
@@ -175,13 +181,13 @@ private:
     // of objects that cannot touch skip the box tests. The boxes are built
     // at the start of the check and nothing moves them during it; callers
     // outside a check always get fresh bounds.
-    // With them, each entry's frame and attack flags: the frame the boxes
-    // were built from holds for the whole check.
+    // With them, each entry's frame and attack flags (the frame the boxes
+    // were built from holds for the whole check) and whether it has hits
+    // left, which only a clash changes while they are read.
     void BoundHurtables();
+    // Clashes hurtables[sx][i] with hurtables[sy][j].
+    void ClashPair(int sx, size_t i, int sy, size_t j);
     HitBoundsTable hurtBounds_[2];
-    struct HurtableFlags {
-        uint32_t frame, attack;
-    };
     std::vector<HurtableFlags> hurtFlags_[2];
     bool anyDestructible_[2] = {};  // an entry's frame has flag 0x40
     bool boundsFresh_ = false;

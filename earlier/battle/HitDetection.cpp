@@ -592,10 +592,9 @@ void CBattleManagerBase::ApplyHit(AttackObject* x, Character* d) {
 
 namespace {
 
-// May take part in a clash: not destructible, not a reflector (by its
-// frame's flags), hits left.
-bool MayClash(uint32_t frameFlags, const AttackObject* o) {
-    return !(frameFlags & (kCounterFrame | kReflector)) && o->remainingHits > 0;
+// May take part in a clash: not destructible, not a reflector, hits left.
+bool MayClash(const CBattleManagerBase::HurtableFlags& f) {
+    return !(f.frame & (kCounterFrame | kReflector)) && f.hitsLeft;
 }
 
 }  // namespace
@@ -608,7 +607,7 @@ void CBattleManagerBase::BoundHurtables() {
         anyDestructible_[s] = false;
         for (const CharacterObject* o : hurtables[s]) {
             hurtBounds_[s].Add(HurtBounds(*o));
-            hurtFlags_[s].push_back({FrameFlags(o), AttackFlags(o)});
+            hurtFlags_[s].push_back({FrameFlags(o), AttackFlags(o), o->remainingHits > 0});
             anyDestructible_[s] = anyDestructible_[s] || (FrameFlags(o) & kCounterFrame);
         }
     }
@@ -620,22 +619,30 @@ void CBattleManagerBase::CheckObjectClashes() {
     BoundHurtables();
     for (int s = 0; s < 2; ++s) {
         const std::vector<CharacterObject*>& list = hurtables[s];
-        const std::vector<HurtableFlags>& flags = hurtFlags_[s];
+        std::vector<HurtableFlags>& flags = hurtFlags_[s];
         for (size_t i = 0; i < list.size(); ++i) {
             CharacterObject* x = list[i];
-            if (!(flags[i].attack & kHitsOwnSide) || !MayClash(flags[i].frame, x)) continue;
+            if (!(flags[i].attack & kHitsOwnSide) || !MayClash(flags[i])) continue;
             hurtBounds_[s].ForEachMayTouch(hurtBounds_[s].At(i), [&](size_t j) {
-                if (list[j] != x && MayClash(flags[j].frame, list[j])) ClashObjects(x, list[j]);
+                if (list[j] != x && MayClash(flags[j])) ClashPair(s, i, s, j);
             });
         }
     }
     for (size_t i = 0; i < hurtables[0].size(); ++i) {
-        CharacterObject* x = hurtables[0][i];
-        if (!MayClash(hurtFlags_[0][i].frame, x)) continue;
+        if (!MayClash(hurtFlags_[0][i])) continue;
         hurtBounds_[1].ForEachMayTouch(hurtBounds_[0].At(i), [&](size_t j) {
-            if (MayClash(hurtFlags_[1][j].frame, hurtables[1][j])) ClashObjects(x, hurtables[1][j]);
+            if (MayClash(hurtFlags_[1][j])) ClashPair(0, i, 1, j);
         });
     }
+}
+
+void CBattleManagerBase::ClashPair(int sx, size_t i, int sy, size_t j) {
+    CharacterObject* x = hurtables[sx][i];
+    CharacterObject* y = hurtables[sy][j];
+    ClashObjects(x, y);
+    // A clash spends hits: the listed state follows.
+    hurtFlags_[sx][i].hitsLeft = x->remainingHits > 0;
+    hurtFlags_[sy][j].hitsLeft = y->remainingHits > 0;
 }
 
 void CBattleManagerBase::ClashObjects(CharacterObject* x, CharacterObject* y) {

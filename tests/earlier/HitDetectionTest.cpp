@@ -717,6 +717,23 @@ TEST_F(DornaHits, SameSideClashNeedsFlag0x100000) {
     }
 }
 
+// A clash spends a hit of each side: an object whose last hit went in an
+// earlier clash of the same check clashes no more.
+TEST_F(DornaHits, AnObjectOutOfHitsClashesNoMore) {
+    ObjectRig x1(&a, 600.0f, 1), x2(&a, 605.0f, 1), y(&b, 610.0f, -1);
+    y.shot.remainingHits = 1;
+    x1.Build();
+    x2.Build();
+    y.Build();
+    m.hurtables[0] = {&x1.shot, &x2.shot};
+    m.hurtables[1] = {&y.shot};
+    m.CheckObjectClashes();
+    EXPECT_EQ(x1.shot.contactState, kContactClashWon);
+    EXPECT_EQ(y.shot.contactState, kContactClashWon);
+    EXPECT_EQ(y.shot.remainingHits, 0);
+    EXPECT_EQ(x2.shot.contactState, kContactFree);
+}
+
 // A reflector turns a projectile back to its own owner's side; the
 // projectile's no-reflect flag or attack flag 0x20000 keeps it, and a
 // destructible one is hit instead.
