@@ -39,9 +39,21 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
     Append(out, SamplePauseMenuEntries());
-    // The end-of-battle menu's layout; the records' tables are the title's.
+    // The records' pictures; their tables are the title's. The layout is
+    // this game's own: its end-of-battle menu draws the layout as it is, so
+    // the heading over the won cards (their rows from (60, 125)) is an
+    // unnamed object, shown without set-up; it stands above the records'
+    // rows too (from (152, 96)), whose anchor 100 the records screen shows.
     for (ArchiveEntry& e : SampleRecordsEntries())
-        if (e.name.rfind("data/menu/result/", 0) == 0) out.push_back(std::move(e));
+        if (e.name == "data/menu/result/result_anchor.bmp" ||
+            e.name == "data/menu/result/result_won.bmp")
+            out.push_back(std::move(e));
+    Layout l;
+    l.images.push_back({"result_anchor.bmp", 0, 0, 32, 256});
+    l.images.push_back({"result_won.bmp", 0, 0, 120, 14});
+    l.objects.push_back(LayoutObject::Sprite(100, 0, 24, 96));
+    l.objects.push_back(LayoutObject::Sprite(0, 1, 60, 78));
+    out.push_back({"data/menu/result/result.dat", EncodeLayout(l)});
     return out;
 }
 

@@ -91,6 +91,37 @@ const char kEnding[] =
     "Next:0\n"
     "The road goes on.@\n";
 
+// The versus battle's quote for a Bexla who won: a family is drawn (the
+// loser's name with "R", with "U" or alone, else "common") and one of its
+// labels picked; the winner is "win", the loser "lose".
+const char kWinQuotes[] =
+    "# Bexla's win quotes.\n"
+    "Label:common0\n"
+    "Face:win,smile\n"
+    "That settles it.@\n"
+    "Face:lose,angry\n"
+    "Next time...@\n"
+    "End:\n"
+    "Label:common1\n"
+    "Face:win,normal\n"
+    "Color:FFE080\n"
+    "Not bad. Not good enough.@\n"
+    "End:\n"
+    "Label:bexla0\n"
+    "Face:win,normal\n"
+    "Fighting my own face. Strange day.@\n"
+    "End:\n"
+    "Label:bexlaU0\n"
+    "Face:win,angry\n"
+    "You again? Find your own look.@\n"
+    "End:\n"
+    "Label:bexlaU1\n"
+    "Face:lose,angry\n"
+    "How...?\\\n"
+    "Face:win,smile\n"
+    "Practice.@\n"
+    "End:\n";
+
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
 bool Starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
@@ -119,6 +150,7 @@ std::vector<ArchiveEntry> SampleEarlierStoryEntries() {
         {d + "000.txt", Text(kStage1 + Sections("That was only the first.", "Not yet..."))});
     out.push_back({d + "001.txt", Text(kStage2 + Sections("It is over.", "It was too much..."))});
     out.push_back({d + "ed.txt", Text(kEnding)});
+    out.push_back({d + "win.txt", Text(kWinQuotes)});
     out.push_back({"data/csv/bexla/story.csv", Text(kStoryTable)});
     return out;
 }

@@ -161,17 +161,17 @@ RoundOutcome SettleVersusRound(F* a, F* b, int8_t& roundCounter, bool doubleKnoc
 // Chooses the quote's label family for the loser's name: "<name>R<n>",
 // "<name>U<n>", "<name><n>" and "common<n>", weighted 1, 6, 3 and 10 out of a
 // budget of 10. `jumpToLabel` answers whether a label exists (and jumps to
-// it). Returns the label jumped to last, empty when no family had labels.
-// Draws from the match generator.
-template <class JumpToLabel>
-std::string ChooseWinQuoteLabel(const std::string& loserName, JumpToLabel jumpToLabel) {
+// it); `draw` (n) is the draw below n (RandomInt's contract: it may return
+// n). Returns the label jumped to last, empty when no family had labels.
+template <class JumpToLabel, class Draw>
+std::string ChooseWinQuoteLabel(const std::string& loserName, JumpToLabel jumpToLabel, Draw draw) {
     // The prefixes are joined as strings, never used as formats: a name with
     // a '%' cannot change them.
     const std::string prefixes[4] = {loserName + "R", loserName + "U", loserName, "common"};
     static constexpr uint32_t kWeights[4] = {1, 6, 3, 10};
     uint32_t budget = 10;
     for (int i = 0; i < 4; ++i) {
-        if (budget > 0 && RandomInt(budget) >= kWeights[i]) {
+        if (budget > 0 && draw(budget) >= kWeights[i]) {
             budget -= kWeights[i];
             continue;
         }
@@ -180,12 +180,18 @@ std::string ChooseWinQuoteLabel(const std::string& loserName, JumpToLabel jumpTo
         if (n == 0 || n >= 128) continue;
         // RandomInt (n) can return n for its topmost words: held to the last
         // label.
-        const uint32_t pick = std::min(RandomInt(n), n - 1);
+        const uint32_t pick = std::min(draw(n), n - 1);
         std::string label = prefixes[i] + std::to_string(pick);
         jumpToLabel(label.c_str());
         return label;
     }
     return {};
+}
+
+// The same drawing from the match generator, so that a replay repeats it.
+template <class JumpToLabel>
+std::string ChooseWinQuoteLabel(const std::string& loserName, JumpToLabel jumpToLabel) {
+    return ChooseWinQuoteLabel(loserName, jumpToLabel, [](uint32_t n) { return RandomInt(n); });
 }
 
 // ---- Story battles ----

@@ -6,6 +6,7 @@
 #include "common/Music.h"
 #include "common/ScreenFade.h"
 #include "earlier/battle/ManagerSeams.h"
+#include "earlier/scenario/WinQuote.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/Menu.h"
@@ -69,6 +70,8 @@ void InstallBattleManagerHooks() {
     h.loadDefaultDeck = [](int32_t id, PlayerSetup* player) {
         player->deck = DefaultDeckFor(static_cast<uint32_t>(id));
     };
+
+    h.createWinQuote = []() -> IWinQuoteScenario* { return new WinQuoteScenario; };
 }
 
 }  // namespace dorna

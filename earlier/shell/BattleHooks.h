@@ -1,6 +1,6 @@
 // The shell's entries of the battle managers' hooks: replay state and
 // recorder, menus and Esc, music, screen fade, loader jobs, score data and
-// the fighters' tables.
+// the fighters' tables, and the win quote's scenario player.
 #pragma once
 
 namespace dorna {

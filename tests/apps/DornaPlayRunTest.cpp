@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/PracticeController.h"
+#include "earlier/scenario/WinQuote.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
@@ -70,6 +72,9 @@ struct Play {
     uint8_t pressAfter = 0;  // a key pressed alone this turn, set by the fight
     bool sawFight = false;
     bool sawEndMenu = false;
+    // The pages the win quote showed, in order, and the turns it lasted.
+    std::vector<std::string> quoteTexts;
+    int resultTurns = 0;
     int32_t roundWins[2] = {};
     int32_t fighterIds[2] = {-1, -1};
     int32_t palettes[2] = {-1, -1};
@@ -160,6 +165,17 @@ void PlayerTurn() {
         headless::HoldKeys({});
         if (g_play.fight && battle->state == kBattleFight && !IsMenuOpen())
             g_play.fight(*battle, ++g_play.fightTurns);
+    }
+    // The win quote after a match waits for button 1: pressed every 20 turns.
+    const auto* versus = dynamic_cast<const CBattleManager*>(battle);
+    if (versus && versus->state == kBattleResult && !IsMenuOpen()) {
+        ++g_play.resultTurns;
+        if (const auto* quote = dynamic_cast<const WinQuoteScenario*>(versus->winQuote.get())) {
+            const std::string& text = quote->data.ShownText();
+            if (!text.empty() && (g_play.quoteTexts.empty() || g_play.quoteTexts.back() != text))
+                g_play.quoteTexts.push_back(text);
+        }
+        if (g_play.script.turns % 20 == 0) keyboard->injected = kConfirm;
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_play.sawEndMenu = true;
     uint8_t key = g_play.pressAfter;
@@ -267,6 +283,17 @@ TEST_F(DornaPlayRun, AWholeMatchToItsEndMenuThenItsReplayFromTheBrowserUpdateFor
     // The match ran to its end: one side won two rounds.
     const int32_t recorded[2] = {g_play.roundWins[0], g_play.roundWins[1]};
     EXPECT_EQ(std::max(recorded[0], recorded[1]), 2);
+    // Before the end menu the winner's quote from the sample "win.txt"
+    // played: its first page is one of the quotes' first pages, and it
+    // waited for the player (button 1 every 20 turns) before it ended.
+    ASSERT_FALSE(g_play.quoteTexts.empty());
+    const std::vector<std::string> firstPages = {
+        "That settles it.", "<color FFE080>Not bad. Not good enough.",
+        "Fighting my own face. Strange day.", "You again? Find your own look.", "How...?"};
+    EXPECT_NE(std::find(firstPages.begin(), firstPages.end(), g_play.quoteTexts.front()),
+              firstPages.end())
+        << g_play.quoteTexts.front();
+    EXPECT_GT(g_play.resultTurns, 20);
     const std::map<uint32_t, uint64_t> recordedHashes = g_play.frameHashes;
     const std::vector<fs::path> replays = Replays();
     ASSERT_EQ(replays.size(), 1u);

@@ -54,9 +54,13 @@ Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&device
         setup.players[1].palette = static_cast<uint8_t>(1 - setup.players[0].palette);
 
     // No player answers menus here: a match ends where the game would open
-    // its end-of-battle menu (the menu would otherwise hold the scene).
+    // its end-of-battle menu (the menu would otherwise hold the scene). Nor
+    // pages the win quote, which ends at once without its player (its label
+    // draws are made all the same).
     menus_ = dorna::g_battleMenuSeam;
     dorna::g_battleMenuSeam.openBattleMenu = nullptr;
+    winQuoteMaker_ = dorna::g_battleManagerHooks.createWinQuote;
+    dorna::g_battleManagerHooks.createWinQuote = nullptr;
 
     // The loader jobs run on the loader thread in the game, under the
     // default rounding; only the game loop runs rounding upward.
@@ -73,6 +77,7 @@ Match::~Match() {
     dorna::UnloadBattleJob();
     dorna::DestroyBattleManagers();
     dorna::g_battleMenuSeam = menus_;
+    dorna::g_battleManagerHooks.createWinQuote = winQuoteMaker_;
     SetLoaderJobWork(nullptr);
 }
 

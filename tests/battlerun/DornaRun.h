@@ -13,6 +13,7 @@
 
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/CharacterSetup.h"
+#include "earlier/battle/ManagerSeams.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
@@ -68,6 +69,7 @@ private:
     CInputManagerEx devices_[2];
     dorna::InputSlot slots_[2];
     dorna::BattleMenuSeam menus_;
+    dorna::IWinQuoteScenario* (*winQuoteMaker_)() = nullptr;
     std::unique_ptr<dorna::CBattle> scene_;
     size_t next_ = 0;
 };

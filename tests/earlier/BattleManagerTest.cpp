@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Input.h"
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleManagerArcade.h"
@@ -20,8 +21,14 @@
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
+#include "earlier/scenario/WinQuote.h"
+#include "earlier/shell/BattleHooks.h"
 #include "engine/MathUtil.h"
+#include "engine/Package.h"
+#include "engine/Resource.h"
 #include "tests/earlier/TestFighter.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 #include "tests/fixtures/ScopedSeam.h"
 
 namespace dorna {
@@ -190,6 +197,58 @@ TEST_F(DornaManagerTest, AVersusMatchFromIntroToExitTwiceAlike) {
         else
             EXPECT_EQ(hashes, firstRun);
     }
+}
+
+// The shell's quote: the winner's file with both fighters on it, paged with
+// the menu input; the match ends once it has played.
+TEST_F(DornaManagerTest, TheWinQuotePlaysTheWinnersFileWithBothFighters) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    g_packageIndex.Clear();
+    g_useConvertedResources = false;
+    fixtures::WriteText(dir.File("data/scenario/bexla/win.txt"),
+                        "Label:common0\nWell fought.@\nEnd:\n");
+    // Only the shell's quote maker and fighter names; the rest stays the
+    // fixture's.
+    const BattleManagerHooks mine = g_battleManagerHooks;
+    InstallBattleManagerHooks();
+    const BattleManagerHooks shell = g_battleManagerHooks;
+    g_battleManagerHooks = mine;
+    hooks_->createWinQuote = shell.createWinQuote;
+    hooks_->characterName = shell.characterName;
+
+    auto* m = new CBattleManager();
+    manager_.reset(m);
+    auto* quote = dynamic_cast<WinQuoteScenario*>(m->winQuote.get());
+    ASSERT_NE(quote, nullptr);
+    m->Load(Setup(0, 1, 77));  // bexla beats tovik
+    g_battleManager = m;
+    for (int i = 0; i < 5000 && m->state != kBattleResult; ++i) {
+        if (m->state == kBattleFight) PlayerWinsEveryRound(*m);
+        m->Update();
+    }
+    ASSERT_EQ(m->state, kBattleResult);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(m->Update(), 0);
+    EXPECT_EQ(m->state, kBattleResult) << "the quote waits for the player";
+    EXPECT_EQ(quote->data.ShownText(), "Well fought.");
+    const ScenarioCharacter* win = quote->data.FindCharacter("win");
+    const ScenarioCharacter* lose = quote->data.FindCharacter("lose");
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(win->folder, "bexla");
+    EXPECT_EQ(win->x, 160);
+    EXPECT_EQ(lose->folder, "tovik");
+    EXPECT_EQ(lose->x, 480) << "the loser on the right, mirrored";
+
+    GetMenuInput()->buttons[0] = 1;
+    m->Update();
+    GetMenuInput()->buttons[0] = 0;
+    int32_t result = 0;
+    for (int i = 0; i < 200 && result == 0; ++i) result = m->Update();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(calls.menus, (std::vector<int32_t>{kMenuEnd}));
+    EXPECT_TRUE(quote->data.log.empty()) << quote->data.log.front();
 }
 
 TEST_F(DornaManagerTest, IntroAndMatchEndLengths) {
