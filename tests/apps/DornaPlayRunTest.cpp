@@ -166,7 +166,9 @@ void PlayerTurn() {
         if (g_play.fight && battle->state == kBattleFight && !IsMenuOpen())
             g_play.fight(*battle, ++g_play.fightTurns);
     }
-    // The win quote after a match waits for button 1: pressed every 20 turns.
+    // The win quote after a match waits for button 1: pressed every 20 turns
+    // of the quote's own (a count of the whole run's turns could press on
+    // the quote's first turn).
     const auto* versus = dynamic_cast<const CBattleManager*>(battle);
     if (versus && versus->state == kBattleResult && !IsMenuOpen()) {
         ++g_play.resultTurns;
@@ -175,7 +177,7 @@ void PlayerTurn() {
             if (!text.empty() && (g_play.quoteTexts.empty() || g_play.quoteTexts.back() != text))
                 g_play.quoteTexts.push_back(text);
         }
-        if (g_play.script.turns % 20 == 0) keyboard->injected = kConfirm;
+        if (g_play.resultTurns % 20 == 0) keyboard->injected = kConfirm;
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_play.sawEndMenu = true;
     uint8_t key = g_play.pressAfter;
