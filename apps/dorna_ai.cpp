@@ -65,6 +65,9 @@ bool EnterPressed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A console tool: each line a script prints shows at once, also when the
+    // output goes to a file or a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     platform::InstallTerminationHandler();
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
