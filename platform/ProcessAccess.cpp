@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -65,18 +67,33 @@ std::string ProcessProgramPath(int pid) {
     return std::string(path, static_cast<size_t>(n));
 }
 
+std::string ProcessDisplay(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    std::string entry;
+    while (std::getline(in, entry, '\0'))
+        if (entry.compare(0, 8, "DISPLAY=") == 0) return entry.substr(8);
+    return {};
+}
+
 int CountProcesses(const std::string& name) {
     DIR* dir = opendir("/proc");
     if (!dir) return 0;
+    const char* ownDisplay = std::getenv("DISPLAY");
+    const std::string display = ownDisplay ? ownDisplay : "";
     int count = 0;
     while (dirent* e = readdir(dir)) {
         char* end = nullptr;
         const long pid = std::strtol(e->d_name, &end, 10);
         if (pid <= 0 || *end != '\0') continue;
+        struct stat st;
+        if (stat(("/proc/" + std::string(e->d_name)).c_str(), &st) != 0 || st.st_uid != getuid())
+            continue;
         const std::string program = ProcessProgramPath(static_cast<int>(pid));
         const size_t slash = program.rfind('/');
-        if (!program.empty() && program.substr(slash == std::string::npos ? 0 : slash + 1) == name)
-            ++count;
+        if (program.empty() || program.substr(slash == std::string::npos ? 0 : slash + 1) != name)
+            continue;
+        // This process's own entry counts too, whatever it reads.
+        if (pid == getpid() || ProcessDisplay(static_cast<int>(pid)) == display) ++count;
     }
     closedir(dir);
     return count;

@@ -34,8 +34,13 @@ private:
 
 // The program file a process runs, empty when unknown.
 std::string ProcessProgramPath(int pid);
-// Processes whose program file's name is `name`.
+// Processes of this user on this X display (the DISPLAY each was started
+// with) whose program file's name is `name`: a copy on another desktop or
+// of another user is not one of this desktop's players.
 int CountProcesses(const std::string& name);
+// The DISPLAY a process was started with; empty when it has none or its
+// environment cannot be read.
+std::string ProcessDisplay(int pid);
 // Starts the program with its own folder as the working folder, no shell and
 // no arguments; its pid, or 0 with the reason.
 int StartProgram(const std::string& path, std::string* error = nullptr);

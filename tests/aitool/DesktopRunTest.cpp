@@ -196,7 +196,8 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     std::ofstream(dir.File("script/hold.ai"))
         << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
-    const pid_t game = StartFakeGame(gameLog, {"20", "120"});
+    // The frames stop 60 after the press, however late the tool comes.
+    const pid_t game = StartFakeGame(gameLog, {"20", "+60"});
     ASSERT_GT(game, 0);
     const pid_t tool = Spawn({dir.File("dorna_ai"), "script/hold.ai"}, {}, toolLog);
     ASSERT_GT(tool, 0);
@@ -213,9 +214,8 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     ASSERT_EQ(keys.size(), 2u) << ReadText(gameLog) << ReadText(toolLog);
     EXPECT_EQ(keys[0].kind, "down");
     EXPECT_EQ(keys[0].key, 0x2C);
-    EXPECT_LT(keys[0].frame, 120u);
     EXPECT_EQ(keys[1].kind, "up");
-    EXPECT_EQ(keys[1].frame, 120u);  // the frames had stopped
+    EXPECT_EQ(keys[1].frame, keys[0].frame + 60);  // the frames had stopped
 }
 
 }  // namespace

@@ -162,6 +162,47 @@ TEST(Process, AStartedProgramRunsInItsFolderAndIsCollectedWhenEnded) {
     EXPECT_EQ(state(), '?');  // gone
 }
 
+// Copies of a program count as players of this desktop only on its display.
+TEST(Process, CopiesCountOnlyOnTheirOwnDisplay) {
+    fixtures::TempDir dir;
+    const std::string copy = dir.File("countedcopy");
+    std::filesystem::copy_file("/bin/sleep", copy);
+    auto start = [&](const char* display) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            char* argv[] = {const_cast<char*>(copy.c_str()), const_cast<char*>("30"), nullptr};
+            std::string entry = std::string("DISPLAY=") + display;
+            char* env[] = {entry.data(), nullptr};
+            execve(copy.c_str(), argv, env);
+            _exit(127);
+        }
+        return pid;
+    };
+    const char* old = std::getenv("DISPLAY");
+    const std::string saved = old ? old : "";
+    setenv("DISPLAY", ":98", 1);
+    const pid_t here = start(":98"), elsewhere = start(":99");
+    ASSERT_GT(here, 0);
+    ASSERT_GT(elsewhere, 0);
+    // Both run the copy once exec has happened.
+    for (int i = 0; i < 400 && (platform::ProcessProgramPath(here) != copy ||
+                                platform::ProcessProgramPath(elsewhere) != copy);
+         ++i)
+        usleep(5000);
+    ASSERT_EQ(platform::ProcessProgramPath(here), copy);
+    ASSERT_EQ(platform::ProcessProgramPath(elsewhere), copy);
+    EXPECT_EQ(platform::ProcessDisplay(elsewhere), ":99");
+    EXPECT_EQ(platform::CountProcesses("countedcopy"), 1);
+    kill(here, SIGKILL);
+    kill(elsewhere, SIGKILL);
+    waitpid(here, nullptr, 0);
+    waitpid(elsewhere, nullptr, 0);
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
 TEST(Clock, MonotonicMilliseconds) {
     uint32_t a = platform::GetTickMs();
     platform::SleepMs(20);

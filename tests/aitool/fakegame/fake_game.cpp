@@ -40,7 +40,13 @@ void Fighter(uint32_t f, float x, int8_t facing, uint16_t health, int16_t action
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
-    const uint32_t stopAt = argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 0xFFFFFFFFu;
+    // "N": the frames stop at N; "+N": N frames after the first key press
+    // (however long the player took to come).
+    const bool afterPress = argc > 2 && argv[2][0] == '+';
+    uint32_t stopAt =
+        argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2] + afterPress)) : 0xFFFFFFFFu;
+    const uint32_t pressSpan = stopAt;
+    if (afterPress) stopAt = 0xFFFFFFFFu;
     void* view = mmap(reinterpret_cast<void*>(kBase), kSize, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     if (view != reinterpret_cast<void*>(kBase)) {
@@ -89,6 +95,8 @@ int main(int argc, char** argv) {
             if ((e.type == KeyPress || e.type == KeyRelease) &&
                 down[e.xkey.keycode & 0xFF] != (e.type == KeyPress)) {
                 down[e.xkey.keycode & 0xFF] = e.type == KeyPress;
+                if (afterPress && e.type == KeyPress && stopAt == 0xFFFFFFFFu)
+                    stopAt = frame + pressSpan;
                 std::fprintf(stderr, "%u %s %u\n", frame, e.type == KeyPress ? "down" : "up",
                              e.xkey.keycode - 8);
             }
