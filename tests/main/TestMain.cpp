@@ -8,7 +8,8 @@
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 #include "tests/main/TestEntry.h"
-#include "tests/main/TestSeams.h"
+
+namespace {
 
 // Every test program starts with the seams the game has. A test that sets
 // seam entries itself does so through fixtures::ScopedSeam, which empties the
@@ -23,6 +24,8 @@ void InstallTestSeams() {
     InstallBattleModeServices();
     InstallScenarioSeams();
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     InstallTestSeams();
