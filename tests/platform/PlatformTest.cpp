@@ -184,11 +184,12 @@ TEST(Process, CopiesCountOnlyOnTheirOwnDisplay) {
     const pid_t here = start(":98"), elsewhere = start(":99");
     ASSERT_GT(here, 0);
     ASSERT_GT(elsewhere, 0);
-    // Both run the copy once exec has happened.
-    for (int i = 0; i < 400 && (platform::ProcessProgramPath(here) != copy ||
-                                platform::ProcessProgramPath(elsewhere) != copy);
-         ++i)
-        usleep(5000);
+    // Both run the copy once exec has happened; the program link changes a moment
+    // before the new environment is readable, so wait for both.
+    auto ready = [&](pid_t pid) {
+        return platform::ProcessProgramPath(pid) == copy && !platform::ProcessDisplay(pid).empty();
+    };
+    for (int i = 0; i < 400 && !(ready(here) && ready(elsewhere)); ++i) usleep(5000);
     ASSERT_EQ(platform::ProcessProgramPath(here), copy);
     ASSERT_EQ(platform::ProcessProgramPath(elsewhere), copy);
     EXPECT_EQ(platform::ProcessDisplay(elsewhere), ":99");
