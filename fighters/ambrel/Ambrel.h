@@ -208,12 +208,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStance();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks 300..418 and 500 (AmbrelNormals.cpp) ----
     bool StartNormal();
@@ -323,11 +318,7 @@ private:
 
     // ---- Input decision helpers (AmbrelDecision.cpp) ----
     bool StartNormalAttack(int16_t action);
-    bool TryHandCard(int16_t level);
-    bool TryCommands(int16_t level);
-    bool TryA(int16_t level);
-    bool TryB(int16_t level);
-    bool TryC(int16_t level);
+    FIGHTER_BUTTON_DECISION_STEPS;
 
     // ---- Story actions 770, 795, 797, 798 (AmbrelStory.cpp) ----
     bool StartOwnStoryAction();

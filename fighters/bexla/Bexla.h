@@ -175,12 +175,7 @@ private:
     void WallDrag(float step, float push);
     void StoreLanding();
     void UpdateStandCrouch();
-    void UpdateRoll();
-    void UpdateDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateKnockDown();
     void StartKnockDown();
 

@@ -219,21 +219,21 @@ void Bexla::StartKnockDown() {
 
 bool Bexla::UpdateMovement() {
     static constexpr ActionRow<Bexla> kRows[] = {
-        {0, 3, &Bexla::UpdateStandCrouch},   {197, 199, &Bexla::UpdateRoll},
-        {200, 200, &Bexla::UpdateDash},      {223, 223, &Bexla::UpdateDash},
-        {201, 201, &Bexla::UpdateBackDash},  {224, 224, &Bexla::UpdateBackDash},
-        {202, 203, &Bexla::UpdateAirDash},   {225, 226, &Bexla::UpdateAirDash},
-        {208, 212, &Bexla::UpdateHighJump},  {220, 222, &Bexla::UpdateHighJump},
-        {214, 214, &Bexla::UpdateFlight},    {217, 217, &Bexla::UpdateFlight},
-        {71, 78, &Bexla::UpdateKnockDown},   {88, 89, &Bexla::UpdateKnockDown},
-        {145, 145, &Bexla::UpdateKnockDown}, {149, 149, &Bexla::UpdateKnockDown},
+        {0, 3, &Bexla::UpdateStandCrouch},     {197, 199, &Bexla::UpdateGetUp},
+        {200, 200, &Bexla::UpdateForwardDash}, {223, 223, &Bexla::UpdateForwardDash},
+        {201, 201, &Bexla::UpdateBackDash},    {224, 224, &Bexla::UpdateBackDash},
+        {202, 203, &Bexla::UpdateAirDash},     {225, 226, &Bexla::UpdateAirDash},
+        {208, 212, &Bexla::UpdateHighJump},    {220, 222, &Bexla::UpdateHighJump},
+        {214, 214, &Bexla::UpdateFlight},      {217, 217, &Bexla::UpdateFlight},
+        {71, 78, &Bexla::UpdateKnockDown},     {88, 89, &Bexla::UpdateKnockDown},
+        {145, 145, &Bexla::UpdateKnockDown},   {149, 149, &Bexla::UpdateKnockDown},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdateStandCrouch() { StanceStep(SlideEnd::OnReachingZero, false); }
 
-void Bexla::UpdateRoll() {
+void Bexla::UpdateGetUp() {
     const int16_t id = actionId;
     if (id != 199) {
         if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
@@ -254,7 +254,7 @@ void Bexla::UpdateRoll() {
     }
 }
 
-void Bexla::UpdateDash() {
+void Bexla::UpdateForwardDash() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     keepMomentum = 1;

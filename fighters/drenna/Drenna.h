@@ -205,12 +205,7 @@ private:
     void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
                int32_t count = 3, float d = 0.0f);
     void UpdateStance();
-    void UpdateGetUp();
-    void UpdateGroundDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // DrennaDecision.cpp
     bool TryCards(int16_t level, bool ground);

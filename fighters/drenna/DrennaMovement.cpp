@@ -41,12 +41,12 @@ void Drenna::UpdateStance() { StanceStep(SlideEnd::OnReachingZero, true); }
 
 bool Drenna::UpdateMovement() {
     static constexpr ActionRow<Drenna> kRows[] = {
-        {0, 3, &Drenna::UpdateStance},         {197, 199, &Drenna::UpdateGetUp},
-        {200, 200, &Drenna::UpdateGroundDash}, {223, 223, &Drenna::UpdateGroundDash},
-        {201, 201, &Drenna::UpdateBackDash},   {224, 224, &Drenna::UpdateBackDash},
-        {202, 203, &Drenna::UpdateAirDash},    {225, 226, &Drenna::UpdateAirDash},
-        {208, 212, &Drenna::UpdateHighJump},   {220, 220, &Drenna::UpdateHighJump},
-        {222, 222, &Drenna::UpdateHighJump},   {214, 214, &Drenna::UpdateFlight},
+        {0, 3, &Drenna::UpdateStance},          {197, 199, &Drenna::UpdateGetUp},
+        {200, 200, &Drenna::UpdateForwardDash}, {223, 223, &Drenna::UpdateForwardDash},
+        {201, 201, &Drenna::UpdateBackDash},    {224, 224, &Drenna::UpdateBackDash},
+        {202, 203, &Drenna::UpdateAirDash},     {225, 226, &Drenna::UpdateAirDash},
+        {208, 212, &Drenna::UpdateHighJump},    {220, 220, &Drenna::UpdateHighJump},
+        {222, 222, &Drenna::UpdateHighJump},    {214, 214, &Drenna::UpdateFlight},
     };
     return RunActionRow(*this, kRows) || RunPlainMovement(kPlain);
 }
@@ -78,7 +78,7 @@ void Drenna::UpdateGetUp() {
     }
 }
 
-void Drenna::UpdateGroundDash() {
+void Drenna::UpdateForwardDash() {
     const bool dash = actionId == 200;
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;

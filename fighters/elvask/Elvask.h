@@ -206,12 +206,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStandCrouch();
-    void UpdateRoll();
-    void UpdateDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateFlightStop();
     void UpdateGuardCancelDash();
     void UpdateAirGuardCancel();

@@ -67,8 +67,8 @@ void Elvask::UpdateFlightStop() {
 
 bool Elvask::UpdateMovement() {
     static constexpr ActionRow<Elvask> kRows[] = {
-        {0, 3, &Elvask::UpdateStandCrouch},        {197, 199, &Elvask::UpdateRoll},
-        {200, 200, &Elvask::UpdateDash},           {201, 201, &Elvask::UpdateBackDash},
+        {0, 3, &Elvask::UpdateStandCrouch},        {197, 199, &Elvask::UpdateGetUp},
+        {200, 200, &Elvask::UpdateForwardDash},    {201, 201, &Elvask::UpdateBackDash},
         {224, 224, &Elvask::UpdateBackDash},       {202, 203, &Elvask::UpdateAirDash},
         {226, 226, &Elvask::UpdateAirDash},        {208, 212, &Elvask::UpdateHighJump},
         {220, 222, &Elvask::UpdateHighJump},       {214, 214, &Elvask::UpdateFlight},
@@ -97,7 +97,7 @@ void Elvask::UpdateStandCrouch() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Elvask::UpdateRoll() {
+void Elvask::UpdateGetUp() {
     const int16_t id = actionId;
     const int16_t push = id == 197 ? 5 : 4;
     const int16_t seq = sequenceIndex;
@@ -131,7 +131,7 @@ void Elvask::UpdateRoll() {
     if (EnteredFrame(2, 2)) faceOpponent();
 }
 
-void Elvask::UpdateDash() {
+void Elvask::UpdateForwardDash() {
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);

@@ -168,12 +168,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStandCrouch();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight214();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateFlight217();
     void FlightLanding(int16_t firstEnd);
 

@@ -58,7 +58,7 @@ bool Feldra::UpdateMovement() {
         {201, 201, &Feldra::UpdateBackDash},    {224, 224, &Feldra::UpdateBackDash},
         {202, 203, &Feldra::UpdateAirDash},     {225, 226, &Feldra::UpdateAirDash},
         {208, 212, &Feldra::UpdateHighJump},    {220, 222, &Feldra::UpdateHighJump},
-        {214, 214, &Feldra::UpdateFlight214},   {217, 217, &Feldra::UpdateFlight217},
+        {214, 214, &Feldra::UpdateFlight},      {217, 217, &Feldra::UpdateFlight217},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
@@ -218,7 +218,7 @@ void Feldra::UpdateHighJump() {
 
 // The flight steered by the stick: the target angle comes from the stick
 // relative to the facing, the heading turns toward it a few degrees a frame.
-void Feldra::UpdateFlight214() {
+void Feldra::UpdateFlight() {
     if (AdvanceInto(9)) return;
     float& angle = flightAngle;
     FlightEntryLook(angle >= 135.0f || angle <= -135.0f);

@@ -106,12 +106,8 @@ public:
     void DecideAction() override;
 
     // ---- Decision helpers (GrobbDecision.cpp) ----
-    bool TryHandCard(int16_t level);
+    FIGHTER_BUTTON_DECISION_STEPS;
     bool TryWaveCommand(int16_t level);
-    bool TryCommands(int16_t level);
-    bool TryA(int16_t level);
-    bool TryB(int16_t level);
-    bool TryC(int16_t level);
 
     // ---- Computer and card-driven control (GrobbControl.cpp) ----
     void UpdateComputerControl() override;

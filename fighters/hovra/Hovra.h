@@ -310,13 +310,9 @@ private:
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     bool StartNormalAttack(int16_t action);
-    bool TryHandCard(int16_t level);
+    FIGHTER_BUTTON_DECISION_STEPS;
     // The first of `actions` (0: none) the level rule allows starts.
     bool TryCommand(int32_t skill, std::initializer_list<int16_t> actions, int16_t level);
-    bool TryCommands(int16_t level);
-    bool TryA(int16_t level);
-    bool TryB(int16_t level);
-    bool TryC(int16_t level);
 
     // ---- Giant form 605 and 730 (HovraGiant.cpp) ----
     // More than 10 above the ground.

@@ -289,13 +289,8 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStance();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateDashStop();
-    void UpdateHighJump();
-    void UpdateFlight();
 
     // ---- Normal attacks 300..418 (KardisNormals.cpp) ----
     bool StartNormal();

@@ -160,15 +160,10 @@ private:
     // ---- Movement 0..226 (KessinMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void UpdateRecovery();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateStandCrouch();
     void UpdateJump();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
     void UpdateGuardHop();
-    void UpdateHighJump();
-    void UpdateFlight();
 
     // ---- Normal attacks 300..330 (KessinNormals.cpp) ----
     bool StartNormal();
@@ -246,12 +241,8 @@ private:
     void UpdateCentreDash();
 
     // ---- Input decision helpers (KessinDecision.cpp) ----
-    bool TryHandCard(int16_t level);
+    FIGHTER_BUTTON_DECISION_STEPS;
     void RestartThreeStage();
-    bool TryCommands(int16_t level);
-    bool TryA(int16_t level);
-    bool TryB(int16_t level);
-    bool TryC(int16_t level);
 };
 
 // The character factory's constructor of Kessin.

@@ -77,7 +77,7 @@ void Kessin::UpdateJump() {
 bool Kessin::UpdateMovement() {
     static constexpr ActionRow<Kessin> kRows[] = {
         {0, 3, &Kessin::UpdateStandCrouch},     {6, 8, &Kessin::UpdateJump},
-        {197, 199, &Kessin::UpdateRecovery},    {200, 200, &Kessin::UpdateForwardDash},
+        {197, 199, &Kessin::UpdateGetUp},       {200, 200, &Kessin::UpdateForwardDash},
         {223, 223, &Kessin::UpdateForwardDash}, {201, 201, &Kessin::UpdateBackDash},
         {202, 203, &Kessin::UpdateAirDash},     {225, 226, &Kessin::UpdateAirDash},
         {224, 224, &Kessin::UpdateGuardHop},    {208, 212, &Kessin::UpdateHighJump},
@@ -87,7 +87,7 @@ bool Kessin::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Kessin::UpdateRecovery() {
+void Kessin::UpdateGetUp() {
     auto end = [this] {
         if (controlMode == 2) {
             SetAction(700);

@@ -259,12 +259,7 @@ private:
     bool StartHitReaction();
     void UpdateStandCrouch();
     void UpdateFall();
-    void UpdateRoll();
-    void UpdateDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
     bool StartNormal();
@@ -379,11 +374,7 @@ private:
     // A skill start (a built action only): from a command it needs the
     // skill test; from the hand card it is already allowed.
     bool TrySkill(int16_t action, int32_t slot, int16_t level, bool fromCard);
-    bool TryHandCard(int16_t level);
-    bool TryCommands(int16_t level);
-    bool TryA(int16_t level);
-    bool TryB(int16_t level);
-    bool TryC(int16_t level);
+    FIGHTER_BUTTON_DECISION_STEPS;
 
     // ---- Story actions (LisketStory.cpp) ----
     bool StartOwnStoryAction();

@@ -65,12 +65,12 @@ bool Lisket::StartHitReaction() {
 
 bool Lisket::UpdateMovement() {
     static constexpr ActionRow<Lisket> kRows[] = {
-        {0, 3, &Lisket::UpdateStandCrouch},  {11, 11, &Lisket::UpdateFall},
-        {197, 199, &Lisket::UpdateRoll},     {200, 200, &Lisket::UpdateDash},
-        {223, 223, &Lisket::UpdateDash},     {201, 201, &Lisket::UpdateBackDash},
-        {224, 224, &Lisket::UpdateBackDash}, {202, 203, &Lisket::UpdateAirDash},
-        {225, 226, &Lisket::UpdateAirDash},  {208, 212, &Lisket::UpdateHighJump},
-        {220, 222, &Lisket::UpdateHighJump}, {214, 214, &Lisket::UpdateFlight},
+        {0, 3, &Lisket::UpdateStandCrouch},     {11, 11, &Lisket::UpdateFall},
+        {197, 199, &Lisket::UpdateGetUp},       {200, 200, &Lisket::UpdateForwardDash},
+        {223, 223, &Lisket::UpdateForwardDash}, {201, 201, &Lisket::UpdateBackDash},
+        {224, 224, &Lisket::UpdateBackDash},    {202, 203, &Lisket::UpdateAirDash},
+        {225, 226, &Lisket::UpdateAirDash},     {208, 212, &Lisket::UpdateHighJump},
+        {220, 222, &Lisket::UpdateHighJump},    {214, 214, &Lisket::UpdateFlight},
         {217, 217, &Lisket::UpdateFlight},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
@@ -89,7 +89,7 @@ void Lisket::UpdateStandCrouch() {
 
 void Lisket::UpdateFall() { FallStep(); }
 
-void Lisket::UpdateRoll() {
+void Lisket::UpdateGetUp() {
     const int16_t id = actionId;
     if (id == 199) {
         StartFallIfUnsupported();
@@ -113,7 +113,7 @@ void Lisket::UpdateRoll() {
     if (EnteredFrame(3, 2)) FaceOpponent();
 }
 
-void Lisket::UpdateDash() {
+void Lisket::UpdateForwardDash() {
     const bool guardCancel = actionId == 223;
     StartFallIfUnsupported();
     keepMomentum = 1;

@@ -217,12 +217,7 @@ private:
     void Prologue();
     void UpdateStance();
     void UpdateLying();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal-attack steps (MorvelNormals.cpp) ----
     // Shot n at (dx, dy) along the facing, layer 1.

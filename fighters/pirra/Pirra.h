@@ -193,12 +193,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStandCrouch();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks and shots 300..418 (PirraNormals.cpp) ----
     bool StartNormal();

@@ -168,12 +168,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStand();
-    void UpdateRoll();
-    void UpdateDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateFlightStop();
 
     // ---- Normal attacks 300..418 (QorviNormals.cpp) ----

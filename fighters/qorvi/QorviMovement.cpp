@@ -89,12 +89,12 @@ bool Qorvi::UpdateMovement() {
     static constexpr PlainMovement kPlain = {7.0f,  7.0f, 6.0f, 6.0f, 17.5f,
                                              0.85f, 0.5f, 0.0f, true};
     static constexpr ActionRow<Qorvi> kRows[] = {
-        {0, 3, &Qorvi::UpdateStand},          {197, 199, &Qorvi::UpdateRoll},
-        {200, 200, &Qorvi::UpdateDash},       {223, 223, &Qorvi::UpdateDash},
-        {201, 201, &Qorvi::UpdateBackDash},   {224, 224, &Qorvi::UpdateBackDash},
-        {202, 203, &Qorvi::UpdateAirDash},    {225, 226, &Qorvi::UpdateAirDash},
-        {208, 212, &Qorvi::UpdateHighJump},   {220, 222, &Qorvi::UpdateHighJump},
-        {214, 214, &Qorvi::UpdateFlight},     {217, 217, &Qorvi::UpdateFlight},
+        {0, 3, &Qorvi::UpdateStand},           {197, 199, &Qorvi::UpdateGetUp},
+        {200, 200, &Qorvi::UpdateForwardDash}, {223, 223, &Qorvi::UpdateForwardDash},
+        {201, 201, &Qorvi::UpdateBackDash},    {224, 224, &Qorvi::UpdateBackDash},
+        {202, 203, &Qorvi::UpdateAirDash},     {225, 226, &Qorvi::UpdateAirDash},
+        {208, 212, &Qorvi::UpdateHighJump},    {220, 222, &Qorvi::UpdateHighJump},
+        {214, 214, &Qorvi::UpdateFlight},      {217, 217, &Qorvi::UpdateFlight},
         {215, 215, &Qorvi::UpdateFlightStop},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
@@ -110,7 +110,7 @@ void Qorvi::UpdateStand() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Qorvi::UpdateRoll() {
+void Qorvi::UpdateGetUp() {
     const int16_t id = actionId;
     const int16_t seq = sequenceIndex;
     auto faceOpponent = [this] {
@@ -140,7 +140,7 @@ void Qorvi::UpdateRoll() {
     if (EnteredFrame(3, 1)) faceOpponent();
 }
 
-void Qorvi::UpdateDash() {
+void Qorvi::UpdateForwardDash() {
     const bool guardCancel = actionId == 223;
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;

@@ -289,12 +289,7 @@ private:
     }
     void UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
     void UpdateJump();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateHomingFlight();
     // The flight's exit: turned to the opponent, into sequence `s` (keeping
     // the frame with `keepFrame`).

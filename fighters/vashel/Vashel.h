@@ -304,12 +304,7 @@ private:
     bool UpdateMovement();
     void UpdateStandCrouch();
     void UpdateJump();
-    void UpdateGetUp();
-    void UpdateDash();
-    void UpdateBackStep();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
     void UpdateGuardCancelDash();
 
     // ---- Normal attacks 300..418 (VashelNormals.cpp) ----

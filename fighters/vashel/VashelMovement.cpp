@@ -79,8 +79,8 @@ bool Vashel::StartMovement() {
 bool Vashel::UpdateMovement() {
     static constexpr ActionRow<Vashel> kRows[] = {
         {0, 3, &Vashel::UpdateStandCrouch},         {6, 8, &Vashel::UpdateJump},
-        {197, 199, &Vashel::UpdateGetUp},           {200, 200, &Vashel::UpdateDash},
-        {201, 201, &Vashel::UpdateBackStep},        {224, 224, &Vashel::UpdateBackStep},
+        {197, 199, &Vashel::UpdateGetUp},           {200, 200, &Vashel::UpdateForwardDash},
+        {201, 201, &Vashel::UpdateBackDash},        {224, 224, &Vashel::UpdateBackDash},
         {202, 203, &Vashel::UpdateAirDash},         {225, 226, &Vashel::UpdateAirDash},
         {208, 212, &Vashel::UpdateHighJump},        {220, 222, &Vashel::UpdateHighJump},
         {214, 214, &Vashel::UpdateFlight},          {217, 217, &Vashel::UpdateFlight},
@@ -137,7 +137,7 @@ void Vashel::UpdateGetUp() {
         FaceOpponent();
 }
 
-void Vashel::UpdateDash() {
+void Vashel::UpdateForwardDash() {
     StartFallIfUnsupported();
     keepMomentum = 1;
     if (speedX > 9.0f) speedX = std::max(speedX - 0.5f, 9.0f);
@@ -162,7 +162,7 @@ void Vashel::UpdateDash() {
     }
 }
 
-void Vashel::UpdateBackStep() {
+void Vashel::UpdateBackDash() {
     const bool guardCancel = actionId == 224;
     if (sequenceIndex == 0 && (frameIndex == 0 || (frameIndex == 1 && !guardCancel)))
         StartFallIfUnsupported();

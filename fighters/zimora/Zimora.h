@@ -162,12 +162,7 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStandCrouch();
-    void UpdateGetUp();
-    void UpdateForwardDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    FIGHTER_MOVEMENT_STEPS;
 
     // ---- Knock-back reactions 70..78, 88, 89, 145 (ZimoraReactions.cpp) ----
     bool StartReaction();

@@ -1,0 +1,29 @@
+// The framework's names for the families of steps a fighter writes for
+// itself. A fighter's class that defines every step of a family declares
+// the family with its one line here; each step is then defined in the
+// fighter's own files, and a fighter that lacks a step (or gives one
+// arguments) declares its steps one by one instead.
+#pragma once
+
+// The steps of the movement ids every fighter has: the get-ups 197..199
+// (the rolls and the rise in place), the forward dash 200, the back dash
+// 201, the air dashes 202..203, the high jumps 208..212 and the flight 214;
+// most fighters give the guard cancels 220..226 the same steps. The
+// fighter's movement table names them for its ids.
+#define FIGHTER_MOVEMENT_STEPS \
+    void UpdateGetUp();        \
+    void UpdateForwardDash();  \
+    void UpdateBackDash();     \
+    void UpdateAirDash();      \
+    void UpdateHighJump();     \
+    void UpdateFlight()
+
+// The rules of a decision kept in the usual order (`DecideInButtonOrder`):
+// the hand card, the special commands, then buttons 1, 2 and 3, each at the
+// decision's cancel level and true when it acted.
+#define FIGHTER_BUTTON_DECISION_STEPS \
+    bool TryHandCard(int16_t level);  \
+    bool TryCommands(int16_t level);  \
+    bool TryA(int16_t level);         \
+    bool TryB(int16_t level);         \
+    bool TryC(int16_t level)
