@@ -424,6 +424,11 @@ public:
         typed->childObjects.push_back(static_cast<CObj*>(this));
     }
 
+    // The owner's sound n (none once the owner is gone).
+    void Sound(int32_t n) {
+        if (fighter) fighter->PlayCharacterSe(n);
+    }
+
     C* fighter = nullptr;
     CObj* parentObject = nullptr;
     std::list<CObj*> childObjects;  // in spawn order

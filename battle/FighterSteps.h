@@ -1,8 +1,9 @@
 // The framework's names for the families of steps a fighter writes for
 // itself. A fighter's class that defines every step of a family declares
 // the family with its one line here; each step is then defined in the
-// fighter's own files, and a fighter that lacks a step (or gives one
-// arguments) declares its steps one by one instead.
+// fighter's own files. A fighter that lacks a step, gives one arguments or
+// defines the steps of a family in different areas declares its steps one
+// by one instead.
 #pragma once
 
 // The steps of the movement ids every fighter has: the get-ups 197..199
@@ -27,3 +28,13 @@
     bool TryA(int16_t level);         \
     bool TryB(int16_t level);         \
     bool TryC(int16_t level)
+
+// The overrides of Character a fighter's class file defines: the head of
+// the update with the dispatch of the running action, the start of an
+// action and the round's reset. The decision, the card-driven and computer
+// control and the script commands are declared with the areas that define
+// them.
+#define FIGHTER_CLASS_OVERRIDES  \
+    void Update() override;      \
+    void StartAction() override; \
+    void ResetForRound() override

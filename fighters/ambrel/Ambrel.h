@@ -56,7 +56,6 @@ private:
     // The owner is in sequence 0, frame 0 of an action first..last.
     bool OwnerAtActionStart(int16_t first, int16_t last) const;
     int32_t OwnerSkillLevel(int32_t k) const;
-    void Sound(int32_t n);
     CharacterObject* Emit(int16_t id, float sx, float sy, std::initializer_list<float> p) {
         return SpawnWith(id, sx, sy, facing, 1, p, 3);
     }
@@ -168,9 +167,7 @@ public:
     explicit Ambrel(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Ambrel.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Frames left of attack 412's signal to the waiting objects.

@@ -70,10 +70,6 @@ int32_t AmbrelObject::OwnerSkillLevel(int32_t k) const {
     return fighter ? fighter->SkillLevel(k) : 0;
 }
 
-void AmbrelObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 bool AmbrelObject::BurstOnSignal() {
     if (!fighter || fighter->objectSignalTime == 0) return false;
     Emit(826, x, y, {0.0f, 1.0f, 1.0f});

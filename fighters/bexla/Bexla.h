@@ -103,9 +103,7 @@ public:
     explicit Bexla(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Bexla.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
 
     // Hit-chain window of the finishing spell card.

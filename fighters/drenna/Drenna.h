@@ -141,9 +141,7 @@ public:
     explicit Drenna(const PlayerSetup& setup);
 
     // ---- Class, time effects, dispatch, script commands (Drenna.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
     // The three time effects of the update prologue: slowed time, time stop,
     // hold, each cut short by the others and by a knock-out.

@@ -153,9 +153,7 @@ public:
     explicit Elvask(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Elvask.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
     void UpdateCardDrivenControl() override;

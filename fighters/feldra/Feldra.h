@@ -129,9 +129,7 @@ public:
     explicit Feldra(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Feldra.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Own fields, cleared by the round reset: the card-driven volley's clock

@@ -130,9 +130,7 @@ public:
     explicit Gilvane(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Gilvane.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Own fields, all cleared by the round reset.

@@ -23,8 +23,6 @@ private:
     void Emit(int16_t id, float ex, float ey, std::initializer_list<float> p, int8_t l = 1) {
         SpawnWith(id, ex, ey, facing, l, p, 4);
     }
-    // The boss's sound n.
-    void Sound(int32_t n);
 
     bool OwnerIn(int16_t first, int16_t last) const;
     int32_t OwnerLevel(int32_t card) const;
@@ -97,9 +95,7 @@ public:
     explicit Grobb(const PlayerSetup& setup);
 
     // ---- Class, preamble, dispatch and script commands (Grobb.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
 
     // ---- Input decision (GrobbDecision.cpp) ----

@@ -28,10 +28,6 @@ int32_t GrobbObject::OwnerLevel(int32_t card) const {
     return fighter ? fighter->SkillLevel(card) : 0;
 }
 
-void GrobbObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 void GrobbObject::ShotStep(float add, float factor) {
     SetP(1, P(1) * factor + add);
     VelocityFromParameters();

@@ -42,7 +42,6 @@ private:
     void SitOnCreator(float dy);
     bool CreatorInHitReaction() const;
     int32_t CreatorSkillLevel(int32_t k) const;
-    void Sound(int32_t n);
     // A new object at (sx, sy) with this facing.
     CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
                           bool child = false) {
@@ -157,9 +156,7 @@ public:
     explicit Hovra(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Hovra.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Frames left of the opponent's spirit drain (spell 604).

@@ -58,10 +58,6 @@ int32_t HovraObject::CreatorSkillLevel(int32_t k) const {
     return fighter && k >= 0 && k < 32 ? fighter->bonusTable[k] : 0;
 }
 
-void HovraObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 // ---- Dispatch ----
 
 void HovraObject::StartAction() {

@@ -176,9 +176,7 @@ public:
     explicit Jandra(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Jandra.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
     void UpdateCardDrivenControl() override;

@@ -235,9 +235,7 @@ public:
 
     // ---- Class, round reset, drawing, per-frame head and dispatch
     // (Kardis.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void DrawSprite() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 

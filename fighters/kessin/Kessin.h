@@ -49,7 +49,6 @@ private:
     bool OwnerInHitReaction() const;
     bool OwnerDown() const;
     int32_t OwnerSkillLevel(int32_t i) const;
-    void Sound(int32_t n);
     // A new object at (cx, cy) with this facing and up to five parameters.
     CharacterObject* Child(int16_t id, float cx, float cy, std::initializer_list<float> p,
                            int8_t childLayer = 1);
@@ -122,10 +121,8 @@ public:
     ~Kessin() override;
 
     // ---- Class, status step, prologue and dispatch (Kessin.cpp) ----
-    void Update() override;
-    void StartAction() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateStatus() override;
-    void ResetForRound() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     KessinSnapshot snapshot;

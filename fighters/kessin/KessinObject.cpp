@@ -82,10 +82,6 @@ int32_t KessinObject::OwnerSkillLevel(int32_t i) const {
     return fighter && i >= 0 && i < 32 ? fighter->bonusTable[i] : 0;
 }
 
-void KessinObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 CharacterObject* KessinObject::Child(int16_t id, float cx, float cy, std::initializer_list<float> p,
                                      int8_t childLayer) {
     int32_t values[5] = {};

@@ -17,7 +17,6 @@ public:
     bool CreatorIn(int16_t action) const;
     bool CreatorInHitReaction() const;
     int32_t CreatorSkillLevel(int32_t k) const;
-    void Sound(int32_t n);
     CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
                           bool child = false) {
         return SpawnWith(id, sx, sy, facing, l, p, 4, child);
@@ -205,9 +204,7 @@ public:
     explicit Lisket(const PlayerSetup& setup);
 
     // ---- Class, round reset, update prologue and dispatch (Lisket.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
     // Fully opaque at once; the stealth timers keep running.
     void ResetFade();

@@ -20,10 +20,6 @@ int32_t LisketObject::CreatorSkillLevel(int32_t k) const {
     return fighter ? fighter->SkillLevel(k) : 0;
 }
 
-void LisketObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 void LisketObject::Dim(int32_t n) {
     const auto down = [this, n](int shift) {
         const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;

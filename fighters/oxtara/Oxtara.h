@@ -119,9 +119,7 @@ public:
     explicit Oxtara(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Oxtara.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Ticks left of the drain state: while it runs Oxtara heals by half the

@@ -98,9 +98,7 @@ public:
     explicit Pirra(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Pirra.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
 
     // Units 0..20 kept for the rain (object 827).
     int16_t objectStock = 0;

@@ -115,9 +115,7 @@ public:
     explicit Qorvi(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Qorvi.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 
     // Frames left of the counter-hit state (actions 530, 531, 611).

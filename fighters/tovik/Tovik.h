@@ -213,9 +213,7 @@ public:
     explicit Tovik(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Tovik.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 
     // The orbiting objects' shared state: command (0 none, 1 volley, 2..5

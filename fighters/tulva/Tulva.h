@@ -132,7 +132,6 @@ public:
     bool UpdateSpellObject();
 
 private:
-    void Sound(int32_t n);
     // Fade n with colour, ending at alpha n or below (true: ended).
     bool FadeBlueThrough(int32_t n);
     // The stage bounds (true: ended).
@@ -227,9 +226,7 @@ public:
     explicit Tulva(const PlayerSetup& setup);
 
     // ---- Class, prologue and dispatch (Tulva.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Own fields; the round reset clears them all.

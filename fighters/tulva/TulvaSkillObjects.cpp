@@ -23,10 +23,6 @@ bool TulvaObject::OwnerAtStart(int16_t first, int16_t last) const {
     return OwnerIn(first, last) && fighter->sequenceIndex == 0 && fighter->frameIndex == 0;
 }
 
-void TulvaObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 int32_t TulvaObject::OwnerLevel(int32_t slot) const {
     return fighter ? fighter->SkillLevel(slot) : 0;
 }

@@ -210,9 +210,7 @@ public:
     explicit Ulmeth(const PlayerSetup& setup);
 
     // ---- Class, round reset, per-frame head and dispatch (Ulmeth.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 
     // Own fields, cleared by the round reset.

@@ -167,7 +167,6 @@ private:
     // (VashelSpellObjects.cpp); true when the id is one of them ----
     bool StartSpellObject();
     bool UpdateSpellObject();
-    void Sound(int32_t n);
     // Creation parameter 3 as a doll index (its magnitude).
     int32_t DollIndex() const;
     // The trigger card 609/659 holds its sequence 1.
@@ -222,9 +221,7 @@ public:
     explicit Vashel(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Vashel.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     bool RunCharacterScriptCommand(int32_t command) override;
 
     // Orbiters (objects 830, up to three) and placed relays (objects 805 in

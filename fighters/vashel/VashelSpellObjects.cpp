@@ -13,10 +13,6 @@
 
 namespace {}  // namespace
 
-void VashelObject::Sound(int32_t n) {
-    if (fighter) fighter->PlayCharacterSe(n);
-}
-
 bool VashelObject::StartSpellObject() {
     if (StartSteeredDoll()) return true;
     const int32_t p2 = ParameterSequence();

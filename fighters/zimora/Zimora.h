@@ -102,9 +102,7 @@ public:
     explicit Zimora(const PlayerSetup& setup);
 
     // ---- Class, head of the update and dispatch (Zimora.cpp) ----
-    void Update() override;
-    void StartAction() override;
-    void ResetForRound() override;
+    FIGHTER_CLASS_OVERRIDES;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // Own fields, cleared by the round reset.
