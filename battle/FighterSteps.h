@@ -38,3 +38,16 @@
     void Update() override;      \
     void StartAction() override; \
     void ResetForRound() override
+
+// A content area's entry pair: Start<Area> begins the running action when
+// it is one of the area's, Update<Area> runs one update of it; each is true
+// when the action was the area's and false to hand it to the next area.
+#define FIGHTER_AREA_STEPS(Area) \
+    bool Start##Area();          \
+    bool Update##Area()
+
+// An object's own pair of steps: Start<Name> sets it up as it is made,
+// Update<Name> runs one update of it. Name is its id, or a word with the id.
+#define FIGHTER_OBJECT_STEPS(Name) \
+    void Start##Name();            \
+    void Update##Name()

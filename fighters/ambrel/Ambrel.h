@@ -66,38 +66,24 @@ private:
     void TailC();
     void TailD() { AdvanceOrEnd(); }
 
-    void Start800();
-    void Update800();
-    void Start801();
-    void Update801();
-    void Start810();
-    void Update810();
+    FIGHTER_OBJECT_STEPS(800);
+    FIGHTER_OBJECT_STEPS(801);
+    FIGHTER_OBJECT_STEPS(810);
     void Update811();
-    void Start812();
-    void Update812();
-    void Start815();
-    void Update815();
-    void Start817();
-    void Update817();
-    void Start821();
-    void Update821();
-    void Start822();
-    void Update822();
-    void Start825();
-    void Update825();
-    void Start826();
-    void Update826();
-    void Start827();
-    void Update827();
-    void Start830();
-    void Update830();
-    void Start850();
-    void Update850();
+    FIGHTER_OBJECT_STEPS(812);
+    FIGHTER_OBJECT_STEPS(815);
+    FIGHTER_OBJECT_STEPS(817);
+    FIGHTER_OBJECT_STEPS(821);
+    FIGHTER_OBJECT_STEPS(822);
+    FIGHTER_OBJECT_STEPS(825);
+    FIGHTER_OBJECT_STEPS(826);
+    FIGHTER_OBJECT_STEPS(827);
+    FIGHTER_OBJECT_STEPS(830);
+    FIGHTER_OBJECT_STEPS(850);
 
     // ---- Objects of the spell cards and the story, 852..999
     // (AmbrelSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     // Own steps of the spell and story objects.
     // The spark flare of 850 (sequence 1) and 853 (3): grows, rises, fades
     // from t 30 (true: it ended).
@@ -202,14 +188,12 @@ private:
     bool AirEndRule();
 
     // ---- Movement 0..226 (AmbrelMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStance();
     FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks 300..418 and 500 (AmbrelNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void UpdateGroundA();
     // The far strike 301 (also the body of the system card 696).
     void UpdateFarA();
@@ -231,13 +215,11 @@ private:
     void DiscPair(float a, float cx, float cy, float p1);
 
     // ---- Skill-card moves 501..571 (AmbrelSkills.cpp) ----
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
 
     // ---- Spell cards 600..611, system cards 695, 696, story moves 710..732
     // (AmbrelSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
 
     // ---- Skill-card moves 501..571 (AmbrelSkills.cpp), own steps ----
 public:
@@ -300,8 +282,7 @@ private:
     void UpdateSystemCard();
 
     // ---- Story-phase moves 710..732 (AmbrelStoryMoves.cpp) ----
-    bool StartStoryMove();
-    bool UpdateStoryMove();
+    FIGHTER_AREA_STEPS(StoryMove);
     // Sequence 1 of a story move is held 120 updates.
     void HoldStorySequence();
     void UpdateOrbScatter();
@@ -318,8 +299,7 @@ private:
     FIGHTER_BUTTON_DECISION_STEPS;
 
     // ---- Story actions 770, 795, 797, 798 (AmbrelStory.cpp) ----
-    bool StartOwnStoryAction();
-    bool UpdateOwnStoryAction();
+    FIGHTER_AREA_STEPS(OwnStoryAction);
     void UpdateEntrance();
     // A walk of the card-driven control; its end test.
     void ControlWalk();

@@ -16,11 +16,9 @@ public:
 
     // ---- Spell-card objects 850..891 (BexlaSpellObjects.cpp) ----
     // True when the id is one of the spell-card objects.
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     // ---- Card and story objects 900..971 (BexlaStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
 
 private:
     // BexlaObject.cpp
@@ -114,33 +112,27 @@ public:
 
     // ---- Movement and knock-downs (BexlaMovement.cpp) ----
     // True when the id is one of this file's; the action ran one tick.
-    bool UpdateMovement();
-    bool StartMovement();
+    FIGHTER_AREA_STEPS(Movement);
     // Spawns object 951 unless one is out.
     void SpawnReactionObject();
 
     // ---- Normal attacks 300..418 (BexlaNormals.cpp) ----
     // True when the id is one of this file's; the action ran one tick.
-    bool UpdateNormal();
-    bool StartNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // ---- Special moves 500..573 (BexlaSpecials.cpp) ----
-    bool UpdateSpecial();
-    bool StartSpecial();
+    FIGHTER_AREA_STEPS(Special);
     // ---- Spell cards 600..669 (BexlaSpellCards.cpp) ----
     // True when the id is one of the spell cards; the action ran one tick.
-    bool UpdateSpellCard();
-    bool StartSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // ---- Card-use and story actions 690..799 (BexlaStory.cpp) ----
     // True when the id is one of Bexla's own here; the action ran one tick.
-    bool UpdateStoryAction();
-    bool StartStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     // The battle difficulty 0..3 the story actions scale with.
     static int32_t Difficulty();
     // The current frame's fire point (x along the facing, y downward).
     void FirePoint(float* px, float* py) const;
     // BexlaPhaseActions.cpp: the card-phase attacks 710..740.
-    bool StartPhaseAction();
-    bool UpdatePhaseAction();
+    FIGHTER_AREA_STEPS(PhaseAction);
 
     // ---- Input decision (BexlaDecision.cpp) ----
     void DecideAction() override;

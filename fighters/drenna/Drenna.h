@@ -89,8 +89,7 @@ private:
     void UpdateOrbit810();
     void UpdateBouncer811();
     void UpdateTrailing812();
-    void StartRing815();
-    void UpdateRing815();
+    FIGHTER_OBJECT_STEPS(Ring815);
     void RicochetBounce();
     void UpdateRicochet816();
     void UpdateCued817();
@@ -160,14 +159,11 @@ public:
 
     // ---- Movement (DrennaMovement.cpp) ----
     // True when the id is one of this file's; the action ran one tick.
-    bool UpdateMovement();
-    bool StartMovement();
+    FIGHTER_AREA_STEPS(Movement);
 
     // ---- Normal attacks 300..418 (DrennaNormals.cpp, DrennaKnifeNormals.cpp) ----
-    bool UpdateNormal();
-    bool StartNormal();
-    bool UpdateKnifeNormal();
-    bool StartKnifeNormal();
+    FIGHTER_AREA_STEPS(Normal);
+    FIGHTER_AREA_STEPS(KnifeNormal);
 
     // ---- Skill-card specials 500..571 and the scatter 599 (DrennaSkills.cpp) ----
     bool UpdateSkill();
@@ -176,14 +172,12 @@ public:
     int32_t SkillLevel(int32_t slot) const;
 
     // ---- Spell cards (DrennaSpellCards.cpp) ----
-    bool UpdateSpellCard();
-    bool StartSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // Spell-card actions built; the decision starts no other.
     static bool SpellCardBuilt(int32_t action);
 
     // ---- Story and card-driven actions 700..799 (DrennaStory.cpp) ----
-    bool UpdateStoryAction();
-    bool StartStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     // The match difficulty 0..3 the story actions scale with.
     static int32_t Difficulty();
 

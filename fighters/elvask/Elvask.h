@@ -49,22 +49,18 @@ private:
     bool FollowParent();
 
     // ---- Objects of the normal attacks (ElvaskObject.cpp) ----
-    void StartShot800();
-    void UpdateShot800();
+    FIGHTER_OBJECT_STEPS(Shot800);
     void Burst800();
     void Launch800(float speed);
-    void StartWave805();
-    void UpdateWave805();
-    void StartBall806();
-    void UpdateBall806();
+    FIGHTER_OBJECT_STEPS(Wave805);
+    FIGHTER_OBJECT_STEPS(Ball806);
     void UpdateFlightOverlay950();
     void UpdateHudGauge996();
     void UpdateGuardBarrier998();
     void UpdateStoryObject();
 
     // ---- Objects of skills 1 and 2 (ElvaskSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     void UpdateBall810();
     void UpdatePillar811();
     void UpdateOrb812();
@@ -77,15 +73,12 @@ private:
     void UpdateDartPieces();
 
     // ---- Objects of the spell cards (ElvaskSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void UpdateBall863();
     void UpdateWalker854();
-    void StartBlast855();
-    void UpdateBlast855();
+    FIGHTER_OBJECT_STEPS(Blast855);
     void UpdateSpray859();
-    void UpdateStreak860();
-    void StartStreak860();
+    FIGHTER_OBJECT_STEPS(Streak860);
     void UpdateTrail860();
     void UpdateLaser860();
     // A falling debris piece: spins down, grows and fades by fade (854,
@@ -95,8 +88,7 @@ private:
     void ScrollBeam(float scroll, float length, float height);
 
     // ---- Orbs of the spell cards (ElvaskSpellOrbs.cpp) ----
-    bool StartSpellOrb();
-    bool UpdateSpellOrb();
+    FIGHTER_AREA_STEPS(SpellOrb);
     void UpdateOrb851();
     void UpdatePentagram852();
     void UpdateSphere856();
@@ -123,8 +115,7 @@ private:
     void UpdateSpark970();
 
     // ---- Gauge objects of skills 3 and 4 (ElvaskGaugeObjects.cpp) ----
-    bool StartGaugeObject();
-    bool UpdateGaugeObject();
+    FIGHTER_AREA_STEPS(GaugeObject);
     // Alpha 0, scale 0.05 x 3, the sprite offset from the frame's spawn
     // point (handOffset) or (0, 100).
     void GaugeStart(bool handOffset);
@@ -201,8 +192,7 @@ private:
     bool FallInto(int16_t s);
 
     // ---- Movement 0..226 (ElvaskMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     FIGHTER_MOVEMENT_STEPS;
     void UpdateFlightStop();
@@ -210,8 +200,7 @@ private:
     void UpdateAirGuardCancel();
 
     // ---- Normal attacks 300..418 (ElvaskNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void UpdateGroundNormal();
     void UpdateAirNormal();
     void UpdateShotFan();
@@ -221,8 +210,7 @@ private:
     void UpdateDashNormal();
 
     // ---- Skill-card specials 500..571 (ElvaskSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     // One spirit orb and 50 card gauge, at the action's event frame.
     void Cost();
     void UpdateGroundSpecial();
@@ -231,8 +219,7 @@ private:
     void SpecialEvents();
 
     // ---- Spell cards 600..651 (ElvaskSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // The declaration, once per action (spellDeclared), at the given place
     // or at the spawn point.
     void Declare(float ex, float ey, bool advanceForecast = true);
@@ -255,12 +242,10 @@ private:
     void UpdateLeapingStar613();
 
     // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
 
     // ---- Story intro and attacks 710..770 (ElvaskStoryControl.cpp) ----
-    bool StartStoryAttack();
-    bool UpdateStoryAttack();
+    FIGHTER_AREA_STEPS(StoryAttack);
     void UpdateStorySpread();
     void UpdateStoryVolley();
     // The charge of the story attacks in its two sequences.

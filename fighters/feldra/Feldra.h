@@ -28,48 +28,32 @@ private:
     void SpawnNear(int16_t id, float r, int8_t l, float sequence);
 
     // ---- The shot family and the normals' objects (FeldraObject.cpp) ----
-    void StartFragment();
-    void UpdateFragment();
+    FIGHTER_OBJECT_STEPS(Fragment);
     void UpdateGlow();
     void Burst(int32_t k);
     bool UpdateRemnant();
     bool EndsOnContact5();
-    void StartShot800();
-    void UpdateShot800();
-    void StartShot801();
-    void UpdateShot801();
-    void StartSwing848();
-    void UpdateSwing848();
+    FIGHTER_OBJECT_STEPS(Shot800);
+    FIGHTER_OBJECT_STEPS(Shot801);
+    FIGHTER_OBJECT_STEPS(Swing848);
     void UpdateGuardFlash998();
 
     // ---- Objects of the skills' first versions (FeldraSkillObjects.cpp) ----
-    void StartSeeker();
-    void UpdateSeeker();
-    void StartSkill815();
-    void UpdateSkill815();
-    void StartBomb812();
-    void UpdateBomb812();
-    void StartSkill820();
-    void UpdateSkill820();
+    FIGHTER_OBJECT_STEPS(Seeker);
+    FIGHTER_OBJECT_STEPS(Skill815);
+    FIGHTER_OBJECT_STEPS(Bomb812);
+    FIGHTER_OBJECT_STEPS(Skill820);
     void Orbit820();
-    void StartSkill825();
-    void UpdateSkill825();
+    FIGHTER_OBJECT_STEPS(Skill825);
 
     // ---- Objects of the skills' card versions (FeldraVersionObjects.cpp) ----
-    void StartBeam811();
-    void UpdateBeam811();
-    void StartOrb816();
-    void UpdateOrb816();
-    void StartBouncer817();
-    void UpdateBouncer817();
-    void StartSteered821();
-    void UpdateSteered821();
-    void StartGlow822();
-    void UpdateGlow822();
-    void StartBurst826();
-    void UpdateBurst826();
-    void StartStrike827();
-    void UpdateStrike827();
+    FIGHTER_OBJECT_STEPS(Beam811);
+    FIGHTER_OBJECT_STEPS(Orb816);
+    FIGHTER_OBJECT_STEPS(Bouncer817);
+    FIGHTER_OBJECT_STEPS(Steered821);
+    FIGHTER_OBJECT_STEPS(Glow822);
+    FIGHTER_OBJECT_STEPS(Burst826);
+    FIGHTER_OBJECT_STEPS(Strike827);
     // A seeker's return at a camera edge: true when it reached one.
     bool AtCameraEdge() const;
     // The animation has just run from sequence 0 into sequence 1.
@@ -78,45 +62,30 @@ private:
     // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
     bool FighterDefeated() const;
     void RearmOneHitAfter(int32_t frames);
-    void StartRing900();
-    void UpdateRing900();
+    FIGHTER_OBJECT_STEPS(Ring900);
     void PlaceOnRing900();
-    void StartSpiral901();
-    void UpdateSpiral901();
-    void StartSplit902();
-    void UpdateSplit902();
-    void StartVolley920();
-    void UpdateVolley920();
+    FIGHTER_OBJECT_STEPS(Spiral901);
+    FIGHTER_OBJECT_STEPS(Split902);
+    FIGHTER_OBJECT_STEPS(Volley920);
     void CircleRule920();
-    void StartStand922();
-    void UpdateStand922();
+    FIGHTER_OBJECT_STEPS(Stand922);
 
     // ---- Objects of the spell cards (FeldraSpellObjects.cpp) ----
-    void StartCurl();
-    void UpdateCurl();
-    void StartOrb851();
-    void UpdateOrb851();
-    void StartSoul852();
-    void UpdateSoul852();
-    void StartRing858();
-    void UpdateRing858();
+    FIGHTER_OBJECT_STEPS(Curl);
+    FIGHTER_OBJECT_STEPS(Orb851);
+    FIGHTER_OBJECT_STEPS(Soul852);
+    FIGHTER_OBJECT_STEPS(Ring858);
     void GrowOrShrinkAtHand();
-    bool StartSlowingShot();
-    bool UpdateSlowingShot();
+    FIGHTER_AREA_STEPS(SlowingShot);
     // The soul and curse shots' flight: true when the frame ended.
     bool UpdateSoulShot(bool curse);
 
     // ---- Objects of the other spell cards (FeldraSummonObjects.cpp) ----
-    void StartSpirits854();
-    void UpdateSpirits854();
-    void StartCurse855();
-    void UpdateCurse855();
-    void StartPillar857();
-    void UpdatePillar857();
-    void StartFan859();
-    void UpdateFan859();
-    void StartRing869();
-    void UpdateRing869();
+    FIGHTER_OBJECT_STEPS(Spirits854);
+    FIGHTER_OBJECT_STEPS(Curse855);
+    FIGHTER_OBJECT_STEPS(Pillar857);
+    FIGHTER_OBJECT_STEPS(Fan859);
+    FIGHTER_OBJECT_STEPS(Ring869);
     // Places a ring element of 869 by Feldra's ring angle; returns the
     // element's drawing layer.
     int8_t RingRule869(bool place);
@@ -163,16 +132,14 @@ private:
                int8_t objectFacing = 0);
 
     // ---- Movement 0..226 (FeldraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     FIGHTER_MOVEMENT_STEPS;
     void UpdateFlight217();
     void FlightLanding(int16_t firstEnd);
 
     // ---- Normal attacks 300..418 (FeldraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     bool GroundStep(float runDown, int16_t endAction);
     void Swing(float k, float dx = 0.0f, float dy = 0.0f);
     void Aim();
@@ -195,8 +162,7 @@ private:
     void UpdateLeap418();
 
     // ---- Special moves, first versions (FeldraSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     void PayForMove();
     bool GroundSpecialStep();
     bool AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame);
@@ -207,8 +173,7 @@ private:
     void UpdateSkill3();
 
     // ---- Special moves, the cards' versions (FeldraSkillVersions.cpp) ----
-    bool StartSkillVersion();
-    bool UpdateSkillVersion();
+    FIGHTER_AREA_STEPS(SkillVersion);
     void UpdateBeamSeeker();
     void UpdateGreatOrb();
     void UpdateBouncers();
@@ -225,15 +190,13 @@ private:
 
     // ---- Spell cards 600, 603, 606 and system cards 695, 696
     // (FeldraSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     bool UpdateSystemCard();
     bool UpdateAirOrb651();
     void RingOfFour(int16_t id, float s1, float s2);
 
     // ---- Spell cards 604, 605, 607, 609, 619 and 657 (FeldraSpellSummons.cpp) ----
-    bool StartSummonSpell();
-    bool UpdateSummonSpell();
+    FIGHTER_AREA_STEPS(SummonSpell);
     bool HoldSpellSequence(int16_t s, int32_t n);
     void UpdateSpiritsAndCurse();
     void UpdatePillars();
@@ -250,8 +213,7 @@ private:
     void VolleyStep();
 
     // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     bool LandsNext() const;
     void UpdateTumble709();
     void UpdateBarrage710();

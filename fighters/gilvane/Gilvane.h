@@ -46,17 +46,13 @@ private:
     void PlaceMask(float mx, float my, float sx, float sy);
 
     // ---- Objects of the normal attacks (GilvaneObject.cpp) ----
-    void StartShot800();
-    void UpdateShot800();
-    void StartBolt801();
-    void UpdateBolt801();
-    void StartBody848();
-    void UpdateBody848();
+    FIGHTER_OBJECT_STEPS(Shot800);
+    FIGHTER_OBJECT_STEPS(Bolt801);
+    FIGHTER_OBJECT_STEPS(Body848);
     void UpdateGuardFlash998();
 
     // ---- Objects of the spell cards (GilvaneSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void UpdateStone855();
     void StoneBurst855(int32_t s, float ringGrowth);
     void UpdateCircle860();
@@ -64,8 +60,7 @@ private:
     void UpdateBolt851();
     void UpdateOrb852();
     void UpdateSphere853();
-    void UpdateCircle854();
-    void StartCircle854();
+    FIGHTER_OBJECT_STEPS(Circle854);
     void UpdateBolt861();
     void UpdatePillar862();
     void UpdateSeed863();
@@ -74,8 +69,7 @@ private:
 
     // ---- Objects of the later spell cards and the story barrages
     // (GilvaneLateSpellObjects.cpp) ----
-    bool StartLateSpellObject();
-    bool UpdateLateSpellObject();
+    FIGHTER_AREA_STEPS(LateSpellObject);
     void UpdateBarrier856();
     void UpdateSpark857();
     void UpdateEmitter910();
@@ -89,8 +83,7 @@ private:
     void DriftingParticle(int32_t fade, uint32_t colourMask);
 
     // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     void UpdateBolt810();
     void Burst810();
     void UpdatePillar815();
@@ -100,15 +93,12 @@ private:
     void UpdateShot811();
     void UpdateBody812();
     void UpdateDisc826();
-    void StartLance825();
-    void UpdateLance825();
-    void StartSpike831();
-    void UpdateSpike831();
+    FIGHTER_OBJECT_STEPS(Lance825);
+    FIGHTER_OBJECT_STEPS(Spike831);
     void UpdateGlow832();
 
     // ---- Objects of the upper skill versions (GilvaneUpperSkillObjects.cpp) ----
-    bool StartUpperSkillObject();
-    bool UpdateUpperSkillObject();
+    FIGHTER_AREA_STEPS(UpperSkillObject);
     void UpdateBubble816();
     void UpdateSticky817();
     void UpdateWhirl821();
@@ -171,8 +161,7 @@ private:
     void SkillCost();
 
     // ---- Movement 0..226 (GilvaneMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     void UpdateJump();
     void UpdateGetUp();
@@ -194,8 +183,7 @@ private:
     void UpdateAirGuardCancelBack();
 
     // ---- Normal attacks 300..418 (GilvaneNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // The aim toward the opponent, clamped to [lo, hi].
     float AimClamped(float lo, float hi) const;
     void Rearm(int32_t m, bool hitCheck);
@@ -214,8 +202,7 @@ private:
     void UpdateCAttack();
 
     // ---- Skill-card actions 500..599 (GilvaneSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     void UpdateBolt500();
     void UpdatePillar520();
     void UpdateRise540();
@@ -236,8 +223,7 @@ private:
     void WindRing();
 
     // ---- Spell-card actions 600..699 (GilvaneSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // The common beginning of a spell action on the ground; the declaration.
     void SpellGround();
     // The spell's common beginning, the end of its sequence 1 after `hold`
@@ -257,11 +243,9 @@ private:
     void UpdateGroundVolley(bool pairs);
 
     // ---- Story actions (GilvaneStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     // ---- Story barrages 710, 720, 721 (GilvaneBarrages.cpp) ----
-    bool StartBarrage();
-    bool UpdateBarrage();
+    FIGHTER_AREA_STEPS(Barrage);
     void UpdateVolley720();
     // The spin duty of 710's sequence 1 (runs even in hit stop).
     void UpdateSpin710();

@@ -41,8 +41,7 @@ private:
     bool GlowStep();
 
     // ---- Objects of the normal attacks and skills 800..848 (GrobbObject.cpp) ----
-    bool StartShotObject();
-    bool UpdateShotObject();
+    FIGHTER_AREA_STEPS(ShotObject);
     void StartShotFamily(int8_t glowLayer);
     void UpdateShotFamily(int32_t breakCount, int32_t life, int32_t burst);
     void Update801();
@@ -65,8 +64,7 @@ private:
     void Update848();
 
     // ---- Spell-card and story objects 850..998 (GrobbSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void StartRock();
     void UpdateRings(float rockGravity);
     void UpdateMeteor();
@@ -76,18 +74,15 @@ private:
     void Update949();
     void Update970();
     void Update998();
-    void StartSpellCardObject();
-    void UpdateSpellCardObject();
+    FIGHTER_OBJECT_STEPS(SpellCardObject);
     void StartWaveBullet(bool bolt);
     void StartPiece();
     void UpdateAuraOrStorm(bool storm);
     void UpdateChargeGlow();
     void UpdateLatch();
     void Satellite(float a, float b, float drain);
-    void StartSatellite();
-    void UpdateSatellite();
-    void StartLatchPiece();
-    void UpdateLatchPiece();
+    FIGHTER_OBJECT_STEPS(Satellite);
+    FIGHTER_OBJECT_STEPS(LatchPiece);
 };
 
 class Grobb : public CharacterEx {
@@ -162,8 +157,7 @@ private:
     int16_t AimAtOpponent(int32_t limit) const;
 
     // ---- Movement 0..226 and hit reactions (GrobbMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStance();
     void UpdateWalk();
     void UpdateJump();
@@ -177,8 +171,7 @@ private:
     void UpdateFlight();
     void UpdateFlightStop();
     void UpdateHomingFlight();
-    bool StartReaction();
-    bool UpdateReaction();
+    FIGHTER_AREA_STEPS(Reaction);
     void UpdateKnockBack();
     void UpdateKnockDown();
     void UpdatePhaseBreak();

@@ -54,19 +54,14 @@ private:
     }
 
     // Objects of the normal attacks and the first skills (HovraObject.cpp).
-    void Start800();
-    void Update800();
-    void Start801();
-    void Update801();
-    void Start810();
-    void Update810();
-    void Start811();
-    void Update811();
+    FIGHTER_OBJECT_STEPS(800);
+    FIGHTER_OBJECT_STEPS(801);
+    FIGHTER_OBJECT_STEPS(810);
+    FIGHTER_OBJECT_STEPS(811);
     void Update848();
 
     // Objects of the later skill cards (HovraSkillObjects.cpp).
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     bool BleachOrFade(int32_t n, int32_t fade, bool clearFirst);
     void Start815();
     // The orb's spark (sequences 4 and 5): spin, angle and scale from p3.
@@ -93,8 +88,7 @@ private:
     void Update823();
 
     // Objects of the spell cards (HovraSpellObjects.cpp).
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void UpdateGlow();
     // The grab orb 850 and the seal orb 853, and their sparks flying in,
     // which stick to the orb within sqrt(`stick`).
@@ -127,14 +121,11 @@ private:
     void Start855();
     void Wave855();
     void Update855();
-    void Start920();
-    void Update920();
-    void Start921();
-    void Update921();
+    FIGHTER_OBJECT_STEPS(920);
+    FIGHTER_OBJECT_STEPS(921);
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     bool CreatorDown() const;
     void UpdateVortex();
     void Update910();
@@ -188,8 +179,7 @@ private:
     }
 
     // ---- Movement 0..226 (HovraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStance();
     void UpdateGetUp();
     void UpdateGroundDash();
@@ -199,8 +189,7 @@ private:
     void UpdateFlight();
 
     // ---- Normal attacks 300..418 and 500 (HovraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // The release rule: a break in the hold of button b clears the hold flag.
     void ReleaseRule(int32_t b) {
         if (buttons[b] == 0) ButtonHeld() = 0;
@@ -246,8 +235,7 @@ private:
                float kind);
 
     // ---- Skill-card moves 501..531 (HovraSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     // One orb with a delay of 120 and 50 card points.
     void SkillCost();
     void UpdateArmouredShot();
@@ -259,8 +247,7 @@ private:
     void UpdateBoulderToss();
 
     // ---- Skill-card moves 540..566 (HovraLaterSkills.cpp) ----
-    bool StartLaterSkill();
-    bool UpdateLaterSkill();
+    FIGHTER_AREA_STEPS(LaterSkill);
     void UpdateFloatingShots();
     // An orbiting mote 817 of the hover.
     void OrbitMote();
@@ -269,8 +256,7 @@ private:
     void UpdateVortexThrow();
 
     // ---- Spell cards 600..604, 650, system cards 695, 696 (HovraSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
     // The spell card's declaration at (dx, dy) from Hovra.
     void Declare(float dx, float dy);
     // The held opponent at (dx along the facing, dy) turned to `angle`.
@@ -284,16 +270,14 @@ private:
     void UpdateSystemCard();
 
     // ---- The grab 570/571, the stream 562 and the row 599 (HovraGrab.cpp) ----
-    bool StartGrab();
-    bool UpdateGrab();
+    FIGHTER_AREA_STEPS(Grab);
     void CarryOpponent(float dx, float dy, float angle, int32_t action);
     void UpdateCommandGrab();
     void UpdateAimedStream();
     void UpdateEruptionRow();
 
     // ---- Spell cards 607, 608 and 612 (HovraLaterSpells.cpp) ----
-    bool StartLaterSpell();
-    bool UpdateLaterSpell();
+    FIGHTER_AREA_STEPS(LaterSpell);
     // The current frame's point, x along the facing and y downward.
     float FramePointX() const;
     float FramePointY() const;
@@ -326,8 +310,7 @@ private:
     void UpdateGiant();
 
     // ---- Story-phase moves 707..751 (HovraPhases.cpp) ----
-    bool StartPhaseAction();
-    bool UpdatePhaseAction();
+    FIGHTER_AREA_STEPS(PhaseAction);
     void UpdateDash707();
     void UpdateHop708();
     void UpdateCharge();
@@ -344,8 +327,7 @@ private:
     void UpdateWhirl();
 
     // ---- Story actions 770, 795, 797, 798 (HovraStory.cpp) ----
-    bool StartOwnStoryAction();
-    bool UpdateOwnStoryAction();
+    FIGHTER_AREA_STEPS(OwnStoryAction);
     // A rising mote 999 from 100 above Hovra; `Motes` a ring of `count`.
     void Mote();
     void Motes(int32_t count, int32_t speedRange, float baseSpeed);

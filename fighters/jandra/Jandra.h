@@ -62,10 +62,8 @@ private:
     void UpdateSparkB();
     void UpdateRubble();
     bool PuffGrow();
-    void StartShard();
-    void UpdateShard();
-    void StartFragment();
-    void UpdateFragment();
+    FIGHTER_OBJECT_STEPS(Shard);
+    FIGHTER_OBJECT_STEPS(Fragment);
     void StartFlashRing();
     void UpdateFlash();
     // n fragments of `id` thrown upward: sequence `first`, or first + 1 when
@@ -73,8 +71,7 @@ private:
     void Shatter(int32_t n, int16_t id, int16_t first = 8);
 
     // ---- Objects of the shot attacks 800..808 (JandraObject.cpp) ----
-    bool StartShotObject();
-    bool UpdateShotObject();
+    FIGHTER_AREA_STEPS(ShotObject);
     void BurstShot();
     // Sequences 2..6 of the three shots: spark A, chip, bouncers, flake.
     void UpdateShotDebris();
@@ -87,8 +84,7 @@ private:
     void ExplodeGrenade();
 
     // ---- Objects of the skill-card specials 810..827 (JandraSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     void SparkBurst();
     void RingBurst();
     float SplinterBase(int32_t& n) const;
@@ -120,8 +116,7 @@ private:
     void UpdateDecoration827();
 
     // ---- Objects of the spell cards 850..863 (JandraSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     // Scale sin(2 x elapsed) x 0.25 + first work value; the value grows by step.
     void Pulse(float step);
     // The pieces 827, 857 and 858 share in their sequences 1..6: debris,
@@ -150,8 +145,7 @@ private:
     void UpdateBeam863();
 
     // ---- Storms of the story patterns 900 and 910 (JandraStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     bool BoundsC() { return EndOutside(-100.0f, 1380.0f, -100.0f, 900.0f); }
     bool OwnerInHitReaction() const;
     // The orbs: follow the owner `height` above while `held`, else shrink out.
@@ -163,8 +157,7 @@ private:
     void BurstLargeDart910();
 
     // ---- Particles and other objects 848, 990, 998, 999 (JandraObject.cpp) ----
-    bool StartOtherObject();
-    bool UpdateOtherObject();
+    FIGHTER_AREA_STEPS(OtherObject);
     void UpdateParticle848();
     void UpdateFlash990();
     void UpdateGuard998();
@@ -204,8 +197,7 @@ private:
     void DashBurst(float x125, float x126, float height, int8_t effectFacing);
 
     // ---- Movement 0..226 (JandraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateJump();
     void UpdateHighJump();
     void UpdateHop();
@@ -216,8 +208,7 @@ private:
     void UpdateFlight();
 
     // ---- Normal attacks 300..418 (JandraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // Air frame: gravity, landing into sequence `into` (or land when -1)
     // while the sequence is below `until`; true when it landed.
     bool AirFrame(int16_t into, int16_t until);
@@ -235,8 +226,7 @@ private:
     void UpdateGrenadeThrow();
 
     // ---- Skill-card specials 500..599 (JandraSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     void SkillCost(int16_t delay = 120);
     // Air frame of a special: gravity and the landing into `landing`; in the
     // landing sequence the floor test instead. True when the frame ends.
@@ -256,8 +246,7 @@ private:
     void UpdateScatter();
 
     // ---- Spell cards 600..689 (JandraSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // The declaration: opponent's time stop, sound, effect 115 at (px, py),
     // the front card used with its banner, the two weather hooks.
     void Declare(float px, float py);
@@ -279,8 +268,7 @@ private:
 
     // ---- System-card, story and scene actions (JandraStory.cpp); the
     // card-driven control and script commands are JandraStoryControl.cpp ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     void UpdateStoryDash707();
     void UpdateStoryDash708();
     // 710 and 711: the rain or the ring of motes, then the aimed volley.

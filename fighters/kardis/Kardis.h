@@ -35,18 +35,15 @@ public:
                         float sy);
 
 private:
-    bool StartSharedObject();
-    bool UpdateSharedObject();
+    FIGHTER_AREA_STEPS(SharedObject);
     // The owner's current frame point i (0 the anchor, 1 the second point).
     AnchorPoint OwnerPoint(int32_t i) const;
-    void Start970();
-    void Update970();
+    FIGHTER_OBJECT_STEPS(970);
     void Update990();
     void Update998();
 
     // ---- Objects of the normal attacks 800..809 (KardisNormalObjects.cpp) ----
-    bool StartNormalObject();
-    bool UpdateNormalObject();
+    FIGHTER_AREA_STEPS(NormalObject);
     // The object ends when its owner is in a hit reaction, with a effects
     // 200 and b effects 201 (true).
     bool Burst(int32_t a, int32_t b);
@@ -76,27 +73,23 @@ private:
 
     // ---- Objects of skill cards 102/106/110 and 103/107/111, and 848
     // (KardisSkillObjects.cpp) ----
-    bool StartSkillObjectB();
-    bool UpdateSkillObjectB();
+    FIGHTER_AREA_STEPS(SkillObjectB);
     void Update825();
     // The inflowing streak and mote sit at angle P0, distance P1 from the
     // parent (PlaceInflow); their step (true: the object ended).
     void PlaceInflow();
     bool InflowStep();
     void StartRingOrInflow();
-    void Start820();
-    void Update820();
+    FIGHTER_OBJECT_STEPS(820);
     // The sun in its stages 0..2 (sequences 0..2) and its burst.
     void SunStep();
     void SunBurst(int32_t stage);
-    void Start822();
-    void Update822();
+    FIGHTER_OBJECT_STEPS(822);
     // An orb of card 110 (sequence 1), the beam (6), seven sparks.
     void OrbStep();
     void OrbBeamStep();
     void OrbSparks();
-    void Start821();
-    void Update821();
+    FIGHTER_OBJECT_STEPS(821);
     // The held orb of 545/546 (sequences 0..2).
     void HeldOrbStep();
     // The dive's explosion at the ground: blast, flash and eight pieces.
@@ -107,12 +100,9 @@ private:
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
     // cards and the story (KardisPending.cpp until built) ----
-    bool StartSkillObjectA();
-    bool UpdateSkillObjectA();
-    bool StartSpellObject();
-    bool UpdateSpellObject();
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(SkillObjectA);
+    FIGHTER_AREA_STEPS(SpellObject);
+    FIGHTER_AREA_STEPS(StoryObject);
 
     // A new object at (sx, sy) with this facing (a child with `child`).
     CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
@@ -178,8 +168,7 @@ private:
     void Update816();
     void Update817();
 
-    bool StartLaterSpellObject();
-    bool UpdateLaterSpellObject();
+    FIGHTER_AREA_STEPS(LaterSpellObject);
     void Start850();
     void Start853();
     void StartSun();
@@ -284,15 +273,13 @@ private:
     void UpdateGlowAndGuardless();
 
     // ---- Movement 0..226 (KardisMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStance();
     FIGHTER_MOVEMENT_STEPS;
     void UpdateDashStop();
 
     // ---- Normal attacks 300..418 (KardisNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
         SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 4);
@@ -321,8 +308,7 @@ private:
 
     // ---- Skill cards 102/106/110 (540..553) and 103/107/111 (560..573)
     // (KardisSkillsB.cpp) ----
-    bool StartSkillB();
-    bool UpdateSkillB();
+    FIGHTER_AREA_STEPS(SkillB);
     void UpdateStar();
     void UpdateTurret();
     void UpdateCurveFlight();
@@ -334,12 +320,9 @@ private:
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until
     // built) ----
-    bool StartSkillA();
-    bool UpdateSkillA();
-    bool StartSpell();
-    bool UpdateSpell();
-    bool StartStory();
-    bool UpdateStory();
+    FIGHTER_AREA_STEPS(SkillA);
+    FIGHTER_AREA_STEPS(Spell);
+    FIGHTER_AREA_STEPS(Story);
 
     // ---- Skill cards of slots 0 and 1, spell cards and story actions
     // (KardisSkills.cpp, KardisSpells.cpp, KardisSpells2.cpp,
@@ -400,8 +383,7 @@ private:
     // The animation step: its end stands; the animation entering `landing`
     // (-1: none) falls into 9. True when the action changed.
     bool SpellAdvance(int16_t landing);
-    bool StartLaterSpell();
-    bool UpdateLaterSpell();
+    FIGHTER_AREA_STEPS(LaterSpell);
     void UpdateScatterShot();
     void UpdateBlast();
     void UpdateOrbBeam();

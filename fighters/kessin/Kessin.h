@@ -56,8 +56,7 @@ private:
     float AimAtOpponent(float fromX, float fromY) const;
 
     // Objects of the B attacks and special moves (KessinObject.cpp).
-    bool StartAttackObject();
-    bool UpdateAttackObject();
+    FIGHTER_AREA_STEPS(AttackObject);
     void Update800();
     void Update810();
     void Update815();
@@ -66,8 +65,7 @@ private:
     void Update822();
 
     // The companion and its objects (KessinCompanion.cpp).
-    bool StartCompanionObject();
-    bool UpdateCompanionObject();
+    FIGHTER_AREA_STEPS(CompanionObject);
     void UpdateCompanion();
     void CompanionIdle();
     void CompanionPulse();
@@ -81,8 +79,7 @@ private:
     void Update930();
 
     // Objects of the spell cards (KessinSpellObjects.cpp).
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     bool FadeToRed(int32_t n);
     void VelocityFromParameters01();
     void StartShard();
@@ -98,8 +95,7 @@ private:
     void Update862();
 
     // Objects of the story actions and scripts (KessinStoryObjects.cpp).
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     // A shot's flight: frame 0 flies (speed x factor + step, at least the
     // minimum) until contact, or until the owner is hit (ownerHitBreaks) or
     // down; later frames shrink and fade to blue. False when the shot ended.
@@ -155,16 +151,14 @@ private:
     void DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing);
 
     // ---- Movement 0..226 (KessinMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     FIGHTER_MOVEMENT_STEPS;
     void UpdateStandCrouch();
     void UpdateJump();
     void UpdateGuardHop();
 
     // ---- Normal attacks 300..330 (KessinNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // The animation step: its end stands Kessin up, and entering
     // leaveSequence through it starts leaveAction; true when either did.
     bool AnimateOrLeave(int16_t leaveSequence = -1, int16_t leaveAction = 0);
@@ -195,8 +189,7 @@ private:
     void UpdateDashStrike();
 
     // ---- Special moves 500..573 (KessinSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     int32_t SkillLevel(int32_t index) const;
     float FramePointX() const;
     float FramePointY() const;
@@ -213,8 +206,7 @@ private:
     void UpdateAirCompanionOrder();
 
     // ---- Spell cards 600..612, system cards 695 and 696 (KessinSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
     void Declare(float dx, float dy);
     void DeclareAtFramePoint();
     void DashStart();
@@ -230,8 +222,7 @@ private:
     void UpdateFlurrySpell();
 
     // ---- Story actions 710..798 (KessinStory.cpp) ----
-    bool StartOwnStoryAction();
-    bool UpdateOwnStoryAction();
+    FIGHTER_AREA_STEPS(OwnStoryAction);
     void RingShot(float dx);
     void UpdateBarrage();
     void SpawnObject901(float ox, float oy, float angle, float sequence);

@@ -57,40 +57,31 @@ public:
 
     // ---- Objects of the normal attacks and the first skill, 800..812
     // (LisketObject.cpp) ----
-    bool StartNormalObject();
-    bool UpdateNormalObject();
+    FIGHTER_AREA_STEPS(NormalObject);
     void Sparks800();
-    void Start800();
-    void Update800();
-    void Start801();
-    void Update801();
+    FIGHTER_OBJECT_STEPS(800);
+    FIGHTER_OBJECT_STEPS(801);
     void Update802();
-    void Start810();
-    void Update810();
-    void Start811();
-    void Update811();
+    FIGHTER_OBJECT_STEPS(810);
+    FIGHTER_OBJECT_STEPS(811);
     void Start812();
     void Pop812(float blast);
     void Update812();
 
     // ---- Objects 847..855: clones and the rapid chain's trail
     // (LisketCloneObjects.cpp) ----
-    bool StartCloneObject();
-    bool UpdateCloneObject();
+    FIGHTER_AREA_STEPS(CloneObject);
 
     // ---- Objects of the second to fourth skills, 815..827
     // (LisketSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
 
     // ---- Objects 856..861 of the spell cards (LisketSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
 
     // ---- Objects 900..999 of the story and the guard glow
     // (LisketStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
 
     // ---- Steps the objects 815..998 share (LisketSkillObjects.cpp) ----
     static constexpr uint32_t kGreenBlue = kFadeGreen | kFadeBlue;
@@ -142,8 +133,7 @@ public:
     void WheelAfterimage();
     void Update817();
     void UpdateCircle();
-    void Start822();
-    void Update822();
+    FIGHTER_OBJECT_STEPS(822);
     void Start825();
     bool DecoyStep();
     void DecoyPair(float dx, float dy, float angle);
@@ -151,14 +141,12 @@ public:
     // cut short by the level to frame `stop` (true: the update ends).
     bool DecoyVolley(int16_t s, int16_t first, int16_t stop);
     void Update825();
-    void Start826();
-    void Update826();
+    FIGHTER_OBJECT_STEPS(826);
     void Update827();
 
     // ---- Objects 847..855 (LisketCloneObjects.cpp) ----
     void ShowCreatorPose();
-    void Start847();
-    void Update847();
+    FIGHTER_OBJECT_STEPS(847);
     void Update848();
     void Update849();
     void SphereRect();
@@ -170,8 +158,7 @@ public:
     void Puff(float growth);
     void Update850();
     void StartShotPieces();
-    void Start852();
-    void Update852();
+    FIGHTER_OBJECT_STEPS(852);
     void Update853();
     void Update854();
     void Update855();
@@ -182,16 +169,13 @@ public:
     void Explode();
     void UpdateOrbDebris();
     void Update858();
-    void Start859();
-    void Update859();
+    FIGHTER_OBJECT_STEPS(859);
     void Update860();
     void Update861();
 
     // ---- Objects 900..998 (LisketStoryObjects.cpp) ----
-    void Start900();
-    void Update900();
-    void Start910();
-    void Update910();
+    FIGHTER_OBJECT_STEPS(900);
+    FIGHTER_OBJECT_STEPS(910);
     void Update911();
     void Start920();
     void StopAtWalls();
@@ -250,8 +234,7 @@ private:
     void UpdatePowerUp();
 
     // ---- Movement 0..226 and the hit-reaction starts (LisketMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     // The hit-reaction starts with a case of Lisket's own (true).
     bool StartHitReaction();
     void UpdateStandCrouch();
@@ -259,8 +242,7 @@ private:
     FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // Object `id` at (dx along the facing, dy) with this facing, layer 1.
     void SpawnAt(int16_t id, float dx, float dy, float p0, float p1, float p2);
     // Effect 62 at (dx along the facing, dy).
@@ -287,17 +269,14 @@ private:
 
     // ---- Skill-card moves of the first two skills, 500..533
     // (LisketSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
 
     // ---- Skill-card moves of the third and fourth skills, 540..571
     // (LisketLaterSkills.cpp) ----
-    bool StartLaterSkill();
-    bool UpdateLaterSkill();
+    FIGHTER_AREA_STEPS(LaterSkill);
 
     // ---- Spell-card and card-use actions 600..730 (LisketSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
 
     // ---- Skill-card moves 500..533 (LisketSpecials.cpp) ----
     // One orb with a delay of 120 and 50 card points.
@@ -374,8 +353,7 @@ private:
     FIGHTER_BUTTON_DECISION_STEPS;
 
     // ---- Story actions (LisketStory.cpp) ----
-    bool StartOwnStoryAction();
-    bool UpdateOwnStoryAction();
+    FIGHTER_AREA_STEPS(OwnStoryAction);
     // 797 and 798: walking in at 3 an update while fading in.
     void UpdateEntrance();
     // Cards 4..7: every third count a shot 910 drawn round the opponent.

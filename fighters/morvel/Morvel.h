@@ -19,8 +19,7 @@ public:
     void Update() override;
 
     // ---- Skill-card objects 810..827 (MorvelSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     bool Update810();
     // The eruption's and the quake's pieces, sequences 2..6: chips
     // (`bounce`: bouncing), the dust puff and the short hit (true: ended).
@@ -52,8 +51,7 @@ public:
     bool GreenBlueFade();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void StartStones854();
     bool Update850();
     bool Update851();
@@ -83,8 +81,7 @@ public:
     void EruptionStep(uint32_t spread, float hitAhead);
 
     // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     bool Update900();
     void StartAnchorStone();
     bool Update920();
@@ -136,15 +133,11 @@ public:
     void Emit3(int16_t id, float a, float b, float c) {
         SpawnWith(id, x, y, facing, 1, {a, b, c}, 3);
     }
-    void Start800();
-    void Update800();
-    void Start801();
-    void Update801();
+    FIGHTER_OBJECT_STEPS(800);
+    FIGHTER_OBJECT_STEPS(801);
     void Update801Riding();
-    void Start848();
-    void Update848();
-    void Start997();
-    void Update997();
+    FIGHTER_OBJECT_STEPS(848);
+    FIGHTER_OBJECT_STEPS(997);
     void Update998();
 };
 
@@ -160,8 +153,7 @@ public:
     // ---- Prologue and dispatch, movement 0..299 (MorvelMovement.cpp) ----
     void Update() override;
     void StartAction() override;
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     // The story finale in the fall 99: its scene (sequence 4) and the rise
     // into the final pattern (sequence 5).
     void FinaleScene();
@@ -183,20 +175,16 @@ private:
 
 public:
     // ---- Normal and shot attacks 300..418 (MorvelNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
 
     // ---- Skill-card actions 500..599 (MorvelSkills.cpp) ----
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
 
     // ---- Spell-card and system-card actions 600..699 (MorvelSpells.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
 
     // ---- Story actions 700..799 (MorvelStory.cpp) ----
-    bool StartStory();
-    bool UpdateStory();
+    FIGHTER_AREA_STEPS(Story);
 
     // ---- Own fields (zero after every round reset) ----
     float pillarHeights[8] = {};
@@ -275,8 +263,7 @@ public:
     bool SkillAirHead(int16_t landing, bool landByNext, int32_t releaseButton);
     // The air versions' flash, object 848 behind.
     void AirFlash();
-    bool StartFirstSkills();
-    bool UpdateFirstSkills();
+    FIGHTER_AREA_STEPS(FirstSkills);
     void StartRecoil();
     void FireEruptions(float groundY);
     void UpdateTwinEruptions();
@@ -311,8 +298,7 @@ public:
     // The same ring of object `id`.
     void RingOf(int16_t id, int32_t count, float step, float speed, float sequence, float px,
                 float py, float* last);
-    bool StartLaterSkills();
-    bool UpdateLaterSkills();
+    FIGHTER_AREA_STEPS(LaterSkills);
     void FireBeamEmitter();
     void UpdateBeamSweep();
     void UpdateAirBeamSweep();

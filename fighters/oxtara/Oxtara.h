@@ -24,10 +24,8 @@ private:
                           int8_t objectFacing = 0);
     void SequenceFromParameter();
     void Rearm(int32_t k, bool sixClears, bool slowOnContact, bool eightClears);
-    void Start800();
-    void Update800();
-    void Start801();
-    void Update801();
+    FIGHTER_OBJECT_STEPS(800);
+    FIGHTER_OBJECT_STEPS(801);
     void UpdatePlayOnce();
     // A bolt's speed grows by 0.5; from 6 it homes by at most `turn`.
     void HomingStep(float turn);
@@ -56,23 +54,16 @@ private:
     bool ShardDrift();
     bool ShardSpin();
     bool ShardFlatten();
-    void Start810();
-    void Update810();
+    FIGHTER_OBJECT_STEPS(810);
     void Update811();
-    void Start815();
-    void Update815();
+    FIGHTER_OBJECT_STEPS(815);
     void Update816();
-    void Start817();
-    void Update817();
+    FIGHTER_OBJECT_STEPS(817);
     void Update820();
-    void Start821();
-    void Update821();
-    void Start825();
-    void Update825();
-    void Start826();
-    void Update826();
-    void Start827();
-    void Update827();
+    FIGHTER_OBJECT_STEPS(821);
+    FIGHTER_OBJECT_STEPS(825);
+    FIGHTER_OBJECT_STEPS(826);
+    FIGHTER_OBJECT_STEPS(827);
 
     // ---- Objects of the spell cards (OxtaraSpellObjects.cpp) ----
     void SpellSequence();
@@ -80,37 +71,25 @@ private:
     void StartFlash(float rotationY0, float rotationX0, float grow);
     bool UpdateFlash();
     bool UpdateTrailCopy();
-    void Start850();
-    void Update850();
-    void Start851();
-    void Update851();
-    void Start852();
-    void Update852();
-    void Start853();
-    void Update853();
-    void Start854();
-    void Update854();
-    void Start855();
-    void Update855();
+    FIGHTER_OBJECT_STEPS(850);
+    FIGHTER_OBJECT_STEPS(851);
+    FIGHTER_OBJECT_STEPS(852);
+    FIGHTER_OBJECT_STEPS(853);
+    FIGHTER_OBJECT_STEPS(854);
+    FIGHTER_OBJECT_STEPS(855);
     void Update857();
-    void Start858();
-    void Update858();
-    void Start859();
-    void Update859();
+    FIGHTER_OBJECT_STEPS(858);
+    FIGHTER_OBJECT_STEPS(859);
 
     // ---- Objects of the story actions (OxtaraStoryObjects.cpp) ----
     bool OwnerDown() const;
     void Update900();
-    void Start901();
-    void Update901();
-    void Start902();
-    void Update902();
-    void Start903();
-    void Update903();
+    FIGHTER_OBJECT_STEPS(901);
+    FIGHTER_OBJECT_STEPS(902);
+    FIGHTER_OBJECT_STEPS(903);
 
     // ---- Melee trail and guard flash (OxtaraObject.cpp) ----
-    void StartMeleeTrail848();
-    void UpdateMeleeTrail848();
+    FIGHTER_OBJECT_STEPS(MeleeTrail848);
     void UpdateGuardFlash998();
 };
 
@@ -149,8 +128,7 @@ private:
     void RandomDust(int8_t effectFacing);
 
     // ---- Movement 0..226 (OxtaraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateJump(float sx, float sy);
     void UpdateGetUp(float sx, float sy);
     void UpdateHopDash(bool back);
@@ -165,8 +143,7 @@ private:
     void FlyAlong(float speed);
 
     // ---- Normal attacks 300..330 (OxtaraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // The ground and air attack skeletons; true when the action ended.
     bool GroundAttackStep(float runDown, int16_t endAction);
     void MeleeTrail(float sequence);
@@ -175,8 +152,7 @@ private:
     void UpdateAirDown();
 
     // ---- B volleys and C shots 400..418, script-only normals (OxtaraShots.cpp) ----
-    bool StartShot();
-    bool UpdateShot();
+    FIGHTER_AREA_STEPS(Shot);
     float AimAtOpponent() const;
     // One object at (x + dx along the facing, y + dy) with up to four float
     // parameters.
@@ -193,8 +169,7 @@ private:
     void UpdateRush310();
 
     // ---- Special moves 500..599 (OxtaraSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     void PayForSpecial(int32_t gauge);
     // Eight orbs 810 around her, in front or behind by their angle.
     void Ring();
@@ -220,8 +195,7 @@ private:
     void UpdateVolley599();
 
     // ---- Spell cards 600..615 (OxtaraSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // The card's declaration with its effect at (x + dx along the facing, y + dy).
     void Declare(float dx, float dy);
     void SpellBackground();
@@ -240,8 +214,7 @@ private:
     // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
     static int32_t MatchLevel();
     bool NextStepLands() const;
-    bool StartStory();
-    bool UpdateStory();
+    FIGHTER_AREA_STEPS(Story);
     void LevelFan(float first1, float first2, float first3);
     bool FinalFall();
     void FinalSpellCycle();

@@ -36,8 +36,7 @@ private:
     void UpdateShield998();
 
     // ---- Objects of the second to fourth skills (PirraSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     // Alpha below `threshold` ends the object (true); otherwise it drops by n.
     bool FadeBelow(int32_t n, int32_t threshold);
     // The drawn look of a debris piece (817, 822 sequence 2) and of a drop.
@@ -63,12 +62,10 @@ private:
     void UpdateStageWave855();
     void UpdateSparkles857();
     void SpawnSparkle();
-    void StartLance856();
-    void UpdateLance856();
+    FIGHTER_OBJECT_STEPS(Lance856);
     // After n updates in contact the object may hit again.
     void RearmAfterContactUpdates(int16_t n);
-    void StartFountain902();
-    void UpdateFountain902();
+    FIGHTER_OBJECT_STEPS(Fountain902);
     void UpdateGlow862();
     void UpdateStorm852();
     void UpdateBurstAura853();
@@ -83,8 +80,7 @@ private:
     bool UpdateSpark();
 
     // ---- Objects of the card-driven patterns (PirraStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     void UpdateRide900();
     void UpdateSweepingShot901();
     void UpdatePillar903();
@@ -118,8 +114,7 @@ public:
     void ChooseSpiralJump();
 
     // ---- Card-driven patterns 710, 720, 721, 740 (PirraPatterns.cpp) ----
-    bool StartPatterns();
-    bool UpdatePatterns();
+    FIGHTER_AREA_STEPS(Patterns);
     void UpdateCrossingRide();
     void RingBurst();
     void UpdateHopAndBurst();
@@ -131,20 +126,17 @@ public:
 
     // ---- Story-script commands (PirraStory.cpp) ----
     bool RunCharacterScriptCommand(int32_t command) override;
-    bool StartStory();
-    bool UpdateStory();
+    FIGHTER_AREA_STEPS(Story);
     void UpdateFlourish();
     void UpdateSparkSpiral();
     void UpdateStoryLanding();
 
     // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----
-    bool StartSkills234();
-    bool UpdateSkills234();
+    FIGHTER_AREA_STEPS(Skills234);
 
     // ---- Spell cards 611, 612, 661, 662 and the system cards 695, 696
     // (PirraSpells.cpp) ----
-    bool StartSpells();
-    bool UpdateSpells();
+    FIGHTER_AREA_STEPS(Spells);
 
 private:
     // The activation cost of a skill action: one orb, card gauge +50.
@@ -188,14 +180,12 @@ private:
 
 private:
     // ---- Movement 0..226 (PirraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     FIGHTER_MOVEMENT_STEPS;
 
     // ---- Normal attacks and shots 300..418 (PirraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void UpdateGroundA();
     void UpdateHeldStrike();
     void UpdateTwoPartStrike();
@@ -212,8 +202,7 @@ private:
     void ShotEvents(const PirraShotAttack& a);
 
     // ---- First skill 500..508 (PirraSkills.cpp) ----
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
     // One orb with a regeneration delay of 120 and 50 card points.
     void SkillCost();
     void UpdateBomb();

@@ -71,8 +71,7 @@ private:
     void Update802();
     void Update805();
     void Update806();
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     void Update810(bool variant901);
     void Update811();
     void Update812(bool variant900);
@@ -90,8 +89,7 @@ private:
     void Update827(bool variant910);
 
     // ---- Objects of the spell cards and the story (QorviSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     void Update848();
     void Update850(bool variant851);
     void UpdateGreatOrb(bool second);
@@ -163,15 +161,13 @@ private:
     void ToStandOr(int16_t id) { SetAction(id); }
 
     // ---- Movement 0..226 (QorviMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStand();
     FIGHTER_MOVEMENT_STEPS;
     void UpdateFlightStop();
 
     // ---- Normal attacks 300..418 (QorviNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void UpdateGroundMelee();
     void UpdateAirMelee();
     void UpdateShots();
@@ -184,8 +180,7 @@ private:
     void AimedShot(float speed, float seq);
 
     // ---- Skill-card specials 500..599 (QorviSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     void UpdateRush();
     void UpdateShotFan();
     void UpdateLeap();
@@ -198,8 +193,7 @@ private:
     void UpdateScatter599();
 
     // ---- Spell cards 600..611 (QorviSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
     void Opening(float ex, float ey);
     void Update600();
     void Update601();
@@ -212,8 +206,7 @@ private:
     void RingOf851();
 
     // ---- Story and system-card actions (QorviStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     void Charge(int32_t length);
     void Update710();
     void Update711();

@@ -68,8 +68,7 @@ private:
     void UpdateBlast(int16_t resetAt, bool countGrazes, bool fadeGreen);
 
     // ---- Shots, missiles, bomb and beam 800..804 (TovikObject.cpp) ----
-    bool StartShotObject();
-    bool UpdateShotObject();
+    FIGHTER_AREA_STEPS(ShotObject);
     void UpdateShot800();
     void UpdateMissile801();
     void UpdateBomb802();
@@ -88,8 +87,7 @@ private:
 
     // ---- Sparks, auras, guard flash and carrier 810, 848, 849, 998, 999
     // (TovikSparkObjects.cpp) ----
-    bool StartSparkObject();
-    bool UpdateSparkObject();
+    FIGHTER_AREA_STEPS(SparkObject);
     void UpdateSpark810();
     void UpdateEmitter848();
     void UpdateAura849();
@@ -97,8 +95,7 @@ private:
     void UpdateCarrier999();
 
     // ---- Star pieces 809, 811, 812, 817 (TovikStarObjects.cpp) ----
-    bool StartStarObject();
-    bool UpdateStarObject();
+    FIGHTER_AREA_STEPS(StarObject);
     void UpdateStar811();
     void UpdateFlame812();
     void UpdateField817();
@@ -109,8 +106,7 @@ private:
 
     // ---- Flasks, pillars, geysers and the bomb 820..822
     // (TovikGroundObjects.cpp) ----
-    bool StartGroundObject();
-    bool UpdateGroundObject();
+    FIGHTER_AREA_STEPS(GroundObject);
     void UpdateFlask820();
     void UpdateGeyser821();
     void UpdateBomb822();
@@ -120,8 +116,7 @@ private:
     void Pillar(float px, float py, int32_t sound);
 
     // ---- Shots of skill family 3: 825..827 (TovikCometObjects.cpp) ----
-    bool StartCometObject();
-    bool UpdateCometObject();
+    FIGHTER_AREA_STEPS(CometObject);
     void UpdateShot825();
     void UpdateGreatBeam826();
     void UpdateStar827();
@@ -134,8 +129,7 @@ private:
     bool FadeFlash();
 
     // ---- Orbiting objects 854, 856, 865, 869 (TovikOrbitObjects.cpp) ----
-    bool StartOrbitObject();
-    bool UpdateOrbitObject();
+    FIGHTER_AREA_STEPS(OrbitObject);
     void UpdateSatellite865();
     void UpdateBit854();
     void UpdateStar856();
@@ -153,8 +147,7 @@ private:
 
     // ---- Spell-card beams, ram aura and emblem 850..853, 855, 990
     // (TovikBeamObjects.cpp) ----
-    bool StartBeamObject();
-    bool UpdateBeamObject();
+    FIGHTER_AREA_STEPS(BeamObject);
     void UpdateBeamFamily();
     // Places a beam at its holding point; false when Tovik no longer holds it.
     bool HoldBeam();
@@ -162,8 +155,7 @@ private:
 
     // ---- Comet, homing stars, meteor, shots and bombs 857..864
     // (TovikCardObjects.cpp) ----
-    bool StartCardObject();
-    bool UpdateCardObject();
+    FIGHTER_AREA_STEPS(CardObject);
     void UpdateComet857();
     void UpdateHomingStar858();
     void UpdateMeteor859();
@@ -182,8 +174,7 @@ private:
     void FinishBlastObject();
 
     // ---- Story objects 900, 910, 920, 921, 970, 989 (TovikStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     void UpdateStream900();
     void UpdateOrb910();
     void UpdateSpark970();
@@ -252,8 +243,7 @@ private:
     void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
 
     // ---- Movement 0..226 (TovikMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateGetUp();
     void UpdateForwardDash(bool guardCancel);
     void UpdateBackDash(bool guardCancel);
@@ -262,8 +252,7 @@ private:
     void UpdateFlight();
 
     // ---- Normal attacks, orbit commands and the charge 500 (TovikNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // Air landing into sequence s; true when the frame ends.
     bool AirLandInto(int16_t s);
     void OrbCost(int16_t delay) { ConsumeSpirit(200, delay); }
@@ -287,8 +276,7 @@ private:
     void UpdateDive310();
 
     // ---- Specials 505..551 and 599 (TovikSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     bool LandInto(int16_t s);
     void UpdateStarThrow();
     void UpdateFlameSpin();
@@ -308,8 +296,7 @@ private:
     void UpdateAimedBeam();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     // The declaration at (dx, dy): the opponent stops, the front card is used.
     void Declare(float dx, float dy, bool advanceForecast = true);
     void DeclareAtAnchor() { Declare(AnchorX(), -AnchorY()); }
@@ -334,12 +321,10 @@ private:
     void UpdateChargedBeam619();
 
     // ---- Story actions 770, 788, 795, 797, 798 (TovikStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
 
     // ---- Story moves 707, 708 and card attacks 710..733 (TovikCardAttacks.cpp) ----
-    bool StartCardAttack();
-    bool UpdateCardAttack();
+    FIGHTER_AREA_STEPS(CardAttack);
     void UpdateStoryDash707();
     void UpdateStoryHop708();
     void UpdateSpiral710();

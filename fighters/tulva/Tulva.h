@@ -15,8 +15,7 @@ public:
     void Update() override;
 
 private:
-    bool StartAttackObject();
-    bool UpdateAttackObject();
+    FIGHTER_AREA_STEPS(AttackObject);
     // The burst: a drawn turn, sequence s, standing still.
     void Burst(int16_t s);
     // Ends the object outside the stage's bounds (true).
@@ -43,10 +42,8 @@ private:
     bool GreenFade(int32_t from);
     // A trail carrier without its parent: hidden, its ribbon fading by 5.
     void FadeTrailCarrier();
-    void Start801();
-    void Update801();
-    void Start802();
-    void Update802();
+    FIGHTER_OBJECT_STEPS(801);
+    FIGHTER_OBJECT_STEPS(802);
     // The disc pieces of 802 and 816 (`skillDisc`) past sequence 0 (true:
     // ended).
     bool DiscPieceStep(bool skillDisc);
@@ -59,12 +56,10 @@ public:
 private:
     // ---- Objects of the skill cards, spell cards and the story
     // (TulvaCardObjects.cpp) ----
-    bool StartCardObject();
-    bool UpdateCardObject();
+    FIGHTER_AREA_STEPS(CardObject);
 
     // ---- Skill-card objects 810..816 (TulvaSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
 
 private:
     bool OwnerIn(int16_t first, int16_t last) const;
@@ -93,8 +88,7 @@ private:
 
     // ---- Skill-card objects 817..823 (TulvaSkillObjects2.cpp) ----
 public:
-    bool StartSkillObject2();
-    bool UpdateSkillObject2();
+    FIGHTER_AREA_STEPS(SkillObject2);
 
 private:
     // The strike's button (p1: 0 button 2, 1 button 3) is let go.
@@ -128,8 +122,7 @@ private:
 
     // ---- Spell-card objects 850..856 (TulvaSpellObjects.cpp) ----
 public:
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
 
 private:
     // Fade n with colour, ending at alpha n or below (true: ended).
@@ -157,8 +150,7 @@ private:
 
     // ---- Spell-card objects 857..861 (TulvaSpellObjects2.cpp) ----
 public:
-    bool StartSpellObject2();
-    bool UpdateSpellObject2();
+    FIGHTER_AREA_STEPS(SpellObject2);
 
 private:
     // The swirl of 857 and 858 (sequence 1): its start and update.
@@ -193,8 +185,7 @@ private:
 
     // ---- System and story objects 898..995 (TulvaStoryObjects.cpp) ----
 public:
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
 
 private:
     // Red and green drop by n while red is n or more.
@@ -278,8 +269,7 @@ private:
     void GuardFlash();
 
     // ---- Movement 0..226 (TulvaMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     // While the evade state runs, strikes miss Tulva.
     void EvadeRule() {
         if (evadeTimer > 0) strikeInvulnerability = 2;
@@ -293,8 +283,7 @@ private:
     void ExitFlight(int16_t s, bool keepFrame);
 
     // ---- Normal and shot attacks 300..418 (TulvaNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
         SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 3);
@@ -320,8 +309,7 @@ private:
     void UpdateDashShot();
 
     // ---- Strikes with the arm discharge 301, 302, 304 (TulvaArmStrikes.cpp) ----
-    bool StartArmStrike();
-    bool UpdateArmStrike();
+    FIGHTER_AREA_STEPS(ArmStrike);
     void UpdateFarStrike();
     void UpdateLunge();
 
@@ -335,8 +323,7 @@ public:
 
 private:
     // ---- Shots of button 3, 410..418 (TulvaShots.cpp) ----
-    bool StartShot();
-    bool UpdateShot();
+    FIGHTER_AREA_STEPS(Shot);
     // A volley of orbs 801 at (dx, dy): 200 spirit, card gauge 50, sound 1,
     // the contact made.
     void FireOrbs(float dx, float dy, std::initializer_list<float> angles, float speed,
@@ -353,8 +340,7 @@ public:
     static bool BuiltCardAction(int32_t action);
 
 private:
-    bool StartCardAction();
-    bool UpdateCardAction();
+    FIGHTER_AREA_STEPS(CardAction);
 
     // ---- Skill-card moves 500..573 and 599 (TulvaSkills.cpp) ----
 public:
@@ -365,8 +351,7 @@ public:
     float AnchorY() const;
 
 private:
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
     void Effect(int32_t id, float dx, float dy, int8_t l = 1) {
         SpawnEffect(id, x + dx * facing, y + dy, facing, l);
     }
@@ -407,8 +392,7 @@ private:
     void UpdateGroundRow();
 
     // ---- Spell cards 600..661, system cards 695, 696 (TulvaSpells.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
     void Declare(float dx, float dy);
     void SpellBackground();
     void SpiralVolleys();
@@ -420,8 +404,7 @@ private:
     void UpdateGuardDash();
 
     // ---- Card-driven and story actions 710..798 (TulvaStoryActions.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     bool EndIntoPhase();
     void UpdateStormCast();
     void ChaseStep(float limit);

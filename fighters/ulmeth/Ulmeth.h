@@ -52,18 +52,14 @@ private:
     // The owner passes the object's first contact on (counter0) while it is in
     // `action`; elsewhere the object is disarmed.
     void PassContactWhileIn(int16_t action);
-    void Start970();
-    void Update970();
-    void Start989();
-    void Update989();
-    void Start990();
-    void Update990();
+    FIGHTER_OBJECT_STEPS(970);
+    FIGHTER_OBJECT_STEPS(989);
+    FIGHTER_OBJECT_STEPS(990);
     void Update998();
     void Update999();
 
     // ---- Objects of the normal attacks 800..809 (UlmethNormalObjects.cpp) ----
-    bool StartNormalObject();
-    bool UpdateNormalObject();
+    FIGHTER_AREA_STEPS(NormalObject);
     void Update800();
     void Update801();
     void Update805();
@@ -73,16 +69,13 @@ private:
     void Update809();
 
     // ---- Objects of the skill cards 810..849 (UlmethSkillObjects.cpp) ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
 
     // ---- Objects of the spell cards 850..899 (UlmethSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
 
     // ---- Objects of the story 900..949 (UlmethStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
 
     // ---- Shared steps of the card objects (UlmethSkillObjects.cpp) ----
     // The effective level of skill card `card` on the owner (0 without one).
@@ -264,8 +257,7 @@ private:
     void FallingStone();
 
     // ---- Movement 0..226 (UlmethMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     // Object n at (px, py) with this facing (or `f`) on layer l.
     void Spawn(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p,
                int8_t f = 0) {
@@ -309,8 +301,7 @@ private:
     bool UpdateOwnReaction();
 
     // ---- Normal attacks 300..418 (UlmethNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void UpdateStrike();
     void Update301();
     void Update302();
@@ -347,16 +338,13 @@ private:
     bool StartMove(int16_t action);
 
     // ---- Skill-card actions 500..573 (UlmethSkills.cpp) ----
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
 
     // ---- Spell-card and card actions 599..696 (UlmethSpellCards.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
 
     // ---- Story actions 700..798 (UlmethStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
 
     // ---- Shared notation of the card and story actions (UlmethSkills.cpp) ----
     // Object `id` at (px, py) with this facing.

@@ -87,8 +87,7 @@ private:
     void VolleyShot(int16_t id, float angle, float speed);
 
     // ---- Kind 849: the dolls of the melee normals (VashelNormalObjects.cpp) ----
-    void StartNormalDoll();
-    void UpdateNormalDoll();
+    FIGHTER_OBJECT_STEPS(NormalDoll);
     void UpdateLunge849();
     void UpdateRing849();
     void UpdateThrust849();
@@ -99,8 +98,7 @@ private:
 
     // ---- Skill dolls 810..812, 825, 830..834 (VashelSkills.cpp); true when
     // the id is one of them ----
-    bool StartSkillObject();
-    bool UpdateSkillObject();
+    FIGHTER_AREA_STEPS(SkillObject);
     void UpdateSpinner810();
     void UpdateHeld811();
     void UpdateArc812();
@@ -116,8 +114,7 @@ private:
 
     // ---- Story objects 940..942, 998, 999 (VashelStoryObjects.cpp); true
     // when the id is one of them ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     // Fade by step with the green and blue bytes; true when it ended (at
     // alpha below the step, or at or below it when not `strict`).
     bool FadeColour(int32_t step, bool strict = true);
@@ -131,8 +128,7 @@ private:
 
     // ---- Story pattern objects 900..933, 970 (VashelPatternObjects.cpp);
     // true when the id is one of them ----
-    bool StartPatternObject();
-    bool UpdatePatternObject();
+    FIGHTER_AREA_STEPS(PatternObject);
     // Updates a shooter doll hovers before its first volley.
     static constexpr int32_t kShooterHover = 30;
     // The animation advance (ending the object when it ran out); returns the
@@ -165,8 +161,7 @@ private:
 
     // ---- Spell dolls 850, 851, 853, 854, 856, 857, 859, 861
     // (VashelSpellObjects.cpp); true when the id is one of them ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     // Creation parameter 3 as a doll index (its magnitude).
     int32_t DollIndex() const;
     // The trigger card 609/659 holds its sequence 1.
@@ -192,8 +187,7 @@ private:
 
     // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
     // (VashelThrowSkills.cpp); true when the id is one of them ----
-    bool StartThrowObject();
-    bool UpdateThrowObject();
+    FIGHTER_AREA_STEPS(ThrowObject);
     // The blast, flash and ring of the bombs (sequences 2..4) and the column
     // emitter (5); the update is true when the sequence was one of them.
     void StartBlastPicture();
@@ -261,8 +255,7 @@ private:
     void UpdateGuardEffect();
 
     // ---- Spell-card actions 600..611, 657, 659, 660 (VashelSpells.cpp) ----
-    bool StartSpell();
-    bool UpdateSpell();
+    FIGHTER_AREA_STEPS(Spell);
     // The spell is declared with its effect at (dx, dy).
     void Declare(float dx, float dy);
     void SpellBackground();
@@ -270,14 +263,12 @@ private:
     void ScatterDoll(int16_t id);
 
     // ---- Story bullet patterns 710..740 (VashelPatterns.cpp) ----
-    bool StartPattern();
-    bool UpdatePattern();
+    FIGHTER_AREA_STEPS(Pattern);
     // A star 970 that gathers at her hand point.
     void Star();
 
     // ---- Card, story and scripted actions 695..798 (VashelStory.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     // The card is named and the phase opened; `restore` refills the health.
     void StoryDeclaration(bool restore);
     // An object at a fixed stage point, facing right.
@@ -297,16 +288,14 @@ private:
     void ClearCounters() { actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0; }
 
     // ---- Movement 0..226 (VashelMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     void UpdateJump();
     FIGHTER_MOVEMENT_STEPS;
     void UpdateGuardCancelDash();
 
     // ---- Normal attacks 300..418 (VashelNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void Release(int16_t id, float dx, float dy, std::initializer_list<float> values,
                  int16_t delay);
     void UpdateQuickNormal();
@@ -321,13 +310,11 @@ private:
     void UpdateSpin418();
 
     // ---- Skill actions 500..571 (VashelSkills.cpp) ----
-    bool StartSkill();
-    bool UpdateSkill();
+    FIGHTER_AREA_STEPS(Skill);
     // Sound, contact, one orb and 50 card gauge at the release frame.
     void SkillRelease(int32_t sound = 3);
     // VashelThrowSkills.cpp: skills 1 and 2 and the relay bolt.
-    bool StartThrowSkill();
-    bool UpdateThrowSkill();
+    FIGHTER_AREA_STEPS(ThrowSkill);
     void BombVolley(int32_t count, float base);
     void Scatter();
     void ChargeDolls(bool second);

@@ -19,45 +19,33 @@ private:
     int32_t OwnerAction() const;
 
     // ---- Objects of the normals, movement and reactions (ZimoraObject.cpp) ----
-    void StartShot800();
-    void UpdateShot800();
-    void StartShot801();
-    void UpdateShot801();
+    FIGHTER_OBJECT_STEPS(Shot800);
+    FIGHTER_OBJECT_STEPS(Shot801);
     bool Accelerate801();
     void Burst801();
     void UpdateStrike848();
-    void StartDash849();
-    void UpdateDash849();
-    void StartGetUp981();
-    void UpdateGetUp981();
+    FIGHTER_OBJECT_STEPS(Dash849);
+    FIGHTER_OBJECT_STEPS(GetUp981);
     void UpdateGuardPair998();
     void UpdateFollower999();
     void EndFollower();
 
     // ---- Objects of the special moves (ZimoraSkillObjects.cpp) ----
-    void StartWeight810();
-    void UpdateWeight810();
-    void StartFan811();
-    void UpdateFan811();
+    FIGHTER_OBJECT_STEPS(Weight810);
+    FIGHTER_OBJECT_STEPS(Fan811);
     void UpdateBlade811();
-    void StartOrbit812();
-    void UpdateOrbit812();
+    FIGHTER_OBJECT_STEPS(Orbit812);
     void UpdatePillar815();
     void UpdateOrb816();
     void UpdateRiftBox817();
-    void StartTrap820();
-    void UpdateTrap820();
-    void StartPair821();
-    void UpdatePair821();
+    FIGHTER_OBJECT_STEPS(Trap820);
+    FIGHTER_OBJECT_STEPS(Pair821);
     void UpdatePairHalf821();
     void UpdateBlast821();
-    void StartEye822();
-    void UpdateEye822();
+    FIGHTER_OBJECT_STEPS(Eye822);
     void UpdateEyeProper822();
-    void StartRift825();
-    void UpdateRift825();
-    void StartGap826();
-    void UpdateGap826();
+    FIGHTER_OBJECT_STEPS(Rift825);
+    FIGHTER_OBJECT_STEPS(Gap826);
     void CarryOwner826();
     void UpdateBeacon827();
     void UpdateRiftStar802();
@@ -68,8 +56,7 @@ private:
     bool OwnerIn(int32_t first, int32_t last) const;
 
     // ---- Objects of the spell cards 850..865 (ZimoraSpellObjects.cpp) ----
-    bool StartSpellObject();
-    bool UpdateSpellObject();
+    FIGHTER_AREA_STEPS(SpellObject);
     bool SpellStartReset();
     void Squash();
     void UpdateDiscOrVortex();
@@ -79,12 +66,10 @@ private:
     void UpdateLightning855();
     void UpdateStar856(int16_t owner1, int16_t owner2, bool story);
     void UpdateWave865();
-    void StartEyeGate858();
-    void UpdateEyeGate858();
+    FIGHTER_OBJECT_STEPS(EyeGate858);
 
     // ---- Objects of the story 899..940 (ZimoraStoryObjects.cpp) ----
-    bool StartStoryObject();
-    bool UpdateStoryObject();
+    FIGHTER_AREA_STEPS(StoryObject);
     void UpdateGap899();
     void UpdateBlade900();
     void UpdateGate920();
@@ -92,8 +77,7 @@ private:
     void UpdateOrbitSpell();
     void StartSpinDebris();
     bool SpinDebrisStep();
-    void StartRisingGap910();
-    void UpdateRisingGap910();
+    FIGHTER_OBJECT_STEPS(RisingGap910);
     void ThrowDebris910();
 };
 
@@ -157,14 +141,12 @@ private:
                int8_t objectFacing = 0);
 
     // ---- Movement 0..226 (ZimoraMovement.cpp) ----
-    bool StartMovement();
-    bool UpdateMovement();
+    FIGHTER_AREA_STEPS(Movement);
     void UpdateStandCrouch();
     FIGHTER_MOVEMENT_STEPS;
 
     // ---- Knock-back reactions 70..78, 88, 89, 145 (ZimoraReactions.cpp) ----
-    bool StartReaction();
-    bool UpdateReaction();
+    FIGHTER_AREA_STEPS(Reaction);
     void SpawnFollower(int8_t layer);
     bool LandInto(int16_t action, float shake);
     bool BounceOrLie(float shake, bool bothShake);
@@ -175,8 +157,7 @@ private:
     void ImpactEffects();
 
     // ---- Normal attacks 300..418 (ZimoraNormals.cpp) ----
-    bool StartNormal();
-    bool UpdateNormal();
+    FIGHTER_AREA_STEPS(Normal);
     void ReleaseHold(int32_t button);
     void AimAt(float clampDegrees);
     void Fan(int32_t n, float dx, float dy, float first, float step, float kind);
@@ -194,8 +175,7 @@ private:
     void UpdateAirC();
 
     // ---- Special moves 500..573 (ZimoraSpecials.cpp) ----
-    bool StartSpecial();
-    bool UpdateSpecial();
+    FIGHTER_AREA_STEPS(Special);
     // The firing frame's price: contact set, one orb, card gauge.
     void PayForSpecial(int32_t gauge, int16_t delay);
     // The firing frame's spirit (one orb after `delay`) and card gauge.
@@ -228,8 +208,7 @@ private:
     void SpinRearm(int16_t every);
 
     // ---- First and second skill: 505..531 (ZimoraSkills12.cpp) ----
-    bool StartSkill12();
-    bool UpdateSkill12();
+    FIGHTER_AREA_STEPS(Skill12);
     void UpdateFan505();
     void UpdateOrbit510();
     void UpdateSpin520();
@@ -239,8 +218,7 @@ private:
     void UpdateRift530();
 
     // ---- Third and fourth skill: 540..573 (ZimoraSkills34.cpp) ----
-    bool StartSkill34();
-    bool UpdateSkill34();
+    FIGHTER_AREA_STEPS(Skill34);
     void UpdateThrow540();
     // The teleports' first events: frame 2 opens the rift 825 with her sound
     // 15, frame 5 pays (true on either).
@@ -254,8 +232,7 @@ private:
     void UpdateReturn571();
 
     // ---- Spell cards (ZimoraSpells.cpp) ----
-    bool StartSpellCard();
-    bool UpdateSpellCard();
+    FIGHTER_AREA_STEPS(SpellCard);
     void StartStoryStrikes();
     bool AirSpellStep();
     void StarBarrage();
@@ -264,8 +241,7 @@ private:
     bool UpdateSystemCard();
 
     // ---- Story actions 700..798 (ZimoraStoryActions.cpp) ----
-    bool StartStoryAction();
-    bool UpdateStoryAction();
+    FIGHTER_AREA_STEPS(StoryAction);
     void UpdateRingBarrage710();
     void UpdateBarrageStance730();
     void UpdateEntrance750();
