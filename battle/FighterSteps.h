@@ -6,17 +6,49 @@
 // by one instead.
 #pragma once
 
+#include "battle/ActionTable.h"
+
+// The rows of the movement steps (FIGHTER_MOVEMENT_STEPS) for the ids most
+// fighters give them: the get-ups 197..199, the forward and back dashes 200
+// and 201 with their guard cancels 223 and 224, the air dashes 202..203 and
+// 225..226, the high jumps 208..212 and 220..222 and the flight 214. A
+// fighter whose ids differ writes its own rows; the family line makes this
+// a friend of the fighter's class.
+template <class F>
+struct StandardMovementRows {
+    static bool Run(F& f) {
+        static constexpr ActionRow<F> kRows[] = {
+            {197, 199, &F::UpdateGetUp},       {200, 200, &F::UpdateForwardDash},
+            {223, 223, &F::UpdateForwardDash}, {201, 201, &F::UpdateBackDash},
+            {224, 224, &F::UpdateBackDash},    {202, 203, &F::UpdateAirDash},
+            {225, 226, &F::UpdateAirDash},     {208, 212, &F::UpdateHighJump},
+            {220, 222, &F::UpdateHighJump},    {214, 214, &F::UpdateFlight},
+        };
+        return RunActionRow(f, kRows);
+    }
+};
+
+// Runs f's movement step for its action by the standard rows; false when
+// the action is none of theirs.
+template <class F>
+bool RunStandardMovementRows(F& f) {
+    return StandardMovementRows<F>::Run(f);
+}
+
 // The steps of the movement ids every fighter has: the get-ups 197..199
 // (the rolls and the rise in place), the forward dash 200, the back dash
 // 201, the air dashes 202..203, the high jumps 208..212 and the flight 214;
 // most fighters give the guard cancels 220..226 the same steps. The
-// fighter's movement table names them for its ids.
-#define FIGHTER_MOVEMENT_STEPS \
-    void UpdateGetUp();        \
-    void UpdateForwardDash();  \
-    void UpdateBackDash();     \
-    void UpdateAirDash();      \
-    void UpdateHighJump();     \
+// fighter's movement table names them for its ids, or runs them by
+// `StandardMovementRows`.
+#define FIGHTER_MOVEMENT_STEPS            \
+    template <class>                      \
+    friend struct ::StandardMovementRows; \
+    void UpdateGetUp();                   \
+    void UpdateForwardDash();             \
+    void UpdateBackDash();                \
+    void UpdateAirDash();                 \
+    void UpdateHighJump();                \
     void UpdateFlight()
 
 // The rules of a decision kept in the usual order (`DecideInButtonOrder`):

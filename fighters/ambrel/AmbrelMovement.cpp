@@ -47,12 +47,7 @@ void Ambrel::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
 
 bool Ambrel::UpdateMovement() {
     static constexpr ActionRow<Ambrel> kRows[] = {
-        {0, 3, &Ambrel::UpdateStance},          {197, 199, &Ambrel::UpdateGetUp},
-        {200, 200, &Ambrel::UpdateForwardDash}, {223, 223, &Ambrel::UpdateForwardDash},
-        {201, 201, &Ambrel::UpdateBackDash},    {224, 224, &Ambrel::UpdateBackDash},
-        {202, 203, &Ambrel::UpdateAirDash},     {225, 226, &Ambrel::UpdateAirDash},
-        {208, 212, &Ambrel::UpdateHighJump},    {220, 222, &Ambrel::UpdateHighJump},
-        {214, 214, &Ambrel::UpdateFlight},
+        {0, 3, &Ambrel::UpdateStance},
     };
     if (actionId == 204) {
         StartFallIfUnsupported();
@@ -60,7 +55,7 @@ bool Ambrel::UpdateMovement() {
         if (actionId == kActionStand) ClearVelocity();
         return true;
     }
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Ambrel::UpdateGetUp() {

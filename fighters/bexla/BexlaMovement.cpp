@@ -219,16 +219,11 @@ void Bexla::StartKnockDown() {
 
 bool Bexla::UpdateMovement() {
     static constexpr ActionRow<Bexla> kRows[] = {
-        {0, 3, &Bexla::UpdateStandCrouch},     {197, 199, &Bexla::UpdateGetUp},
-        {200, 200, &Bexla::UpdateForwardDash}, {223, 223, &Bexla::UpdateForwardDash},
-        {201, 201, &Bexla::UpdateBackDash},    {224, 224, &Bexla::UpdateBackDash},
-        {202, 203, &Bexla::UpdateAirDash},     {225, 226, &Bexla::UpdateAirDash},
-        {208, 212, &Bexla::UpdateHighJump},    {220, 222, &Bexla::UpdateHighJump},
-        {214, 214, &Bexla::UpdateFlight},      {217, 217, &Bexla::UpdateFlight},
-        {71, 78, &Bexla::UpdateKnockDown},     {88, 89, &Bexla::UpdateKnockDown},
-        {145, 145, &Bexla::UpdateKnockDown},   {149, 149, &Bexla::UpdateKnockDown},
+        {0, 3, &Bexla::UpdateStandCrouch},   {217, 217, &Bexla::UpdateFlight},
+        {71, 78, &Bexla::UpdateKnockDown},   {88, 89, &Bexla::UpdateKnockDown},
+        {145, 145, &Bexla::UpdateKnockDown}, {149, 149, &Bexla::UpdateKnockDown},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Bexla::UpdateStandCrouch() { StanceStep(SlideEnd::OnReachingZero, false); }

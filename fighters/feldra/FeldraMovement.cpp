@@ -53,14 +53,10 @@ void Feldra::UpdateStandCrouch() { StanceStep(SlideEnd::AlsoWhenStill, true); }
 
 bool Feldra::UpdateMovement() {
     static constexpr ActionRow<Feldra> kRows[] = {
-        {0, 3, &Feldra::UpdateStandCrouch},     {197, 199, &Feldra::UpdateGetUp},
-        {200, 200, &Feldra::UpdateForwardDash}, {223, 223, &Feldra::UpdateForwardDash},
-        {201, 201, &Feldra::UpdateBackDash},    {224, 224, &Feldra::UpdateBackDash},
-        {202, 203, &Feldra::UpdateAirDash},     {225, 226, &Feldra::UpdateAirDash},
-        {208, 212, &Feldra::UpdateHighJump},    {220, 222, &Feldra::UpdateHighJump},
-        {214, 214, &Feldra::UpdateFlight},      {217, 217, &Feldra::UpdateFlight217},
+        {0, 3, &Feldra::UpdateStandCrouch},
+        {217, 217, &Feldra::UpdateFlight217},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Feldra::UpdateGetUp() {

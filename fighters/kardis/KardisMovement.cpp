@@ -57,15 +57,11 @@ bool Kardis::StartMovement() {
 
 bool Kardis::UpdateMovement() {
     static constexpr ActionRow<Kardis> kRows[] = {
-        {0, 3, &Kardis::UpdateStance},          {197, 199, &Kardis::UpdateGetUp},
-        {200, 200, &Kardis::UpdateForwardDash}, {223, 223, &Kardis::UpdateForwardDash},
-        {201, 201, &Kardis::UpdateBackDash},    {224, 224, &Kardis::UpdateBackDash},
-        {202, 203, &Kardis::UpdateAirDash},     {225, 226, &Kardis::UpdateAirDash},
-        {204, 204, &Kardis::UpdateDashStop},    {208, 212, &Kardis::UpdateHighJump},
-        {220, 222, &Kardis::UpdateHighJump},    {214, 214, &Kardis::UpdateFlight},
+        {0, 3, &Kardis::UpdateStance},
+        {204, 204, &Kardis::UpdateDashStop},
         {216, 217, &Kardis::UpdateFlight},
     };
-    return RunActionRow(*this, kRows) || RunPlainMovement(kPlain);
+    return RunActionRow(*this, kRows) || RunStandardMovementRows(*this) || RunPlainMovement(kPlain);
 }
 
 void Kardis::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }

@@ -65,15 +65,11 @@ bool Lisket::StartHitReaction() {
 
 bool Lisket::UpdateMovement() {
     static constexpr ActionRow<Lisket> kRows[] = {
-        {0, 3, &Lisket::UpdateStandCrouch},     {11, 11, &Lisket::UpdateFall},
-        {197, 199, &Lisket::UpdateGetUp},       {200, 200, &Lisket::UpdateForwardDash},
-        {223, 223, &Lisket::UpdateForwardDash}, {201, 201, &Lisket::UpdateBackDash},
-        {224, 224, &Lisket::UpdateBackDash},    {202, 203, &Lisket::UpdateAirDash},
-        {225, 226, &Lisket::UpdateAirDash},     {208, 212, &Lisket::UpdateHighJump},
-        {220, 222, &Lisket::UpdateHighJump},    {214, 214, &Lisket::UpdateFlight},
+        {0, 3, &Lisket::UpdateStandCrouch},
+        {11, 11, &Lisket::UpdateFall},
         {217, 217, &Lisket::UpdateFlight},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Lisket::UpdateStandCrouch() {

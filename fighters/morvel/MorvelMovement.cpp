@@ -82,15 +82,11 @@ bool Morvel::StartMovement() {
 
 bool Morvel::UpdateMovement() {
     static constexpr ActionRow<Morvel> kRows[] = {
-        {0, 3, &Morvel::UpdateStance},          {99, 99, &Morvel::UpdateLying},
-        {197, 199, &Morvel::UpdateGetUp},       {200, 200, &Morvel::UpdateForwardDash},
-        {223, 223, &Morvel::UpdateForwardDash}, {201, 201, &Morvel::UpdateBackDash},
-        {224, 224, &Morvel::UpdateBackDash},    {202, 203, &Morvel::UpdateAirDash},
-        {225, 226, &Morvel::UpdateAirDash},     {208, 212, &Morvel::UpdateHighJump},
-        {220, 222, &Morvel::UpdateHighJump},    {214, 214, &Morvel::UpdateFlight},
+        {0, 3, &Morvel::UpdateStance},
+        {99, 99, &Morvel::UpdateLying},
         {217, 217, &Morvel::UpdateFlight},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Morvel::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }

@@ -28,14 +28,10 @@ bool Pirra::StartMovement() { return StartPlainMovement(kPlain) || StartFlights(
 
 bool Pirra::UpdateMovement() {
     static constexpr ActionRow<Pirra> kRows[] = {
-        {0, 3, &Pirra::UpdateStandCrouch},     {197, 199, &Pirra::UpdateGetUp},
-        {200, 200, &Pirra::UpdateForwardDash}, {223, 223, &Pirra::UpdateForwardDash},
-        {201, 201, &Pirra::UpdateBackDash},    {224, 224, &Pirra::UpdateBackDash},
-        {202, 203, &Pirra::UpdateAirDash},     {225, 226, &Pirra::UpdateAirDash},
-        {208, 212, &Pirra::UpdateHighJump},    {220, 222, &Pirra::UpdateHighJump},
-        {214, 214, &Pirra::UpdateFlight},      {217, 217, &Pirra::UpdateFlight},
+        {0, 3, &Pirra::UpdateStandCrouch},
+        {217, 217, &Pirra::UpdateFlight},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Pirra::UpdateStandCrouch() { StandCrouchStep(); }

@@ -89,15 +89,11 @@ bool Qorvi::UpdateMovement() {
     static constexpr PlainMovement kPlain = {7.0f,  7.0f, 6.0f, 6.0f, 17.5f,
                                              0.85f, 0.5f, 0.0f, true};
     static constexpr ActionRow<Qorvi> kRows[] = {
-        {0, 3, &Qorvi::UpdateStand},           {197, 199, &Qorvi::UpdateGetUp},
-        {200, 200, &Qorvi::UpdateForwardDash}, {223, 223, &Qorvi::UpdateForwardDash},
-        {201, 201, &Qorvi::UpdateBackDash},    {224, 224, &Qorvi::UpdateBackDash},
-        {202, 203, &Qorvi::UpdateAirDash},     {225, 226, &Qorvi::UpdateAirDash},
-        {208, 212, &Qorvi::UpdateHighJump},    {220, 222, &Qorvi::UpdateHighJump},
-        {214, 214, &Qorvi::UpdateFlight},      {217, 217, &Qorvi::UpdateFlight},
+        {0, 3, &Qorvi::UpdateStand},
+        {217, 217, &Qorvi::UpdateFlight},
         {215, 215, &Qorvi::UpdateFlightStop},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Qorvi::UpdateStand() {

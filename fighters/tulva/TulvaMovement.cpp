@@ -43,15 +43,11 @@ bool Tulva::StartMovement() {
 
 bool Tulva::UpdateMovement() {
     static constexpr ActionRow<Tulva> kRows[] = {
-        {0, 3, &Tulva::UpdateStance},           {6, 8, &Tulva::UpdateJump},
-        {197, 199, &Tulva::UpdateGetUp},        {200, 200, &Tulva::UpdateForwardDash},
-        {223, 223, &Tulva::UpdateForwardDash},  {201, 201, &Tulva::UpdateBackDash},
-        {224, 224, &Tulva::UpdateBackDash},     {202, 203, &Tulva::UpdateAirDash},
-        {225, 226, &Tulva::UpdateAirDash},      {208, 212, &Tulva::UpdateHighJump},
-        {220, 222, &Tulva::UpdateHighJump},     {214, 214, &Tulva::UpdateFlight},
+        {0, 3, &Tulva::UpdateStance},
+        {6, 8, &Tulva::UpdateJump},
         {217, 217, &Tulva::UpdateHomingFlight},
     };
-    return RunActionRow(*this, kRows) || RunPlainMovement(kPlain);
+    return RunActionRow(*this, kRows) || RunStandardMovementRows(*this) || RunPlainMovement(kPlain);
 }
 
 void Tulva::UpdateJump() {

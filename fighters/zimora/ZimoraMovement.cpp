@@ -76,14 +76,10 @@ void Zimora::UpdateFlight() { FlightStep(actionId == 217 ? kHomingFlight : kFlig
 
 bool Zimora::UpdateMovement() {
     static constexpr ActionRow<Zimora> kRows[] = {
-        {0, 3, &Zimora::UpdateStandCrouch},     {197, 199, &Zimora::UpdateGetUp},
-        {200, 200, &Zimora::UpdateForwardDash}, {223, 223, &Zimora::UpdateForwardDash},
-        {201, 201, &Zimora::UpdateBackDash},    {224, 224, &Zimora::UpdateBackDash},
-        {202, 203, &Zimora::UpdateAirDash},     {225, 226, &Zimora::UpdateAirDash},
-        {208, 212, &Zimora::UpdateHighJump},    {220, 222, &Zimora::UpdateHighJump},
-        {214, 214, &Zimora::UpdateFlight},      {217, 217, &Zimora::UpdateFlight},
+        {0, 3, &Zimora::UpdateStandCrouch},
+        {217, 217, &Zimora::UpdateFlight},
     };
-    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows) || RunStandardMovementRows(*this);
 }
 
 void Zimora::UpdateStandCrouch() { StandCrouchStep(); }

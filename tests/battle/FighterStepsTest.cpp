@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/ActionTable.h"
+#include "battle/FighterSteps.h"
 #include "tests/battle/ObjectWorld.h"
 
 namespace {
@@ -473,6 +474,42 @@ TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
         Fighter f;
         f.actionId = r.action;
         EXPECT_EQ(RunActionRow(f, kRows), r.found) << r.action;
+        EXPECT_EQ(f.ran, r.ran) << r.action;
+    }
+}
+
+namespace {
+// A fighter whose movement steps are private, as in the fighters' classes.
+class StandardRowsFighter {
+public:
+    int16_t actionId = 0;
+    int ran = 0;
+
+private:
+    FIGHTER_MOVEMENT_STEPS;
+};
+void StandardRowsFighter::UpdateGetUp() { ran = 1; }
+void StandardRowsFighter::UpdateForwardDash() { ran = 2; }
+void StandardRowsFighter::UpdateBackDash() { ran = 3; }
+void StandardRowsFighter::UpdateAirDash() { ran = 4; }
+void StandardRowsFighter::UpdateHighJump() { ran = 5; }
+void StandardRowsFighter::UpdateFlight() { ran = 6; }
+}  // namespace
+
+TEST(ActionTable, TheStandardMovementRowsRunEachMovementIdsStepAndLeaveTheRest) {
+    struct Row {
+        int16_t action;
+        int ran;  // 0: not the rows' id
+    };
+    const Row rows[] = {
+        {196, 0}, {197, 1}, {199, 1}, {200, 2}, {223, 2}, {201, 3}, {224, 3}, {202, 4},
+        {203, 4}, {225, 4}, {226, 4}, {204, 0}, {207, 0}, {208, 5}, {212, 5}, {220, 5},
+        {221, 5}, {222, 5}, {213, 0}, {214, 6}, {215, 0}, {217, 0}, {227, 0}, {0, 0},
+    };
+    for (const Row& r : rows) {
+        StandardRowsFighter f;
+        f.actionId = r.action;
+        EXPECT_EQ(RunStandardMovementRows(f), r.ran != 0) << r.action;
         EXPECT_EQ(f.ran, r.ran) << r.action;
     }
 }
