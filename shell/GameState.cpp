@@ -382,8 +382,8 @@ bool StoreProfileNamesInConfig(std::string* cause) {
     return SaveConfig(g_config, cause);
 }
 
-void SaveCurrentReplay() {
-    if (GetReplayState() != kReplayRecord) return;
+bool SaveCurrentReplay() {
+    if (GetReplayState() != kReplayRecord) return false;
     std::string names[2];
     if (CNetworkBase* network = GetNetwork()) {
         // The fields come from the peer: at most 32 bytes, no end promised.
@@ -394,6 +394,6 @@ void SaveCurrentReplay() {
         names[0] = g_playerProfiles[0].DisplayName();
         names[1] = g_playerProfiles[1].DisplayName();
     }
-    std::string file = g_replayRecorder.MakeReplayFileName(names[0], names[1]);
-    if (!file.empty()) g_replayRecorder.SaveReplayFile(file);
+    const std::string file = g_replayRecorder.MakeReplayFileName(names[0], names[1]);
+    return !file.empty() && g_replayRecorder.SaveReplayFile(file);
 }

@@ -108,5 +108,6 @@ void EnsureDefaultProfiles();
 // The current profiles' names into the configuration, which is saved; false
 // (the cause in cause when given) when the save failed.
 bool StoreProfileNamesInConfig(std::string* cause = nullptr);
-// Writes the recorded replay; only while recording.
-void SaveCurrentReplay();
+// Writes the recorded replay; only while recording. False when no file was
+// written (not recording, or the write failed).
+bool SaveCurrentReplay();
