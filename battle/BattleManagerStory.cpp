@@ -288,7 +288,9 @@ int32_t CBattleManagerStory::UpdateResult() {
         const auto loaderJob = [] {
             return g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0;
         };
-        if (!battle_steps::WaitForNextOpponent(loaderJob, loaderWaitMs)) return kBattleLeave;
+        if (!WaitOutLoaderJob(loaderJob, "battle: the next story opponent did not load",
+                              loaderWaitMs))
+            return kBattleLeave;
         StartNextStage();
         if (failedResult != 0) return 0;
     }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "battle/BattleManager.h"
-#include "common/battle/NextOpponentWait.h"
+#include "common/LoaderWait.h"
 
 class CInfoManagerStory;
 
@@ -62,7 +62,7 @@ public:
     int32_t failedResult = 0;
     // How long the results wait for the next opponent's load before leaving
     // the battle.
-    int32_t loaderWaitMs = battle_steps::kNextOpponentWaitMs;
+    int32_t loaderWaitMs = kLoaderWaitMs;
 
 private:
     int32_t RunState();

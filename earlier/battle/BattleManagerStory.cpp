@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/LoaderWait.h"
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
 #include "common/battle/MatchSteps.h"
-#include "common/battle/NextOpponentWait.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/CharacterEx.h"
@@ -192,7 +192,7 @@ int32_t CBattleManagerStory::UpdateResult() {
         }
         if (!StageLeft()) return 3;
         // Loader job 4 fills slot 2: wait until it is done before the swap.
-        if (!battle_steps::WaitForNextOpponent(LoaderJob)) return 1;
+        if (!WaitOutLoaderJob(LoaderJob, "battle: the next story opponent did not load")) return 1;
         StartNextStage();
         // An opponent that could not be built ends the story's battle.
         if (!fighters[1]) return 1;
