@@ -1,8 +1,6 @@
 #include "battle/BattleManagerStory.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "battle/BattleEffect.h"
 #include "battle/BattleModeSeam.h"
@@ -287,8 +285,12 @@ int32_t CBattleManagerStory::UpdateResult() {
         }
         if (!MoreStages()) return kBattleToEnding;
         // Loader job 4 fills slot 2: wait until it is done before swapping.
-        while (g_battleModeSeam.getLoaderJob && g_battleModeSeam.getLoaderJob() != 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        const auto loaderJob = [] {
+            return g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0;
+        };
+        if (!WaitOutLoaderJob(loaderJob, "battle: the next story opponent did not load",
+                              loaderWaitMs))
+            return kBattleLeave;
         StartNextStage();
         if (failedResult != 0) return 0;
     }

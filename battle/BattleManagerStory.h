@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "battle/BattleManager.h"
+#include "common/LoaderWait.h"
 
 class CInfoManagerStory;
 
@@ -59,6 +60,9 @@ public:
     // A fighter slot left empty (an id without a class): Update returns this
     // result instead of stepping (2 at load, 1 at a stage change).
     int32_t failedResult = 0;
+    // How long the results wait for the next opponent's load before leaving
+    // the battle.
+    int32_t loaderWaitMs = kLoaderWaitMs;
 
 private:
     int32_t RunState();

@@ -1,4 +1,5 @@
-// The replay browser's own texts, the same in both games.
+// The replay texts of both games' menus (the browser's and the battle
+// menus' save messages), the same in both games.
 #pragma once
 
 #include <string>
@@ -7,7 +8,9 @@ enum ReplayMenuTextId {
     kReplayDeleteQuestion,
     kReplayDeleted,
     kReplayDeleteFailed,
-    kReplayCannotPlay
+    kReplayCannotPlay,
+    kReplaySavedMessage,
+    kReplayNotSavedMessage
 };
 
 // The text in the games' code page, converted once.

@@ -9,6 +9,7 @@
 #include "battle/Character.h"
 #include "common/Music.h"
 #include "common/PauseMenuItems.h"
+#include "common/ReplayMenuText.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
@@ -34,13 +35,18 @@ bool Recording() { return GetReplayState() == kReplayRecord; }
 
 // The system's own texts, converted once to the game's code page.
 const std::string& Text(int n) {
-    static const std::string texts[5] = {
+    static const std::string texts[4] = {
         platform::Utf8ToCp932("セレクトへ戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("タイトルに戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("リプレイを保存しますか？"),
-        platform::Utf8ToCp932("リプレイを保存しました"),
         platform::Utf8ToCp932("コンティニューしますか？   あと%d回")};
     return texts[n];
+}
+
+// After the player said yes: the message says whether the replay was kept.
+void SaveReplayAndSay() {
+    const bool saved = SaveCurrentReplay();
+    ShowMessageDialog(ReplayMenuText(saved ? kReplaySavedMessage : kReplayNotSavedMessage).c_str());
 }
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
@@ -104,8 +110,7 @@ bool CMenuBattle::Update() {
         case 40: {
             const int32_t answer = RunQuestionDialog();
             if (answer == 3) {
-                SaveCurrentReplay();
-                ShowMessageDialog(Text(3).c_str());
+                SaveReplayAndSay();
                 state = static_cast<uint8_t>(state + 1);
             } else if (answer == 4) {
                 Leave(state == 30 ? kExitToSelect : kExitToTitle);
@@ -196,8 +201,7 @@ bool CMenuEnd::Update() {
         case 2: {
             const int32_t answer = RunQuestionDialog();
             if (answer == 3) {
-                ShowMessageDialog(Text(3).c_str());
-                SaveCurrentReplay();
+                SaveReplayAndSay();
                 state = 3;
             } else if (answer != 0) {
                 Leave();
@@ -240,8 +244,7 @@ bool CMenuContinue::Update() {
         case 1: {
             const int32_t answer = RunQuestionDialog();
             if (answer == 3) {
-                ShowMessageDialog(Text(3).c_str());
-                SaveCurrentReplay();
+                SaveReplayAndSay();
                 state = 2;
             } else if (answer != 0) {
                 state = 10;
@@ -253,7 +256,7 @@ bool CMenuContinue::Update() {
             return true;
         case 10: {
             char text[128];
-            std::snprintf(text, sizeof text, Text(4).c_str(),
+            std::snprintf(text, sizeof text, Text(3).c_str(),
                           static_cast<int>(manager_ ? manager_->continues : 0));
             ShowQuestionDialog(text, false);
             state = 11;

@@ -55,6 +55,9 @@ std::string ConnectMenuKit::LocalName() {
     PlayerProfile* profile = GetPlayerProfile(0);
     return profile ? profile->DisplayName() : std::string();
 }
+std::string ConnectMenuKit::DefaultName() {
+    return PlayerProfile::DisplayNameOf(DefaultProfileFile(0));
+}
 uint16_t ConnectMenuKit::ClientPort() { return ReadClientPort(); }
 void ConnectMenuKit::OpenProfileChooser() { ::OpenProfileChooser(); }
 void ConnectMenuKit::DrawProfileChooser(bool showCursor) { ::DrawProfileChooser(showCursor); }

@@ -1,10 +1,10 @@
 #include "shell/EndingScenes.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "battle/StoryRunner.h"
+#include "common/LoaderJobs.h"
+#include "common/LoaderWait.h"
 #include "common/Music.h"
 #include "engine/Renderer.h"
 #include "scenario/ScenarioStoryRunner.h"
@@ -32,8 +32,10 @@ std::string CEnding::StaffRollPath(int32_t character) {
 
 void CEnding::Enter(int32_t) {
     // The battle scene's unload job clears the runner's scenario on the
-    // loader thread: the ending scenario starts only once that is done.
-    while (GetLoaderJob() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    // loader thread: the ending scenario starts only once that is done, or
+    // once waiting longer would only hold the game.
+    WaitOutLoaderJob(GetLoaderJob, "ending: the battle was still unloading; the ending starts",
+                     loaderWaitMs);
     const std::string path = StaffRollPath(GetBattleSetup()->players[0].character);
     runner_ = dynamic_cast<ScenarioStoryRunner*>(g_storyRunner);
     if (runner_)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "common/LoaderWait.h"
 #include "common/OpeningScene.h"
 #include "common/SceneAnimation.h"
 #include "engine/Scene.h"
@@ -36,6 +37,8 @@ public:
     // Whether the staff roll ever started: an ending without one goes to the
     // title when its scenario ends.
     uint8_t staffRollStarted = 0;
+    // How long entering waits for the battle's unload job.
+    int32_t loaderWaitMs = kLoaderWaitMs;
 
     // "data/scene/staffroll/staffroll_<name>.txt"; empty for an unknown fighter.
     static std::string StaffRollPath(int32_t character);

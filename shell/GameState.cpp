@@ -130,12 +130,11 @@ uint8_t StartLoaderJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
 // Profile loading with its fall-backs: the named file, the side's default
 // file, else defaults written under the default name.
 void LoadSideProfile(int side, const std::string& first) {
-    static const char* const kDefaultNames[2] = {"profile1p.pf", "profile2p.pf"};
     PlayerProfile& profile = g_playerProfiles[side];
     if (profile.Load(first)) return;
-    if (profile.Load(kDefaultNames[side])) return;
+    if (profile.Load(DefaultProfileFile(side))) return;
     profile.SetDefaults();
-    std::string name = kDefaultNames[side];
+    std::string name = DefaultProfileFile(side);
     profile.Save(&name);
 }
 
@@ -366,8 +365,10 @@ void ReloadPlayerProfiles() {
     RenderProfileNames();
 }
 
+const char* DefaultProfileFile(int side) { return side == 1 ? "profile2p.pf" : "profile1p.pf"; }
+
 void EnsureDefaultProfiles() {
-    for (const char* name : {"profile1p.pf", "profile2p.pf"}) {
+    for (const char* name : {DefaultProfileFile(0), DefaultProfileFile(1)}) {
         PlayerProfile temp;
         if (temp.Load(name)) continue;
         temp.SetDefaults();
@@ -382,8 +383,8 @@ bool StoreProfileNamesInConfig(std::string* cause) {
     return SaveConfig(g_config, cause);
 }
 
-void SaveCurrentReplay() {
-    if (GetReplayState() != kReplayRecord) return;
+bool SaveCurrentReplay() {
+    if (GetReplayState() != kReplayRecord) return false;
     std::string names[2];
     if (CNetworkBase* network = GetNetwork()) {
         // The fields come from the peer: at most 32 bytes, no end promised.
@@ -394,6 +395,6 @@ void SaveCurrentReplay() {
         names[0] = g_playerProfiles[0].DisplayName();
         names[1] = g_playerProfiles[1].DisplayName();
     }
-    std::string file = g_replayRecorder.MakeReplayFileName(names[0], names[1]);
-    if (!file.empty()) g_replayRecorder.SaveReplayFile(file);
+    const std::string file = g_replayRecorder.MakeReplayFileName(names[0], names[1]);
+    return !file.empty() && g_replayRecorder.SaveReplayFile(file);
 }

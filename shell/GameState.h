@@ -105,8 +105,11 @@ bool WaitForGameData();
 void LoadConfigAndProfiles();
 void ReloadPlayerProfiles();
 void EnsureDefaultProfiles();
+// A side's default profile file, loaded when the configured one is not.
+const char* DefaultProfileFile(int side);
 // The current profiles' names into the configuration, which is saved; false
 // (the cause in cause when given) when the save failed.
 bool StoreProfileNamesInConfig(std::string* cause = nullptr);
-// Writes the recorded replay; only while recording.
-void SaveCurrentReplay();
+// Writes the recorded replay; only while recording. False when no file was
+// written (not recording, or the write failed).
+bool SaveCurrentReplay();

@@ -57,6 +57,7 @@ struct MenuResources {
     FileListChooser chooser;
     bool dialogShown = false;
     bool dialogQuestion = false;
+    std::string dialogString;
 };
 
 MenuResources& Res() {
@@ -122,8 +123,9 @@ int32_t CancelCounter() { return g_menuInputSource ? g_menuInputSource->buttons[
 void RenderDialogText(const char* text) {
     MenuResources& r = Res();
     ReleaseTexture(r.dialogText);
-    r.dialogText = g_textureManager.CreateFromText(text ? text : "", &r.dialogRenderer, 512, 32,
-                                                   nullptr, nullptr);
+    r.dialogString = text ? text : "";
+    r.dialogText = g_textureManager.CreateFromText(r.dialogString.c_str(), &r.dialogRenderer, 512,
+                                                   32, nullptr, nullptr);
     r.dialogTextSprite.Setup(r.dialogText, 0.0f, 0.0f, 307.0f, 18.0f);
 }
 
@@ -403,6 +405,8 @@ void DrawDialog() {
     r.dialogWindow.Draw();
     r.dialogTextSprite.Draw(r.window->m_x + 4.0f, r.window->m_y + 10.0f);
 }
+
+const std::string& GetDialogText() { return Res().dialogString; }
 
 bool IsDialogShown() { return Res().dialogShown; }
 void GetDialogWindowPosition(float* x, float* y) {

@@ -87,6 +87,8 @@ Menu* MakeNoticeMenu(const std::string& text);
 // own style on it, which then stays.
 TextRenderer* GetMenuTextRenderer();
 bool IsDialogShown();
+// The text the dialog shows now (or showed last).
+const std::string& GetDialogText();
 // The dialog window's top-left corner.
 void GetDialogWindowPosition(float* x, float* y);
 int32_t GetDialogPosition();

@@ -105,10 +105,13 @@ bool PlayerProfile::Save(const std::string* fileName, std::string* cause) {
     return WriteSaveFile(ProfilePath(fileName_), EncodeProfile(c), cause);
 }
 
+std::string PlayerProfile::DisplayNameOf(const std::string& fileName) {
+    return ProfileDisplayName(fileName, 3, 24);
+}
+
 void PlayerProfile::SetFileName(const std::string& name) {
     fileName_ = name;
-    // The name without its ".pf"; characters that begin before byte 24.
-    displayName_ = ProfileDisplayName(name, 3, 24);
+    displayName_ = DisplayNameOf(name);
 }
 
 void PlayerProfile::SetInputDevice(uint8_t device) {

@@ -83,6 +83,9 @@ public:
 
     const std::string& FileName() const { return fileName_; }
     const std::string& DisplayName() const { return displayName_; }
+    // The display name a file name gives: without ".pf", the characters that
+    // begin before byte 24.
+    static std::string DisplayNameOf(const std::string& fileName);
     InputBinding* Binding() { return &binding_; }
     CInputManagerEx* Input() { return &input_; }
 

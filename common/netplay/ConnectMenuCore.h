@@ -60,6 +60,7 @@ class CInputManager;
     static Session* NewSession(bool host);                                     \
     static void DeleteSession();                                               \
     static std::string LocalName();                                            \
+    static std::string DefaultName();                                          \
     static uint16_t ClientPort();                                              \
     static void OpenProfileChooser();                                          \
     static int32_t RunProfileChooser(std::string* file, std::string* display); \
@@ -231,18 +232,26 @@ public:
         BindList();
         return true;
     }
+    // The name this side plays under: its profile's. A host refuses an empty
+    // one, which a profile without a name would give (a file named only by
+    // its extension, or defaults that could not be saved): that player goes
+    // by the default profile's name, as a player who chose none does.
+    static std::string PlayerName() {
+        std::string name = Kit::LocalName();
+        return name.empty() ? Kit::DefaultName() : name;
+    }
     // False (a message shown) when the transport could not start.
     bool StartHost() {
         Kit::DeleteSession();
         Session* session = Kit::NewSession(true);
-        return session && session->Host(static_cast<uint16_t>(port), Kit::LocalName().c_str(),
-                                        spectators != 0);
+        return session &&
+               session->Host(static_cast<uint16_t>(port), PlayerName().c_str(), spectators != 0);
     }
     bool StartJoin() {
         Kit::DeleteSession();
         Session* session = Kit::NewSession(false);
         if (!session) return false;
-        const std::string name = play ? Kit::LocalName() : std::string();
+        const std::string name = play ? PlayerName() : std::string();
         return session->Join(hostText.c_str(), static_cast<uint16_t>(port), play != 0, name.c_str(),
                              Kit::ClientPort());
     }

@@ -1,10 +1,9 @@
 #include "earlier/battle/BattleManagerStory.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "common/LoaderWait.h"
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
@@ -193,13 +192,7 @@ int32_t CBattleManagerStory::UpdateResult() {
         }
         if (!StageLeft()) return 3;
         // Loader job 4 fills slot 2: wait until it is done before the swap.
-        for (int32_t waited = 0; LoaderJob() != 0; waited += 16) {
-            if (waited >= kLoaderWaitMs) {
-                std::fprintf(stderr, "battle: the next story opponent did not load\n");
-                return 1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
+        if (!WaitOutLoaderJob(LoaderJob, "battle: the next story opponent did not load")) return 1;
         StartNextStage();
         // An opponent that could not be built ends the story's battle.
         if (!fighters[1]) return 1;

@@ -40,8 +40,6 @@ public:
     // and the most steps of the "Continue" scene within Continue: a scene
     // that never ends would hold the game loop.
     static constexpr int32_t kSceneRunLimit = 60 * 60 * 10;
-    // How long the scene after a match waits for the next opponent's load.
-    static constexpr int32_t kLoaderWaitMs = 60 * 1000;
 
     int8_t roundEndKind = 0;  // from the story runner
     uint8_t playerFell = 0;   // the player was knocked out this opponent round

@@ -10,6 +10,7 @@
 #include "common/Input.h"
 #include "common/Music.h"
 #include "common/PauseMenuItems.h"
+#include "common/ReplayMenuText.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/BattleSetup.h"
@@ -31,8 +32,6 @@ BattleMenuServices g_battleMenuServices;
 const char* const kAskSaveReplayToSelect = "セレクトへ戻ります。リプレイを保存しますか？";
 const char* const kAskSaveReplayToTitle = "タイトルに戻ります。リプレイを保存しますか？";
 const char* const kAskSaveReplay = "リプレイを保存しますか？";
-const char* const kReplaySaved = "リプレイを保存しました";
-const char* const kReplayNotSaved = "リプレイを保存できませんでした";
 const char* const kAskContinue = "コンティニューしますか？   あと%d回";
 
 namespace {
@@ -50,7 +49,7 @@ void SaveBattleReplay() { SaveCurrentReplay(); }
 // After the player said yes: the message says whether the replay was kept.
 void SaveReplayAndSay() {
     const bool saved = SaveCurrentReplay();
-    ShowMessageDialog(MenuText(saved ? kReplaySaved : kReplayNotSaved).c_str());
+    ShowMessageDialog(ReplayMenuText(saved ? kReplaySavedMessage : kReplayNotSavedMessage).c_str());
 }
 
 int32_t ManagerResult(CBattleManagerBase* m) {

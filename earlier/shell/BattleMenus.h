@@ -40,8 +40,6 @@ extern BattleMenuServices g_battleMenuServices;
 extern const char* const kAskSaveReplayToSelect;
 extern const char* const kAskSaveReplayToTitle;
 extern const char* const kAskSaveReplay;
-extern const char* const kReplaySaved;
-extern const char* const kReplayNotSaved;
 extern const char* const kAskContinue;  // "%d" continues left
 
 // The pause menu.

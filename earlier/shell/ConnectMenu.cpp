@@ -41,6 +41,9 @@ std::string ConnectMenuKit::LocalName() {
     PlayerProfile* profile = GetPlayerProfile(0);
     return profile ? profile->DisplayName() : std::string();
 }
+std::string ConnectMenuKit::DefaultName() {
+    return PlayerProfile::DisplayNameOf(DefaultProfileFile(0));
+}
 uint16_t ConnectMenuKit::ClientPort() { return ReadClientPort(); }
 void ConnectMenuKit::OpenProfileChooser() { dorna::OpenProfileChooser(); }
 void ConnectMenuKit::DrawProfileChooser(bool showCursor) { dorna::DrawProfileChooser(showCursor); }

@@ -41,7 +41,6 @@ const int32_t kWeatherEffectIds[kWeatherEffectKinds] = {
     100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210, 220, 230, 240, 250, 260, 270, 200};
 
 constexpr uint8_t kKeyEscape = 1;
-const char* const kDefaultProfiles[2] = {"Profile1P.dat", "Profile2P.dat"};
 
 PlayerProfile g_playerProfiles[2];
 
@@ -54,7 +53,7 @@ void LoadConfigAndProfiles() {
     for (int side = 0; side < 2; ++side) {
         PlayerProfile& profile = g_playerProfiles[side];
         profile.SetDefaults();
-        if (!profile.Load(config->profileNames[side])) profile.Load(kDefaultProfiles[side]);
+        if (!profile.Load(config->profileNames[side])) profile.Load(DefaultProfileFile(side));
     }
     RenderProfileNames();
 }
@@ -109,9 +108,11 @@ int32_t GetWeatherEffectId(int32_t weather) {
 
 PlayerProfile* GetPlayerProfile(int side) { return &g_playerProfiles[side & 1]; }
 
+const char* DefaultProfileFile(int side) { return side == 1 ? "Profile2P.dat" : "Profile1P.dat"; }
+
 void CreateDefaultProfiles() {
     PlayerProfile scratch;
-    for (const char* name : kDefaultProfiles) {
+    for (const char* name : {DefaultProfileFile(0), DefaultProfileFile(1)}) {
         if (scratch.Load(name)) continue;
         scratch.SetDefaults();
         const std::string file = name;

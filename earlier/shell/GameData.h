@@ -37,6 +37,8 @@ void LoadCommonResources();
 class PlayerProfile;
 // Player 1's (side 0) and player 2's profile.
 PlayerProfile* GetPlayerProfile(int side);
+// A side's default profile file, loaded when the configured one is not.
+const char* DefaultProfileFile(int side);
 // Makes sure "Profile1P.dat" and "Profile2P.dat" exist in the profile folder
 // (saved with the defaults when they cannot be loaded; the game makes no
 // folder, so without one nothing is written).

@@ -106,9 +106,13 @@ void PlayerProfile::ReleaseNameTexture() {
     nameTexture_ = 0;
 }
 
+std::string PlayerProfile::DisplayNameOf(const std::string& fileName) {
+    return ProfileDisplayName(fileName, 4, 16);
+}
+
 void PlayerProfile::SetFileName(const std::string& name) {
     fileName_ = name;
-    displayName_ = ProfileDisplayName(name, 4, 16);
+    displayName_ = DisplayNameOf(name);
 }
 
 CProfileList g_profileList;

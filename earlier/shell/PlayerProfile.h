@@ -40,6 +40,7 @@ public:
     // The file name without ".dat", at most 16 bytes (17 when a two-byte
     // character starts at byte 15).
     const std::string& DisplayName() const { return displayName_; }
+    static std::string DisplayNameOf(const std::string& fileName);
     // Copies a fighter's deck (0..19) into out when given; null for another id.
     const ProfileDeck* GetDeck(int32_t character, ProfileDeck* out) const;
     // Stores the device and binds its keys to the profile's input manager:

@@ -1,10 +1,10 @@
 // Story mode's wiring: the scenarios' music, replay words and result
 // backdrop, the story runner's fighter table, score record and title notice,
 // the story battle's runner and the ending's scenario.
-#include <cstdio>
 
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
+#include "common/LoaderWait.h"
 #include "common/Music.h"
 #include "common/TitleNotice.h"
 #include "earlier/scenario/ScenarioData.h"
@@ -16,13 +16,10 @@
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/ScoreData.h"
-#include "platform/Threads.h"
 
 namespace dorna {
 
 namespace {
-
-constexpr int32_t kEndingLoaderWaitMs = 60 * 1000;
 
 // The ending plays the story runner's ending; reached without one (no
 // story ran), there is none to wait for.
@@ -56,13 +53,7 @@ void InstallStoryMode() {
         if (!r) return;
         // The battle scene's unload job (5) frees the fighters on the loader
         // thread: the ending's script, which may name them, starts after it.
-        for (int32_t waited = 0; GetLoaderJob() != 0; waited += 16) {
-            if (waited >= kEndingLoaderWaitMs) {
-                std::fprintf(stderr, "story: the battle was still unloading; the ending starts\n");
-                break;
-            }
-            platform::SleepMs(16);
-        }
+        WaitOutLoaderJob(GetLoaderJob, "story: the battle was still unloading; the ending starts");
         r->LoadEnding();
     };
     e.updateScenario = [] {

@@ -70,6 +70,16 @@ protected:
         g_currentStageId = savedStage_;
         ModeMatch::TearDown();
     }
+    // A story loaded with its next opponent in slot 2; the opponent now.
+    Character* LoadWithNextOpponent() {
+        MatchSetup setup;
+        setup.players[1].side = 1;
+        battle_->Load(setup);
+        PlayerSetup next;
+        next.side = 1;
+        cm_->CreateCharacter(2, next);
+        return &F(1);
+    }
     FakeRunner runner_;
     StoryRunner* saved_ = nullptr;
     uint8_t savedStage_ = 0;
@@ -411,13 +421,7 @@ TEST_F(Story, TheNextStageStartsWithoutTheLastStagesEffectsAndShots) {
                                        effects.SequenceQueue(), &error))
         << error;
     g_effectManager = &effects;
-    MatchSetup setup;
-    setup.players[1].side = 1;
-    battle_->Load(setup);
-    PlayerSetup next;
-    next.side = 1;
-    cm_->CreateCharacter(2, next);
-    Character* old = &F(1);
+    Character* old = LoadWithNextOpponent();
     auto* shot =
         old->objectManager->CreateObject(nullptr, old, 800, 300.0f, 0.0f, -1, 1, nullptr, 0);
     ASSERT_NE(shot, nullptr);
@@ -429,6 +433,43 @@ TEST_F(Story, TheNextStageStartsWithoutTheLastStagesEffectsAndShots) {
     EXPECT_TRUE(F(1).objectManager->GetObjectList().empty());
     EXPECT_TRUE(effects.Objects().empty());
     g_effectManager = nullptr;
+}
+
+// The results change the stage only once the loader has the next opponent;
+// a load that never ends leaves the battle instead of holding the game.
+int g_busyPolls = 0;  // polls the loader still answers busy; -1 for ever
+
+TEST_F(Story, ResultsWaitForTheNextOpponentWithinALimit) {
+    struct Case {
+        const char* name;
+        int busyPolls;
+        int32_t result;
+        int32_t state;  // after the update
+    };
+    const Case cases[] = {
+        {"loader idle", 0, kBattleGoOn, kBattleIntro},
+        {"loading a moment", 3, kBattleGoOn, kBattleIntro},
+        {"never done", -1, kBattleLeave, kBattleResults},
+    };
+    mode_->getLoaderJob = [] {
+        if (g_busyPolls == 0) return 0;
+        if (g_busyPolls > 0) --g_busyPolls;
+        return 4;
+    };
+    battle_->loaderWaitMs = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character* old = LoadWithNextOpponent();
+        F(0).lost = 0;
+        battle_->SetState(kBattleResults);
+        runner_.counter = 1;  // of three: stages remain
+        g_busyPolls = c.busyPolls;
+        EXPECT_EQ(battle_->Update(), c.result);
+        EXPECT_EQ(battle_->state, c.state);
+        const bool changed = c.state == kBattleIntro;
+        EXPECT_EQ(runner_.counter, changed ? 2 : 1);
+        EXPECT_EQ(&F(1) != old, changed);
+    }
 }
 
 TEST_F(Story, AStoryWithoutStagesEndsTheRunWithoutAScenario) {

@@ -10,6 +10,7 @@
 
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
+#include "common/ReplayMenuText.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/BattleMenus.h"
@@ -344,10 +345,10 @@ TEST_F(EarlierBattleMenus, TheEndMenuAsksAboutTheReplayThenEndsTheMatch) {
         bool answerYes;
         bool writable;
         int saves;
-        const char* message;
-    } cases[] = {{true, true, 1, kReplaySaved},
-                 {true, false, 1, kReplayNotSaved},
-                 {false, true, 0, nullptr}};
+        ReplayMenuTextId message;
+    } cases[] = {{true, true, 1, kReplaySavedMessage},
+                 {true, false, 1, kReplayNotSavedMessage},
+                 {false, true, 0, kReplaySavedMessage}};
     for (const auto& c : cases) {
         SetGameMode(kModeVersus, kReplayRecord);
         stand_ = StandInManager();
@@ -365,7 +366,7 @@ TEST_F(EarlierBattleMenus, TheEndMenuAsksAboutTheReplayThenEndsTheMatch) {
         Press(0);
         if (c.answerYes) {
             EXPECT_EQ(stand_.result, 0);
-            EXPECT_EQ(GetDialogText(), MenuText(c.message));
+            EXPECT_EQ(GetDialogText(), ReplayMenuText(c.message));
             Press(0);  // the message
         }
         EXPECT_EQ(stand_.result, 1);

@@ -41,6 +41,30 @@ protected:
         menu.top.position = item;
         Step(menu, 0);
     }
+    // The typed address joined to play; the menu stepped until the join
+    // stands or five seconds have passed.
+    void JoinToPlay(dorna::CMenuConnect& menu) {
+        Choose(menu, 1);
+        Step(menu, 0);   // the address
+        Step(menu, -1);  // the question: to play?
+        Step(menu, 0);   // yes
+        ASSERT_NE(dorna::GetNetwork(), nullptr);
+        for (int i = 0; i < 500 && menu.subState != kConnectDone; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step(menu);
+        }
+    }
+    // A host of this game on loopback, on a port from this process's id,
+    // typed into the join entry.
+    static uint16_t TypeLoopbackHost(int offset) {
+        const uint16_t port = static_cast<uint16_t>(20000 + (getpid() + offset) % 20000);
+        dorna::Config* config = dorna::GetConfig();
+        config->lastAddress[0] = 127;
+        config->lastAddress[1] = config->lastAddress[2] = 0;
+        config->lastAddress[3] = 1;
+        config->connectPort = port;
+        return port;
+    }
     dorna::Config saved_;
 };
 
@@ -100,16 +124,11 @@ TEST_F(DornaConnectMenu, TheAddressBookListsItsUsableRows) {
 }
 
 TEST_F(DornaConnectMenu, AJoinThatStandsAsksForTheClientsSelectAndHeadsTheHistory) {
-    // A host of this game on loopback, on a port from this process's id.
-    const uint16_t port = static_cast<uint16_t>(20000 + getpid() % 20000);
+    const uint16_t port = TypeLoopbackHost(0);
     dorna::Network host(true, netsession::SessionServices{});
     ASSERT_TRUE(host.Host(port, "Host", false));
     dorna::Config* config = dorna::GetConfig();
     config->hostHistory = {"10.0.0.7:7000", "bad host:1"};
-    config->lastAddress[0] = 127;
-    config->lastAddress[1] = config->lastAddress[2] = 0;
-    config->lastAddress[3] = 1;
-    config->connectPort = port;
 
     // A player joins under the chosen profile's name (saved in the scratch
     // folder, the way the profile screen names one).
@@ -117,15 +136,7 @@ TEST_F(DornaConnectMenu, AJoinThatStandsAsksForTheClientsSelectAndHeadsTheHistor
     ASSERT_TRUE(dorna::GetPlayerProfile(0)->Save(&guest));
 
     dorna::CMenuConnect menu;
-    Choose(menu, 1);
-    Step(menu, 0);   // the address
-    Step(menu, -1);  // the question: to play?
-    Step(menu, 0);   // yes
-    ASSERT_NE(dorna::GetNetwork(), nullptr);
-    for (int i = 0; i < 500 && menu.subState != kConnectDone; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Step(menu);
-    }
+    JoinToPlay(menu);
     ASSERT_EQ(menu.subState, kConnectDone) << dorna::GetDialogText();
     EXPECT_EQ(dorna::g_sceneRequest, kSceneSelectClient);
     EXPECT_EQ(dorna::g_sceneRequestMode, dorna::kModeClient);
@@ -140,6 +151,22 @@ TEST_F(DornaConnectMenu, AJoinThatStandsAsksForTheClientsSelectAndHeadsTheHistor
     Choose(again, 3);
     ASSERT_EQ(again.mode, dorna::CMenuConnect::kJoinHistory);
     EXPECT_EQ(again.list, (std::vector<std::string>{joined, "10.0.0.7:7000"}));
+}
+
+// A profile without a name (its defaults could not be saved) still joins:
+// the host refuses an empty name, so the player goes by the default
+// profile's.
+TEST_F(DornaConnectMenu, APlayerWhoseProfileHasNoNameJoinsUnderTheDefaultName) {
+    const uint16_t port = TypeLoopbackHost(1);
+    dorna::Network host(true, netsession::SessionServices{});
+    ASSERT_TRUE(host.Host(port, "Host", false));
+    dorna::GetPlayerProfile(0)->SetDefaults();
+    ASSERT_EQ(dorna::GetPlayerProfile(0)->DisplayName(), "");
+    dorna::CMenuConnect menu;
+    JoinToPlay(menu);
+    ASSERT_EQ(menu.subState, kConnectDone) << dorna::GetDialogText();
+    EXPECT_TRUE(host.HasPlayer());
+    EXPECT_STREQ(host.PlayerName(1), "Profile1P");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // won-cards list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleManagerStory.h"
 #include "battle/BattleModeSeam.h"
+#include "common/ReplayMenuText.h"
 #include "engine/FileAccess.h"
 #include "engine/Renderer.h"
 #include "shell/BattleMenus.h"
@@ -16,6 +20,7 @@
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/PlayerProfile.h"
+#include "shell/ReplayRecorder.h"
 #include "shell/ScreenOverlay.h"
 #include "shell/Select.h"
 #include "tests/battle/ModeMatch.h"
@@ -75,7 +80,7 @@ protected:
     }
     // Answers the question shown now: confirm at the position (0 the first
     // answer, 1 the second).
-    void Answer(CMenuContinue& menu, int position) {
+    void Answer(Menu& menu, int position) {
         Press(-1);
         if (GetDialogPosition() != position) {
             GetMenuInput()->horizontal = 1;
@@ -158,6 +163,65 @@ TEST_F(ContinueTest, DecliningStopsRecordingAndOpensTheEndMenu) {
     Press(0);
     EXPECT_TRUE(menu->Update());
     EXPECT_EQ(GetMenuCount(), 2u);
+}
+
+// Yes to the replay question saves the replay and says whether it was kept:
+// one that could not be written (its folder blocked by a file) is never
+// reported saved. The pause menu, the end menu and the continue prompt alike.
+TEST_F(ContinueTest, TheReplayQuestionSaysWhetherTheReplayWasWritten) {
+    GetConfig()->replaySaving = 4;
+    struct Asking {
+        const char* name;
+        std::function<std::unique_ptr<Menu>()> open;  // the menu at its question
+    };
+    const Asking menus[] = {
+        {"pause",
+         [&] {
+             auto m = std::make_unique<CMenuBattle>(battle_);
+             m->cursor.position = 2;  // back to the select
+             Press(0);
+             m->Update();
+             return std::unique_ptr<Menu>(std::move(m));
+         }},
+        {"end",
+         [&] {
+             auto m = std::make_unique<CMenuEnd>(battle_);
+             Press(0);
+             m->Update();
+             Press(-1);
+             m->Update();
+             return std::unique_ptr<Menu>(std::move(m));
+         }},
+        {"continue",
+         [&] {
+             auto m = std::make_unique<CMenuContinue>(battle_);
+             m->Update();
+             return std::unique_ptr<Menu>(std::move(m));
+         }},
+    };
+    for (const Asking& asking : menus) {
+        for (bool blocked : {false, true}) {
+            SCOPED_TRACE(std::string(asking.name) + (blocked ? ", blocked" : ", writable"));
+            std::filesystem::remove_all(dir_.File("replay"));
+            if (blocked) fixtures::WriteText(dir_.File("replay"), "not a folder");
+            ReplayRecorder* recorder = GetReplayRecorder();
+            recorder->BeginRecording(1, kModeStory);
+            recorder->StoreMatchSetup(0, BattleSetup{});
+            battle_->result = 0;
+            std::unique_ptr<Menu> menu = asking.open();
+            ASSERT_TRUE(IsDialogShown());
+            Answer(*menu, 0);  // yes, keep it
+            ASSERT_TRUE(IsDialogShown());
+            EXPECT_EQ(GetDialogText(),
+                      ReplayMenuText(blocked ? kReplayNotSavedMessage : kReplaySavedMessage));
+            if (blocked)
+                EXPECT_TRUE(std::filesystem::is_regular_file(dir_.File("replay")));
+            else
+                EXPECT_FALSE(std::filesystem::is_empty(dir_.File("replay")));  // the replay
+            HideDialog();
+        }
+    }
+    std::filesystem::remove_all(dir_.File("replay"));
 }
 
 TEST_F(ContinueTest, TheBattleMenuSeamOpensThePromptOnlyForTheStoryManager) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/netplay/NetworkSession.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "shell/Config.h"
@@ -16,6 +18,7 @@
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/Network.h"
+#include "shell/PlayerProfile.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -123,9 +126,15 @@ public:
     static inline int made = 0;
     static inline std::string joined;
     static inline bool joinedToPlay = false;
-    bool Join(const char* host, uint16_t port, bool play, const char*, uint16_t) override {
+    static inline std::string name;  // the name hosted or joined under
+    bool Host(uint16_t, const char* n, bool) override {
+        name = n;
+        return true;
+    }
+    bool Join(const char* host, uint16_t port, bool play, const char* n, uint16_t) override {
         joined = std::string(host) + ":" + std::to_string(port);
         joinedToPlay = play;
+        name = n;
         return true;
     }
     JoinState GetJoinState(int32_t* c) override {
@@ -231,6 +240,58 @@ TEST_F(ConnectMenuTest, AnOutOfRangeHostPortIsRefusedAndNothingIsOpened) {
     EXPECT_EQ(menu.subState, 10);  // the message
     EXPECT_EQ(FakeJoin::made, 0);
     EXPECT_EQ(GetNetwork(), nullptr);
+}
+
+// A host refuses an empty player name: a profile without one (a file named
+// only ".pf", or defaults that could not be saved) hosts and joins under the
+// default profile's name; a named profile under its own.
+TEST_F(ConnectMenuTest, APlayerWhoseProfileHasNoNamePlaysUnderTheDefaultName) {
+    fixtures::TempDir dir(true);
+    std::filesystem::create_directory(dir.File("profile"));
+    PlayerProfile* profile = GetPlayerProfile(0);
+    struct Case {
+        const char* file;  // null: the defaults, never saved
+        const char* name;
+    };
+    const Case cases[] = {{nullptr, "profile1p"}, {".pf", "profile1p"}, {"Guest.pf", "Guest"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->SetDefaults();
+        if (c.file) {
+            const std::string file = c.file;
+            ASSERT_TRUE(profile->Save(&file));
+        }
+        FakeJoin::name.clear();
+        {
+            CMenuConnect menu;
+            JoinToPlay(menu, "127.0.0.1", 10800);
+        }
+        EXPECT_EQ(FakeJoin::name, c.name);
+        // The host side takes the hello that name makes.
+        netsession::CNetworkServer host{netsession::SessionServices{}};
+        const std::vector<uint8_t> hello =
+            netsession::CNetworkClient::MakeHello(true, FakeJoin::name.c_str());
+        int32_t code = 99;
+        const uint8_t* reply = nullptr;
+        uint16_t replyLength = 0;
+        EXPECT_EQ(host.OnHandshake(0, &code, hello.data(), static_cast<uint16_t>(hello.size()),
+                                   &reply, &replyLength),
+                  0);
+        EXPECT_STREQ(host.PlayerName(1), c.name);
+        DeleteNetwork();
+
+        FakeJoin::name.clear();
+        CMenuConnect menu;
+        menu.mode = CMenuConnect::kHost;
+        menu.subState = 1;  // the spectators question, answered
+        ShowQuestionDialog("?", true);
+        Press(1);
+        menu.Update();
+        Press(0);
+        EXPECT_EQ(FakeJoin::name, c.name);
+        DeleteNetwork();
+    }
+    profile->SetDefaults();
 }
 
 }  // namespace

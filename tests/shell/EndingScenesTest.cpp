@@ -5,11 +5,16 @@
 // staff roll ends. The opening plays until its end or button 1.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "battle/StoryRunner.h"
+#include "common/LoaderJobs.h"
 #include "engine/FileAccess.h"
+#include "platform/Threads.h"
 #include "scenario/ScenarioSeam.h"
 #include "scenario/ScenarioStoryRunner.h"
 #include "shell/BattleSetup.h"
@@ -66,10 +71,11 @@ protected:
         SetKeyState(kEscapeKey, 0);
     }
     // The story runner as the story battle leaves it, and the ending entered.
-    std::unique_ptr<CEnding> Enter() {
+    std::unique_ptr<CEnding> Enter(int32_t loaderWaitMs = kLoaderWaitMs) {
         runner_.Start(kElvask, GetKeyboardInput(), 1);
         g_storyRunner = &runner_;
         auto ending = std::make_unique<CEnding>();
+        ending->loaderWaitMs = loaderWaitMs;
         ending->Enter(kSceneBattle);
         ending->staffRoll.SetClock(FakeClock);
         return ending;
@@ -128,6 +134,30 @@ TEST_F(EndingTest, ScenarioThenStaffRollThenTheTitle) {
     }
     EXPECT_EQ(next, kSceneTitle);
     EXPECT_EQ(g_progressCalls, 1);
+}
+
+// The ending waits for the battle's unload job, but one that never ends
+// holds it only for the wait's limit.
+std::atomic<bool> g_unloadHeld{false};
+
+TEST_F(EndingTest, AnUnloadThatNeverEndsHoldsTheEndingOnlyForTheLimit) {
+    g_unloadHeld = true;
+    struct Release {
+        ~Release() { g_unloadHeld = false; }  // whatever the test's end
+    } release;
+    SetLoaderJobWork([](int32_t) {
+        while (g_unloadHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(StartLoaderJob(5));
+    const uint32_t start = platform::GetTickMs();
+    std::unique_ptr<CEnding> ending = Enter(100);
+    EXPECT_GE(platform::GetTickMs() - start, 100u);
+    EXPECT_EQ(GetLoaderJob(), 5);  // still running
+    // The ending went on: the story recorded, its first page shown.
+    EXPECT_EQ(g_progressCalls, 1);
+    EXPECT_TRUE(ending->scenarioRunning);
+    EXPECT_EQ(Step(*ending, false), kSceneEnding);
+    EXPECT_EQ(runner_.Scenario().ShownText(), "First page.");
 }
 
 TEST_F(EndingTest, EscapeLeavesTheStaffRollOnceTheScenarioHasEnded) {
