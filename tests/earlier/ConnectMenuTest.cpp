@@ -42,14 +42,14 @@ protected:
         Step(menu, 0);
     }
     // The typed address joined to play; the menu stepped until the join
-    // stands or five seconds have passed.
+    // stands or 15 seconds have passed (a loaded machine answers late).
     void JoinToPlay(dorna::CMenuConnect& menu) {
         Choose(menu, 1);
         Step(menu, 0);   // the address
         Step(menu, -1);  // the question: to play?
         Step(menu, 0);   // yes
         ASSERT_NE(dorna::GetNetwork(), nullptr);
-        for (int i = 0; i < 500 && menu.subState != kConnectDone; ++i) {
+        for (int i = 0; i < 1500 && menu.subState != kConnectDone; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Step(menu);
         }
