@@ -90,8 +90,7 @@ bool Bexla::StartSpecial() {
             return true;
         case 540:
         case 541:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 0;
             chainHitCounted = 0;
             if (id == 540) {

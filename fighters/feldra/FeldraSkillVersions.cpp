@@ -34,8 +34,7 @@ bool Feldra::StartSkillVersion() {
             if (actionId <= 506) {
                 ClearVelocity();
             } else {
-                ScaleVelocity(0.2f);
-                gravity = 0.0f;
+                HangInAir();
             }
             keepMomentum = 0;
             ActionFlag() = 0;

@@ -22,10 +22,7 @@ constexpr int16_t kPetal = 825;
 // ---- Starts -------------------------------------------------------------------
 
 bool Feldra::StartSpecial() {
-    auto air = [this] {
-        ScaleVelocity(0.2f);
-        gravity = 0.0f;
-    };
+    auto air = [this] { HangInAir(); };
     switch (actionId) {
         case 500:
         case 501:

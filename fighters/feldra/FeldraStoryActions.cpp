@@ -57,22 +57,7 @@ bool Feldra::LandsNext() const { return speedY < 0.0f && y + speedY <= GetGround
 
 bool Feldra::UpdateStoryAction() {
     switch (actionId) {
-        case 707:
-            if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-            if (AdvanceInto(700)) return true;
-            if (EnteredFrame(0, 3)) {
-                speedX = 15.0f;
-                Effect(125, 80.0f, 80.0f);
-                Effect(126, 0.0f, 80.0f);
-                PlaySystemSe(31);
-            }
-            if (sequenceIndex == 1) {
-                DashDust(facing);
-                if (actionTicks > 30) NextSequence();
-            } else if (sequenceIndex == 2) {
-                speedX = std::max(speedX - 0.5f, 0.0f);
-            }
-            return true;
+        case 707: StoryDashStep(false, false); return true;
         case 708:
             if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
             if (!IsStandingOnGround()) {

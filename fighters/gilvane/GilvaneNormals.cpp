@@ -76,10 +76,6 @@ bool Gilvane::HeldVersion(float ex, float ey) {
 
 bool Gilvane::StartNormal() {
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
-    auto floatAir = [this] {
-        gravity = 0.0f;
-        ScaleVelocity(0.2f);
-    };
     switch (actionId) {
         case 300:
         case 301:
@@ -105,8 +101,7 @@ bool Gilvane::StartNormal() {
         case 307:
             ArmHits(1);
             HoldFlag() = 1;
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
+            HangInAir();
             return true;
         case 308:
         case 309:
@@ -142,7 +137,7 @@ bool Gilvane::StartNormal() {
             contactState = 0;
             counters();
             HoldFlag() = 1;
-            floatAir();
+            HangInAir();
             return true;
         case 408:
             speedY = 0.0f;
@@ -162,7 +157,7 @@ bool Gilvane::StartNormal() {
             actionWork5 = 0;
             return true;
         case 414:
-            floatAir();
+            HangInAir();
             contactState = 0;
             counters();
             actionWork5 = 0;

@@ -17,8 +17,7 @@ bool Gilvane::StartSpecial() {
         case 503:
             HoldFlag() = 1;
             bonusIndex = 0;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 1;
             return true;
         case 505:
@@ -30,8 +29,7 @@ bool Gilvane::StartSpecial() {
             if (actionId <= 506) {
                 ClearVelocity();
             } else {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
+                HangInAir();
             }
             keepMomentum = 0;
             actionWork1 = 0;
@@ -47,8 +45,7 @@ bool Gilvane::StartSpecial() {
         case 520:
         case 521:
             bonusIndex = 1;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             contactState = 1;
             return true;
@@ -60,8 +57,7 @@ bool Gilvane::StartSpecial() {
         case 531:
             bonusIndex = actionId <= 528 ? 6 : 11;
             if (actionId == 527 || actionId == 528) {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
+                HangInAir();
             } else {
                 ClearVelocity();
             }
@@ -121,8 +117,7 @@ bool Gilvane::StartSpecial() {
             if (actionId <= 566) {
                 ClearVelocity();
             } else {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
+                HangInAir();
             }
             return true;
         case 585:

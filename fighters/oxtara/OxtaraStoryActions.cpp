@@ -24,13 +24,8 @@ bool Oxtara::NextStepLands() const { return speedY < 0.0f && y + speedY <= GetGr
 // ---- Starts -------------------------------------------------------------------
 
 bool Oxtara::StartStory() {
+    if (StartStoryDashMoves()) return true;
     switch (actionId) {
-        case 707: ClearVelocity(); return true;
-        case 708:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            return true;
-        case 709: actionWork1 = 0; return true;
         case 710:
         case 711:
             StartInPlace(1);
@@ -74,17 +69,7 @@ bool Oxtara::UpdateStory() {
             if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            if (AdvanceFrame()) SetAction(700);
-            return true;
+        case 795: StoryDropStep(true, false); return true;
         case 797:
         case 798: UpdateEntrance(); return true;
         default: return false;
@@ -154,16 +139,7 @@ void Oxtara::UpdateKnockedBack709() {
             speedY = 0.0f;
         }
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            ++actionWork1;
-        }
-        if (actionWork1 > 1) {
-            NextSequence();
-            speedX = -5.0f;
-            speedY = 5.0f;
-        }
+        TumbleRestThenHop();
     } else if (s == 2) {
         speedY -= 0.25f;
         if (NextStepLands()) {

@@ -238,14 +238,12 @@ void Qorvi::UpdateCardDrivenControl() {
 // ---- Starts -------------------------------------------------------------------
 
 bool Qorvi::StartStoryAction() {
+    if (IsOneOf(actionId, {710, 711, 720, 721})) {
+        StartInPlace();
+        remainingHits = 0;
+        return true;
+    }
     switch (actionId) {
-        case 710:
-        case 711:
-        case 720:
-        case 721:
-            StartInPlace();
-            remainingHits = 0;
-            return true;
         case 712:
             StartInPlace();
             keepMomentum = 0;

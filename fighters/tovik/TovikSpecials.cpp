@@ -65,8 +65,7 @@ bool Tovik::StartSpecial() {
     const bool hang = actionId == 562 || actionId == 563 || actionId == 567 || actionId == 568 ||
                       actionId == 572 || actionId == 573;
     bonusIndex = static_cast<int8_t>(slot);
-    ClearVelocity();
-    keepMomentum = 0;
+    StopDroppingMomentum();
     actionWork1 = 0;
     ArmHits(0);
     switch (actionId) {

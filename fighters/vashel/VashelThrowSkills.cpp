@@ -44,8 +44,7 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 542:
         case 543:
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             contactState = 1;
             ClearCounters();
             return true;
