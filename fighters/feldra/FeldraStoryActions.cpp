@@ -58,27 +58,7 @@ bool Feldra::LandsNext() const { return speedY < 0.0f && y + speedY <= GetGround
 bool Feldra::UpdateStoryAction() {
     switch (actionId) {
         case 707: StoryDashStep(false, false); return true;
-        case 708:
-            if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-            if (!IsStandingOnGround()) {
-                DashDust(static_cast<int8_t>(-facing));
-                speedY -= 0.5f;
-                if (LandsNext()) {
-                    speedY = 0.0f;
-                    y = GetGroundHeight();
-                    SelectSequence(2);
-                    return true;
-                }
-            }
-            if (AdvanceInto(700)) return true;
-            if (EnteredSequence(1)) {
-                speedX = -14.0f;
-                speedY = 4.0f;
-                Effect(125, 0.0f, 80.0f, static_cast<int8_t>(-facing));
-                Effect(126, 0.0f, 80.0f, static_cast<int8_t>(-facing));
-                PlaySystemSe(31);
-            }
-            return true;
+        case 708: StoryBackHopStep(true); return true;
         case 709: UpdateTumble709(); return true;
         case 710: UpdateBarrage710(); return true;
         case 720: UpdateSpiral720(); return true;

@@ -719,13 +719,7 @@ void Ulmeth::UpdateScriptedStrike() {
     }
 }
 
-void Ulmeth::UpdateScriptedFall() {
-    if (sequenceIndex == 0) {
-        speedY -= 0.3f;
-        if (LandIntoSequence(1)) return;
-    }
-    AdvanceInto(700);
-}
+void Ulmeth::UpdateScriptedFall() { StoryDropStep(false, true); }
 
 void Ulmeth::UpdateDashAndHop() {
     switch (sequenceIndex) {
