@@ -373,6 +373,17 @@ public:
         HoldFlag() = 1;
         HangInAir();
     }
+    // A special's start where the fighter is: on the ground at rest, in the
+    // air hanging (HangInAir); the kept momentum dropped and a fresh contact,
+    // or with `contact` 1 one counted as made.
+    void StartStillOrHanging(bool air, int32_t contact = 0) {
+        if (air)
+            HangInAir();
+        else
+            ClearVelocity();
+        keepMomentum = 0;
+        contactState = contact;
+    }
     // At rest with the kept momentum dropped.
     void StopDroppingMomentum() {
         ClearVelocity();

@@ -213,12 +213,7 @@ void Drenna::UpdateTeleport722() {
         return;
     }
     if (s == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(3)) {

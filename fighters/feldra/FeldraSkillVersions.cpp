@@ -31,14 +31,8 @@ bool Feldra::StartSkillVersion() {
         case 507:
         case 508:
             bonusIndex = 4;
-            if (actionId <= 506) {
-                ClearVelocity();
-            } else {
-                HangInAir();
-            }
-            keepMomentum = 0;
+            StartStillOrHanging(actionId >= 507, 1);
             ActionFlag() = 0;
-            contactState = 1;
             return true;
         case 525:
         case 526:

@@ -134,10 +134,8 @@ bool Gilvane::StartNormal() {
         case 406:
         case 409:
         case 415:
-            contactState = 0;
+            StartHangingShot();
             counters();
-            HoldFlag() = 1;
-            HangInAir();
             return true;
         case 408:
             speedY = 0.0f;
@@ -157,11 +155,9 @@ bool Gilvane::StartNormal() {
             actionWork5 = 0;
             return true;
         case 414:
-            HangInAir();
-            contactState = 0;
+            StartHangingShot();
             counters();
             actionWork5 = 0;
-            HoldFlag() = 1;
             return true;
         case 416:
             ArmHits(1);

@@ -26,14 +26,8 @@ bool Gilvane::StartSpecial() {
         case 508:
             bonusIndex = 5;
             HoldFlag() = 1;
-            if (actionId <= 506) {
-                ClearVelocity();
-            } else {
-                HangInAir();
-            }
-            keepMomentum = 0;
+            StartStillOrHanging(actionId >= 507, 1);
             actionWork1 = 0;
-            contactState = 1;
             return true;
         case 510:
         case 511:
@@ -56,12 +50,8 @@ bool Gilvane::StartSpecial() {
         case 530:
         case 531:
             bonusIndex = actionId <= 528 ? 6 : 11;
-            if (actionId == 527 || actionId == 528) {
-                HangInAir();
-            } else {
-                ClearVelocity();
-            }
-            ArmDroppingMomentum(0);
+            StartStillOrHanging(actionId == 527 || actionId == 528);
+            remainingHits = 0;
             actionWork1 = 0;
             return true;
         case 545:

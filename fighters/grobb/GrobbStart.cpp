@@ -116,17 +116,10 @@ bool Grobb::StartOwnAction() {
             return true;
         case 520:
         case 521:
-        case 525:
-        case 526:
-            StartInPlace();
-            keepMomentum = 0;
-            return true;
         case 522:
         case 523:
-            HangInAir();
-            contactState = 0;
-            keepMomentum = 0;
-            return true;
+        case 525:
+        case 526: StartStillOrHanging(id == 522 || id == 523); return true;
         case 540:
         case 541:
         case 545:

@@ -44,11 +44,7 @@ bool Lisket::StartSpecial() {
         case 505:
         case 506: bonusIndex = 4; break;
         case 507:
-        case 508:
-            contactState = 1;
-            HoldFlag() = 1;
-            HangInAir();
-            return true;
+        case 508: StartHangingShot(1); return true;
         case 510:
         case 511: bonusIndex = 8; break;
         case 520:

@@ -594,13 +594,7 @@ void Qorvi::UpdateEntry() {
     const bool right = actionId == 798;
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
+        if (FallOntoGroundIntoNext()) return;
     } else if (s == 1) {
         if (!right) {
             Brake(0.75f);

@@ -225,12 +225,7 @@ bool Vashel::UpdateThrowSkill() {
             if (air) {
                 if (s <= 2) speedY -= 0.1f;
                 if (s == 3) {
-                    ApplyGravity();
-                    if (HasLanded()) {
-                        SettleOnGround();
-                        NextSequence();
-                        return true;
-                    }
+                    if (FallSettlingIntoNext()) return true;
                 }
             }
             if (AdvanceInto(kActionStand)) return true;

@@ -1416,4 +1416,35 @@ TEST_F(FighterStepsTest, TheDashAndAirShotsStartArmedAsTheirSpeedsSay) {
     }
 }
 
+// A start where the fighter is: on the ground at rest, in the air hanging
+// on a fifth of its speed without gravity; the momentum dropped and the
+// contact as asked. The held shot hangs the same way with its flag set.
+TEST_F(FighterStepsTest, StartsWhereTheFighterIsStandStillOnTheGroundAndHangInTheAir) {
+    for (const bool air : {false, true}) {
+        for (const int32_t contact : {0, 1}) {
+            a->speedX = 10.0f;
+            a->speedY = -5.0f;
+            a->gravity = 0.6f;
+            a->keepMomentum = 1;
+            a->contactState = 2;
+            a->StartStillOrHanging(air, contact);
+            EXPECT_FLOAT_EQ(a->speedX, air ? 2.0f : 0.0f) << air;
+            EXPECT_FLOAT_EQ(a->speedY, air ? -1.0f : 0.0f) << air;
+            EXPECT_EQ(a->gravity, 0.0f) << air;
+            EXPECT_EQ(a->keepMomentum, 0) << air;
+            EXPECT_EQ(a->contactState, contact) << air;
+        }
+    }
+    a->speedX = 10.0f;
+    a->gravity = 0.6f;
+    a->keepMomentum = 1;
+    a->HoldFlag() = 0;
+    a->StartHangingShot(1);
+    EXPECT_FLOAT_EQ(a->speedX, 2.0f);
+    EXPECT_EQ(a->gravity, 0.0f);
+    EXPECT_EQ(a->HoldFlag(), 1);
+    EXPECT_EQ(a->contactState, 1);
+    EXPECT_EQ(a->keepMomentum, 1) << "the held shot leaves the momentum alone";
+}
+
 }  // namespace
