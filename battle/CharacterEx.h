@@ -464,9 +464,10 @@ public:
         NextSequence();
         return true;
     }
-    // Gravity; once landed, on the ground with the fall stopped in the next
+    // Gravity; once landed (with `lookAhead`, once the next step reaches the
+    // ground: LandsNextStep), on the ground with the fall stopped in the next
     // sequence (true). The horizontal speed stays.
-    bool FallOntoGroundIntoNext();
+    bool FallOntoGroundIntoNext(bool lookAhead = false);
     // Gravity; once landed, on the ground with the fall stopped and `action`
     // started (true). The horizontal speed stays.
     bool FallOntoGroundInto(int32_t action) {
@@ -632,6 +633,10 @@ public:
     // second update at rest (actionWork1 counts) hops back at (-5, 5) into
     // the next sequence (true).
     bool TumbleRestThenHop();
+    // The tumble's hop back: falls by 0.25; once landed (with `lookAhead` as
+    // FallOntoGroundIntoNext), settled on the ground in the next sequence
+    // (true).
+    bool TumbleHopLands(bool lookAhead);
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);
@@ -716,6 +721,9 @@ public:
     // The walk's start: `walkForward` or -`walkBack`; false for other ids.
     bool StartPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
+    // The landing some moves look ahead for: falling, the next step reaches
+    // the ground.
+    bool LandsNextStep() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
     bool ReturnFalse() { return false; }
 
     // ---- Dash and flight steps (FighterMoveSteps.cpp) ----

@@ -187,7 +187,7 @@ void CharacterEx::StoryBackHopStep(bool landingEndsStep) {
     if (!IsStandingOnGround()) {
         DashDust(away);
         speedY -= 0.5f;
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+        if (LandsNextStep()) {
             speedY = 0.0f;
             y = GetGroundHeight();
             SelectSequence(2);
@@ -212,9 +212,9 @@ void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {
     gravity = leapGravity;
 }
 
-bool CharacterEx::FallOntoGroundIntoNext() {
+bool CharacterEx::FallOntoGroundIntoNext(bool lookAhead) {
     ApplyGravity();
-    if (!HasLanded()) return false;
+    if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
     NextSequence();
     y = GetGroundHeight();
     speedY = 0.0f;
@@ -251,6 +251,14 @@ bool CharacterEx::TumbleRestThenHop() {
     NextSequence();
     speedX = -5.0f;
     speedY = 5.0f;
+    return true;
+}
+
+bool CharacterEx::TumbleHopLands(bool lookAhead) {
+    speedY -= 0.25f;
+    if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
+    SettleOnGround();
+    NextSequence();
     return true;
 }
 

@@ -549,7 +549,7 @@ void Bexla::UpdateSlideHop() {
         SelectSequence(1);  // the slide
     }
     const int16_t t = sequenceIndex;
-    if (speedY < 0.0f && y + speedY <= GetGroundHeight() && (t == 4 || t == 5 || t == 7)) {
+    if (LandsNextStep() && (t == 4 || t == 5 || t == 7)) {
         SettleOnGround();
         SelectSequence(6);
     }

@@ -259,7 +259,6 @@ private:
     // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
-    bool LandsNext() const;
     void UpdateTumble709();
     void UpdateBarrage710();
     void UpdateSpiral720();

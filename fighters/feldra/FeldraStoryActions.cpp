@@ -51,10 +51,6 @@ bool Feldra::StartStoryAction() {
     }
 }
 
-// The landing test of the story moves: falling and at or below the floor
-// on the next step.
-bool Feldra::LandsNext() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
-
 bool Feldra::UpdateStoryAction() {
     switch (actionId) {
         case 707: StoryDashStep(false, false); return true;
@@ -105,22 +101,11 @@ bool Feldra::UpdateStoryAction() {
 void Feldra::UpdateTumble709() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (LandsNext()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
+        if (FallOntoGroundIntoNext(true)) return;
     } else if (s == 1) {
         TumbleRestThenHop();
-    } else if (s == 2 || s == 3) {
-        speedY -= 0.25f;
-        if (LandsNext()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+    } else if ((s == 2 || s == 3) && TumbleHopLands(true)) {
+        return;
     }
     AdvanceInto(700);
 }

@@ -114,11 +114,7 @@ void Grobb::UpdateBounce709() {
     } else if (s == 1) {
         TumbleRestThenHop();
     } else {
-        speedY -= 0.25f;
-        if (HasLanded()) {
-            SettleOnGround();
-            NextSequence();
-        }
+        TumbleHopLands(false);
     }
     AdvanceInto(kActionStoryCardPhase);
 }

@@ -208,7 +208,7 @@ void Grobb::UpdateDash560() {
 void Grobb::UpdateAir562() {
     const int16_t s = sequenceIndex;
     ApplyGravity();
-    if (s <= 4 && y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+    if (s <= 4 && LandsNextStep()) {
         SelectSequence(5);
         gravity = 0.0f;
         airAttackFlag = 0;

@@ -164,7 +164,7 @@ void Hovra::UpdateCommandGrab() {
 void Hovra::UpdateAimedStream() {
     if (sequenceIndex == 5) StartFallIfUnsupported();
     speedY -= gravity;
-    if (y + speedY <= GetGroundHeight() && speedY < 0.0f && sequenceIndex < 5) {
+    if (LandsNextStep() && sequenceIndex < 5) {
         SelectSequence(5);
         gravity = 0.0f;
         airActionCount = 0;

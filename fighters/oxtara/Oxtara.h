@@ -241,7 +241,6 @@ private:
 
     // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
     static int32_t MatchLevel();
-    bool NextStepLands() const;
     bool StartStory();
     bool UpdateStory();
     void LevelFan(float first1, float first2, float first3);

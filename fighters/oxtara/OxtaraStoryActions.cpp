@@ -19,8 +19,6 @@ constexpr int16_t kObjectHalo = 903;
 
 int32_t Oxtara::MatchLevel() { return ::MatchLevel(); }
 
-bool Oxtara::NextStepLands() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
-
 // ---- Starts -------------------------------------------------------------------
 
 bool Oxtara::StartStory() {
@@ -112,7 +110,7 @@ void Oxtara::UpdateStoryHop708() {
     if (!IsOnGround() || speedY > 0.0f) {
         if (actionTicks % 5 == 0) RandomDust(static_cast<int8_t>(-facing));
         speedY -= 0.5f;
-        if (NextStepLands()) {
+        if (LandsNextStep()) {
             speedY = 0.0f;
             y = GetGroundHeight();
             SelectSequence(2);
@@ -132,20 +130,11 @@ void Oxtara::UpdateStoryHop708() {
 void Oxtara::UpdateKnockedBack709() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (NextStepLands()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
+        FallOntoGroundIntoNext(true);
     } else if (s == 1) {
         TumbleRestThenHop();
     } else if (s == 2) {
-        speedY -= 0.25f;
-        if (NextStepLands()) {
-            SettleOnGround();
-            NextSequence();
-        }
+        TumbleHopLands(true);
     } else {
         // The landing of sequence 3 stays on the floor (its own landing rule
         // would move on from the last sequence every update).

@@ -1132,6 +1132,29 @@ TEST_F(StoryStepsTest, TheTumbleRestsTwoUpdatesThenHopsBackAndLandsAtItsPlace) {
     EXPECT_EQ(a->y, 0.0f);
 }
 
+// The look-ahead landing lands a step early: the next step would reach the
+// ground; the plain one waits until the fighter is down there.
+TEST_F(StoryStepsTest, ALookAheadFallLandsAStepBeforeThePlainOne) {
+    for (const bool lookAhead : {false, true}) {
+        a->SetAction(798);
+        a->y = 3.0f;
+        a->speedY = -1.0f;
+        a->gravity = 3.0f;
+        EXPECT_EQ(a->FallOntoGroundIntoNext(lookAhead), lookAhead);
+        EXPECT_EQ(a->sequenceIndex, lookAhead ? 1 : 0);
+        EXPECT_EQ(a->y, lookAhead ? 0.0f : 3.0f);
+        EXPECT_EQ(a->speedY, lookAhead ? 0.0f : -4.0f);
+
+        a->SelectSequence(2);
+        a->y = 0.2f;
+        a->speedX = -5.0f;
+        a->speedY = 0.0f;
+        EXPECT_EQ(a->TumbleHopLands(lookAhead), lookAhead) << "falls by 0.25 first";
+        EXPECT_EQ(a->sequenceIndex, lookAhead ? 3 : 2);
+        EXPECT_EQ(a->speedX, lookAhead ? 0.0f : -5.0f) << "settled at rest";
+    }
+}
+
 // The high jump takes off on entering its sequence 1 with the launch of its
 // id, falls under its gravity (held at the cap where the fighter has one),
 // turns into the fall below 4 and lands.
