@@ -81,6 +81,12 @@ public:
             contactState = 0;
         }
     }
+    // RearmAfter, and a contact lost to a stronger attack (contact state 4)
+    // leaves no hits.
+    void RearmUnlessOverpowered(int32_t limit, int16_t& counter) {
+        if (contactState == 4) remainingHits = 0;
+        RearmAfter(limit, counter);
+    }
     // A clash with an opposing object (contact state 6) gives the hit back:
     // the contact clears and one more hit is armed (true).
     bool RefundClashHit() {

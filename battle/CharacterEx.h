@@ -360,6 +360,35 @@ public:
         contactState = 0;
         HoldFlag() = 1;
     }
+    // An air attack's start that hangs where it is: no gravity, a fifth of
+    // its speed kept.
+    void HangInAir() {
+        gravity = 0.0f;
+        ScaleVelocity(0.2f);
+    }
+    // A held air shot's start: HangInAir with the hold flag set and a fresh
+    // contact, or with `contact` 1 one counted as made.
+    void StartHangingShot(int32_t contact = 0) {
+        contactState = contact;
+        HoldFlag() = 1;
+        HangInAir();
+    }
+    // A special's start where the fighter is: on the ground at rest, in the
+    // air hanging (HangInAir); the kept momentum dropped and a fresh contact,
+    // or with `contact` 1 one counted as made.
+    void StartStillOrHanging(bool air, int32_t contact = 0) {
+        if (air)
+            HangInAir();
+        else
+            ClearVelocity();
+        keepMomentum = 0;
+        contactState = contact;
+    }
+    // At rest with the kept momentum dropped.
+    void StopDroppingMomentum() {
+        ClearVelocity();
+        keepMomentum = 0;
+    }
     // At rest with no hits left, the momentum dropped and the contact
     // counted as made.
     void StartStillNoHits() {
@@ -367,6 +396,12 @@ public:
         remainingHits = 0;
         keepMomentum = 0;
         contactState = 1;
+    }
+    // Whether `id` is one of `ids`: a set of actions a fighter names as data.
+    static bool IsOneOf(int32_t id, std::initializer_list<int16_t> ids) {
+        for (int16_t i : ids)
+            if (i == id) return true;
+        return false;
     }
     // The ground strikes StartStandardNormal starts alike.
     static bool IsStandardGroundStrike(int32_t id) {
@@ -429,6 +464,10 @@ public:
         NextSequence();
         return true;
     }
+    // Gravity; once landed (with `lookAhead`, once the next step reaches the
+    // ground: LandsNextStep), on the ground with the fall stopped in the next
+    // sequence (true). The horizontal speed stays.
+    bool FallOntoGroundIntoNext(bool lookAhead = false);
     // Gravity; once landed, on the ground with the fall stopped and `action`
     // started (true). The horizontal speed stays.
     bool FallOntoGroundInto(int32_t action) {
@@ -554,6 +593,14 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // The story dash (707): where `falls`, unsupported it falls and the
+    // update ends; a speed above 12 slows by 0.5 toward 12; the animation's
+    // end returns to the story pose; entering frame 3 of sequence 0 it
+    // dashes off at 15 with the dash's burst (80 ahead, 80 up); sequence 1
+    // trails dust and after 30 updates goes on into sequence 2, which slows
+    // by 0.5 to rest: where `slowsFirst` before the animation's tick, else
+    // after it (so from the update the animation enters it).
+    void StoryDashStep(bool falls, bool slowsFirst);
     // The story back hop (708): entering sequence 1 it leaps back at
     // (-14, 4) with the dash's burst facing back; in the air dust trails it
     // and it falls by 0.5 onto the ground into sequence 2 (where
@@ -586,6 +633,10 @@ public:
     // second update at rest (actionWork1 counts) hops back at (-5, 5) into
     // the next sequence (true).
     bool TumbleRestThenHop();
+    // The tumble's hop back: falls by 0.25; once landed (with `lookAhead` as
+    // FallOntoGroundIntoNext), settled on the ground in the next sequence
+    // (true).
+    bool TumbleHopLands(bool lookAhead);
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);
@@ -594,6 +645,10 @@ public:
     // falls and the dash stop still, the walks at 6, the dash 708 and the
     // tumble 709 with a fresh counter (actionWork1). False for other ids.
     bool StartOwnStoryMove();
+    // Those of the story dash 707 (still), the back hop 708 (no horizontal
+    // speed) and the tumble 709, the last two with a fresh counter
+    // (actionWork1). False for other ids.
+    bool StartStoryDashMoves();
     // The starts of the story attacks 730..733 of fighters whose rules keep
     // them apart from the shared ones: still, with fresh counters
     // (actionWork1, actionWork2), and 731 and 733 with floatWork1 at 0.
@@ -666,6 +721,9 @@ public:
     // The walk's start: `walkForward` or -`walkBack`; false for other ids.
     bool StartPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
+    // The landing some moves look ahead for: falling, the next step reaches
+    // the ground.
+    bool LandsNextStep() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
     bool ReturnFalse() { return false; }
 
     // ---- Dash and flight steps (FighterMoveSteps.cpp) ----
@@ -853,6 +911,10 @@ public:
     static bool IsStandardGroundShot(int32_t id) {
         return (id >= 400 && id <= 402) || (id >= 410 && id <= 412);
     }
+    // Their air forms: buttons 2 (404..406) and 3 (414..416).
+    static bool IsAirShot(int32_t id) {
+        return (id >= 404 && id <= 406) || (id >= 414 && id <= 416);
+    }
     // Button 3 in the air as several fighters decide it, free to act by
     // contact: 415 with the stick level or up and forward, 416 down (with an
     // orb; without one nothing), else 414; each with an orb and its cancel
@@ -891,7 +953,8 @@ public:
     // 1..11 in the first seven frames: knife object `knife` 20 pixels further
     // ahead per step, thrown back at a drawn angle and speed, with object
     // `spark` at a drawn turn; the first step also sounds and pays 200
-    // spirit. Counts `counter` on.
+    // spirit. Counts `counter` on. A `knife` of 0 throws none; its draws
+    // are still made.
     void ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spark);
     // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
     int16_t gaugeMode = 0;  // 2: the second gauge is shown
@@ -989,10 +1052,6 @@ private:
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();
     void ApplyWeatherRules();
-
-    // Sequence 0 of the story entrance and tumble: the fall onto the ground
-    // into the next sequence; true when it landed.
-    bool FallOntoGroundIntoNext();
 
     // The shared entry rule; starts the action when it passes.
     bool Enter(int32_t action, int16_t level, bool force, bool airAction);

@@ -181,6 +181,16 @@ public:
         y = objectParent->y;
         return true;
     }
+    // At the parent's place and scale (true); without a parent, false and
+    // nothing changes.
+    bool TakeParentPlaceAndScale() {
+        if (!objectParent) return false;
+        x = objectParent->x;
+        y = objectParent->y;
+        scaleX = objectParent->scaleX;
+        scaleY = objectParent->scaleY;
+        return true;
+    }
     // The guard flash's (998) start: upright, turned 60 degrees about y.
     void StartGuardFlash() {
         rotationZ = 0.0f;
@@ -231,10 +241,29 @@ public:
         SetScale(scaleX - 0.005f);
         return actionTicks >= 20 && FadeOut(2);
     }
-    // a flash that grows by 0.2 and fades by 15.
+    // a flash that grows by 0.2 and fades by 15;
     bool GrowingFlashStep() {
         SetScale(scaleX + 0.2f);
         return FadeOut(15);
+    }
+    // a spark that shrinks to 0.98 an update and from 0.55 down fades by 10;
+    bool ShrinkingSparkStep() {
+        SetScale(scaleX * 0.98f);
+        return scaleX <= 0.55f && FadeOut(10);
+    }
+    // a ring that grows by parameter 1, which slows to 0.85 of itself but
+    // not below 0.05, and from its 10th update fades by 10;
+    bool WideningRingStep() {
+        SetScale(scaleX + P(1));
+        SetP(1, std::max(P(1) * 0.85f, 0.05f));
+        return actionTicks >= 10 && FadeOut(10);
+    }
+    // a beam that thins out to 0.98 of its length and 0.85 of its width an
+    // update and fades by 10.
+    bool ThinningBeamStep() {
+        scaleX *= 0.98f;
+        scaleY *= 0.85f;
+        return FadeOut(10);
     }
     // The pieces above by sequence: 5 a spark that slows to 0.97 of its
     // speed and falls by 0.15 an update (its spin is the fighter's) and from
@@ -252,6 +281,15 @@ public:
             case 8: return GrowingFlashStep();
             default: return false;
         }
+    }
+    // A beam closing: no hits left and 0.85 of its width an update; at `end`
+    // or narrower it ends (true).
+    bool NarrowOut(float end) {
+        remainingHits = 0;
+        scaleY *= 0.85f;
+        if (scaleY > end) return false;
+        End();
+        return true;
     }
     // FadeOut, but alpha at n ends the object too.
     bool FadeOutThrough(int32_t n) {

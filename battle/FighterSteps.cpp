@@ -164,13 +164,30 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     AdvanceInto(kActionStoryCardPhase);
 }
 
+void CharacterEx::StoryDashStep(bool falls, bool slowsFirst) {
+    if (falls && StartFallIfUnsupported()) return;
+    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
+    if (slowsFirst && sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (EnteredFrame(0, 3)) {
+        speedX = 15.0f;
+        DashBurst(80.0f, 80.0f, facing);
+    }
+    if (sequenceIndex == 1) {
+        DashDust(facing);
+        if (actionTicks > 30) NextSequence();
+    } else if (!slowsFirst && sequenceIndex == 2) {
+        speedX = std::max(speedX - 0.5f, 0.0f);
+    }
+}
+
 void CharacterEx::StoryBackHopStep(bool landingEndsStep) {
     const int8_t away = static_cast<int8_t>(-facing);
     if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
     if (!IsStandingOnGround()) {
         DashDust(away);
         speedY -= 0.5f;
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+        if (LandsNextStep()) {
             speedY = 0.0f;
             y = GetGroundHeight();
             SelectSequence(2);
@@ -195,9 +212,9 @@ void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {
     gravity = leapGravity;
 }
 
-bool CharacterEx::FallOntoGroundIntoNext() {
+bool CharacterEx::FallOntoGroundIntoNext(bool lookAhead) {
     ApplyGravity();
-    if (!HasLanded()) return false;
+    if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
     NextSequence();
     y = GetGroundHeight();
     speedY = 0.0f;
@@ -234,6 +251,14 @@ bool CharacterEx::TumbleRestThenHop() {
     NextSequence();
     speedX = -5.0f;
     speedY = 5.0f;
+    return true;
+}
+
+bool CharacterEx::TumbleHopLands(bool lookAhead) {
+    speedY -= 0.25f;
+    if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
+    SettleOnGround();
+    NextSequence();
     return true;
 }
 
@@ -277,10 +302,16 @@ bool CharacterEx::StartOwnStoryMove() {
         case 703:
             if (!keepMomentum) ClearVelocity();
             return true;
-        case 704:
-        case 707: ClearVelocity(); return true;
+        case 704: ClearVelocity(); return true;
         case 705: speedX = 6.0f; return true;
         case 706: speedX = -6.0f; return true;
+        default: return StartStoryDashMoves();
+    }
+}
+
+bool CharacterEx::StartStoryDashMoves() {
+    switch (actionId) {
+        case 707: ClearVelocity(); return true;
         case 708:
             speedX = 0.0f;
             actionWork1 = 0;

@@ -12,7 +12,7 @@ void CharacterEx::ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spa
     const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
     const int32_t thrown[3] = {FloatParameter(-20.0f - static_cast<float>(r)),
                                FloatParameter(speed), FloatParameter(0.0f)};
-    SpawnObject(knife, px, y, facing, 1, thrown, 3);
+    if (knife != 0) SpawnObject(knife, px, y, facing, 1, thrown, 3);
     const int32_t turn[3] = {FloatParameter(static_cast<float>(RandomUInt32() % 360u)),
                              FloatParameter(0.0f), FloatParameter(1.0f)};
     SpawnObject(spark, px, y, facing, 1, turn, 3);

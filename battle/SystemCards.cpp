@@ -16,10 +16,6 @@ namespace {
 constexpr int16_t kActionSkillLevelUp = 690;
 constexpr int16_t kActionSystemCard = 691;
 
-bool IsOneOf(uint16_t id, std::initializer_list<uint16_t> ids) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 // Raises card 100 + k in a layout of `skills` skills in `versions` versions:
 // 255 (unavailable) and 0 give 1, at most 4; the skill's other versions
 // become unavailable. Returns the new level, or 0 outside the layout.

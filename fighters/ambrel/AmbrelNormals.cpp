@@ -96,10 +96,7 @@ bool Ambrel::StartNormal() {
             floatWork1 = flightAngle = floatWork3 = 0.0f;
             actionWork1 = actionWork2 = actionWork3 = 0;
             ButtonHeld() = 1;
-            if (id >= 404) {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
-            }
+            if (id >= 404) HangInAir();
             return true;
         case 408: StartDashShot(17.5f); return true;
         case 410:
@@ -111,11 +108,8 @@ bool Ambrel::StartNormal() {
         case 414:
         case 415:
         case 416:
-            gravity = 0.0f;
+            StartHangingShot(1);
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
-            contactState = 1;
-            ButtonHeld() = 1;
-            ScaleVelocity(0.2f);
             return true;
         case 418:
             speedX = 17.5f;

@@ -90,8 +90,7 @@ bool Bexla::StartSpecial() {
             return true;
         case 540:
         case 541:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 0;
             chainHitCounted = 0;
             if (id == 540) {
@@ -550,7 +549,7 @@ void Bexla::UpdateSlideHop() {
         SelectSequence(1);  // the slide
     }
     const int16_t t = sequenceIndex;
-    if (speedY < 0.0f && y + speedY <= GetGroundHeight() && (t == 4 || t == 5 || t == 7)) {
+    if (LandsNextStep() && (t == 4 || t == 5 || t == 7)) {
         SettleOnGround();
         SelectSequence(6);
     }

@@ -69,6 +69,13 @@ void Drenna::Volleys(int32_t limit, bool air, bool low) {
 }
 
 bool Drenna::StartKnifeNormal() {
+    // 405 is not Drenna's.
+    if (IsAirShot(actionId) && actionId != 405) {
+        if (actionId == 414) floatWork1 = 0.0f;
+        StartHangingShot();
+        actionWork1 = actionWork2 = actionWork3 = 0;
+        return true;
+    }
     switch (actionId) {
         case 400:
         case 401:
@@ -76,18 +83,6 @@ bool Drenna::StartKnifeNormal() {
             StartInPlace();
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
-            return true;
-        case 404:
-        case 406:
-        case 414:
-        case 415:
-        case 416:
-            if (actionId == 414) floatWork1 = 0.0f;
-            gravity = 0.0f;
-            contactState = 0;
-            actionWork1 = actionWork2 = actionWork3 = 0;
-            HoldFlag() = 1;
-            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 12.5f;

@@ -38,10 +38,7 @@ bool Drenna::StartNormal() {
             queuedObjectRelease = 1;
             remainingHits = 1;
             return true;
-        case 308:
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
-            [[fallthrough]];
+        case 308: HangInAir(); [[fallthrough]];
         case 307:
         case 309:
             queuedObjectRelease = 1;

@@ -479,12 +479,7 @@ void Drenna::UpdateTeleport() {
         return;
     }
     if (sequenceIndex == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     if (AdvanceInto(air ? kActionFall : int16_t{kActionStand})) return;
     if (EnteredSequence(3)) {

@@ -56,10 +56,7 @@ bool Drenna::StartSpellCard() {
             StartInPlace(1);
             return true;
         case 606:
-        case 656:
-            ClearVelocity();
-            keepMomentum = 0;
-            return true;
+        case 656: StopDroppingMomentum(); return true;
         case 611:
             actionWork2 = 0;
             floatWork1 = 0.0f;

@@ -45,10 +45,7 @@ bool Drenna::StartStoryAction() {
             if (actionId == 740) floatWork1 = 0.0f;
             return true;
         case 710:
-        case 711:
-            ClearVelocity();
-            keepMomentum = 0;
-            return true;
+        case 711: StopDroppingMomentum(); return true;
         case 720:
             actionWork1 = actionWork2 = 0;
             StartInPlace(1);
@@ -56,8 +53,7 @@ bool Drenna::StartStoryAction() {
         case 721:
             flightAngle = 0.0f;
             actionWork1 = 0;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             return true;
         case 707: ClearVelocity(); return true;
         case 708:
@@ -217,12 +213,7 @@ void Drenna::UpdateTeleport722() {
         return;
     }
     if (s == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(3)) {
@@ -308,18 +299,7 @@ void Drenna::UpdateDeclaration770() {
     if (EnteredFrame(0, 7)) DeclareStoryCard();
 }
 
-void Drenna::UpdateScripted795() {
-    if (sequenceIndex == 0) {
-        speedY -= 0.3f;
-        if (HasLanded()) {
-            PlaySystemSe(30);
-            SelectSequence(1);
-            SettleOnGround();
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-}
+void Drenna::UpdateScripted795() { StoryDropStep(true, true); }
 
 void Drenna::UpdateLeap797() {
     if (sequenceIndex <= 2) {
@@ -345,22 +325,7 @@ void Drenna::DashTrail(int8_t trailFacing) {
                 trailFacing, 1);
 }
 
-void Drenna::UpdateDash707() {
-    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        SpawnEffect(125, x + facing * 80.0f, y + 80.0f, facing, 1);
-        SpawnEffect(126, x, y + 80.0f, facing, 1);
-        PlaySystemSe(31);
-    }
-    if (sequenceIndex == 1) {
-        DashTrail(facing);
-        if (actionTicks >= 31) NextSequence();
-    } else if (sequenceIndex == 2) {
-        speedX = std::max(speedX - 0.5f, 0.0f);
-    }
-}
+void Drenna::UpdateDash707() { StoryDashStep(false, false); }
 
 void Drenna::UpdateDash708() {
     if (sequenceIndex == 2) {

@@ -160,17 +160,12 @@ void DrennaObject::UpdateClock859() {
         Move();
         if (alive == 0 || EndOutside(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
     } else if (s <= 3) {
-        DrennaObject* p = parentObject;
-        if (!p) {
+        if (!TakeParentPlaceAndScale()) {
             End();
             return;
         }
         rotationZ += s == 1 ? -2.0f : s == 2 ? 6.0f : 1.0f;
-        x = p->x;
-        y = p->y;
-        scaleX = p->scaleX;
-        scaleY = p->scaleY;
-        SetAlpha(p->Alpha());
+        SetAlpha(objectParent->Alpha());
     } else if (s <= 6) {
         UpdateSpark(s != 4);
         if (alive == 0) return;

@@ -85,8 +85,7 @@ void Elvask::UpdateStandCrouch() {
         const float before = speedX;
         speedX = speedX > 0.0f ? speedX - 0.5f : speedX + 0.5f;
         if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f)) {
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
         }
     } else {
         ClearVelocity();

@@ -55,8 +55,7 @@ bool Elvask::StartSpecial() {
             break;
         case 505:
         case 506:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             remainingHits = 1;
             contactState = 1;
@@ -64,8 +63,7 @@ bool Elvask::StartSpecial() {
         case 510:
         case 511:
             actionWork1 = 0;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 1;
             HoldFlag() = 1;
             break;

@@ -49,13 +49,11 @@ bool Elvask::StartSpellCard() {
         case 601:
         case 651:
             floatWork1 = 0.0f;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             break;
         case 602:
             floatWork1 = 200.0f;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             break;
         case 605:
             ClearVelocity();
@@ -78,8 +76,7 @@ bool Elvask::StartSpellCard() {
             break;
         case 613: StartHeld(); break;
         default:  // 603, 604, 606, 607
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             break;
     }
     return true;

@@ -54,22 +54,7 @@ bool Elvask::UpdateStoryAction() {
                 keepMomentum = 0;
             }
             return true;
-        case 707:
-            if (StartFallIfUnsupported()) return true;
-            if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-            if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 3)) {
-                speedX = 15.0f;
-                SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
-                SpawnEffect(126, x, y + 80.0f, facing, 1);
-                PlaySystemSe(kDashSe);
-            }
-            if (sequenceIndex == 1) {
-                DashDust(facing);
-                if (actionTicks > 30) NextSequence();
-            }
-            return true;
+        case 707: StoryDashStep(true, true); return true;
         case 708:
             if ((sequenceIndex == 0 || sequenceIndex == 2) && StartFallIfUnsupported()) return true;
             if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);

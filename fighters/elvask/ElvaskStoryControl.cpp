@@ -93,16 +93,10 @@ void Elvask::UpdateCardDrivenControl() {
 // ---- Story intro and attacks ----------------------------------------------------
 
 bool Elvask::StartStoryAttack() {
-    switch (actionId) {
-        case 710:
-        case 711:
-        case 720:
-        case 721:
-            StartInPlace();
-            keepMomentum = 0;
-            return true;
-        default: return false;
-    }
+    if (!IsOneOf(actionId, {710, 711, 720, 721})) return false;
+    StartInPlace();
+    keepMomentum = 0;
+    return true;
 }
 
 bool Elvask::UpdateStoryAttack() {

@@ -214,7 +214,6 @@ private:
 
     // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
     FIGHTER_AREA_STEPS(StoryAction);
-    bool LandsNext() const;
     void UpdateTumble709();
     void UpdateBarrage710();
     void UpdateSpiral720();

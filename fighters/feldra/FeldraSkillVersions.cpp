@@ -31,15 +31,8 @@ bool Feldra::StartSkillVersion() {
         case 507:
         case 508:
             bonusIndex = 4;
-            if (actionId <= 506) {
-                ClearVelocity();
-            } else {
-                ScaleVelocity(0.2f);
-                gravity = 0.0f;
-            }
-            keepMomentum = 0;
+            StartStillOrHanging(actionId >= 507, 1);
             ActionFlag() = 0;
-            contactState = 1;
             return true;
         case 525:
         case 526:
@@ -393,20 +386,8 @@ void Feldra::UpdateAirBarrage562() {
 
 // Pairs of a shot and a homing bolt stepping forward from frame 5.
 void Feldra::UpdatePairs599() {
-    if (ActionFlag() > 0 && frameIndex < 7 && ActionFlag() < 12) {
-        const uint32_t k = RandomUInt32() % 35u;
-        ActionCounter2() = static_cast<int16_t>(k);
-        const float dx = 20.0f * static_cast<float>(ActionFlag() + 1);
-        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-        Spawn(807, dx, 0.0f, -20.0f - static_cast<float>(k), speed, 0.0f);
-        const float a = static_cast<float>(RandomUInt32() % 360u);
-        Spawn(801, dx, 0.0f, a, 0.0f, 1.0f);
-        if (ActionFlag() == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++ActionFlag();
-    }
+    // ActionCounter2 keeps the last angle drawn.
+    ThrowScatterKnife(ActionFlag(), 807, 801);
     if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) ActionFlag() = 1;
 }

@@ -22,10 +22,6 @@ constexpr int16_t kPetal = 825;
 // ---- Starts -------------------------------------------------------------------
 
 bool Feldra::StartSpecial() {
-    auto air = [this] {
-        ScaleVelocity(0.2f);
-        gravity = 0.0f;
-    };
     switch (actionId) {
         case 500:
         case 501:
@@ -39,7 +35,7 @@ bool Feldra::StartSpecial() {
             if (actionId % 10 <= 1)
                 ClearVelocity();
             else
-                air();
+                HangInAir();
             keepMomentum = 0;
             ActionFlag() = 0;
             contactState = 1;
@@ -50,12 +46,7 @@ bool Feldra::StartSpecial() {
         case 522:
         case 523:
             bonusIndex = 1;
-            if (actionId <= 521)
-                ClearVelocity();
-            else
-                air();
-            contactState = 0;
-            keepMomentum = 0;
+            StartStillOrHanging(actionId >= 522);
             return true;
         case 540:
         case 541:

@@ -51,49 +51,10 @@ bool Feldra::StartStoryAction() {
     }
 }
 
-// The landing test of the story moves: falling and at or below the floor
-// on the next step.
-bool Feldra::LandsNext() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
-
 bool Feldra::UpdateStoryAction() {
     switch (actionId) {
-        case 707:
-            if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-            if (AdvanceInto(700)) return true;
-            if (EnteredFrame(0, 3)) {
-                speedX = 15.0f;
-                Effect(125, 80.0f, 80.0f);
-                Effect(126, 0.0f, 80.0f);
-                PlaySystemSe(31);
-            }
-            if (sequenceIndex == 1) {
-                DashDust(facing);
-                if (actionTicks > 30) NextSequence();
-            } else if (sequenceIndex == 2) {
-                speedX = std::max(speedX - 0.5f, 0.0f);
-            }
-            return true;
-        case 708:
-            if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-            if (!IsStandingOnGround()) {
-                DashDust(static_cast<int8_t>(-facing));
-                speedY -= 0.5f;
-                if (LandsNext()) {
-                    speedY = 0.0f;
-                    y = GetGroundHeight();
-                    SelectSequence(2);
-                    return true;
-                }
-            }
-            if (AdvanceInto(700)) return true;
-            if (EnteredSequence(1)) {
-                speedX = -14.0f;
-                speedY = 4.0f;
-                Effect(125, 0.0f, 80.0f, static_cast<int8_t>(-facing));
-                Effect(126, 0.0f, 80.0f, static_cast<int8_t>(-facing));
-                PlaySystemSe(31);
-            }
-            return true;
+        case 707: StoryDashStep(false, false); return true;
+        case 708: StoryBackHopStep(true); return true;
         case 709: UpdateTumble709(); return true;
         case 710: UpdateBarrage710(); return true;
         case 720: UpdateSpiral720(); return true;
@@ -140,22 +101,11 @@ bool Feldra::UpdateStoryAction() {
 void Feldra::UpdateTumble709() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (LandsNext()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
+        if (FallOntoGroundIntoNext(true)) return;
     } else if (s == 1) {
         TumbleRestThenHop();
-    } else if (s == 2 || s == 3) {
-        speedY -= 0.25f;
-        if (LandsNext()) {
-            SettleOnGround();
-            NextSequence();
-            return;
-        }
+    } else if ((s == 2 || s == 3) && TumbleHopLands(true)) {
+        return;
     }
     AdvanceInto(700);
 }

@@ -300,18 +300,13 @@ void FeldraObject::UpdatePillar857() {
             CountGuardAndRearm(3);
             SetHitRect(0, TruncToInt32(5.0f * scaleY), TruncToInt32(100.0f * scaleX),
                        TruncToInt32(-5.0f * scaleY), static_cast<int16_t>(rotationZ), 0, 0);
-        } else {
-            scaleX *= 0.98f;
-            scaleY *= 0.85f;
-            if (FadeOut(10)) return;
+        } else if (ThinningBeamStep()) {
+            return;
         }
     } else if (s == 13) {
-        SetScale(scaleX * 0.98f);
-        if (scaleX <= 0.55f && FadeOut(10)) return;
+        if (ShrinkingSparkStep()) return;
     } else if (s == 15) {
-        SetScale(scaleX + P(1));
-        SetP(1, std::max(P(1) * 0.85f, 0.05f));
-        if (t >= 10 && FadeOut(10)) return;
+        if (WideningRingStep()) return;
     } else if (s == 14) {
         const bool standing =
             f && (f->actionId == 607 || f->actionId == 657) && f->sequenceIndex < 2;

@@ -76,10 +76,6 @@ bool Gilvane::HeldVersion(float ex, float ey) {
 
 bool Gilvane::StartNormal() {
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
-    auto floatAir = [this] {
-        gravity = 0.0f;
-        ScaleVelocity(0.2f);
-    };
     switch (actionId) {
         case 300:
         case 301:
@@ -105,8 +101,7 @@ bool Gilvane::StartNormal() {
         case 307:
             ArmHits(1);
             HoldFlag() = 1;
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
+            HangInAir();
             return true;
         case 308:
         case 309:
@@ -139,10 +134,8 @@ bool Gilvane::StartNormal() {
         case 406:
         case 409:
         case 415:
-            contactState = 0;
+            StartHangingShot();
             counters();
-            HoldFlag() = 1;
-            floatAir();
             return true;
         case 408:
             speedY = 0.0f;
@@ -162,11 +155,9 @@ bool Gilvane::StartNormal() {
             actionWork5 = 0;
             return true;
         case 414:
-            floatAir();
-            contactState = 0;
+            StartHangingShot();
             counters();
             actionWork5 = 0;
-            HoldFlag() = 1;
             return true;
         case 416:
             ArmHits(1);

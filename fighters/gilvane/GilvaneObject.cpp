@@ -170,13 +170,7 @@ void GilvaneObject::UpdateShot800() {
         if (CountHitAndRearm(5)) remainingHits = 0;
         SetP(1, std::max(P(1) - 0.75f, 2.0f));
         Velocity(P(0), P(1));
-        if (contactState != 0) {
-            if (contactState == 4) remainingHits = 0;
-            if (++workCounters[0] > 4) {
-                workCounters[0] = 0;
-                contactState = 0;
-            }
-        }
+        RearmUnlessOverpowered(4, workCounters[0]);
         if (remainingHits < 1) {
             scaleX *= 0.9f;
             scaleY *= 0.9f;
@@ -329,13 +323,7 @@ void GilvaneObject::UpdateBolt801() {
                 End();
                 return;
             }
-            if (contactState != 0) {
-                if (contactState == 4) remainingHits = 0;
-                if (++workCounters[0] > 4) {
-                    workCounters[0] = 0;
-                    contactState = 0;
-                }
-            }
+            RearmUnlessOverpowered(4, workCounters[0]);
             if (actionTicks % 2 == 0) {
                 const float a = RandomFloat(360);
                 const float v = 5.0f + RandomFloat(5);

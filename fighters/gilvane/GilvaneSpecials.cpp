@@ -17,8 +17,7 @@ bool Gilvane::StartSpecial() {
         case 503:
             HoldFlag() = 1;
             bonusIndex = 0;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 1;
             return true;
         case 505:
@@ -27,15 +26,8 @@ bool Gilvane::StartSpecial() {
         case 508:
             bonusIndex = 5;
             HoldFlag() = 1;
-            if (actionId <= 506) {
-                ClearVelocity();
-            } else {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
-            }
-            keepMomentum = 0;
+            StartStillOrHanging(actionId >= 507, 1);
             actionWork1 = 0;
-            contactState = 1;
             return true;
         case 510:
         case 511:
@@ -47,8 +39,7 @@ bool Gilvane::StartSpecial() {
         case 520:
         case 521:
             bonusIndex = 1;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             contactState = 1;
             return true;
@@ -59,13 +50,8 @@ bool Gilvane::StartSpecial() {
         case 530:
         case 531:
             bonusIndex = actionId <= 528 ? 6 : 11;
-            if (actionId == 527 || actionId == 528) {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
-            } else {
-                ClearVelocity();
-            }
-            ArmDroppingMomentum(0);
+            StartStillOrHanging(actionId == 527 || actionId == 528);
+            remainingHits = 0;
             actionWork1 = 0;
             return true;
         case 545:
@@ -121,8 +107,7 @@ bool Gilvane::StartSpecial() {
             if (actionId <= 566) {
                 ClearVelocity();
             } else {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
+                HangInAir();
             }
             return true;
         case 585:

@@ -61,10 +61,7 @@ bool Gilvane::StartSpellCard() {
             StartInPlace();
             keepMomentum = 0;
             return true;
-        case 607:
-            ClearVelocity();
-            keepMomentum = 0;
-            return true;
+        case 607: StopDroppingMomentum(); return true;
         case 610: StartInPlace(1); return true;
         default: return false;
     }

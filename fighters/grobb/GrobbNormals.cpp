@@ -319,7 +319,7 @@ void Grobb::UpdateDashStrike408() {
 
 void Grobb::UpdateAir409() {
     ApplyGravity();
-    if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+    if (LandsNextStep()) {
         SetAction(kActionLand);
         ClearVelocity();
         y = GetGroundHeight();

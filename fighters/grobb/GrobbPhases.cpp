@@ -110,29 +110,11 @@ void Grobb::UpdateBackStep708() { StoryBackHopStep(false); }
 void Grobb::UpdateBounce709() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        ApplyGravity();
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
+        FallOntoGroundIntoNext();
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++actionWork1 > 1) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
+        TumbleRestThenHop();
     } else {
-        speedY -= 0.25f;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            NextSequence();
-        }
+        TumbleHopLands(false);
     }
     AdvanceInto(kActionStoryCardPhase);
 }

@@ -208,7 +208,7 @@ void Grobb::UpdateDash560() {
 void Grobb::UpdateAir562() {
     const int16_t s = sequenceIndex;
     ApplyGravity();
-    if (s <= 4 && y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+    if (s <= 4 && LandsNextStep()) {
         SelectSequence(5);
         gravity = 0.0f;
         airAttackFlag = 0;
@@ -294,15 +294,5 @@ bool Grobb::AirSkillEnd() { return EnteredSequenceInto(1, 9); }
 void Grobb::UpdateSpray599() {
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
-    if (actionWork1 <= 0 || actionWork1 >= 12 || frameIndex >= 7) return;
-    actionWork3 = static_cast<int16_t>(RandomUInt32() % 35u);
-    const float px = x + (actionWork1 + 1) * facing * 20.0f;
-    const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-    SpawnAt(807, px, y, {-20.0f - actionWork3, speed, 0.0f});
-    SpawnAt(801, px, y, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
-    if (actionWork1 == 1) {
-        PlayCharacterSe(0);
-        ConsumeSpirit(kOrbPoints, 120);
-    }
-    ++actionWork1;
+    ThrowScatterKnife(actionWork1, 807, 801);
 }

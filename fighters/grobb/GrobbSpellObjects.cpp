@@ -755,21 +755,16 @@ void GrobbObject::UpdateSpellCardObject() {
                         remainingHits = 0;
                         workCounters[0] = 1;
                     }
-                } else {
-                    scaleX *= 0.98f;
-                    scaleY *= 0.85f;
-                    if (FadeOut(10)) return;
+                } else if (ThinningBeamStep()) {
+                    return;
                 }
             } else if (s == 14) {
                 UpdateChargeGlow();
                 if (!alive) return;
             } else if (s == 13) {
-                SetScale(scaleX * 0.98f);
-                if (scaleX <= 0.55f && FadeOut(10)) return;
+                if (ShrinkingSparkStep()) return;
             } else if (s == 15) {
-                SetScale(scaleX + P(1));
-                SetP(1, std::max(P(1) * 0.85f, 0.05f));
-                if (actionTicks >= 10 && FadeOut(10)) return;
+                if (WideningRingStep()) return;
             } else if (FadeOut(10)) {
                 return;
             }

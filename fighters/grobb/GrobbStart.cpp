@@ -21,11 +21,8 @@ int8_t SkillSlot(int16_t id) {
 }  // namespace
 
 void Grobb::StartAirTail() {
-    gravity = 0.0f;
+    StartHangingShot();
     actionWork1 = actionWork2 = 0;
-    contactState = 0;
-    ChargeFlag() = 1;
-    ScaleVelocity(0.2f);
 }
 
 bool Grobb::StartOwnAction() {
@@ -36,7 +33,7 @@ bool Grobb::StartOwnAction() {
         if (third) actionWork3 = 0;
         if (fourth) actionWork4 = actionWork5 = 0;
     };
-    if (StartStandardNormal(12.0f, true, true)) return true;
+    if (StartStandardNormal(12.0f, true, true) || StartOwnStoryMove()) return true;
     switch (id) {
         case 307:
         case 309:
@@ -111,8 +108,7 @@ bool Grobb::StartOwnAction() {
         case 508:
         case 512:
         case 513:
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
+            HangInAir();
             if (id >= 512) flightAngle = 0.0f;
             keepMomentum = 0;
             actionWork1 = 0;
@@ -120,18 +116,10 @@ bool Grobb::StartOwnAction() {
             return true;
         case 520:
         case 521:
-        case 525:
-        case 526:
-            StartInPlace();
-            keepMomentum = 0;
-            return true;
         case 522:
         case 523:
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
-            contactState = 0;
-            keepMomentum = 0;
-            return true;
+        case 525:
+        case 526: StartStillOrHanging(id == 522 || id == 523); return true;
         case 540:
         case 541:
         case 545:
@@ -196,20 +184,7 @@ bool Grobb::StartOwnAction() {
             contactState = 1;
             ScaleVelocity(0.2f);
             return true;
-        case 700: return true;
-        case 701:
-        case 702:
-        case 703: StopUnlessMomentum(); return true;
-        case 704:
-        case 707:
         case 740: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            return true;
-        case 709: actionWork1 = 0; return true;
         case 710:
         case 720:
             StartInPlace();

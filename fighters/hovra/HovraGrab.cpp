@@ -164,7 +164,7 @@ void Hovra::UpdateCommandGrab() {
 void Hovra::UpdateAimedStream() {
     if (sequenceIndex == 5) StartFallIfUnsupported();
     speedY -= gravity;
-    if (y + speedY <= GetGroundHeight() && speedY < 0.0f && sequenceIndex < 5) {
+    if (LandsNextStep() && sequenceIndex < 5) {
         SelectSequence(5);
         gravity = 0.0f;
         airActionCount = 0;
@@ -205,19 +205,7 @@ void Hovra::UpdateAimedStream() {
 }
 
 void Hovra::UpdateEruptionRow() {
-    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
-        const uint32_t d = RandomUInt32() % 35u;
-        actionWork3 = static_cast<int16_t>(d);
-        const float along = 20.0f * static_cast<float>(actionWork1 + 1);
-        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-        Spawn(807, along, 0.0f, 1, {-20.0f - static_cast<float>(d), speed, 0.0f});
-        Spawn(801, along, 0.0f, 1, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801);
     if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -17,8 +17,7 @@ bool Hovra::StartLaterSkill() {
             if (actionId <= 541) {
                 ClearVelocity();
             } else {
-                gravity = 0.0f;
-                ScaleVelocity(0.2f);
+                HangInAir();
             }
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             ButtonHeld() = 0;

@@ -31,8 +31,7 @@ bool Hovra::StartLaterSpell() {
             ArmInPlace(1);
             return true;
         case 607:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             return true;
         // Starts without rules of their own: nothing of Hovra's starts them,

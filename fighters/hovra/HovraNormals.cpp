@@ -60,6 +60,12 @@ bool Hovra::StartNormal() {
         ButtonHeld() = 1;
         return true;
     }
+    // 416 is not Hovra's.
+    if (IsAirShot(actionId) && actionId != 416) {
+        StartHangingShot();
+        actionWork1 = actionWork2 = actionWork3 = 0;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 301:
@@ -71,8 +77,7 @@ bool Hovra::StartNormal() {
             return true;
         case 302:
         case 304:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             fresh();
             ButtonHeld() = 1;
             return true;
@@ -111,17 +116,6 @@ bool Hovra::StartNormal() {
         case 320:
             keepMomentum = 0;
             fresh();
-            return true;
-        case 404:
-        case 405:
-        case 406:
-        case 414:
-        case 415:
-            contactState = 0;
-            actionWork1 = actionWork2 = actionWork3 = 0;
-            gravity = 0.0f;
-            ButtonHeld() = 1;
-            ScaleVelocity(0.2f);
             return true;
         case 408:
             speedX = 10.0f;

@@ -62,20 +62,7 @@ bool Hovra::UpdatePhaseAction() {
     return RunActionRow(*this, kRows);
 }
 
-void Hovra::UpdateDash707() {
-    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        DashBurst(80.0f, 80.0f, facing);
-    }
-    if (sequenceIndex == 1) {
-        DashDust(facing);
-        if (actionTicks > 30) NextSequence();
-    } else if (sequenceIndex == 2) {
-        speedX = std::max(speedX - 0.5f, 0.0f);
-    }
-}
+void Hovra::UpdateDash707() { StoryDashStep(false, false); }
 
 void Hovra::UpdateHop708() { StoryBackHopStep(true); }
 

@@ -432,12 +432,7 @@ void JandraObject::UpdateBeam812() {
                     return;
                 }
             } else {
-                remainingHits = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.05f) {
-                    End();
-                    return;
-                }
+                if (NarrowOut(0.05f)) return;
             }
             // A beam that never connects would travel on for ever: it ends
             // once it is well off the stage.

@@ -127,8 +127,7 @@ bool Jandra::StartSpecial() {
         case 520:
         case 521:
             actionWork1 = 0;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 1;
             HoldFlag() = 1;
             return true;

@@ -68,8 +68,7 @@ bool Jandra::StartSpellCard() {
             StartInPlace();
             return true;
         case 607:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             contactState = 0;
             actionWork1 = 0;
             remainingHits = 4;

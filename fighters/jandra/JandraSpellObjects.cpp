@@ -848,24 +848,13 @@ void JandraObject::UpdateBeam863() {
                 SetHitRect(0, static_cast<int32_t>(20.0f * scaleY), static_cast<int32_t>(length),
                            static_cast<int32_t>(-20.0f * scaleY), TruncToInt16(P(0)), 0, 0);
                 CountHitAndRearm(0);
-                if (contactState != 0) {
-                    if (contactState == 4) remainingHits = 0;
-                    if (++workCounters[1] >= 3) {
-                        workCounters[1] = 0;
-                        contactState = 0;
-                    }
-                }
+                RearmUnlessOverpowered(2, workCounters[1]);
                 if (remainingHits < 1 || actionTicks > 299) {
                     workCounters[0] = 1;
                     return;
                 }
             } else {
-                remainingHits = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.05f) {
-                    End();
-                    return;
-                }
+                if (NarrowOut(0.05f)) return;
             }
             // A released beam that hits nothing would otherwise fly for ever.
             if (workCounters[4] != 0 && BoundsB()) return;

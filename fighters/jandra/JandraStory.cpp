@@ -115,20 +115,7 @@ bool Jandra::UpdateStoryAction() {
 
 // ---- Story dashes -------------------------------------------------------------
 
-void Jandra::UpdateStoryDash707() {
-    if (StartFallIfUnsupported()) return;
-    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-    if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        DashBurst(x + 80.0f * facing, x, 80.0f, facing);
-    }
-    if (sequenceIndex == 1) {
-        DashDust(facing);
-        if (actionTicks > 30) NextSequence();
-    }
-}
+void Jandra::UpdateStoryDash707() { StoryDashStep(true, true); }
 
 void Jandra::UpdateStoryDash708() {
     if ((sequenceIndex == 0 || sequenceIndex == 2) && StartFallIfUnsupported()) return;

@@ -411,11 +411,7 @@ void KardisObject::Update803() {
                            TruncToInt32(-60.0f * scaleY), static_cast<int16_t>(TruncToInt32(P(0))),
                            0, 0);
                 CountHitAndRearm(0);
-                if (contactState == 4) remainingHits = 0;
-                if (contactState != 0 && ++workCounters[1] >= 3) {
-                    workCounters[1] = 0;
-                    contactState = 0;
-                }
+                RearmUnlessOverpowered(2, workCounters[1]);
                 if (remainingHits <= 0) workCounters[0] = 1;
                 if (!BeamMuzzle()) workCounters[0] = 1;
             }

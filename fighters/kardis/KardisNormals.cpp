@@ -117,8 +117,7 @@ bool Kardis::StartNormal() {
         case 322: ArmInPlace(1); return true;
         case 307:
         case 308:
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
+            HangInAir();
             HoldFlag() = 1;
             ArmHits(1);
             return true;
@@ -157,8 +156,7 @@ bool Kardis::StartNormal() {
     // 412 keeps the flag its previous action left.
     if (id != 412) HoldFlag() = id == 401 || id == 405 ? 0 : 1;
     if (IsAir(id)) {
-        ScaleVelocity(0.2f);
-        gravity = 0.0f;
+        HangInAir();
     } else {
         ClearVelocity();
     }

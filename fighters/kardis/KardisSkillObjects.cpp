@@ -796,22 +796,14 @@ void KardisObject::OrbBeamStep() {
     workValues[0] -= 20.0f;
     workValues[1] += 45.0f;
     if (workCounters[0] == 1) {
-        remainingHits = 0;
-        scaleY *= 0.85f;
-        if (scaleY <= 0.01f) End();
+        NarrowOut(0.01f);
         return;
     }
     SetHitRect(-100, 80, TruncToInt32(workValues[1]), -80, static_cast<int16_t>(TruncToInt32(P(0))),
                0, 0);
     rotationZ = P(0);
     CountHitAndRearm(0);
-    if (contactState != 0) {
-        if (contactState == 4) remainingHits = 0;
-        if (++workCounters[1] >= 3) {
-            workCounters[1] = 0;
-            contactState = 0;
-        }
-    }
+    RearmUnlessOverpowered(2, workCounters[1]);
     if (remainingHits <= 0 || !k || k->actionId < 550 || k->actionId > 554) workCounters[0] = 1;
 }
 

@@ -314,12 +314,7 @@ void KardisObject::Update815() {
             workValues[1] = std::sqrt(y * y + d * d);
             if (P(0) < 5.0f) fading = 1;
             if (fading != 0) {
-                remainingHits = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.01f) {
-                    End();
-                    return;
-                }
+                if (NarrowOut(0.01f)) return;
             } else {
                 const int16_t a = fighter ? fighter->actionId : 0;
                 const int16_t fs = fighter ? fighter->sequenceIndex : -1;
@@ -507,13 +502,7 @@ void KardisObject::Update817() {
                 facing = fighter->facing;
                 if (fighter->sequenceIndex >= 4) workCounters[0] = 1;
                 CountHitAndRearm(0);
-                if (contactState != 0) {
-                    if (contactState == 4) remainingHits = 0;
-                    if (++workCounters[2] >= 3) {
-                        workCounters[2] = 0;
-                        contactState = 0;
-                    }
-                }
+                RearmUnlessOverpowered(2, workCounters[2]);
             } else {
                 remainingHits = 0;
                 SetScale(scaleX * 0.9f);

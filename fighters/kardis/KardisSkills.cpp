@@ -116,8 +116,7 @@ bool Kardis::StartSkillA() {
         case 521:
         case 522:
         case 523:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             ArmHits(99);
             HoldFlag() = 1;

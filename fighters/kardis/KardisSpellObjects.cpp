@@ -44,14 +44,10 @@ bool KardisObject::OwnerInEither(int16_t a, int16_t b) const {
 }
 
 bool KardisObject::GlowOnParent() {
-    if (!objectParent) {
+    if (!TakeParentPlaceAndScale()) {
         End();
         return true;
     }
-    x = objectParent->x;
-    y = objectParent->y;
-    scaleX = objectParent->scaleX;
-    scaleY = objectParent->scaleY;
     return objectParent->workCounters[0] == 2 && FadeToBlue(12);
 }
 
@@ -329,13 +325,8 @@ void KardisObject::Update851() {
             break;
         case 8:
             if (workCounters[0] == 0) {
-                if (objectParent) {
-                    x = objectParent->x;
-                    y = objectParent->y;
-                    scaleX = objectParent->scaleX;
-                    scaleY = objectParent->scaleY;
-                    if (objectParent->sequenceIndex == 10) workCounters[0] = 1;
-                }
+                if (TakeParentPlaceAndScale() && objectParent->sequenceIndex == 10)
+                    workCounters[0] = 1;
             } else {
                 timeStopExemption = 0;
                 SetScale(scaleX + 0.2f);

@@ -400,21 +400,10 @@ void Kardis::UpdateVolley() {
 }
 
 void Kardis::UpdateScatterShot() {
-    if (actionWork1 > 0 && frameIndex < 7 && actionWork1 < 12) {
-        const uint32_t r = RandomUInt32() % 35;
-        actionWork3 = static_cast<int16_t>(r);
-        const float dx = 20.0f * static_cast<float>(actionWork1 + 1);
-        // The rock this pair would throw has no rules of Kardis's (none of his
-        // objects is 807), so only its draw is kept: an object without rules
-        // would stay for ever.
-        RandomUInt32();
-        SpellObject(801, dx, 0.0f, 1, {static_cast<float>(RandomUInt32() % 360), 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++actionWork1;
-    }
+    // The rock of each pair has no rules of Kardis's (none of his objects is
+    // 807), so only its draws are kept: an object without rules would stay
+    // for ever.
+    ThrowScatterKnife(actionWork1, 0, 801);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -72,8 +72,7 @@ bool Kessin::StartNormal() {
             HoldFlag() = 1;
             return true;
         case 304:
-            keepMomentum = 0;
-            ClearVelocity();
+            StopDroppingMomentum();
             Arm(1);
             HoldFlag() = 1;
             return true;

@@ -150,13 +150,7 @@ void LisketObject::Update815() {
             return;
         }
         CountHitAndRearm(0);
-        if (contactState != 0) {
-            if (contactState == 4) remainingHits = 0;
-            if (++workCounters[0] > 3) {
-                workCounters[0] = 0;
-                contactState = 0;
-            }
-        }
+        RearmUnlessOverpowered(3, workCounters[0]);
         if (actionTicks >= 30 || remainingHits <= 0) {
             NextSequence();
             return;

@@ -44,12 +44,7 @@ bool Lisket::StartSpecial() {
         case 505:
         case 506: bonusIndex = 4; break;
         case 507:
-        case 508:
-            contactState = 1;
-            HoldFlag() = 1;
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
-            return true;
+        case 508: StartHangingShot(1); return true;
         case 510:
         case 511: bonusIndex = 8; break;
         case 520:
@@ -68,16 +63,12 @@ bool Lisket::StartSpecial() {
                 return true;
             }
             break;
-        case 529:
-            ClearVelocity();
-            keepMomentum = 0;
-            return true;
+        case 529: StopDroppingMomentum(); return true;
         case 530:
         case 531: bonusIndex = 9; break;
         case 532:
         case 533:
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             bonusIndex = 9;
             SkillStartTail();
             return true;

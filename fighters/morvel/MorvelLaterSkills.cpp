@@ -248,7 +248,7 @@ void Morvel::UpdateThrownAnchor() {
     if (sequenceIndex == 5) StartFallIfUnsupported();
     bonusIndex = SkillSlotOf(actionId);
     speedY -= gravity;
-    if (y + speedY <= GetGroundHeight() && speedY < 0.0f && sequenceIndex < 5) {
+    if (LandsNextStep() && sequenceIndex < 5) {
         SelectSequence(5);
         airActionCount = 0;
         SettleOnGround();

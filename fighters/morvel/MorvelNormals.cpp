@@ -25,6 +25,15 @@ void Morvel::Pay(int16_t c, int32_t g) {
 
 bool Morvel::StartNormal() {
     const int16_t id = actionId;
+    if (IsAirShot(id)) {
+        contactState = 0;
+        HangInAir();
+        if (id == 416) return true;
+        actionWork1 = actionWork2 = actionWork4 = 0;
+        HoldFlag() = 1;
+        SpawnObjectWith(848, x, y, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
+        return true;
+    }
     switch (id) {
         case 300:
         case 301:
@@ -79,20 +88,6 @@ bool Morvel::StartNormal() {
             floatWork1 = floatWork3 = 0.0f;
             actionWork1 = actionWork2 = actionWork4 = 0;
             HoldFlag() = id == 402 ? 0 : 1;
-            return true;
-        case 404:
-        case 405:
-        case 406:
-        case 414:
-        case 415:
-        case 416:
-            contactState = 0;
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
-            if (id == 416) return true;
-            actionWork1 = actionWork2 = actionWork4 = 0;
-            HoldFlag() = 1;
-            SpawnObjectWith(848, x, y, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
             return true;
         case 408:
             speedX = 13.5f;

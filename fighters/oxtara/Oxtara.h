@@ -213,7 +213,6 @@ private:
 
     // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
     static int32_t MatchLevel();
-    bool NextStepLands() const;
     FIGHTER_AREA_STEPS(Story);
     void LevelFan(float first1, float first2, float first3);
     bool FinalFall();

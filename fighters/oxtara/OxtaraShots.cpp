@@ -67,13 +67,7 @@ void Oxtara::Shot(float angle, float speed, float kind, float dx, float dy, bool
 bool Oxtara::StartShot() {
     switch (actionId) {
         case 305: StartDashAttack(17.5f); return true;
-        case 310:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            ArmHits(99);
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 310: StartRush(99); return true;
         case 400:
         case 401:
         case 402:
@@ -81,11 +75,7 @@ bool Oxtara::StartShot() {
         case 411: StartHeldInPlace(); return true;
         case 404:
         case 406:
-        case 416:
-            StartHeld();
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
-            return true;
+        case 416: StartHangingShot(); return true;
         case 408: StartDashShot(17.5f); return true;
         case 409: StartAirShot(); return true;
         case 412:
@@ -94,11 +84,8 @@ bool Oxtara::StartShot() {
             return true;
         case 414:
         case 415:
-            gravity = 0.0f;
-            contactState = 0;
+            StartHangingShot();
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
-            HoldFlag() = 1;
-            ScaleVelocity(0.2f);
             return true;
         case 418:
             speedX = 17.5f;

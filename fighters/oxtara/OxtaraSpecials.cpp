@@ -156,8 +156,7 @@ bool Oxtara::StartSpecial() {
             contactState = 0;
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             return true;
         case 570:
         case 571: StartHeldInPlace(); return true;

@@ -19,18 +19,11 @@ constexpr int16_t kObjectHalo = 903;
 
 int32_t Oxtara::MatchLevel() { return ::MatchLevel(); }
 
-bool Oxtara::NextStepLands() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
-
 // ---- Starts -------------------------------------------------------------------
 
 bool Oxtara::StartStory() {
+    if (StartStoryDashMoves()) return true;
     switch (actionId) {
-        case 707: ClearVelocity(); return true;
-        case 708:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            return true;
-        case 709: actionWork1 = 0; return true;
         case 710:
         case 711:
             StartInPlace(1);
@@ -74,17 +67,7 @@ bool Oxtara::UpdateStory() {
             if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            if (AdvanceFrame()) SetAction(700);
-            return true;
+        case 795: StoryDropStep(true, false); return true;
         case 797:
         case 798: UpdateEntrance(); return true;
         default: return false;
@@ -127,7 +110,7 @@ void Oxtara::UpdateStoryHop708() {
     if (!IsOnGround() || speedY > 0.0f) {
         if (actionTicks % 5 == 0) RandomDust(static_cast<int8_t>(-facing));
         speedY -= 0.5f;
-        if (NextStepLands()) {
+        if (LandsNextStep()) {
             speedY = 0.0f;
             y = GetGroundHeight();
             SelectSequence(2);
@@ -147,29 +130,11 @@ void Oxtara::UpdateStoryHop708() {
 void Oxtara::UpdateKnockedBack709() {
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (NextStepLands()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
+        FallOntoGroundIntoNext(true);
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            ++actionWork1;
-        }
-        if (actionWork1 > 1) {
-            NextSequence();
-            speedX = -5.0f;
-            speedY = 5.0f;
-        }
+        TumbleRestThenHop();
     } else if (s == 2) {
-        speedY -= 0.25f;
-        if (NextStepLands()) {
-            SettleOnGround();
-            NextSequence();
-        }
+        TumbleHopLands(true);
     } else {
         // The landing of sequence 3 stays on the floor (its own landing rule
         // would move on from the last sequence every update).

@@ -58,12 +58,7 @@ void Pirra::UpdateBomb() {
     if (!air || sequenceIndex == 1) StartFallIfUnsupported();
     bonusIndex = 0;
     if (air && sequenceIndex == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {

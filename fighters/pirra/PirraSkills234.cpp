@@ -65,8 +65,7 @@ bool Pirra::StartSkills234() {
     }
     contactState = 0;
     if (id <= 533) {
-        ClearVelocity();
-        keepMomentum = 0;
+        StopDroppingMomentum();
         if (id <= 528) actionWork1 = 0;
         if (id >= 525 && id <= 528) actionWork5 = 0;
         if (id <= 529) remainingHits = 1;
@@ -528,8 +527,7 @@ void Pirra::UpdateHopFollowUp() {
     if (sequenceIndex == 2 || sequenceIndex == 5) StartFallIfUnsupported();
     if (actionTicks == 0 && frameTimer == 0 && frameIndex == 0) {
         if (sequenceIndex == 0) {
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
         } else if (sequenceIndex == 3) {
             keepMomentum = 0;
@@ -594,14 +592,8 @@ void Pirra::UpdateRain() {
     const bool air = id >= 562;
     if (!air || sequenceIndex == 1) {
         StartFallIfUnsupported();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            NextSequence();
-            return;
-        }
+    } else if (FallSettlingIntoNext()) {
+        return;
     }
     bonusIndex = 3;
     if (actionWork1 == 1) {

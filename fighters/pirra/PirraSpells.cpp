@@ -568,12 +568,7 @@ void Pirra::UpdateGrabRide() {
             return;
         }
     } else if (s == 8) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
+        if (FallSettlingIntoNext()) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);

@@ -71,12 +71,7 @@ bool Qorvi::StartNormal() {
         case 406:
         case 414:
         case 415:
-        case 416:
-            contactState = 1;
-            HoldFlag() = 1;
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
-            return true;
+        case 416: StartHangingShot(1); return true;
         case 408:
             speedX = 15.0f;
             speedY = 0.0f;

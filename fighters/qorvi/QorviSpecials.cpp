@@ -97,8 +97,7 @@ bool Qorvi::StartSpecial() {
             floatWork1 = 0.0f;
             contactState = 0;
             actionWork1 = actionWork2 = 0;
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             return true;
         case 599:
             StartInPlace(1);

@@ -238,14 +238,12 @@ void Qorvi::UpdateCardDrivenControl() {
 // ---- Starts -------------------------------------------------------------------
 
 bool Qorvi::StartStoryAction() {
+    if (IsOneOf(actionId, {710, 711, 720, 721})) {
+        StartInPlace();
+        remainingHits = 0;
+        return true;
+    }
     switch (actionId) {
-        case 710:
-        case 711:
-        case 720:
-        case 721:
-            StartInPlace();
-            remainingHits = 0;
-            return true;
         case 712:
             StartInPlace();
             keepMomentum = 0;
@@ -596,13 +594,7 @@ void Qorvi::UpdateEntry() {
     const bool right = actionId == 798;
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
+        if (FallOntoGroundIntoNext()) return;
     } else if (s == 1) {
         if (!right) {
             Brake(0.75f);

@@ -100,29 +100,7 @@ bool Tovik::UpdateCardAttack() {
     }
 }
 
-void Tovik::UpdateStoryDash707() {
-    if (StartFallIfUnsupported()) return;
-    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-    if (Tick(kActionStoryCardPhase)) return;
-    if (EnteredFrame(0, 3)) {
-        speedX = 15.0f;
-        Effect(125, 80.0f, 80.0f);
-        Effect(126, 0.0f, 80.0f);
-        PlaySystemSe(31);
-    }
-    if (sequenceIndex == 1) {
-        if (actionTicks % 5 == 0) {
-            const float h = static_cast<float>(RandomUInt32() % 200u);
-            const float w = static_cast<float>(RandomUInt32() % 100u);
-            SpawnEffect(124, x + 50.0f - w, y + h, facing, 1);
-        }
-        if (actionTicks > 30) {
-            NextSequence();
-            return;
-        }
-    }
-    if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-}
+void Tovik::UpdateStoryDash707() { StoryDashStep(true, false); }
 
 void Tovik::UpdateStoryHop708() {
     if ((sequenceIndex == 0 || sequenceIndex == 2) && StartFallIfUnsupported()) return;

@@ -208,11 +208,7 @@ void TovikObject::UpdateStar827() {
             scaleY = scaleX;
             if (scaleX < 1.0f) break;
             CountHitAndRearm(0);
-            if (contactState == 4) remainingHits = 0;
-            if (contactState != 0 && ++workCounters[0] >= 3) {
-                contactState = 0;
-                workCounters[0] = 0;
-            }
+            RearmUnlessOverpowered(2, workCounters[0]);
             if (actionTicks >= 45 || remainingHits < 1) {
                 remainingHits = 0;
                 if (FadeBelow(10, 10)) return;

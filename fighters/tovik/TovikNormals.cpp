@@ -60,16 +60,12 @@ bool Tovik::StartNormal() {
         HoldFlag() = 1;
     };
     auto airVolleyStart = [this] {
-        gravity = 0.0f;
-        contactState = 0;
-        ScaleVelocity(0.2f);
+        StartHangingShot();
         actionWork1 = actionWork2 = actionWork4 = 0;
-        HoldFlag() = 1;
     };
     auto orbitStart = [this](bool air) {
         if (air) {
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
         } else {
             ClearVelocity();
         }

@@ -597,16 +597,7 @@ bool TovikObject::UpdateBeamMouth() {
 bool TovikObject::UpdateBeamBody(float& growth, float hitAngle) {
     workValues[0] -= 20.0f;
     workValues[1] += growth;
-    if (workCounters[0] != 0) {
-        growth *= 0.8f;
-        remainingHits = 0;
-        scaleY *= 0.85f;
-        if (scaleY <= 0.01f) {
-            End();
-            return true;
-        }
-        return false;
-    }
+    if (workCounters[0] != 0) return CloseLaser(growth);
     growth += 3.0f;
     SetHitRect(0, static_cast<int32_t>(scaleY * 35.0f),
                static_cast<int32_t>(std::clamp(workValues[1], -1.0e9f, 1.0e9f)),

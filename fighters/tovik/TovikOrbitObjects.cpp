@@ -14,11 +14,7 @@ namespace {}  // namespace
 
 bool TovikObject::CloseLaser(float& growth) {
     growth *= 0.8f;
-    remainingHits = 0;
-    scaleY *= 0.85f;
-    if (scaleY > 0.01f) return false;
-    End();
-    return true;
+    return NarrowOut(0.01f);
 }
 
 void TovikObject::LaserHitRect(float angle) {

@@ -65,8 +65,7 @@ bool Tovik::StartSpecial() {
     const bool hang = actionId == 562 || actionId == 563 || actionId == 567 || actionId == 568 ||
                       actionId == 572 || actionId == 573;
     bonusIndex = static_cast<int8_t>(slot);
-    ClearVelocity();
-    keepMomentum = 0;
+    StopDroppingMomentum();
     actionWork1 = 0;
     ArmHits(0);
     switch (actionId) {
@@ -500,18 +499,7 @@ void Tovik::UpdateBombThrow() {
 }
 
 void Tovik::UpdateBurstRow599() {
-    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
-        actionWork3 = static_cast<int16_t>(RandomUInt32() % 35u);
-        const float dx = 20.0f * static_cast<float>(actionWork1 + 1);
-        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-        Spawn(807, dx, 0.0f, {-20.0f - static_cast<float>(actionWork3), speed, 0.0f});
-        Spawn(801, dx, 0.0f, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            OrbCost(120);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801);
     if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -66,8 +66,7 @@ bool Tovik::StartSpellCard() {
             return true;
         case 607:
         case 609:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             return true;
         case 608:

@@ -237,11 +237,7 @@ void TovikObject::UpdateField817() {
                 y += speedY;
             }
             CountHitAndRearm(0);
-            if (contactState == 4) remainingHits = 0;
-            if (contactState != 0 && ++workCounters[0] >= 5) {
-                contactState = 0;
-                workCounters[0] = 0;
-            }
+            RearmUnlessOverpowered(4, workCounters[0]);
             break;
         }
         case 2:

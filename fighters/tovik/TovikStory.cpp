@@ -68,17 +68,7 @@ bool Tovik::UpdateStoryAction() {
         case 788:
             if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                    return true;
-                }
-            }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(false, true); return true;
         case 797: StoryTumbleStep(480.0f, kActionStand, true); return true;
         case 798: StoryTumbleStep(800.0f, kActionStoryCardPhase, true); return true;
         default: return false;

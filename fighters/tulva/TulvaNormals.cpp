@@ -78,12 +78,7 @@ bool Tulva::StartNormal() {
         case 401:
         case 402: StartHeldInPlace(); return true;
         case 404:
-        case 406:
-            contactState = 0;
-            gravity = 0.0f;
-            HoldFlag() = 1;
-            ScaleVelocity(0.2f);
-            return true;
+        case 406: StartHangingShot(); return true;
         case 408: StartDashShot(12.5f); return true;
         case 409: StartAirShot(); return true;
         default: return false;

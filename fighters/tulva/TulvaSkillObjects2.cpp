@@ -390,12 +390,7 @@ void TulvaObject::UpdateBeamHalf() {
     workValues[0] -= 20.0f;
     rotationZ = P(0);
     if (workCounters[0] != 0) {
-        remainingHits = 0;
-        scaleY *= 0.85f;
-        if (scaleY <= 0.01f) {
-            End();
-            return;
-        }
+        if (NarrowOut(0.01f)) return;
     } else {
         scaleY += P(1);
         scaleX = scaleY;

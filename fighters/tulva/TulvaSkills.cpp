@@ -147,8 +147,7 @@ bool Tulva::StartSkill() {
         case 567:
         case 568:
             actionWork3 = 0;
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             contactState = 0;
             actionWork2 = actionWork1 = 0;
             HoldFlag() = 1;
@@ -612,20 +611,7 @@ void Tulva::UpdateAirSpinningBar() {
 // ---- 599: a row of eleven object pairs along the ground ----
 
 void Tulva::UpdateGroundRow() {
-    if (actionWork1 > 0 && frameIndex < 7 && actionWork1 < 12) {
-        actionWork3 = static_cast<int16_t>(RandomUInt32() % 35u);
-        const float px = x + 20.0f * static_cast<float>(actionWork1 + 1) * facing;
-        const float v = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-        SpawnObjectWith(807, px, y, facing, 1, {-20.0f - static_cast<float>(actionWork3), v, 0.0f},
-                        3);
-        SpawnObjectWith(801, px, y, facing, 1,
-                        {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f}, 3);
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -46,8 +46,7 @@ bool Tulva::StartSpell() {
             actionWork2 = actionWork3 = 0;
             return true;
         case 607:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             return true;
         case 609:

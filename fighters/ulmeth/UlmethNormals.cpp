@@ -58,8 +58,7 @@ bool Ulmeth::StartNormal() {
             Counter0() = 0;
             contactState = 0;
             remainingHits = 4;
-            ScaleVelocity(0.2f);
-            gravity = 0.0f;
+            HangInAir();
             return true;
         case 308:
             PlayCharacterSe(0);

@@ -69,8 +69,7 @@ bool Ulmeth::StartSkill() {
         case 505:
         case 506:
             bonusIndex = 4;
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             actionWork1 = 0;
             remainingHits = 1;
             contactState = 1;
@@ -141,8 +140,7 @@ bool Ulmeth::StartSkill() {
             bonusIndex = 6;
             floatWork1 = 0.0f;
             contactState = 0;
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             HoldFlag() = 1;
             return true;
         case 550:

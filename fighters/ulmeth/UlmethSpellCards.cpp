@@ -135,22 +135,15 @@ bool Ulmeth::UpdateSpell() {
     // 604 flies under gravity in its sequences 3 and 4 and lands into 5.
     const bool flying604 = actionId == 604 && (sequenceIndex == 3 || sequenceIndex == 4);
     if (flying604) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return true;
-        }
+        if (FallIntoSequence(5)) return true;
     } else if (!row->air) {
         if (actionId != 612) StartFallIfUnsupported();
     } else if (row->landing >= 0 && sequenceIndex == row->landing) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
+        ApplyGravity();
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             if (row->landing < 0) {
                 SetAction(10);
                 return true;

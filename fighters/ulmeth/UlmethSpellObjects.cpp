@@ -727,14 +727,7 @@ void UlmethObject::Update858() {
             break;
         case 4:
             if (workCounters[0] == 0) {
-                if (objectParent) {
-                    x = objectParent->x;
-                    y = objectParent->y;
-                    scaleX = objectParent->scaleX;
-                    scaleY = objectParent->scaleY;
-                } else {
-                    workCounters[0] = 1;
-                }
+                if (!TakeParentPlaceAndScale()) workCounters[0] = 1;
             } else if (FadeOut(5)) {
                 return;
             }

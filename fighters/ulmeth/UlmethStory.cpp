@@ -34,10 +34,7 @@ bool Ulmeth::StartStoryAction() {
             floatWork1 = 0.0f;
             ClearVelocity();
             return true;
-        case 797:
-            actionWork1 = 0;
-            PlayCharacterSe(5);
-            return true;
+        case 797: return StartTumbleEntrance();
         default: return false;
     }
 }
@@ -719,48 +716,6 @@ void Ulmeth::UpdateScriptedStrike() {
     }
 }
 
-void Ulmeth::UpdateScriptedFall() {
-    if (sequenceIndex == 0) {
-        speedY -= 0.3f;
-        if (LandIntoSequence(1)) return;
-    }
-    AdvanceInto(700);
-}
+void Ulmeth::UpdateScriptedFall() { StoryDropStep(false, true); }
 
-void Ulmeth::UpdateDashAndHop() {
-    switch (sequenceIndex) {
-        case 0:
-            if (StoryGravityLands()) {
-                NextSequence();
-                y = GetGroundHeight();
-                speedY = 0.0f;
-                return;
-            }
-            break;
-        case 1:
-            speedX -= 0.75f;
-            if (speedX <= 0.0f) {
-                speedX = 0.0f;
-                ++actionWork1;
-                if (actionWork1 == 2) {
-                    NextSequence();
-                    speedX = -5.0f;
-                    speedY = 5.0f;
-                }
-            }
-            break;
-        case 2:
-        case 3:
-            speedY -= 0.25f;
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(4);
-                PlaySystemSe(30);
-                x = 480.0f;
-                return;
-            }
-            break;
-        default: break;
-    }
-    AdvanceInto(0);
-}
+void Ulmeth::UpdateDashAndHop() { StoryTumbleStep(480.0f, kActionStand, true); }

@@ -97,8 +97,7 @@ void Vashel::UpdateStandCrouch() {
         const float before = speedX;
         BrakeToZero(0.5f);
         if (before != 0.0f && speedX == 0.0f) {
-            keepMomentum = 0;
-            ClearVelocity();
+            StopDroppingMomentum();
         }
     } else {
         ClearVelocity();

@@ -15,6 +15,14 @@ bool Vashel::StartNormal() {
         if (actionId != 402) HoldFlag() = 1;
         return true;
     }
+    // 405 is not Vashel's; the air shots keep a gravity.
+    if (IsAirShot(actionId) && actionId != 405) {
+        StartHeld();
+        ScaleVelocity(0.2f);
+        ClearCounters();
+        gravity = actionId <= 406 ? 0.6f : 0.5f;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 303:
@@ -45,8 +53,7 @@ bool Vashel::StartNormal() {
             actionWork1 = actionWork2 = 0;
             remainingHits = 4;
             if (actionId == 309) {
-                ScaleVelocity(0.2f);
-                gravity = 0.0f;
+                HangInAir();
             }
             return true;
         case 310: StartRush(99); return true;
@@ -55,17 +62,6 @@ bool Vashel::StartNormal() {
             ClearVelocity();
             ArmDroppingMomentum(1);
             HoldFlag() = 1;
-            return true;
-        case 404:
-        case 406:
-        case 414:
-        case 415:
-        case 416:
-            ScaleVelocity(0.2f);
-            contactState = 0;
-            ClearCounters();
-            HoldFlag() = 1;
-            gravity = actionId <= 406 ? 0.6f : 0.5f;
             return true;
         case 408:
         case 418:

@@ -806,12 +806,7 @@ void VashelObject::UpdateBeam931() {
             }
         }
         if (state == 2) {
-            remainingHits = 0;
-            scaleY *= 0.85f;
-            if (scaleY <= 0.01f) {
-                End();
-                return;
-            }
+            if (NarrowOut(0.01f)) return;
         }
     } else if (s == 5) {
         if (state == 0) {

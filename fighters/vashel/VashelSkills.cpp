@@ -793,12 +793,7 @@ void VashelObject::UpdateLaunched831() {
                 }
             }
             if (workCounters[0] == 2) {
-                remainingHits = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.01f) {
-                    End();
-                    return;
-                }
+                if (NarrowOut(0.01f)) return;
             }
             break;
         case 7:

@@ -266,12 +266,7 @@ bool Vashel::UpdateSpell() {
             // The slow fall pauses while her own time stop runs.
             if (sequenceIndex <= 2 && timeStop == 0) speedY -= 0.05f;
             if (sequenceIndex == 3) {
-                ApplyGravity();
-                if (HasLanded()) {
-                    SettleOnGround();
-                    NextSequence();
-                    return true;
-                }
+                if (FallSettlingIntoNext()) return true;
             }
             if (advance()) return true;
             if (EnteredFrame(0, 2)) {

@@ -44,8 +44,7 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 542:
         case 543:
-            gravity = 0.0f;
-            ScaleVelocity(0.2f);
+            HangInAir();
             contactState = 1;
             ClearCounters();
             return true;
@@ -226,12 +225,7 @@ bool Vashel::UpdateThrowSkill() {
             if (air) {
                 if (s <= 2) speedY -= 0.1f;
                 if (s == 3) {
-                    ApplyGravity();
-                    if (HasLanded()) {
-                        SettleOnGround();
-                        NextSequence();
-                        return true;
-                    }
+                    if (FallSettlingIntoNext()) return true;
                 }
             }
             if (AdvanceInto(kActionStand)) return true;

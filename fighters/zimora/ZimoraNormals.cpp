@@ -347,7 +347,7 @@ void Zimora::UpdateSpin310() {
         rotationZ += 40.0f;
         speedY -= gravity;
         if (actionTicks % 15 == 0) PlaySystemSe(27);
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+        if (LandsNextStep()) {
             speedY = 0.0f;
             y = GetGroundHeight();
             NextSequence();

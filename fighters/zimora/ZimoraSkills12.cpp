@@ -209,7 +209,7 @@ void Zimora::UpdateAirFan522() {
             gravity = 0.6f;
             speedY -= 0.6f;
         }
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+        if (LandsNextStep()) {
             ClearVelocity();
             y = GetGroundHeight();
             SelectSequence(5);

@@ -67,8 +67,7 @@ bool Zimora::StartSkill34() {
             return true;
         case 565:
         case 566:
-            ClearVelocity();
-            keepMomentum = 0;
+            StopDroppingMomentum();
             remainingHits = id == 565 ? 1 : 10;
             contactState = 0;
             ActionFlag() = 0;

@@ -439,6 +439,17 @@ TEST_F(FighterStepsTest, TheOwnStoryMovesStartAsTheirRowsSay) {
     }
 }
 
+TEST_F(FighterStepsTest, OnlyTheDashTheBackHopAndTheTumbleAreStoryDashMoves) {
+    for (int16_t id : {704, 705, 707, 708, 709, 710}) {
+        a->actionId = id;
+        a->speedX = 3.0f;
+        a->actionWork1 = 9;
+        EXPECT_EQ(a->StartStoryDashMoves(), id >= 707 && id <= 709) << id;
+        EXPECT_EQ(a->speedX, id == 707 || id == 708 ? 0.0f : 3.0f) << id;
+        EXPECT_EQ(a->actionWork1, id == 708 || id == 709 ? 0 : 9) << id;
+    }
+}
+
 TEST_F(FighterStepsTest, TheStoryAttacks730To733StartStillWithFreshCounters) {
     for (int16_t id : {729, 730, 731, 732, 733, 734}) {
         a->actionId = id;
@@ -700,6 +711,85 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     EXPECT_EQ(s->alive, 0);
 }
 
+TEST_F(FighterStepsTest, ObjectPiecesShrinkWidenThinAndCloseToTheirEnds) {
+    TestObject* spark = Spawn(kAnimated, 500.0f, 300.0f, {});
+    spark->SetAlpha(200);
+    EXPECT_FALSE(spark->ShrinkingSparkStep());
+    EXPECT_FLOAT_EQ(spark->scaleX, 0.98f);
+    EXPECT_EQ(spark->Alpha(), 200) << "above 0.55 it does not fade yet";
+    spark->SetScale(0.56f);
+    EXPECT_FALSE(spark->ShrinkingSparkStep());
+    EXPECT_EQ(spark->Alpha(), 190);
+    spark->SetAlpha(9);
+    EXPECT_TRUE(spark->ShrinkingSparkStep());
+    EXPECT_EQ(spark->alive, 0);
+
+    TestObject* ring = Spawn(kAnimated, 500.0f, 300.0f, {0.0f, 0.5f});
+    ring->SetAlpha(200);
+    EXPECT_FALSE(ring->WideningRingStep());
+    EXPECT_FLOAT_EQ(ring->scaleY, 1.5f);
+    EXPECT_FLOAT_EQ(ring->P(1), 0.425f);
+    EXPECT_EQ(ring->Alpha(), 200) << "no fade before its tenth update";
+    ring->SetP(1, 0.05f);
+    ring->actionTicks = 10;
+    EXPECT_FALSE(ring->WideningRingStep());
+    EXPECT_FLOAT_EQ(ring->P(1), 0.05f) << "the growth keeps 0.05";
+    EXPECT_EQ(ring->Alpha(), 190);
+
+    TestObject* beam = Spawn(kAnimated, 500.0f, 300.0f, {});
+    beam->SetAlpha(15);
+    EXPECT_FALSE(beam->ThinningBeamStep());
+    EXPECT_FLOAT_EQ(beam->scaleX, 0.98f);
+    EXPECT_FLOAT_EQ(beam->scaleY, 0.85f);
+    EXPECT_TRUE(beam->ThinningBeamStep()) << "alpha 5 cannot fade by 10";
+
+    TestObject* closing = Spawn(kAnimated, 500.0f, 300.0f, {});
+    closing->remainingHits = 3;
+    closing->scaleY = 0.0118f;
+    EXPECT_FALSE(closing->NarrowOut(0.01f));
+    EXPECT_EQ(closing->remainingHits, 0);
+    EXPECT_NE(closing->alive, 0) << "0.01003 is still wider than 0.01";
+    EXPECT_TRUE(closing->NarrowOut(0.01f));
+    EXPECT_EQ(closing->alive, 0);
+
+    TestObject* parent = Spawn(kAnimated, 640.0f, 200.0f, {});
+    parent->scaleX = 2.0f;
+    parent->scaleY = 3.0f;
+    auto* child =
+        static_cast<TestObject*>(parent->SpawnChildObject(kAnimated, 0.0f, 0.0f, 1, 1, nullptr, 0));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->TakeParentPlaceAndScale());
+    EXPECT_EQ(child->x, 640.0f);
+    EXPECT_EQ(child->y, 200.0f);
+    EXPECT_EQ(child->scaleX, 2.0f);
+    EXPECT_EQ(child->scaleY, 3.0f);
+    TestObject* orphan = Spawn(kAnimated, 10.0f, 20.0f, {});
+    EXPECT_FALSE(orphan->TakeParentPlaceAndScale());
+    EXPECT_EQ(orphan->x, 10.0f);
+    EXPECT_NE(orphan->alive, 0) << "without a parent it stays where it is";
+}
+
+// After a contact the hits come back once the contact has stood past the
+// limit; a contact lost to a stronger attack (4) leaves none.
+TEST_F(FighterStepsTest, AnOverpoweredContactLeavesNoHitsToRearm) {
+    TestObject* o = Spawn(kAnimated, 500.0f, 300.0f, {});
+    int16_t counter = 0;
+    o->remainingHits = 5;
+    o->RearmUnlessOverpowered(2, counter);
+    EXPECT_EQ(counter, 0) << "no contact: nothing counts";
+    o->contactState = 1;
+    o->RearmUnlessOverpowered(2, counter);
+    o->RearmUnlessOverpowered(2, counter);
+    EXPECT_EQ(o->contactState, 1);
+    o->RearmUnlessOverpowered(2, counter);
+    EXPECT_EQ(o->contactState, 0) << "the third update re-arms";
+    EXPECT_EQ(o->remainingHits, 5);
+    o->contactState = 4;
+    o->RearmUnlessOverpowered(2, counter);
+    EXPECT_EQ(o->remainingHits, 0);
+    EXPECT_EQ(counter, 1);
+}
+
 }  // namespace
 
 namespace {
@@ -955,6 +1045,64 @@ TEST_F(StoryStepsTest, TheLeapNeverFallsAndLeavesTheGroundAtItsSpeeds) {
     EXPECT_FLOAT_EQ(a->gravity, 0.1f) << "a fighter's own leap gravity";
 }
 
+// The story dash: above 12 it slows toward 12; entering frame 3 it dashes
+// off at 15 with its burst; sequence 1 trails dust and moves on after 30
+// updates; sequence 2 slows to rest and its end returns to the story pose.
+TEST_F(StoryStepsTest, TheStoryDashBurstsOnItsThirdFrameAndRunsOutOfItsSecondSequence) {
+    book.Add(707, 3, 4, 1, false);  // four one-tick frames a sequence
+    for (CharacterFrameData& f : book.map[707]->next->frames) f.duration = 100;
+    a->SetAction(707);
+    a->y = 0.0f;
+    a->speedX = 14.0f;
+    a->StoryDashStep(true, false);
+    EXPECT_FLOAT_EQ(a->speedX, 13.5f);
+    for (int i = 0; i < 5 && effects.empty(); ++i) a->StoryDashStep(true, false);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(a->frameIndex, 3);
+    EXPECT_FLOAT_EQ(a->speedX, 15.0f);
+    EXPECT_EQ(effects[0].id, 125);
+    EXPECT_EQ(effects[0].x, a->x + 80.0f);
+    EXPECT_EQ(effects[0].y, 80.0f);
+    EXPECT_EQ(effects[1].id, 126);
+    EXPECT_EQ(effects[1].x, a->x);
+    int updates = 0;
+    while (a->sequenceIndex != 2 && updates < 100) {
+        a->StoryDashStep(true, false);
+        ++updates;
+    }
+    EXPECT_LT(updates, 40) << "30 updates, not its 400-tick animation";
+    int dust = 0;
+    for (const auto& e : effects) dust += e.id == 124;
+    EXPECT_GE(dust, 6) << "every fifth update of the run";
+    EXPECT_FLOAT_EQ(a->speedX, 12.0f);
+    a->StoryDashStep(true, false);
+    EXPECT_FLOAT_EQ(a->speedX, 11.5f);
+    for (int i = 0; i < 5 && a->actionId == 707; ++i) a->StoryDashStep(true, false);
+    EXPECT_EQ(a->actionId, kActionStoryCardPhase);
+
+    for (bool falls : {false, true}) {
+        a->SetAction(707);
+        a->y = 100.0f;
+        a->StoryDashStep(falls, false);
+        EXPECT_EQ(a->actionId, falls ? 704 : 707) << "unsupported: the story fall only where told";
+    }
+}
+
+// Where the animation itself runs into sequence 2, the fighters that slow
+// before the tick first slow an update later.
+TEST_F(StoryStepsTest, TheStoryDashSlowsFromTheUpdateItsAnimationReachesTheLastSequence) {
+    book.Add(707, 3, 4, 1, false);
+    float entry[2] = {};
+    for (bool first : {false, true}) {
+        a->SetAction(707);
+        a->y = 0.0f;
+        for (int i = 0; i < 20 && a->sequenceIndex != 2; ++i) a->StoryDashStep(false, first);
+        ASSERT_EQ(a->sequenceIndex, 2) << first;
+        entry[first] = a->speedX;
+    }
+    EXPECT_FLOAT_EQ(entry[false], entry[true] - 0.5f);
+}
+
 // The tumbling entrances start with a fresh rest count; 798 comes in at 15
 // under gravity 0.5, 797 keeps the speeds its script gave it.
 TEST_F(StoryStepsTest, TheTumbleEntrancesStartFreshAndFromTheRight) {
@@ -1019,6 +1167,29 @@ TEST_F(StoryStepsTest, TheTumbleRestsTwoUpdatesThenHopsBackAndLandsAtItsPlace) {
     EXPECT_EQ(a->sequenceIndex, 4);
     EXPECT_EQ(a->x, 800.0f);
     EXPECT_EQ(a->y, 0.0f);
+}
+
+// The look-ahead landing lands a step early: the next step would reach the
+// ground; the plain one waits until the fighter is down there.
+TEST_F(StoryStepsTest, ALookAheadFallLandsAStepBeforeThePlainOne) {
+    for (const bool lookAhead : {false, true}) {
+        a->SetAction(798);
+        a->y = 3.0f;
+        a->speedY = -1.0f;
+        a->gravity = 3.0f;
+        EXPECT_EQ(a->FallOntoGroundIntoNext(lookAhead), lookAhead);
+        EXPECT_EQ(a->sequenceIndex, lookAhead ? 1 : 0);
+        EXPECT_EQ(a->y, lookAhead ? 0.0f : 3.0f);
+        EXPECT_EQ(a->speedY, lookAhead ? 0.0f : -4.0f);
+
+        a->SelectSequence(2);
+        a->y = 0.2f;
+        a->speedX = -5.0f;
+        a->speedY = 0.0f;
+        EXPECT_EQ(a->TumbleHopLands(lookAhead), lookAhead) << "falls by 0.25 first";
+        EXPECT_EQ(a->sequenceIndex, lookAhead ? 3 : 2);
+        EXPECT_EQ(a->speedX, lookAhead ? 0.0f : -5.0f) << "settled at rest";
+    }
 }
 
 // The high jump takes off on entering its sequence 1 with the launch of its
@@ -1303,6 +1474,37 @@ TEST_F(FighterStepsTest, TheDashAndAirShotsStartArmedAsTheirSpeedsSay) {
         EXPECT_EQ(a->contactState, 0) << dash;
         EXPECT_EQ(a->remainingHits, 1) << dash;
     }
+}
+
+// A start where the fighter is: on the ground at rest, in the air hanging
+// on a fifth of its speed without gravity; the momentum dropped and the
+// contact as asked. The held shot hangs the same way with its flag set.
+TEST_F(FighterStepsTest, StartsWhereTheFighterIsStandStillOnTheGroundAndHangInTheAir) {
+    for (const bool air : {false, true}) {
+        for (const int32_t contact : {0, 1}) {
+            a->speedX = 10.0f;
+            a->speedY = -5.0f;
+            a->gravity = 0.6f;
+            a->keepMomentum = 1;
+            a->contactState = 2;
+            a->StartStillOrHanging(air, contact);
+            EXPECT_FLOAT_EQ(a->speedX, air ? 2.0f : 0.0f) << air;
+            EXPECT_FLOAT_EQ(a->speedY, air ? -1.0f : 0.0f) << air;
+            EXPECT_EQ(a->gravity, 0.0f) << air;
+            EXPECT_EQ(a->keepMomentum, 0) << air;
+            EXPECT_EQ(a->contactState, contact) << air;
+        }
+    }
+    a->speedX = 10.0f;
+    a->gravity = 0.6f;
+    a->keepMomentum = 1;
+    a->HoldFlag() = 0;
+    a->StartHangingShot(1);
+    EXPECT_FLOAT_EQ(a->speedX, 2.0f);
+    EXPECT_EQ(a->gravity, 0.0f);
+    EXPECT_EQ(a->HoldFlag(), 1);
+    EXPECT_EQ(a->contactState, 1);
+    EXPECT_EQ(a->keepMomentum, 1) << "the held shot leaves the momentum alone";
 }
 
 }  // namespace

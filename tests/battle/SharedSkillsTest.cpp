@@ -69,6 +69,34 @@ TEST_F(ObjectWorld, ScatterThrowsElevenKnivesInOrderAndPaysOnce) {
     EXPECT_EQ(a->actionWork3, static_cast<int16_t>(draws[30] % 35u)) << "the last angle drawn";
 }
 
+// A fighter without the knife object throws only the sparks, with the draws
+// the knives would have made.
+TEST_F(ObjectWorld, ScatterWithoutAKnifeStillDrawsForIt) {
+    a->pool->recordOnly = true;
+    a->x = 500.0f;
+    a->y = 30.0f;
+    a->facing = 1;
+    a->spirit = 1000;
+    a->SetAction(0);
+    SeedRandom(5);
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 6; ++i) draws.push_back(RandomUInt32());
+    SeedRandom(5);
+    int16_t counter = 1;
+    a->ThrowScatterKnife(counter, 0, 801);
+    a->ThrowScatterKnife(counter, 0, 801);
+    const auto& s = a->pool->spawned;
+    ASSERT_EQ(s.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(s[k].action, 801) << k;
+        EXPECT_EQ(s[k].x, 500.0f + 20.0f * static_cast<float>(k + 2)) << k;
+        EXPECT_EQ(s[k].parameters[0], FloatParameter(static_cast<float>(draws[3 * k + 2] % 360u)))
+            << k;
+    }
+    EXPECT_EQ(a->actionWork3, static_cast<int16_t>(draws[3] % 35u));
+    EXPECT_EQ(a->spirit, 800);
+}
+
 // The pillar's core brings its column and two rings; the column grows to
 // its width and starts hitting, becomes the great column with a flash when
 // the fighter's action reaches its firing sequence, and all of it fades
