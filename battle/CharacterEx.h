@@ -1010,6 +1010,12 @@ public:
     // `spellBackground` the picture is left to the caller (a stage that shows
     // a weather in its place).
     void DeclareStoryCard(bool spellBackground = true);
+    // One update of that declaration's action (770): its end returns to the
+    // story pose; entering frame `frame` of sequence 0 the card is declared.
+    void StoryDeclarationStep(int16_t frame) {
+        if (AdvanceInto(kActionStoryCardPhase)) return;
+        if (EnteredFrame(0, frame)) DeclareStoryCard();
+    }
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase
