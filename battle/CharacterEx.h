@@ -953,9 +953,14 @@ public:
     // 1..11 in the first seven frames: knife object `knife` 20 pixels further
     // ahead per step, thrown back at a drawn angle and speed, with object
     // `spark` at a drawn turn; the first step also sounds and pays 200
-    // spirit. Counts `counter` on. A `knife` of 0 throws none; its draws
-    // are still made.
-    void ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spark);
+    // spirit with `spiritDelay`. The angle drawn is kept in `angle`. Counts
+    // `counter` on. A `knife` of 0 throws none; its draws are still made.
+    void ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spark, int16_t& angle,
+                           int16_t spiritDelay);
+    // Most fighters keep the angle in actionWork3 and pay with delay 120.
+    void ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spark) {
+        ThrowScatterKnife(counter, knife, spark, actionWork3, 120);
+    }
     // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
     int16_t gaugeMode = 0;  // 2: the second gauge is shown
     int16_t gaugeValue = 0;
@@ -1005,6 +1010,12 @@ public:
     // `spellBackground` the picture is left to the caller (a stage that shows
     // a weather in its place).
     void DeclareStoryCard(bool spellBackground = true);
+    // One update of that declaration's action (770): its end returns to the
+    // story pose; entering frame `frame` of sequence 0 the card is declared.
+    void StoryDeclarationStep(int16_t frame) {
+        if (AdvanceInto(kActionStoryCardPhase)) return;
+        if (EnteredFrame(0, frame)) DeclareStoryCard();
+    }
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

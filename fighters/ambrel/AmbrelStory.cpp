@@ -27,10 +27,7 @@ bool Ambrel::StartOwnStoryAction() {
 
 bool Ambrel::UpdateOwnStoryAction() {
     switch (actionId) {
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 8)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(8); return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798: UpdateEntrance(); return true;

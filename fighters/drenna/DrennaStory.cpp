@@ -294,10 +294,7 @@ void Drenna::UpdateKnifeCircle740() {
     if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
 }
 
-void Drenna::UpdateDeclaration770() {
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredFrame(0, 7)) DeclareStoryCard();
-}
+void Drenna::UpdateDeclaration770() { StoryDeclarationStep(7); }
 
 void Drenna::UpdateScripted795() { StoryDropStep(true, true); }
 

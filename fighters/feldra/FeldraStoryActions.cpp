@@ -90,10 +90,7 @@ bool Feldra::UpdateStoryAction() {
             }
             return true;
         case 731: UpdateFinalStand731(); return true;
-        case 770:
-            if (AdvanceInto(700)) return true;
-            if (EnteredFrame(0, 7)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(7); return true;
         default: return false;
     }
 }

@@ -687,21 +687,7 @@ void Gilvane::UpdateSpears570() {
 // ---- 599: the volley that belongs to no card ----------------------------------------
 
 void Gilvane::UpdateVolley599() {
-    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
-        const float f = static_cast<float>(facing);
-        const uint32_t k = RandomUInt32() % 35u;
-        actionWork3 = static_cast<int16_t>(k);
-        const float p1 = static_cast<float>(RandomUInt32() % 5u + 10u);
-        const float px = x + 20.0f * static_cast<float>(actionWork1 + 1) * f;
-        Spawn(807, px, y, 1, {-20.0f - static_cast<float>(k), p1, 0.0f});
-        const float a = static_cast<float>(RandomUInt32() % 360u);
-        Spawn(801, px, y, 1, {a, 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 60);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801, actionWork3, 60);
     if (AdvanceInto(0)) return;
-    if (frameTimer == 0 && frameIndex == 5) actionWork1 = 1;
+    if (EnteredFrame(5)) actionWork1 = 1;
 }

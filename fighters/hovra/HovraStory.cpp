@@ -35,10 +35,7 @@ bool Hovra::StartOwnStoryAction() {
 
 bool Hovra::UpdateOwnStoryAction() {
     switch (actionId) {
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 4)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(4); return true;
         case 795: UpdateDropIn(); return true;
         case 797:
         case 798: UpdateEntrance(); return true;

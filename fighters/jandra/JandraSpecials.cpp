@@ -646,18 +646,5 @@ void Jandra::UpdateLeap() {
 void Jandra::UpdateScatter() {
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
-    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
-        const uint32_t r = RandomUInt32() % 35u;
-        actionWork2 = static_cast<int16_t>(r);
-        const uint32_t q = RandomUInt32() % 5u;
-        const float px = x + static_cast<float>((actionWork1 + 1) * 20 * facing);
-        Spawn(807, px, y, {-20.0f - static_cast<float>(r), static_cast<float>(q) + 10.0f, 0.0f});
-        const uint32_t t = RandomUInt32() % 360u;
-        Spawn(801, px, y, {static_cast<float>(t), 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(kOrb, 120);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801, actionWork2, 120);
 }

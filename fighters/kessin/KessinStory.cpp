@@ -82,10 +82,7 @@ bool Kessin::UpdateOwnStoryAction() {
             }
             return true;
         case 740: UpdateCentreDash(); return true;
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 7)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(7); return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798:

@@ -30,10 +30,7 @@ bool Lisket::StartOwnStoryAction() {
 
 bool Lisket::UpdateOwnStoryAction() {
     switch (actionId) {
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 5)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(5); return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798: UpdateEntrance(); return true;

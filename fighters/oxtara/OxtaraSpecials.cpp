@@ -801,17 +801,5 @@ void Oxtara::UpdateVolley599() {
     StartFallIfUnsupported();
     if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 5)) actionWork1 = 1;
-    if (actionWork1 <= 0 || actionWork1 >= 12 || frameIndex >= 7) return;
-    const uint32_t r = RandomUInt32() % 35u;
-    actionWork2 = static_cast<int16_t>(r);
-    const float dx = static_cast<float>(actionWork1 + 1) * 20.0f;
-    const float spread = static_cast<float>(RandomUInt32() % 5u);
-    Spawn(807, dx, 0.0f, 1, {-20.0f - static_cast<float>(r), 10.0f + spread, 0.0f});
-    const float turn = static_cast<float>(RandomUInt32() % 360u);
-    Spawn(801, dx, 0.0f, 1, {turn, 0.0f, 1.0f});
-    if (actionWork1 == 1) {
-        PlayCharacterSe(0);
-        PayForSpecial(0);
-    }
-    ++actionWork1;
+    ThrowScatterKnife(actionWork1, 807, 801, actionWork2, 120);
 }

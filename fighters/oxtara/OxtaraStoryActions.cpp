@@ -63,10 +63,7 @@ bool Oxtara::UpdateStory() {
         case 731: UpdateVanish730(); return true;
         case 740: UpdateFinalRise740(); return true;
         case 741: UpdateFinalSpell741(); return true;
-        case 770:
-            if (AdvanceInto(700)) return true;
-            if (EnteredFrame(0, 7)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(7); return true;
         case 795: StoryDropStep(true, false); return true;
         case 797:
         case 798: UpdateEntrance(); return true;

@@ -24,10 +24,7 @@ bool Pirra::StartStory() {
 
 bool Pirra::UpdateStory() {
     switch (actionId) {
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 7)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(7); return true;
         case 730: UpdateSparkSpiral(); return true;
         case 791: UpdateFlourish(); return true;
         case 795: StoryDropStep(true, true); return true;

@@ -48,10 +48,7 @@ bool Tulva::UpdateStoryAction() {
         case 720: UpdateStormCast(); return true;
         case 730: UpdateOrbChase(); return true;
         case 740: UpdatePhaseMove(); return true;
-        case 770:
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 10)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(10); return true;
         case 780: UpdateHoverCircle(); return true;
         case 781: UpdateRisingStage(); return true;
         case 795: StoryDropStep(false, true); return true;

@@ -83,10 +83,7 @@ bool Zimora::UpdateStoryAction() {
                 storyWaveIndex = 0;
             }
             return true;
-        case 770:
-            if (AdvanceInto(700)) return true;
-            if (EnteredFrame(0, 4)) DeclareStoryCard();
-            return true;
+        case 770: StoryDeclarationStep(4); return true;
         case 771:
             if (Alpha() >= 5) {
                 SetAlpha(static_cast<uint8_t>(Alpha() - 5));

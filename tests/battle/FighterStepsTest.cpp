@@ -1169,6 +1169,25 @@ TEST_F(StoryStepsTest, TheTumbleRestsTwoUpdatesThenHopsBackAndLandsAtItsPlace) {
     EXPECT_EQ(a->y, 0.0f);
 }
 
+// The story declaration names the front card on entering its frame, once,
+// and the action's end returns to the story pose.
+TEST_F(StoryStepsTest, TheDeclarationNamesTheCardOnItsFrameAndEndsInTheStoryPose) {
+    book.Add(770, 1, 8, 1, false);
+    a->hand.clear();
+    a->hand.push_back(HandCard{0, 0, {}});
+    a->handCount = 1;
+    a->SetAction(770);
+    a->health = 10;
+    int declaredAt = -1;
+    for (int i = 0; i < 12 && a->actionId == 770; ++i) {
+        a->StoryDeclarationStep(5);
+        if (declaredAt < 0 && a->health == a->maxHealth) declaredAt = a->frameIndex;
+    }
+    EXPECT_EQ(declaredAt, 5);
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->actionId, kActionStoryCardPhase);
+}
+
 // The look-ahead landing lands a step early: the next step would reach the
 // ground; the plain one waits until the fighter is down there.
 TEST_F(StoryStepsTest, ALookAheadFallLandsAStepBeforeThePlainOne) {

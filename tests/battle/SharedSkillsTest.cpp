@@ -70,7 +70,8 @@ TEST_F(ObjectWorld, ScatterThrowsElevenKnivesInOrderAndPaysOnce) {
 }
 
 // A fighter without the knife object throws only the sparks, with the draws
-// the knives would have made.
+// the knives would have made; a fighter may keep the angle elsewhere and pay
+// with another delay.
 TEST_F(ObjectWorld, ScatterWithoutAKnifeStillDrawsForIt) {
     a->pool->recordOnly = true;
     a->x = 500.0f;
@@ -83,8 +84,9 @@ TEST_F(ObjectWorld, ScatterWithoutAKnifeStillDrawsForIt) {
     for (int i = 0; i < 6; ++i) draws.push_back(RandomUInt32());
     SeedRandom(5);
     int16_t counter = 1;
-    a->ThrowScatterKnife(counter, 0, 801);
-    a->ThrowScatterKnife(counter, 0, 801);
+    a->actionWork3 = 99;
+    a->ThrowScatterKnife(counter, 0, 801, a->actionWork2, 60);
+    a->ThrowScatterKnife(counter, 0, 801, a->actionWork2, 60);
     const auto& s = a->pool->spawned;
     ASSERT_EQ(s.size(), 2u);
     for (int k = 0; k < 2; ++k) {
@@ -93,8 +95,10 @@ TEST_F(ObjectWorld, ScatterWithoutAKnifeStillDrawsForIt) {
         EXPECT_EQ(s[k].parameters[0], FloatParameter(static_cast<float>(draws[3 * k + 2] % 360u)))
             << k;
     }
-    EXPECT_EQ(a->actionWork3, static_cast<int16_t>(draws[3] % 35u));
+    EXPECT_EQ(a->actionWork2, static_cast<int16_t>(draws[3] % 35u));
+    EXPECT_EQ(a->actionWork3, 99);
     EXPECT_EQ(a->spirit, 800);
+    EXPECT_EQ(a->spiritDelay, 60);
 }
 
 // The pillar's core brings its column and two rings; the column grows to
