@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   zlib1g-dev libvorbis-dev libogg-dev libboost-regex-dev liblua5.1-0-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick python3
 )
 
 missing=()
