@@ -235,7 +235,12 @@ public:
     }
 
     void Clear() override { Pool::Clear(); }
-    void UpdateStatus() override { Pool::ForEachObject(&CObj::UpdateStatus); }
+    void UpdateStatus() override {
+        // An object class whose status step does nothing says so with
+        // `static constexpr bool kStatusStep = false`: the walk is skipped.
+        if constexpr (requires { requires !CObj::kStatusStep; }) return;
+        Pool::ForEachObject(&CObj::UpdateStatus);
+    }
     void Update() override {
         // The opponent's time stop freezes the whole pool, sweep included.
         if (fighter_->OpponentStopsTime()) return;
