@@ -1,6 +1,9 @@
 // One update of an earlier-game match with a crowd alive: Bexla against
-// Bexla on the sample data, in the fight, with 200 of her objects and 300
-// battle effects topped up before each update.
+// Bexla on the sample data, in the fight, with at least 200 of her objects
+// and 300 battle effects alive. Effects end during an update: the top-up
+// goes one higher after each update that left fewer than 300 and one lower
+// (down to 300) after each that did not, so that 300 are alive on average
+// after an update too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,8 +43,8 @@ size_t LiveObjects() {
 }
 
 // Her shots rising slowly above the fighters, taken in turns by the two
-// sides; hit sparks along the stage.
-void TopUp() {
+// sides; hit sparks along the stage, `effects` of them.
+void TopUp(size_t effects) {
     static int turn = 0;
     while (LiveObjects() < kObjects) {
         dorna::Character* f = dorna::g_battleManager->fighters[turn & 1];
@@ -50,7 +53,7 @@ void TopUp() {
                                        420.0f + static_cast<float>(turn % 5) * 20, 1, 1, params, 3);
         ++turn;
     }
-    while (dorna::g_effectManager->Objects().size() < kEffects) {
+    while (dorna::g_effectManager->Objects().size() < effects) {
         dorna::g_effectManager->CreateObject(100 + turn % 7, static_cast<float>(turn % 1280),
                                              200.0f, 1, 1, nullptr);
         ++turn;
@@ -87,14 +90,26 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
             state.SkipWithError("the fight did not start");
         } else {
             // The crowd ends by its own rules; it is topped up before each
-            // update, as a busy battle keeps spawning.
+            // update, as a busy battle keeps spawning. The counters are the
+            // means of what is alive after an update.
+            size_t effects = kEffects, objectsAfter = 0, effectsAfter = 0, updates = 0;
             for (auto _ : state) {
-                TopUp();
+                TopUp(effects);
                 match.Step(u++);
+                const size_t left = dorna::g_effectManager->Objects().size();
+                if (left < kEffects)
+                    ++effects;
+                else if (effects > kEffects)
+                    --effects;
+                objectsAfter += LiveObjects();
+                effectsAfter += left;
+                ++updates;
             }
-            state.counters["objects"] = static_cast<double>(LiveObjects());
-            state.counters["effects"] =
-                static_cast<double>(dorna::g_effectManager->Objects().size());
+            if (updates > 0) {
+                const double n = static_cast<double>(updates);
+                state.counters["objects"] = static_cast<double>(objectsAfter) / n;
+                state.counters["effects"] = static_cast<double>(effectsAfter) / n;
+            }
         }
         std::fesetround(old);
     }

@@ -196,6 +196,32 @@ void RibbonTrail::Draw() {
     g_renderer.SetTextureFilter(1);
 }
 
+// ---- RibbonTrailStock -----------------------------------------------------------
+
+void RibbonTrailReturn::operator()(RibbonTrail* trail) const {
+    if (stock)
+        stock->Give(trail);
+    else
+        delete trail;
+}
+
+RibbonTrailPtr RibbonTrailStock::Take() {
+    if (spare_.empty()) return RibbonTrailPtr(new RibbonTrail, RibbonTrailReturn{this});
+    RibbonTrailPtr trail(spare_.back().release(), RibbonTrailReturn{this});
+    spare_.pop_back();
+    return trail;
+}
+
+void RibbonTrailStock::Give(RibbonTrail* trail) {
+    if (!trail) return;
+    if (spare_.size() >= kKept) {
+        delete trail;
+        return;
+    }
+    trail->owner = nullptr;
+    spare_.emplace_back(trail);
+}
+
 // ---- CutInPicture ---------------------------------------------------------------
 
 CutInPicture::~CutInPicture() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/EffectSprite.h"
@@ -153,6 +154,35 @@ private:
     // Samples from a (newer) to b (older) and adds the edge pairs in front.
     void SampleSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb);
     void DropNewestStrip(size_t n);
+};
+
+class RibbonTrailStock;
+
+// Hands a trail back to the stock it came from (deletes one that has none).
+struct RibbonTrailReturn {
+    RibbonTrailStock* stock = nullptr;
+    void operator()(RibbonTrail* trail) const;
+};
+using RibbonTrailPtr = std::unique_ptr<RibbonTrail, RibbonTrailReturn>;
+
+// Spare trails with their storage: a projectile that makes a trail and drops
+// it a few updates later takes a used one instead of four heap blocks. Every
+// trail it hands out must be gone before the stock is.
+class RibbonTrailStock {
+public:
+    static constexpr size_t kKept = 256;
+
+    RibbonTrailStock() { spare_.reserve(kKept); }
+    RibbonTrailStock(const RibbonTrailStock&) = delete;
+    RibbonTrailStock& operator=(const RibbonTrailStock&) = delete;
+
+    // A trail to Setup before use; whatever it held before is overwritten there.
+    RibbonTrailPtr Take();
+    void Give(RibbonTrail* trail);
+    size_t Spare() const { return spare_.size(); }
+
+private:
+    std::vector<std::unique_ptr<RibbonTrail>> spare_;
 };
 
 // ---- Cut-in picture -----------------------------------------------------------

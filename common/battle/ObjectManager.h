@@ -19,6 +19,13 @@
 class Character;
 class CharacterObject;
 
+// Asks for an object's memory ahead of a walk that is about to reach it:
+// walks over hundreds of objects otherwise wait on each one in turn.
+inline void PrefetchObject(const void* object, size_t bytes) {
+    const char* p = static_cast<const char*>(object);
+    for (size_t i = 0; i < bytes; i += 256) __builtin_prefetch(p + i);
+}
+
 // Carried by every pooled object beside its main base.
 struct CObjectBase {
     int32_t alive = 1;  // 0: the next sweep releases the object
@@ -75,6 +82,9 @@ public:
     void CallEachAndSweep(Op&& op) {
         for (auto it = list_.begin(); it != list_.end();) {
             T* object = static_cast<T*>(*it);
+            // The walk is bound by fetching each object: the next one is
+            // asked for while this one runs.
+            if (auto next = std::next(it); next != list_.end()) Prefetch(*next);
             std::invoke(op, *object);
             if (static_cast<CObjectBase*>(object)->alive == 0) {
                 pool_.Release(static_cast<CObjectBase*>(object)->handle);
@@ -87,7 +97,10 @@ public:
 
     template <class Op>
     void ForEachObject(Op&& op) {
-        for (B* object : list_) std::invoke(op, *static_cast<T*>(object));
+        for (auto it = list_.begin(); it != list_.end(); ++it) {
+            if (auto next = std::next(it); next != list_.end()) Prefetch(*next);
+            std::invoke(op, *static_cast<T*>(*it));
+        }
     }
     template <class Op, class A>
     void ForEachObjectWithArgument(Op&& op, A&& a) {
@@ -103,6 +116,7 @@ public:
     size_t PoolSlots() { return pool_.SlotCount(); }
 
 protected:
+    static void Prefetch(B* object) { PrefetchObject(static_cast<T*>(object), sizeof(T)); }
     static ManagedHandle HandleOf(B* object) {
         return static_cast<CObjectBase*>(static_cast<T*>(object))->handle;
     }
@@ -221,7 +235,12 @@ public:
     }
 
     void Clear() override { Pool::Clear(); }
-    void UpdateStatus() override { Pool::ForEachObject(&CObj::UpdateStatus); }
+    void UpdateStatus() override {
+        // An object class whose status step does nothing says so with
+        // `static constexpr bool kStatusStep = false`: the walk is skipped.
+        if constexpr (requires { requires !CObj::kStatusStep; }) return;
+        Pool::ForEachObject(&CObj::UpdateStatus);
+    }
     void Update() override {
         // The opponent's time stop freezes the whole pool, sweep included.
         if (fighter_->OpponentStopsTime()) return;

@@ -6,6 +6,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/CharacterManager.h"
@@ -38,21 +39,16 @@ CBattleManagerBase::CBattleManagerBase() = default;
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::BeginMatch() {
-    battle_steps::TakeMatchFighters(*this, g_characterManager, kWeatherNone);
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    storedResult = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    ClearGroundHeights();
-    if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
-    if (g_weatherManager) g_weatherManager->Reset();
-    g_weatherTimer = 0;
-    ChangeWeather(kWeatherNone, true);
-    if (g_battleManagerSeam.resetPractice) g_battleManagerSeam.resetPractice();
-    storedResult = 0;
-    SetState(kBattleIntro);
+    struct Hooks {
+        void resetHud() {
+            if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
+        }
+        void resetPractice() {
+            if (g_battleManagerSeam.resetPractice) g_battleManagerSeam.resetPractice();
+        }
+    } hooks;
+    battle_steps::BeginMatch(*this, g_characterManager, g_effectManager, g_weatherManager,
+                             kWeatherNone, storedResult, g_battleFrame, g_weatherTimer, hooks);
 }
 
 void CBattleManagerBase::UpdateFighters() {

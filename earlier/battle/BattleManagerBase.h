@@ -189,6 +189,10 @@ private:
     void ClashPair(int sx, size_t i, int sy, size_t j);
     HitBoundsTable hurtBounds_[2];
     std::vector<HurtableFlags> hurtFlags_[2];
+    // The entries that may clash when the bounds are made (a clash only ever
+    // takes that away): their bounds, and their indices in hurtables.
+    HitBoundsTable clashBounds_[2];
+    std::vector<uint32_t> clashIndices_[2];
     bool anyDestructible_[2] = {};  // an entry's frame has flag 0x40
     bool boundsFresh_ = false;
     // Every box of one list against every box of the other (no early exit),

@@ -205,6 +205,9 @@ public:
     int32_t phaseTimeValue = -1;
     uint8_t phaseWon = 0;
     ICharacterObjectManager* objectManager = nullptr;  // owned
+    // Its objects' trails come from here and go back here; the manager goes
+    // first (in the destructor's body).
+    RibbonTrailStock trailStock;
     SequenceStore sequenceStore;
     SequenceMap ownSequenceMap;
     ::TextureList ownTextures;

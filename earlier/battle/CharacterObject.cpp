@@ -1,6 +1,7 @@
 #include "earlier/battle/CharacterObject.h"
 
 #include "earlier/battle/Character.h"
+#include "earlier/battle/CharacterEx.h"
 
 namespace dorna {
 
@@ -30,7 +31,7 @@ void CharacterObject::CreateTrail(int16_t action, float width, int32_t a, int32_
         if (it != sequenceMap->end() && it->second && !it->second->frames.empty())
             frame = &it->second->frames.front();
     }
-    trail = std::make_unique<RibbonTrail>();
+    trail = objectOwner ? objectOwner->trailStock.Take() : RibbonTrailPtr(new RibbonTrail);
     trail->Setup(this, *frame, width, a, b, static_cast<uint32_t>(c));
 }
 

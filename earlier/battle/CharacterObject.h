@@ -56,7 +56,7 @@ public:
     // sequence; any old trail goes first.
     void CreateTrail(int16_t action, float width, int32_t a, int32_t b, int32_t c);
 
-    std::unique_ptr<RibbonTrail> trail;
+    RibbonTrailPtr trail;  // from the owning fighter's stock
     int8_t layer = 0;
     std::unique_ptr<float[]> parameters;
     int32_t parameterCount = 0;  // values in `parameters`

@@ -3,7 +3,9 @@
 // objects, combos, direct damage and the push-box separation.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <list>
 
 #include "common/battle/HitBounds.h"
 #include "common/battle/ObjectSeam.h"
@@ -210,7 +212,11 @@ void CBattleManagerBase::ListFighterObjects(int32_t i) {
     f->BuildWorldHitBoxes();
     f->latchedDown = f->down;
     if (!f->objectManager) return;
-    for (CharacterObject* o : f->objectManager->GetObjectList()) {
+    const std::list<CharacterObject*>& objects = f->objectManager->GetObjectList();
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        CharacterObject* o = *it;
+        if (auto next = std::next(it); next != objects.end())
+            PrefetchObject(static_cast<const AttackObject*>(*next), sizeof(AttackObject));
         const int s = o->owner ? SideOf(o->owner) : i;
         const int32_t attacks = AttackBoxCount(o);
         const int32_t hurts = HurtBoxCount(o);
@@ -604,11 +610,19 @@ void CBattleManagerBase::BoundHurtables() {
     for (int s = 0; s < 2; ++s) {
         hurtBounds_[s].Clear();
         hurtFlags_[s].clear();
+        clashBounds_[s].Clear();
+        clashIndices_[s].clear();
         anyDestructible_[s] = false;
         for (const CharacterObject* o : hurtables[s]) {
-            hurtBounds_[s].Add(HurtBounds(*o));
-            hurtFlags_[s].push_back({FrameFlags(o), AttackFlags(o), o->remainingHits > 0});
-            anyDestructible_[s] = anyDestructible_[s] || (FrameFlags(o) & kCounterFrame);
+            const HitBounds bounds = HurtBounds(*o);
+            const HurtableFlags flags{FrameFlags(o), AttackFlags(o), o->remainingHits > 0};
+            if (MayClash(flags)) {
+                clashIndices_[s].push_back(static_cast<uint32_t>(hurtFlags_[s].size()));
+                clashBounds_[s].Add(bounds);
+            }
+            hurtBounds_[s].Add(bounds);
+            hurtFlags_[s].push_back(flags);
+            anyDestructible_[s] = anyDestructible_[s] || (flags.frame & kCounterFrame);
         }
     }
 }
@@ -616,21 +630,27 @@ void CBattleManagerBase::BoundHurtables() {
 void CBattleManagerBase::CheckObjectClashes() {
     // A clash needs touching hurt boxes: pairs whose bounds are apart are
     // passed over before anything else is looked at.
+    // Only the entries that could clash when the check began are searched,
+    // in list order as before.
     BoundHurtables();
     for (int s = 0; s < 2; ++s) {
         const std::vector<CharacterObject*>& list = hurtables[s];
         std::vector<HurtableFlags>& flags = hurtFlags_[s];
-        for (size_t i = 0; i < list.size(); ++i) {
-            CharacterObject* x = list[i];
+        const std::vector<uint32_t>& index = clashIndices_[s];
+        for (size_t a = 0; a < index.size(); ++a) {
+            const size_t i = index[a];
             if (!(flags[i].attack & kHitsOwnSide) || !MayClash(flags[i])) continue;
-            hurtBounds_[s].ForEachMayTouch(hurtBounds_[s].At(i), [&](size_t j) {
-                if (list[j] != x && MayClash(flags[j])) ClashPair(s, i, s, j);
+            clashBounds_[s].ForEachMayTouch(clashBounds_[s].At(a), [&](size_t b) {
+                const size_t j = index[b];
+                if (list[j] != list[i] && MayClash(flags[j])) ClashPair(s, i, s, j);
             });
         }
     }
-    for (size_t i = 0; i < hurtables[0].size(); ++i) {
+    for (size_t a = 0; a < clashIndices_[0].size(); ++a) {
+        const size_t i = clashIndices_[0][a];
         if (!MayClash(hurtFlags_[0][i])) continue;
-        hurtBounds_[1].ForEachMayTouch(hurtBounds_[0].At(i), [&](size_t j) {
+        clashBounds_[1].ForEachMayTouch(clashBounds_[0].At(a), [&](size_t b) {
+            const size_t j = clashIndices_[1][b];
             if (MayClash(hurtFlags_[1][j])) ClashPair(0, i, 1, j);
         });
     }

@@ -338,6 +338,38 @@ TEST_F(CharacterObjectTest, TrailsReplaceTheOldOneAndSurviveAMissingAction) {
     EXPECT_EQ(2.0f, o->trail->halfWidth);
 }
 
+TEST_F(CharacterObjectTest, AnEndedObjectsTrailIsReusedAsANewOne) {
+    WorldObject* first = a.Spawn(800);
+    first->CreateTrail(800, 6.0f, 10, 3, 1);
+    for (int i = 0; i < 12; ++i) {
+        first->x += 7.0f;
+        Pool(a).Update();
+    }
+    const RibbonTrail* used = first->trail.get();
+    ASSERT_GT(used->positions.size(), 5u);
+    first->alive = 0;
+    Pool(a).Update();
+    EXPECT_EQ(1u, a.trailStock.Spare());
+
+    // Taken again with nothing of the old path, width or vertex count left.
+    WorldObject* second = a.Spawn(800);
+    second->x = 50.0f;
+    second->CreateTrail(999, 2.0f, 4, 2, 0);
+    ASSERT_EQ(used, second->trail.get());
+    EXPECT_EQ(0u, a.trailStock.Spare());
+    EXPECT_EQ(second, used->owner);
+    EXPECT_EQ(2.0f, used->halfWidth);
+    ASSERT_EQ(1u, used->positions.size());
+    EXPECT_EQ(50.0f, used->positions[0].x);
+    EXPECT_EQ(2u, used->strip.size());
+    EXPECT_EQ(2u * 4u * 2u + 2u, used->VertexCapacity());
+
+    // Dropping a trail gives it back too; the other fighter keeps its own.
+    second->trail.reset();
+    EXPECT_EQ(1u, a.trailStock.Spare());
+    EXPECT_EQ(0u, b.trailStock.Spare());
+}
+
 // ---- The common object 980 --------------------------------------------------
 
 TEST_F(CharacterObjectTest, EmitterDrawsPhaseAndRateAndSpawnsOnEvenTimesUntilItsDuration) {

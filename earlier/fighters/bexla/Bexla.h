@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 #include "earlier/battle/CharacterEx.h"
 #include "earlier/battle/CharacterObject.h"
@@ -22,6 +23,10 @@ class Bexla;
 // Everything Bexla throws, places or leaves behind.
 class BexlaObject : public CharacterObjectEx<Bexla, BexlaObject> {
 public:
+    // Her objects have no status step: her pool skips that walk (the
+    // assertion below the class keeps it so).
+    static constexpr bool kStatusStep = false;
+
     // ---- Start values of every object id, the shared object steps and the
     // objects of the normals and reactions (BexlaObject.cpp) ----
     void StartAction() override;
@@ -138,6 +143,8 @@ private:
     void UpdateDownEmblem951();
     void UpdateGuardEmblem998();
 };
+static_assert(std::is_same_v<decltype(&BexlaObject::UpdateStatus), void (AttackObject::*)()>,
+              "a status step of her objects would be skipped: drop kStatusStep");
 
 class Bexla : public CharacterEx {
 public:
