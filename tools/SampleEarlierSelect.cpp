@@ -148,7 +148,7 @@ std::vector<uint8_t> MusicStrip() {
 std::vector<uint8_t> ScenarioLayout() {
     Layout l;
     l.images = {{"top_500.bmp", 0, 0, 640, 32},  {"hint_501.bmp", 0, 0, 224, 20},
-                {"more_502.bmp", 0, 0, 16, 200}, {"plate_300.bmp", 0, 0, 256, 40},
+                {"more_502.bmp", 0, 0, 16, 200}, {"plate_300.bmp", 0, 0, kPanelW, 40},
                 {"easy_600.bmp", 0, 0, 128, 24}, {"normal_601.bmp", 0, 0, 128, 24},
                 {"hard_602.bmp", 0, 0, 128, 24}, {"lunatic_603.bmp", 0, 0, 128, 24}};
     using O = LayoutObject;
