@@ -20,13 +20,14 @@ void Append(std::vector<ArchiveEntry>& out, std::vector<ArchiveEntry> part) {
     for (ArchiveEntry& e : part) out.push_back(std::move(e));
 }
 
-// The backdrop over the dimmed scene: one plain panel behind the menus.
+// The backdrop over the dimmed scene: one plain panel behind the menus,
+// nearly opaque so that the title's own menu does not read through them.
 void MenuBack(std::vector<ArchiveEntry>& out) {
     Layout l;
     l.images.push_back({"menu_back.bmp", 0, 0, 640, 400});
     l.objects.push_back(LayoutObject::Sprite(0, 0, 0, 40));
     out.push_back({"data/menu/menuBack.dat", EncodeLayout(l)});
-    out.push_back({"data/menu/menu_back.bmp", LabelledBox(640, 400, 0x80101828u, "", 2)});
+    out.push_back({"data/menu/menu_back.bmp", LabelledBox(640, 400, 0xE0101828u, "", 2)});
 }
 
 }  // namespace

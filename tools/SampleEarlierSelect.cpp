@@ -144,17 +144,18 @@ std::vector<uint8_t> MusicStrip() {
 }
 
 // The scenario select: the strips up to 501, the plate and the four level
-// indicators above the list.
+// indicators above the list. The level hint stands below the wheel's last
+// name (y 384 to 416).
 std::vector<uint8_t> ScenarioLayout() {
     Layout l;
     l.images = {{"top_500.bmp", 0, 0, 640, 32},  {"hint_501.bmp", 0, 0, 224, 20},
-                {"more_502.bmp", 0, 0, 16, 200}, {"plate_300.bmp", 0, 0, 256, 40},
+                {"more_502.bmp", 0, 0, 16, 200}, {"plate_300.bmp", 0, 0, kPanelW, 40},
                 {"easy_600.bmp", 0, 0, 128, 24}, {"normal_601.bmp", 0, 0, 128, 24},
                 {"hard_602.bmp", 0, 0, 128, 24}, {"lunatic_603.bmp", 0, 0, 128, 24}};
     using O = LayoutObject;
     // clang-format off
     l.objects = {
-        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 400, 400),
+        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 400, 428),
         O::Sprite(502, 2, 616, 140),
         O::Sprite(300, 3, 0, 400),
         O::Sprite(600, 4, 496, 40), O::Sprite(601, 5, 496, 40),

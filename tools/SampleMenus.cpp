@@ -14,7 +14,8 @@ namespace tools {
 namespace menus {
 namespace {
 
-constexpr uint32_t kItemFill = 0xC0304080u;
+// Items let the menu cursor drawn under them show through.
+constexpr uint32_t kItemFill = 0x60304080u;
 constexpr uint32_t kChoiceFill = 0xC0405060u;
 
 // One labelled picture per object, objects placed as given.

@@ -44,7 +44,8 @@ std::vector<uint8_t> Label(int w, int h, uint32_t fill, const std::string& text,
 // The difficulty and deck panel stands at (224, 192), its highlight bar
 // reaching x 418; the wheel of names (192 wide) starts right of the panel,
 // so that the panel never covers the chosen fighter's name, and the strip
-// that tells of more fighters follows the names.
+// that tells of more fighters follows the names. The arcade strip stands
+// in the empty top of the left half: over the wheel a name would cover it.
 constexpr int kPanelX = 224, kPanelWidth = 200;
 constexpr int kWheelX = kPanelX + kPanelWidth, kNameWidth = 192;
 
@@ -58,7 +59,7 @@ std::vector<uint8_t> ScenarioLayout() {
     using O = LayoutObject;
     // clang-format off
     l.objects = {
-        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 420, 44),
+        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 16, 48),
         O::Anchor(200, kWheelX, 216),
         O::Sprite(300, 2, 0, 416),
         O::Sprite(400, 3, 464, 4), O::Sprite(401, 4, 464, 4),

@@ -433,7 +433,7 @@ std::vector<ArchiveEntry> SamplePauseMenuEntries() {
     out.push_back({m + "pausePractice.dat", MenuLayout({0, 1, 4})});
     for (int item = 0; item < 5; ++item)
         out.push_back(
-            {m + Name("item_%d.bmp", item), Labelled(256, 24, 0xC0304080u, kPauseItems[item], 2)});
+            {m + Name("item_%d.bmp", item), Labelled(256, 24, 0x60304080u, kPauseItems[item], 2)});
     return out;
 }
 
