@@ -392,9 +392,8 @@ public:
     // At rest with no hits left, the momentum dropped and the contact
     // counted as made.
     void StartStillNoHits() {
-        ClearVelocity();
+        StopDroppingMomentum();
         remainingHits = 0;
-        keepMomentum = 0;
         contactState = 1;
     }
     // Whether `id` is one of `ids`: a set of actions a fighter names as data.
