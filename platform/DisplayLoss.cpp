@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -60,6 +61,9 @@ void InstallDisplayLossHandlers() {
     g_getErrorText =
         reinterpret_cast<int (*)(Display*, int, char*, int)>(dlsym(x11, "XGetErrorText"));
     g_displayString = reinterpret_cast<char* (*)(Display*)>(dlsym(x11, "XDisplayString"));
+    // A write to a display whose server has ended raises SIGPIPE, which would
+    // kill the game without a word before Xlib reports the lost connection.
+    std::signal(SIGPIPE, SIG_IGN);
     if (setIo) setIo(OnIoError);
     if (setError) setError(OnError);
 }
