@@ -1,12 +1,13 @@
 // One update of an earlier-game match with a crowd alive: Bexla against
-// Bexla on the sample data, in the fight, with at least 200 of her objects
-// and 300 battle effects alive. Effects end during an update: the top-up
-// goes one higher after each update that left fewer than 300 and one lower
-// (down to 300) after each that did not, so that 300 are alive on average
-// after an update too.
+// Bexla on the sample data, in the fight, with 200 of her objects and 300
+// battle effects alive when the update starts, as the later game's battle
+// bench counts them. The crowd also grows and shrinks by its own rules
+// (a shot that clashes leaves a burst, effects fade), so each top-up is
+// steered to hold its count on average.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cstdlib>
 #include <filesystem>
@@ -42,18 +43,30 @@ size_t LiveObjects() {
     return n;
 }
 
+// What a top-up aims for, steered by the running sum of how far the count
+// at the start of an update missed `wanted`, so that it averages `wanted`.
+struct Target {
+    size_t wanted;
+    size_t aim = wanted;
+    int64_t missed = 0;
+    void Steer(size_t atStart) {
+        missed += static_cast<int64_t>(wanted) - static_cast<int64_t>(atStart);
+        aim = static_cast<size_t>(std::max<int64_t>(0, static_cast<int64_t>(wanted) + missed / 16));
+    }
+};
+
 // Her shots rising slowly above the fighters, taken in turns by the two
-// sides; hit sparks along the stage, `effects` of them.
-void TopUp(size_t effects) {
+// sides; hit sparks along the stage.
+void TopUp(const Target& objects, const Target& effects) {
     static int turn = 0;
-    while (LiveObjects() < kObjects) {
+    while (LiveObjects() < objects.aim) {
         dorna::Character* f = dorna::g_battleManager->fighters[turn & 1];
         const float params[3] = {90.0f, 0.0f, 0.0f};
         f->objectManager->CreateObject(nullptr, f, 800, 100.0f + static_cast<float>(turn % 54) * 20,
                                        420.0f + static_cast<float>(turn % 5) * 20, 1, 1, params, 3);
         ++turn;
     }
-    while (dorna::g_effectManager->Objects().size() < effects) {
+    while (dorna::g_effectManager->Objects().size() < effects.aim) {
         dorna::g_effectManager->CreateObject(100 + turn % 7, static_cast<float>(turn % 1280),
                                              200.0f, 1, 1, nullptr);
         ++turn;
@@ -89,26 +102,31 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
         if (dorna::g_battleManager->state != dorna::kBattleFight) {
             state.SkipWithError("the fight did not start");
         } else {
-            // The crowd ends by its own rules; it is topped up before each
-            // update, as a busy battle keeps spawning. The counters are the
-            // means of what is alive after an update.
-            size_t effects = kEffects, objectsAfter = 0, effectsAfter = 0, updates = 0;
+            // Topped up before each update, as a busy battle keeps
+            // spawning; the counters are the mean counts at the start of an
+            // update and after it.
+            Target objects{kObjects}, effects{kEffects};
+            double objectsAtStart = 0, effectsAtStart = 0, objectsAfter = 0, effectsAfter = 0;
+            size_t updates = 0;
             for (auto _ : state) {
-                TopUp(effects);
+                TopUp(objects, effects);
+                const size_t startObjects = LiveObjects();
+                const size_t startEffects = dorna::g_effectManager->Objects().size();
                 match.Step(u++);
-                const size_t left = dorna::g_effectManager->Objects().size();
-                if (left < kEffects)
-                    ++effects;
-                else if (effects > kEffects)
-                    --effects;
-                objectsAfter += LiveObjects();
-                effectsAfter += left;
+                objects.Steer(startObjects);
+                effects.Steer(startEffects);
+                objectsAtStart += static_cast<double>(startObjects);
+                effectsAtStart += static_cast<double>(startEffects);
+                objectsAfter += static_cast<double>(LiveObjects());
+                effectsAfter += static_cast<double>(dorna::g_effectManager->Objects().size());
                 ++updates;
             }
             if (updates > 0) {
                 const double n = static_cast<double>(updates);
-                state.counters["objects"] = static_cast<double>(objectsAfter) / n;
-                state.counters["effects"] = static_cast<double>(effectsAfter) / n;
+                state.counters["objects"] = objectsAtStart / n;
+                state.counters["effects"] = effectsAtStart / n;
+                state.counters["objects_after"] = objectsAfter / n;
+                state.counters["effects_after"] = effectsAfter / n;
             }
         }
         std::fesetround(old);
