@@ -10,7 +10,17 @@
 #include "common/battle/Pattern.h"
 #include "common/battle/Saturate.h"
 
-inline int32_t CeilToInt32(float v) { return TruncToInt32(std::ceil(v)); }
+// ceil then a saturating conversion. Inside the int32 range the truncated
+// value is exact as a float in any rounding mode (below 2^24 every integer
+// is; above it v is whole), so one compare finds whether it was rounded
+// down; outside it, and for NaN, the general path.
+inline int32_t CeilToInt32(float v) {
+    if (v > -2147483648.0f && v < 2147483648.0f) {
+        const int32_t t = static_cast<int32_t>(v);
+        return static_cast<float>(t) < v ? t + 1 : t;
+    }
+    return TruncToInt32(std::ceil(v));
+}
 
 inline int32_t WrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
