@@ -17,6 +17,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterEx.h"
 #include "common/battle/Afterimage.h"
+#include "common/battle/CreationParameters.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
 
@@ -91,7 +92,7 @@ public:
 
     std::unique_ptr<RibbonTrail> trail;
     int8_t layer = 0;  // -2, -1, 1, 2, 3 drawn; others never
-    std::unique_ptr<int32_t[]> parameters;
+    CreationParameters<int32_t> parameters;
     int32_t parameterCount = 0;
     int16_t timeStopExemption = 0;
     // 1: the hit check never takes the object as a target (it still attacks).

@@ -214,14 +214,10 @@ public:
         CObj* object = Pool::AllocateObject();
         object->TakeOwner(fighter_);
         if (parent) object->LinkToParent(parent);
-        if (parameterCount > 0) {
-            // Zero-filled when no values are given: the actions may read them,
-            // and garbage would split replays.
-            const size_t n = static_cast<size_t>(parameterCount);
-            object->parameters.reset(new Parameter[n]());
-            if (parameters)
-                std::memcpy(object->parameters.get(), parameters, n * sizeof(Parameter));
-        }
+        // Zero-filled when no values are given: the actions may read them,
+        // and garbage would split replays.
+        if (parameterCount > 0)
+            object->parameters.Assign(parameters, static_cast<size_t>(parameterCount));
         // Kept so that reads past the values given find 0.
         if constexpr (requires { object->parameterCount; })
             object->parameterCount = parameterCount > 0 ? parameterCount : 0;

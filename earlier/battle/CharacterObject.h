@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/battle/Afterimage.h"
+#include "common/battle/CreationParameters.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/AttackObject.h"
@@ -58,7 +59,7 @@ public:
 
     RibbonTrailPtr trail;  // from the owning fighter's stock
     int8_t layer = 0;
-    std::unique_ptr<float[]> parameters;
+    CreationParameters<float> parameters;
     int32_t parameterCount = 0;  // values in `parameters`
     int16_t timeStopExemption = 0;
     int16_t secondCounter = 0;

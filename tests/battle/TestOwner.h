@@ -13,6 +13,7 @@
 #include "battle/EffectSeam.h"
 #include "battle/ShellSeam.h"
 #include "common/battle/AnimationObject.h"
+#include "common/battle/CreationParameters.h"
 #include "common/battle/EffectManager.h"
 #include "common/battle/ObjectManager.h"
 #include "tests/fixtures/ScopedSeam.h"
@@ -79,7 +80,7 @@ public:
     Fighter* target = nullptr;
     const TextureList* textures = nullptr;
     const SequenceMap* sequenceMap = nullptr;
-    std::unique_ptr<int32_t[]> parameters;
+    CreationParameters<int32_t> parameters;
     ObjectBase* parent = nullptr;
     std::vector<ObjectBase*> children;
     std::unique_ptr<Trail> trail;
