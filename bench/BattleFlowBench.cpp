@@ -73,11 +73,11 @@ public:
     void DrawShadows() override {}
     void DrawDebugBoxes() override {}
     void ReplaceTarget(Character*, Character*) override {}
-    std::list<CharacterObject*>& GetObjectList() override { return list_; }
+    PooledList<CharacterObject>& GetObjectList() override { return list_; }
 
 private:
     std::list<std::unique_ptr<SwingingObject>> objects_;
-    std::list<CharacterObject*> list_;
+    PooledList<CharacterObject> list_;
 };
 
 template <class T>

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/battle/AnimationObject.h"
+#include "common/battle/NodePool.h"
 #include "engine/HandleManager.h"
 #include "engine/Renderer.h"
 
@@ -37,7 +38,7 @@ struct CObjectBase {
 template <class T, class B>
 class TObjectManagerBase {
 public:
-    using ObjectList = std::list<B*>;
+    using ObjectList = PooledList<B>;
 
     TObjectManagerBase() = default;
     virtual ~TObjectManagerBase() { Clear(); }
@@ -122,7 +123,8 @@ protected:
     }
 
     CHandleManagerEx<T> pool_;
-    ObjectList list_;
+    NodePool nodes_;  // the list's nodes; outlives it
+    ObjectList list_{NodePoolAllocator<B*>(&nodes_)};
 };
 
 // ---- Fighters' object pools -----------------------------------------------
@@ -145,7 +147,7 @@ public:
     virtual void DrawShadows() = 0;
     virtual void DrawDebugBoxes() = 0;
     virtual void ReplaceTarget(Fighter* oldTarget, Fighter* newTarget) = 0;
-    virtual std::list<Object*>& GetObjectList() = 0;
+    virtual PooledList<Object>& GetObjectList() = 0;
 };
 
 using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, CharacterObject>;
@@ -248,7 +250,7 @@ public:
     void ReplaceTarget(Fighter* oldTarget, Fighter* newTarget) override {
         Pool::ForEachObjectWithTwoArguments(&CObj::ReplaceTargetIf, oldTarget, newTarget);
     }
-    std::list<ObjectBase*>& GetObjectList() override { return Pool::Objects(); }
+    PooledList<ObjectBase>& GetObjectList() override { return Pool::Objects(); }
 
     C* Owner() const { return fighter_; }
 

@@ -212,7 +212,7 @@ void CBattleManagerBase::ListFighterObjects(int32_t i) {
     f->BuildWorldHitBoxes();
     f->latchedDown = f->down;
     if (!f->objectManager) return;
-    const std::list<CharacterObject*>& objects = f->objectManager->GetObjectList();
+    const PooledList<CharacterObject>& objects = f->objectManager->GetObjectList();
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         CharacterObject* o = *it;
         if (auto next = std::next(it); next != objects.end())

@@ -96,7 +96,7 @@ protected:
                            static_cast<int32_t>(v.size())));
     }
 
-    std::list<CharacterObject*>& Objects() { return a->pool->Objects(); }
+    PooledList<CharacterObject>& Objects() { return a->pool->Objects(); }
     // Objects of an action in a sequence.
     int Count(int16_t action, int sequence) {
         int n = 0;

@@ -31,7 +31,7 @@ struct RuleWorld {
         a->facing = mirrored ? -1 : 1;
         b->facing = mirrored ? 1 : -1;
     }
-    std::list<CharacterObject*>& Objects() { return a->objectManager->GetObjectList(); }
+    PooledList<CharacterObject>& Objects() { return a->objectManager->GetObjectList(); }
     BexlaObject* Spawn(int16_t id, std::initializer_list<float> params, float y = 100.0f,
                        float dx = 0.0f) {
         return Follow(a->SpawnObject(id, a->x + dx * static_cast<float>(a->facing), y, a->facing, 1,

@@ -23,7 +23,7 @@ struct ObjectWorld {
         b->x = 800.0f;
         b->facing = -1;
     }
-    std::list<CharacterObject*>& Objects() { return a->objectManager->GetObjectList(); }
+    PooledList<CharacterObject>& Objects() { return a->objectManager->GetObjectList(); }
     BexlaObject* Spawn(int16_t id, std::initializer_list<float> params, float y = 100.0f) {
         return static_cast<BexlaObject*>(a->SpawnObject(id, a->x, y, a->facing, 1, params.begin(),
                                                         static_cast<int32_t>(params.size())));

@@ -44,7 +44,7 @@ public:
     void DrawShadows() override {}
     void DrawDebugBoxes() override {}
     void ReplaceTarget(dorna::Character*, dorna::Character*) override {}
-    std::list<dorna::CharacterObject*>& GetObjectList() override { return none_; }
+    PooledList<dorna::CharacterObject>& GetObjectList() override { return none_; }
 
     std::vector<int16_t> Ids() const {
         std::vector<int16_t> ids;
@@ -60,7 +60,7 @@ public:
     std::vector<Spawned> spawned;
 
 private:
-    std::list<dorna::CharacterObject*> none_;
+    PooledList<dorna::CharacterObject> none_;
 };
 
 constexpr int kBexlaSequences = 10;

@@ -1103,11 +1103,11 @@ public:
     void ReplaceTarget(Character* from, Character* to) override {
         log_->push_back(std::string("retarget ") + (from ? "a" : "-") + (to ? "b" : "-"));
     }
-    std::list<CharacterObject*>& GetObjectList() override { return objects_; }
+    PooledList<CharacterObject>& GetObjectList() override { return objects_; }
 
 private:
     std::vector<std::string>* log_;
-    std::list<CharacterObject*> objects_;
+    PooledList<CharacterObject> objects_;
 };
 
 TEST_F(CharacterModel, ANewOpponentRetargetsTheFightersObjects) {

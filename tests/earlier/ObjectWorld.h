@@ -93,7 +93,7 @@ public:
         return static_cast<WorldObject*>(
             SpawnObject(action, x, y, facing, layer, v.data(), static_cast<int32_t>(v.size())));
     }
-    std::list<dorna::CharacterObject*>& Objects() { return objectManager->GetObjectList(); }
+    PooledList<dorna::CharacterObject>& Objects() { return objectManager->GetObjectList(); }
     size_t PoolSlots() {
         return static_cast<dorna::CharacterObjectManager<WorldFighter, WorldObject>*>(objectManager)
             ->PoolSlots();
