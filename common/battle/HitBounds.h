@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -44,9 +45,11 @@ struct HitBounds {
     }
 };
 
-// One side's bounds, four to a vector lane, so a query compares four
-// objects at a time. Stored in 32 bits: an object with a coordinate out of
-// that range is stored as reaching everywhere, so it is never skipped.
+// One side's bounds, kept column by column in lanes of four, so a query
+// compares four objects at a time; the columns keep their size between
+// checks. Stored in 32 bits: an object with a
+// coordinate out of that range is stored as reaching everywhere, so it is
+// never skipped.
 class HitBoundsTable {
 public:
     using Lanes = int32_t __attribute__((vector_size(16)));
@@ -58,8 +61,7 @@ public:
         constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
         constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
         if (b.left > b.right || b.top > b.bottom)  // no boxes: touches nothing
-            return {static_cast<int32_t>(kMax), static_cast<int32_t>(kMax),
-                    static_cast<int32_t>(kMin), static_cast<int32_t>(kMin)};
+            return kNothing;
         if (b.left <= kMin || b.top <= kMin || b.right >= kMax || b.bottom >= kMax)
             return {static_cast<int32_t>(kMin), static_cast<int32_t>(kMin),
                     static_cast<int32_t>(kMax), static_cast<int32_t>(kMax)};
@@ -67,27 +69,24 @@ public:
                 static_cast<int32_t>(b.right), static_cast<int32_t>(b.bottom)};
     }
 
-    void Clear() {
-        left_.clear(), top_.clear(), right_.clear(), bottom_.clear();
-        count_ = 0;
-    }
-    void Add(const HitBounds& bounds) {
-        const Narrow n = ToNarrow(bounds);
-        const size_t lane = count_ % 4;
-        if (lane == 0) {
-            // New lanes start empty (touching nothing) in every slot.
-            const Narrow e = ToNarrow(HitBounds{});
-            left_.push_back(Lanes{} + e.left), top_.push_back(Lanes{} + e.top);
-            right_.push_back(Lanes{} + e.right), bottom_.push_back(Lanes{} + e.bottom);
+    void Clear() { count_ = 0; }
+    void Add(const HitBounds& bounds) { Add(ToNarrow(bounds)); }
+    void Add(const Narrow& n) {
+        if (count_ % 4 == 0) {
+            if (count_ == left_.size()) {
+                const size_t size = std::max<size_t>(16, 2 * count_);
+                left_.resize(size), top_.resize(size), right_.resize(size), bottom_.resize(size);
+            }
+            // The lane's other slots touch nothing until filled.
+            for (size_t i = count_ + 1; i < count_ + 4; ++i)
+                left_[i] = kNothing.left, top_[i] = kNothing.top, right_[i] = kNothing.right,
+                bottom_[i] = kNothing.bottom;
         }
-        left_.back()[lane] = n.left, top_.back()[lane] = n.top;
-        right_.back()[lane] = n.right, bottom_.back()[lane] = n.bottom;
+        left_[count_] = n.left, top_[count_] = n.top;
+        right_[count_] = n.right, bottom_[count_] = n.bottom;
         ++count_;
     }
-    Narrow At(size_t i) const {
-        return {left_[i / 4][i % 4], top_[i / 4][i % 4], right_[i / 4][i % 4],
-                bottom_[i / 4][i % 4]};
-    }
+    Narrow At(size_t i) const { return {left_[i], top_[i], right_[i], bottom_[i]}; }
 
     // Calls visit(i) for each entry that may touch q, in ascending order.
     template <class Visit>
@@ -95,11 +94,12 @@ public:
         const Lanes ql = Lanes{} + q.left, qt = Lanes{} + q.top;
         const Lanes qr = Lanes{} + q.right, qb = Lanes{} + q.bottom;
         auto touching = [&](size_t b) {
-            return Bits((ql < right_[b]) & (left_[b] < qr) & (qt < bottom_[b]) & (top_[b] < qb));
+            return Bits((ql < Load(right_, b)) & (Load(left_, b) < qr) & (qt < Load(bottom_, b)) &
+                        (Load(top_, b) < qb));
         };
         // Most steps find nothing: four lanes' masks are joined so that one
         // branch decides for sixteen entries. Padding never touches.
-        const size_t lanes = left_.size();
+        const size_t lanes = (count_ + 3) / 4;
         size_t b = 0;
         for (; b + 4 <= lanes; b += 4) {
             const unsigned bits =
@@ -113,6 +113,16 @@ public:
     }
 
 private:
+    static constexpr Narrow kNothing = {
+        std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
+        std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+
+    // Entries 4b to 4b+3 of a column.
+    static Lanes Load(const std::vector<int32_t>& column, size_t b) {
+        Lanes v;
+        std::memcpy(&v, column.data() + 4 * b, sizeof v);
+        return v;
+    }
     // Bit k set where lane k is all ones.
     static unsigned Bits(Lanes m) {
 #if defined(__SSE2__)
@@ -123,6 +133,6 @@ private:
 #endif
     }
 
-    std::vector<Lanes> left_, top_, right_, bottom_;
+    std::vector<int32_t> left_, top_, right_, bottom_;
     size_t count_ = 0;
 };
