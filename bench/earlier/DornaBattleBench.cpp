@@ -109,6 +109,11 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
             double objectsAtStart = 0, effectsAtStart = 0, objectsAfter = 0, effectsAfter = 0;
             size_t updates = 0;
             for (auto _ : state) {
+                // The shots knock fighters out over a long run: health is kept
+                // full, as the later game's bench does, so that every update
+                // timed is one of the fight.
+                for (dorna::Character* f : dorna::g_battleManager->fighters)
+                    f->health = f->maxHealth;
                 TopUp(objects, effects);
                 const size_t startObjects = LiveObjects();
                 const size_t startEffects = dorna::g_effectManager->Objects().size();
@@ -120,6 +125,10 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
                 objectsAfter += static_cast<double>(LiveObjects());
                 effectsAfter += static_cast<double>(dorna::g_effectManager->Objects().size());
                 ++updates;
+                if (dorna::g_battleManager->state != dorna::kBattleFight) {
+                    state.SkipWithError("the fight ended");
+                    break;
+                }
             }
             if (updates > 0) {
                 const double n = static_cast<double>(updates);
