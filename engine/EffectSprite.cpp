@@ -49,6 +49,80 @@ void CSpriteEx::SetSourcePosition(float x, float y) {
     m_vertices[3].u = u1, m_vertices[3].v = v1;
 }
 
+namespace {
+
+// The transforms on a set of four corners, shared by the working-corner
+// steps and SetupShape.
+using Quad = Corner[4];
+
+void ScaleXOf(Quad& q, float s) {
+    for (Corner& c : q) c.x *= s;
+}
+void ScaleYOf(Quad& q, float s) {
+    for (Corner& c : q) c.y *= s;
+}
+void ScaleZOf(Quad& q, float s) {
+    for (Corner& c : q) c.z *= s;
+}
+void ScaleXAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.x = centre + (c.x - centre) * s;
+}
+void ScaleYAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.y = centre + (c.y - centre) * s;
+}
+void ScaleZAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.z = centre + (c.z - centre) * s;
+}
+
+void RotateOf(Quad& q, float ax, float ay, float az, float cx, float cy, float cz) {
+    if (az != 0.0f) {
+        float c = CosDeg(az), s = SinDeg(az);
+        for (Corner& p : q) {
+            float dx = p.x - cx, dy = p.y - cy;
+            p.x = cx + dx * c - dy * s;
+            p.y = cy + dx * s + dy * c;
+        }
+    }
+    if (ay != 0.0f) {
+        float c = CosDeg(ay), s = SinDeg(ay);
+        for (Corner& p : q) {
+            float dx = p.x - cx, dz = p.z - cz;
+            p.x = cx + dx * c + dz * s;
+            p.z = cz - dx * s + dz * c;
+        }
+    }
+    if (ax != 0.0f) {
+        float c = CosDeg(ax), s = SinDeg(ax);
+        for (Corner& p : q) {
+            float dy = p.y - cy, dz = p.z - cz;
+            p.y = cy + dy * c + dz * s;
+            p.z = cz - dy * s + dz * c;
+        }
+    }
+}
+
+}  // namespace
+
+void CSpriteEx::SetupShape(ManagedHandle texture, float x, float y, float w, float h,
+                           const BaseShape& shape) {
+    Setup(texture, x, y, w, h, 0.0f, 0.0f);
+    switch (shape.kind) {
+        case BaseShape::kDoubled:
+            ScaleXOf(m_local, 2.0f);
+            ScaleYOf(m_local, 2.0f);
+            break;
+        case BaseShape::kScaledTurned:
+            ScaleXAboutOf(m_local, shape.scaleX, shape.pivotX);
+            ScaleYAboutOf(m_local, shape.scaleY, shape.pivotY);
+            ScaleZAboutOf(m_local, 1.0f, 0.0f);
+            RotateOf(m_local, shape.rotationX, shape.rotationY, shape.rotationZ, shape.pivotX,
+                     shape.pivotY, 0.0f);
+            break;
+        case BaseShape::kAsIs: break;
+    }
+    ResetTransform();
+}
+
 void CSpriteEx::ResetTransform() {
     for (int i = 0; i < 4; ++i) m_work[i] = m_local[i];
 }
@@ -65,56 +139,21 @@ void CSpriteEx::Translate(float dx, float dy, float dz) {
     }
 }
 
-void CSpriteEx::ScaleX(float s) {
-    for (Corner& c : m_work) c.x *= s;
-}
-void CSpriteEx::ScaleY(float s) {
-    for (Corner& c : m_work) c.y *= s;
-}
-void CSpriteEx::ScaleZ(float s) {
-    for (Corner& c : m_work) c.z *= s;
-}
-void CSpriteEx::ScaleXAbout(float s, float centre) {
-    for (Corner& c : m_work) c.x = centre + (c.x - centre) * s;
-}
-void CSpriteEx::ScaleYAbout(float s, float centre) {
-    for (Corner& c : m_work) c.y = centre + (c.y - centre) * s;
-}
-void CSpriteEx::ScaleZAbout(float s, float centre) {
-    for (Corner& c : m_work) c.z = centre + (c.z - centre) * s;
-}
+void CSpriteEx::ScaleX(float s) { ScaleXOf(m_work, s); }
+void CSpriteEx::ScaleY(float s) { ScaleYOf(m_work, s); }
+void CSpriteEx::ScaleZ(float s) { ScaleZOf(m_work, s); }
+void CSpriteEx::ScaleXAbout(float s, float centre) { ScaleXAboutOf(m_work, s, centre); }
+void CSpriteEx::ScaleYAbout(float s, float centre) { ScaleYAboutOf(m_work, s, centre); }
+void CSpriteEx::ScaleZAbout(float s, float centre) { ScaleZAboutOf(m_work, s, centre); }
 
 void CSpriteEx::ScaleAbout(float sx, float sy, float sz, float cx, float cy, float cz) {
-    ScaleXAbout(sx, cx);
-    ScaleYAbout(sy, cy);
-    ScaleZAbout(sz, cz);
+    ScaleXAboutOf(m_work, sx, cx);
+    ScaleYAboutOf(m_work, sy, cy);
+    ScaleZAboutOf(m_work, sz, cz);
 }
 
 void CSpriteEx::Rotate(float ax, float ay, float az, float cx, float cy, float cz) {
-    if (az != 0.0f) {
-        float c = CosDeg(az), s = SinDeg(az);
-        for (Corner& p : m_work) {
-            float dx = p.x - cx, dy = p.y - cy;
-            p.x = cx + dx * c - dy * s;
-            p.y = cy + dx * s + dy * c;
-        }
-    }
-    if (ay != 0.0f) {
-        float c = CosDeg(ay), s = SinDeg(ay);
-        for (Corner& p : m_work) {
-            float dx = p.x - cx, dz = p.z - cz;
-            p.x = cx + dx * c + dz * s;
-            p.z = cz - dx * s + dz * c;
-        }
-    }
-    if (ax != 0.0f) {
-        float c = CosDeg(ax), s = SinDeg(ax);
-        for (Corner& p : m_work) {
-            float dy = p.y - cy, dz = p.z - cz;
-            p.y = cy + dy * c + dz * s;
-            p.z = cz - dy * s + dz * c;
-        }
-    }
+    RotateOf(m_work, ax, ay, az, cx, cy, cz);
 }
 
 void CSpriteEx::FillVertices() {
