@@ -13,19 +13,30 @@ CBaseEffect g_spriteEffect;
 
 CSpriteEx::CSpriteEx(const CSpriteEx& other) = default;
 
-void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px,
-                      float py) {
+namespace {
+
+using Quad = Corner[4];
+
+// The x and y of the rectangle's corners about the pivot (px, py).
+void RectCornersXY(Quad& q, float w, float h, float px, float py) {
+    q[0].x = -px, q[0].y = -py;
+    q[1].x = w - px, q[1].y = -py;
+    q[2].x = -px, q[2].y = h - py;
+    q[3].x = w - px, q[3].y = h - py;
+}
+
+}  // namespace
+
+void CSpriteEx::SetTextureWhite(ManagedHandle texture) {
     m_texture = texture;
     int32_t tw = 0, th = 0;
     if (texture != 0) g_textureManager.GetSize(texture, &tw, &th);
     m_textureWidth = static_cast<float>(tw);
     m_textureHeight = static_cast<float>(th);
     SetColor(0xFFFFFFFFu);
-    for (Corner& c : m_local) c.z = 0.0f;
-    SetRect(x, y, w, h, px, py);
 }
 
-void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) {
+void CSpriteEx::SetSourceRect(float x, float y, float w, float h) {
     if (m_textureWidth > 0.0f && m_textureHeight > 0.0f) {
         m_uSize = w / m_textureWidth;
         m_vSize = h / m_textureHeight;
@@ -33,10 +44,18 @@ void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) 
     } else {
         m_uSize = m_vSize = 0.0f;
     }
-    m_local[0].x = -px, m_local[0].y = -py;
-    m_local[1].x = w - px, m_local[1].y = -py;
-    m_local[2].x = -px, m_local[2].y = h - py;
-    m_local[3].x = w - px, m_local[3].y = h - py;
+}
+
+void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px,
+                      float py) {
+    SetTextureWhite(texture);
+    for (Corner& c : m_local) c.z = 0.0f;
+    SetRect(x, y, w, h, px, py);
+}
+
+void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) {
+    SetSourceRect(x, y, w, h);
+    RectCornersXY(m_local, w, h, px, py);
 }
 
 void CSpriteEx::SetSourcePosition(float x, float y) {
@@ -53,7 +72,6 @@ namespace {
 
 // The transforms on a set of four corners, shared by the working-corner
 // steps and SetupShape.
-using Quad = Corner[4];
 
 void ScaleXOf(Quad& q, float s) {
     for (Corner& c : q) c.x *= s;
@@ -105,22 +123,27 @@ void RotateOf(Quad& q, float ax, float ay, float az, float cx, float cy, float c
 
 void CSpriteEx::SetupShape(ManagedHandle texture, float x, float y, float w, float h,
                            const BaseShape& shape) {
-    Setup(texture, x, y, w, h, 0.0f, 0.0f);
+    SetTextureWhite(texture);
+    SetSourceRect(x, y, w, h);
+    // The corners are shaped in a local copy, then stored to both sets once.
+    Quad q;
+    for (Corner& c : q) c.z = 0.0f;
+    RectCornersXY(q, w, h, 0.0f, 0.0f);
     switch (shape.kind) {
         case BaseShape::kDoubled:
-            ScaleXOf(m_local, 2.0f);
-            ScaleYOf(m_local, 2.0f);
+            ScaleXOf(q, 2.0f);
+            ScaleYOf(q, 2.0f);
             break;
         case BaseShape::kScaledTurned:
-            ScaleXAboutOf(m_local, shape.scaleX, shape.pivotX);
-            ScaleYAboutOf(m_local, shape.scaleY, shape.pivotY);
-            ScaleZAboutOf(m_local, 1.0f, 0.0f);
-            RotateOf(m_local, shape.rotationX, shape.rotationY, shape.rotationZ, shape.pivotX,
+            ScaleXAboutOf(q, shape.scaleX, shape.pivotX);
+            ScaleYAboutOf(q, shape.scaleY, shape.pivotY);
+            ScaleZAboutOf(q, 1.0f, 0.0f);
+            RotateOf(q, shape.rotationX, shape.rotationY, shape.rotationZ, shape.pivotX,
                      shape.pivotY, 0.0f);
             break;
         case BaseShape::kAsIs: break;
     }
-    ResetTransform();
+    for (int i = 0; i < 4; ++i) m_local[i] = m_work[i] = q[i];
 }
 
 void CSpriteEx::ResetTransform() {

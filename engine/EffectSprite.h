@@ -67,7 +67,16 @@ public:
     Corner m_work[4] = {};
     float m_uSize = 0, m_vSize = 0;
 
+    // Nothing below overrides the colour, so the quad's own calls to it
+    // need no virtual dispatch.
+    void SetColor(uint32_t argb) final { CSpriteBase::SetColor(argb); }
+
 private:
+    // The texture, its size from the manager (0 x 0 without one) and white
+    // corners.
+    void SetTextureWhite(ManagedHandle texture);
+    // The source rectangle in texture coordinates (none without a size).
+    void SetSourceRect(float x, float y, float w, float h);
     void FillVertices();
 };
 
