@@ -27,7 +27,7 @@ void RectCornersXY(Quad& q, float w, float h, float px, float py) {
 
 }  // namespace
 
-void CSpriteEx::SetTextureWhite(ManagedHandle texture) {
+inline void CSpriteEx::SetTextureWhite(ManagedHandle texture) {
     m_texture = texture;
     int32_t tw = 0, th = 0;
     if (texture != 0) g_textureManager.GetSize(texture, &tw, &th);
@@ -36,7 +36,7 @@ void CSpriteEx::SetTextureWhite(ManagedHandle texture) {
     SetColor(0xFFFFFFFFu);
 }
 
-void CSpriteEx::SetSourceRect(float x, float y, float w, float h) {
+inline void CSpriteEx::SetSourceRect(float x, float y, float w, float h) {
     if (m_textureWidth > 0.0f && m_textureHeight > 0.0f) {
         m_uSize = w / m_textureWidth;
         m_vSize = h / m_textureHeight;
