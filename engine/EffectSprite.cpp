@@ -13,19 +13,30 @@ CBaseEffect g_spriteEffect;
 
 CSpriteEx::CSpriteEx(const CSpriteEx& other) = default;
 
-void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px,
-                      float py) {
+namespace {
+
+using Quad = Corner[4];
+
+// The x and y of the rectangle's corners about the pivot (px, py).
+void RectCornersXY(Quad& q, float w, float h, float px, float py) {
+    q[0].x = -px, q[0].y = -py;
+    q[1].x = w - px, q[1].y = -py;
+    q[2].x = -px, q[2].y = h - py;
+    q[3].x = w - px, q[3].y = h - py;
+}
+
+}  // namespace
+
+inline void CSpriteEx::SetTextureWhite(ManagedHandle texture) {
     m_texture = texture;
     int32_t tw = 0, th = 0;
     if (texture != 0) g_textureManager.GetSize(texture, &tw, &th);
     m_textureWidth = static_cast<float>(tw);
     m_textureHeight = static_cast<float>(th);
     SetColor(0xFFFFFFFFu);
-    for (Corner& c : m_local) c.z = 0.0f;
-    SetRect(x, y, w, h, px, py);
 }
 
-void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) {
+inline void CSpriteEx::SetSourceRect(float x, float y, float w, float h) {
     if (m_textureWidth > 0.0f && m_textureHeight > 0.0f) {
         m_uSize = w / m_textureWidth;
         m_vSize = h / m_textureHeight;
@@ -33,10 +44,18 @@ void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) 
     } else {
         m_uSize = m_vSize = 0.0f;
     }
-    m_local[0].x = -px, m_local[0].y = -py;
-    m_local[1].x = w - px, m_local[1].y = -py;
-    m_local[2].x = -px, m_local[2].y = h - py;
-    m_local[3].x = w - px, m_local[3].y = h - py;
+}
+
+void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px,
+                      float py) {
+    SetTextureWhite(texture);
+    for (Corner& c : m_local) c.z = 0.0f;
+    SetRect(x, y, w, h, px, py);
+}
+
+void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) {
+    SetSourceRect(x, y, w, h);
+    RectCornersXY(m_local, w, h, px, py);
 }
 
 void CSpriteEx::SetSourcePosition(float x, float y) {
@@ -47,6 +66,84 @@ void CSpriteEx::SetSourcePosition(float x, float y) {
     m_vertices[1].u = u1, m_vertices[1].v = v0;
     m_vertices[2].u = u0, m_vertices[2].v = v1;
     m_vertices[3].u = u1, m_vertices[3].v = v1;
+}
+
+namespace {
+
+// The transforms on a set of four corners, shared by the working-corner
+// steps and SetupShape.
+
+void ScaleXOf(Quad& q, float s) {
+    for (Corner& c : q) c.x *= s;
+}
+void ScaleYOf(Quad& q, float s) {
+    for (Corner& c : q) c.y *= s;
+}
+void ScaleZOf(Quad& q, float s) {
+    for (Corner& c : q) c.z *= s;
+}
+void ScaleXAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.x = centre + (c.x - centre) * s;
+}
+void ScaleYAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.y = centre + (c.y - centre) * s;
+}
+void ScaleZAboutOf(Quad& q, float s, float centre) {
+    for (Corner& c : q) c.z = centre + (c.z - centre) * s;
+}
+
+void RotateOf(Quad& q, float ax, float ay, float az, float cx, float cy, float cz) {
+    if (az != 0.0f) {
+        float c = CosDeg(az), s = SinDeg(az);
+        for (Corner& p : q) {
+            float dx = p.x - cx, dy = p.y - cy;
+            p.x = cx + dx * c - dy * s;
+            p.y = cy + dx * s + dy * c;
+        }
+    }
+    if (ay != 0.0f) {
+        float c = CosDeg(ay), s = SinDeg(ay);
+        for (Corner& p : q) {
+            float dx = p.x - cx, dz = p.z - cz;
+            p.x = cx + dx * c + dz * s;
+            p.z = cz - dx * s + dz * c;
+        }
+    }
+    if (ax != 0.0f) {
+        float c = CosDeg(ax), s = SinDeg(ax);
+        for (Corner& p : q) {
+            float dy = p.y - cy, dz = p.z - cz;
+            p.y = cy + dy * c + dz * s;
+            p.z = cz - dy * s + dz * c;
+        }
+    }
+}
+
+}  // namespace
+
+void CSpriteEx::SetupShape(ManagedHandle texture, float x, float y, float w, float h,
+                           const BaseShape& shape) {
+    SetTextureWhite(texture);
+    SetSourceRect(x, y, w, h);
+    // The corners are shaped in a local copy, then stored to both sets once.
+    Quad q;
+    for (Corner& c : q) c.z = 0.0f;
+    RectCornersXY(q, w, h, 0.0f, 0.0f);
+    switch (shape.kind) {
+        case BaseShape::kDoubled:
+            ScaleXOf(q, 2.0f);
+            ScaleYOf(q, 2.0f);
+            break;
+        case BaseShape::kScaledTurned:
+            ScaleXAboutOf(q, shape.scaleX, shape.pivotX);
+            ScaleYAboutOf(q, shape.scaleY, shape.pivotY);
+            ScaleZAboutOf(q, 1.0f, 0.0f);
+            RotateOf(q, shape.rotationX, shape.rotationY, shape.rotationZ, shape.pivotX,
+                     shape.pivotY, 0.0f);
+            break;
+        case BaseShape::kAsIs: break;
+    }
+    for (int i = 0; i < 4; ++i) m_local[i] = m_work[i] = q[i];
 }
 
 void CSpriteEx::ResetTransform() {
@@ -65,56 +162,21 @@ void CSpriteEx::Translate(float dx, float dy, float dz) {
     }
 }
 
-void CSpriteEx::ScaleX(float s) {
-    for (Corner& c : m_work) c.x *= s;
-}
-void CSpriteEx::ScaleY(float s) {
-    for (Corner& c : m_work) c.y *= s;
-}
-void CSpriteEx::ScaleZ(float s) {
-    for (Corner& c : m_work) c.z *= s;
-}
-void CSpriteEx::ScaleXAbout(float s, float centre) {
-    for (Corner& c : m_work) c.x = centre + (c.x - centre) * s;
-}
-void CSpriteEx::ScaleYAbout(float s, float centre) {
-    for (Corner& c : m_work) c.y = centre + (c.y - centre) * s;
-}
-void CSpriteEx::ScaleZAbout(float s, float centre) {
-    for (Corner& c : m_work) c.z = centre + (c.z - centre) * s;
-}
+void CSpriteEx::ScaleX(float s) { ScaleXOf(m_work, s); }
+void CSpriteEx::ScaleY(float s) { ScaleYOf(m_work, s); }
+void CSpriteEx::ScaleZ(float s) { ScaleZOf(m_work, s); }
+void CSpriteEx::ScaleXAbout(float s, float centre) { ScaleXAboutOf(m_work, s, centre); }
+void CSpriteEx::ScaleYAbout(float s, float centre) { ScaleYAboutOf(m_work, s, centre); }
+void CSpriteEx::ScaleZAbout(float s, float centre) { ScaleZAboutOf(m_work, s, centre); }
 
 void CSpriteEx::ScaleAbout(float sx, float sy, float sz, float cx, float cy, float cz) {
-    ScaleXAbout(sx, cx);
-    ScaleYAbout(sy, cy);
-    ScaleZAbout(sz, cz);
+    ScaleXAboutOf(m_work, sx, cx);
+    ScaleYAboutOf(m_work, sy, cy);
+    ScaleZAboutOf(m_work, sz, cz);
 }
 
 void CSpriteEx::Rotate(float ax, float ay, float az, float cx, float cy, float cz) {
-    if (az != 0.0f) {
-        float c = CosDeg(az), s = SinDeg(az);
-        for (Corner& p : m_work) {
-            float dx = p.x - cx, dy = p.y - cy;
-            p.x = cx + dx * c - dy * s;
-            p.y = cy + dx * s + dy * c;
-        }
-    }
-    if (ay != 0.0f) {
-        float c = CosDeg(ay), s = SinDeg(ay);
-        for (Corner& p : m_work) {
-            float dx = p.x - cx, dz = p.z - cz;
-            p.x = cx + dx * c + dz * s;
-            p.z = cz - dx * s + dz * c;
-        }
-    }
-    if (ax != 0.0f) {
-        float c = CosDeg(ax), s = SinDeg(ax);
-        for (Corner& p : m_work) {
-            float dy = p.y - cy, dz = p.z - cz;
-            p.y = cy + dy * c + dz * s;
-            p.z = cz - dy * s + dz * c;
-        }
-    }
+    RotateOf(m_work, ax, ay, az, cx, cy, cz);
 }
 
 void CSpriteEx::FillVertices() {

@@ -28,6 +28,21 @@ public:
     // Texture size from the manager (0 x 0 without a texture), white
     // corners, local z 0, then SetRect.
     void Setup(ManagedHandle texture, float x, float y, float w, float h, float px, float py);
+    // A picture's base shape: Setup with the pivot at the top-left, then the
+    // shape's steps baked into the local corners; the working corners come
+    // out equal to them. The same arithmetic as Setup, ResetTransform, the
+    // steps and BakeTransform, without the round trip through the working
+    // corners (a frame change does this for every animated object).
+    struct BaseShape {
+        enum Kind : uint8_t { kAsIs, kDoubled, kScaledTurned } kind = kAsIs;
+        // kScaledTurned: ScaleAbout (scaleX, scaleY, 1) about (pivotX,
+        // pivotY, 0), then Rotate by the angles about the same point.
+        float scaleX = 1.0f, scaleY = 1.0f;
+        float rotationX = 0.0f, rotationY = 0.0f, rotationZ = 0.0f;
+        float pivotX = 0.0f, pivotY = 0.0f;
+    };
+    void SetupShape(ManagedHandle texture, float x, float y, float w, float h,
+                    const BaseShape& shape);
     // Source rectangle (x, y, w, h) in pixels and pivot (px, py).
     void SetRect(float x, float y, float w, float h, float px, float py);
     // Moves the source rectangle keeping its size.
@@ -52,7 +67,16 @@ public:
     Corner m_work[4] = {};
     float m_uSize = 0, m_vSize = 0;
 
+    // Nothing below overrides the colour, so the quad's own calls to it
+    // need no virtual dispatch.
+    void SetColor(uint32_t argb) final { CSpriteBase::SetColor(argb); }
+
 private:
+    // The texture, its size from the manager (0 x 0 without one) and white
+    // corners.
+    void SetTextureWhite(ManagedHandle texture);
+    // The source rectangle in texture coordinates (none without a size).
+    void SetSourceRect(float x, float y, float w, float h);
     void FillVertices();
 };
 

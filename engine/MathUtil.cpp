@@ -109,11 +109,18 @@ uint64_t RandomStateDigest() {
 uint32_t RandomUInt32() {
     if (g_random.index >= 624) {
         if (g_random.index == 625) SeedRandom(5489);
+        // The refill in three runs, so no index needs wrapping: the words
+        // before 227 mix with one 397 ahead, the rest with one 227 behind
+        // (already refilled), and the last with the refilled first word.
         uint32_t* mt = g_random.state;
-        for (int i = 0; i < 624; ++i) {
-            uint32_t y = (mt[i] & 0x80000000u) | (mt[(i + 1) % 624] & 0x7FFFFFFFu);
-            mt[i] = mt[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
-        }
+        auto twist = [](uint32_t upper, uint32_t lower, uint32_t far) {
+            const uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
+            return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+        };
+        int i = 0;
+        for (; i < 624 - 397; ++i) mt[i] = twist(mt[i], mt[i + 1], mt[i + 397]);
+        for (; i < 623; ++i) mt[i] = twist(mt[i], mt[i + 1], mt[i - (624 - 397)]);
+        mt[623] = twist(mt[623], mt[0], mt[396]);
         g_random.index = 0;
     }
     uint32_t y = g_random.state[g_random.index++];

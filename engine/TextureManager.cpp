@@ -48,6 +48,7 @@ ManagedHandle TextureManager::LoadFromFile(const char* fileName, int32_t* width,
         if (height) *height = 0;
         return 0;
     }
+    RecordSize(handle, texture);
     *slot = texture;  // slots never move
     if (width) *width = w;
     if (height) *height = h;
@@ -67,6 +68,7 @@ ManagedHandle TextureManager::CreateFromText(const char* text, TextRenderer* ren
         m_textures.Free(handle);
         return 0;
     }
+    RecordSize(handle, texture);
     *slot = texture;
     return handle;
 }
@@ -85,6 +87,7 @@ bool TextureManager::Release(ManagedHandle handle) {
         if (device) device->SetTexture(stage, nullptr);
         m_bound[stage] = 0;
     }
+    DropSize(handle);
     *m_textures.Get(handle) = nullptr;
     m_textures.Free(handle);
     texture->Release();
@@ -105,16 +108,36 @@ void TextureManager::Bind(ManagedHandle handle, uint32_t stage) {
     m_bound[stage] = 0;
 }
 
+void TextureManager::RecordSize(ManagedHandle handle, gfx::Texture* texture) {
+    HeldSize held{handle, 256, 256};
+    gfx::SurfaceDesc desc;
+    if (texture->GetLevelDesc(0, &desc) == gfx::Result::Ok) {
+        held.width = static_cast<int32_t>(desc.width);
+        held.height = static_cast<int32_t>(desc.height);
+    }
+    const uint32_t slot = handle_detail::SlotOf(handle);
+    m_sizeLock.Enter();
+    ScopedLock lock(&m_sizeLock);
+    if (slot >= m_sizes.size()) m_sizes.resize(slot + 1);
+    m_sizes[slot] = held;
+}
+
+void TextureManager::DropSize(ManagedHandle handle) {
+    const uint32_t slot = handle_detail::SlotOf(handle);
+    m_sizeLock.Enter();
+    ScopedLock lock(&m_sizeLock);
+    if (slot < m_sizes.size() && m_sizes[slot].handle == handle) m_sizes[slot] = HeldSize{};
+}
+
 void TextureManager::GetSize(ManagedHandle handle, int32_t* width, int32_t* height) {
     int32_t w = 256, h = 256;
     if (handle != 0) {
-        g_deviceLock.Enter();
-        ScopedLock lock(&g_deviceLock);
-        gfx::Texture* texture = Get(handle);
-        gfx::SurfaceDesc desc;
-        if (texture && texture->GetLevelDesc(0, &desc) == gfx::Result::Ok) {
-            w = static_cast<int32_t>(desc.width);
-            h = static_cast<int32_t>(desc.height);
+        const uint32_t slot = handle_detail::SlotOf(handle);
+        m_sizeLock.Enter();
+        ScopedLock lock(&m_sizeLock);
+        if (slot < m_sizes.size() && m_sizes[slot].handle == handle) {
+            w = m_sizes[slot].width;
+            h = m_sizes[slot].height;
         }
     }
     if (width) *width = w;

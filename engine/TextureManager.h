@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/CriticalSection.h"
 #include "engine/HandleManager.h"
 #include "platform/Gfx.h"
 
@@ -29,6 +31,8 @@ public:
     // table no longer holds unbinds as 0 does.
     void Bind(ManagedHandle handle, uint32_t stage);
     // The texture's real size; 256 x 256 for 0 or a handle no longer held.
+    // Any thread, without the device lock (a frame change asks it while the
+    // drawing thread may hold that lock through a present).
     void GetSize(ManagedHandle handle, int32_t* width, int32_t* height);
     // After a device reset every stage is empty.
     void ClearBindCache();
@@ -36,7 +40,20 @@ public:
     platform::gfx::Texture* Get(ManagedHandle handle);
 
 private:
+    // The size of each held texture by slot, with the handle it belongs to:
+    // recorded before the texture enters the table, dropped before it
+    // leaves. A texture's size never changes, and a slot reused by a new
+    // texture carries the new handle, so an old handle finds no size.
+    struct HeldSize {
+        ManagedHandle handle = 0;
+        int32_t width = 0, height = 0;
+    };
+    void RecordSize(ManagedHandle handle, platform::gfx::Texture* texture);
+    void DropSize(ManagedHandle handle);
+
     CHandleManager<platform::gfx::Texture*> m_textures;
+    CCriticalSection m_sizeLock;
+    std::vector<HeldSize> m_sizes;
     ManagedHandle m_bound[kStages] = {};
 };
 

@@ -79,18 +79,21 @@ ManagedHandle AnimationObject::TextureOf(const FrameData& frame) const {
 void AnimationObject::ApplyFrameToSprite() {
     if (!currentFrame) return;
     const FrameData& f = *currentFrame;
-    sprite.Setup(TextureOf(f), f.sourceX, f.sourceY, f.sourceWidth, f.sourceHeight, 0.0f, 0.0f);
-    sprite.ResetTransform();
-    if (f.renderType == kRenderHalfSize) {
-        sprite.ScaleX(2.0f);
-        sprite.ScaleY(2.0f);
-    } else if (f.renderType == kRenderBlended && f.blend) {
-        const float px = f.pivotX, py = f.pivotY;
-        sprite.ScaleAbout(f.blend->scaleX, f.blend->scaleY, 1.0f, px, py, 0.0f);
-        sprite.Rotate(f.blend->rotationX, f.blend->rotationY, f.blend->rotationZ, px, py, 0.0f);
-    }
     // The frame's own scaling and rotation become the base shape.
-    sprite.BakeTransform();
+    CSpriteEx::BaseShape shape;
+    if (f.renderType == kRenderHalfSize) {
+        shape.kind = CSpriteEx::BaseShape::kDoubled;
+    } else if (f.renderType == kRenderBlended && f.blend) {
+        shape.kind = CSpriteEx::BaseShape::kScaledTurned;
+        shape.scaleX = f.blend->scaleX;
+        shape.scaleY = f.blend->scaleY;
+        shape.rotationX = f.blend->rotationX;
+        shape.rotationY = f.blend->rotationY;
+        shape.rotationZ = f.blend->rotationZ;
+        shape.pivotX = f.pivotX;
+        shape.pivotY = f.pivotY;
+    }
+    sprite.SetupShape(TextureOf(f), f.sourceX, f.sourceY, f.sourceWidth, f.sourceHeight, shape);
 }
 
 void AnimationObject::SetMaskFromFrame(const FrameData& f) {

@@ -21,12 +21,17 @@ enum : uint32_t {
 // The colour with n taken from each byte of the mask; a byte stops at 0
 // rather than wrapping to white.
 inline uint32_t DropColourBytes(uint32_t color, uint32_t byteMask, int32_t n) {
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (!(byteMask & (0xFFu << shift))) continue;
+    // Written out byte by byte: with constant shifts each byte is a few
+    // instructions (a fade runs this for most effects on every update).
+    auto drop = [&](int shift) {
+        if (!(byteMask & (0xFFu << shift))) return;
         int32_t value = static_cast<int32_t>((color >> shift) & 0xFFu) - n;
         if (value < 0) value = 0;
         color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(value) << shift;
-    }
+    };
+    drop(0);
+    drop(8);
+    drop(16);
     return color;
 }
 

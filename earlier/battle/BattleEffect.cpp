@@ -1,5 +1,7 @@
 #include "earlier/battle/BattleEffect.h"
 
+#include <array>
+
 #include "common/battle/Environment.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/Character.h"
@@ -98,35 +100,76 @@ void EffectObject::FirstUpdate(int32_t id) {
     }
 }
 
-bool EffectObject::HasUpdateRule(int32_t id) {
+namespace {
+
+// Which update rule an id runs; ids without one are never touched by Update.
+// The range tests run once, at compile time, into a table indexed by id.
+enum class UpdateRule : uint8_t {
+    kNone,
+    kSpark,
+    kBurst,
+    kSign,
+    kSparkChild,
+    kDebris,
+    kOrb,
+    kAdvance
+};
+
+constexpr int32_t kLastRuleId = 300;
+
+constexpr bool HasRule(int32_t id) {
     return IdIn(id, 1, 16) || id == 38 || IdIn(id, 50, 54) || IdIn(id, 58, 71) ||
            IdIn(id, 100, 106) || id == 112 || id == 113 || id == 115 || IdIn(id, 123, 129) ||
            IdIn(id, 131, 137) || IdIn(id, 140, 142) || IdIn(id, 150, 155) || IdIn(id, 160, 165) ||
-           IdIn(id, 200, 202) || id == 300;
+           IdIn(id, 200, 202) || id == kLastRuleId;
 }
+
+constexpr UpdateRule RuleFor(int32_t id) {
+    if (!HasRule(id)) return UpdateRule::kNone;
+    if (IdIn(id, 1, 16) || id == 38 || IdIn(id, 50, 52)) return UpdateRule::kSpark;
+    if (IdIn(id, 53, 71) || IdIn(id, 100, 106) || id == 113) return UpdateRule::kBurst;
+    if (id == 112 || id == 137 || id == 115 || IdIn(id, 131, 134) || id == 136)
+        return UpdateRule::kSign;
+    if (IdIn(id, 123, 129) || id == 135 || IdIn(id, 140, 142) || IdIn(id, 150, 155))
+        return UpdateRule::kSparkChild;
+    if (IdIn(id, 160, 165)) return UpdateRule::kDebris;
+    if (IdIn(id, 200, 202)) return UpdateRule::kOrb;
+    return UpdateRule::kAdvance;  // 300
+}
+
+constexpr auto kUpdateRules = [] {
+    std::array<UpdateRule, kLastRuleId + 1> rules{};
+    for (int32_t id = 0; id <= kLastRuleId; ++id) rules[static_cast<size_t>(id)] = RuleFor(id);
+    return rules;
+}();
+
+UpdateRule UpdateRuleOf(int32_t id) {
+    return IdIn(id, 0, kLastRuleId) ? kUpdateRules[static_cast<size_t>(id)] : UpdateRule::kNone;
+}
+
+}  // namespace
 
 void EffectObject::Update() {
     const int32_t id = actionId;
-    if (!HasUpdateRule(id)) return;
+    const UpdateRule rule = UpdateRuleOf(id);
+    if (rule == UpdateRule::kNone) return;
     if (actionTicks == 0) FirstUpdate(id);
 
     bool noAdvance = false;
-    if (IdIn(id, 1, 16) || id == 38 || IdIn(id, 50, 52)) {
-        if (id == 7 || id == 8) GrowUniform(0.1f);
-    } else if (IdIn(id, 53, 71) || IdIn(id, 100, 106) || id == 113) {
-        noAdvance = UpdateBurst(id);
-    } else if (id == 112 || id == 137 || id == 115 || IdIn(id, 131, 134) || id == 136) {
-        noAdvance = UpdateSign(id);
-    } else if (IdIn(id, 123, 129) || id == 135 || IdIn(id, 140, 142) || IdIn(id, 150, 155)) {
-        noAdvance = UpdateSparkChild(id);
-    } else if (IdIn(id, 160, 165)) {
-        noAdvance = UpdateDebris(id);
-    } else if (IdIn(id, 200, 202)) {
-        noAdvance = UpdateOrb(id);
-    } else if (id == 300) {
-        // Advances only; the end of its sequence does not end it.
-        AdvanceFrame();
-        return;
+    switch (rule) {
+        case UpdateRule::kSpark:
+            if (id == 7 || id == 8) GrowUniform(0.1f);
+            break;
+        case UpdateRule::kBurst: noAdvance = UpdateBurst(id); break;
+        case UpdateRule::kSign: noAdvance = UpdateSign(id); break;
+        case UpdateRule::kSparkChild: noAdvance = UpdateSparkChild(id); break;
+        case UpdateRule::kDebris: noAdvance = UpdateDebris(id); break;
+        case UpdateRule::kOrb: noAdvance = UpdateOrb(id); break;
+        case UpdateRule::kAdvance:
+            // Advances only; the end of its sequence does not end it.
+            AdvanceFrame();
+            return;
+        case UpdateRule::kNone: return;
     }
     if (!noAdvance) Advance();
 }

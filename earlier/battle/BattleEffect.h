@@ -26,8 +26,6 @@ private:
 
     // R (n): RandomInt (n).
     static float R(uint32_t n);
-    // Ids that have an update rule; the others are never touched by Update.
-    static bool HasUpdateRule(int32_t id);
 
     // Alpha falls by step unless it is below `below`, which ends the effect
     // instead; the colour bytes in `colourMask` fall with it. True: ended.

@@ -10,7 +10,7 @@ namespace dorna {
 // The weather id that stands for no weather in the effects' rules.
 constexpr int32_t kWeatherIdNone = 16;
 
-inline bool IdIn(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+constexpr bool IdIn(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 // A wave value as an alpha byte, truncated; outside the byte it saturates.
 inline uint8_t AlphaFromWave(float value) {

@@ -230,7 +230,8 @@ TEST_F(DornaBattleEffect, FadesEndBelowTheirThreshold) {
 
 // Ids without a rule are never touched: no advance, no end, no draw.
 TEST_F(DornaBattleEffect, IdsWithoutARuleDoNothing) {
-    for (int32_t id : {20, 55, 57, 130, 138, 139, 301, 305, 310}) {
+    // 0, -1 and 999 lie at and past the ends of the table of rules.
+    for (int32_t id : {0, -1, 20, 55, 57, 130, 138, 139, 301, 305, 310, 999}) {
         manager.Clear();
         dorna::EffectObject* e = Create(id);
         const uint64_t before = RandomStateDigest();

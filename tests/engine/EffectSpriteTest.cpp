@@ -3,7 +3,9 @@
 // read back from the screen, and the effect's part in device resets.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstring>
+#include <string>
 
 #include "engine/EffectSprite.h"
 #include "engine/Package.h"
@@ -83,6 +85,63 @@ TEST(SpriteEx, TransformsActOnTheWorkingCorners) {
     s.BakeTransform();
     s.ResetTransform();
     ExpectCorner(s.m_work[3], s.m_local[3].x, s.m_local[3].y, s.m_local[3].z);
+}
+
+// SetupShape against the steps it stands for, bit for bit (signs of zero
+// included), under both rounding modes the game computes in.
+TEST(SpriteEx, SetupShapeMatchesTheStepsItReplaces) {
+    using Shape = CSpriteEx::BaseShape;
+    const Shape cases[] = {
+        {Shape::kAsIs},
+        {Shape::kDoubled},
+        {Shape::kScaledTurned, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {Shape::kScaledTurned, 1.3f, 0.7f, 0.0f, 0.0f, 33.3f, 31.0f, 47.0f},
+        {Shape::kScaledTurned, -0.45f, 2.2f, 80.0f, -70.0f, 359.9f, -12.0f, 5.0f},
+        {Shape::kScaledTurned, 0.0f, 0.1f, 15.0f, 0.0f, 0.0f, 64.0f, -64.0f},
+    };
+    const struct { float x, y, w, h; } rects[] = {{0, 0, 0, 0}, {16, 32, 63, 47}, {250, 3, 1, 255}};
+    const int savedRounding = std::fegetround();
+    for (int rounding : {FE_UPWARD, FE_TONEAREST}) {
+        std::fesetround(rounding);
+        for (const Shape& shape : cases) {
+            for (const auto& r : rects) {
+                CSpriteEx expected;
+                expected.Setup(0, r.x, r.y, r.w, r.h, 0.0f, 0.0f);
+                expected.ResetTransform();
+                if (shape.kind == Shape::kDoubled) {
+                    expected.ScaleX(2.0f);
+                    expected.ScaleY(2.0f);
+                } else if (shape.kind == Shape::kScaledTurned) {
+                    expected.ScaleAbout(shape.scaleX, shape.scaleY, 1.0f, shape.pivotX,
+                                        shape.pivotY, 0.0f);
+                    expected.Rotate(shape.rotationX, shape.rotationY, shape.rotationZ, shape.pivotX,
+                                    shape.pivotY, 0.0f);
+                }
+                expected.BakeTransform();
+
+                CSpriteEx actual;
+                for (Corner& c : actual.m_work) c = {9.0f, 9.0f, 9.0f};  // a previous frame's
+                actual.SetupShape(0, r.x, r.y, r.w, r.h, shape);
+                const std::string where = "kind " + std::to_string(shape.kind) + " scale " +
+                                          std::to_string(shape.scaleX) + " rect " +
+                                          std::to_string(r.w) + " rounding " +
+                                          std::to_string(rounding);
+                EXPECT_EQ(std::memcmp(actual.m_local, expected.m_local, sizeof actual.m_local), 0)
+                    << where;
+                EXPECT_EQ(std::memcmp(actual.m_work, expected.m_work, sizeof actual.m_work), 0)
+                    << where;
+                EXPECT_EQ(
+                    std::memcmp(actual.m_vertices, expected.m_vertices, sizeof actual.m_vertices),
+                    0)
+                    << where;
+            }
+        }
+    }
+    std::fesetround(savedRounding);
+    // The table is not vacuous: a turned shape moves the corners off the rectangle.
+    CSpriteEx turned;
+    turned.SetupShape(0, 0, 0, 10, 10, cases[3]);
+    EXPECT_NE(turned.m_local[3].x, 10.0f);
 }
 
 class EffectSpriteTest : public fixtures::DrawingTest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -222,6 +223,40 @@ TEST_F(TextureManagerTest, ReleaseClearsEveryStageHoldingTheTexture) {
     g_textureManager.Bind(a, 1);
     EXPECT_EQ(log.Of(gfx::DeviceCall::kTexture),
               (std::vector<gfx::DeviceCall>{{gfx::DeviceCall::kTexture, 1, 0, 0}}));
+}
+
+// The size is kept with the handle it belongs to: a slot reused by a new
+// texture does not answer for the old handle, and asking does not wait for
+// the device lock another thread holds.
+TEST_F(TextureManagerTest, SizeBelongsToTheHandleAndIsReadWithoutTheDeviceLock) {
+    fixtures::WritePicture24("small.bmp", 3, 2, std::vector<uint32_t>(3 * 2, 0xFFFFFFFF));
+    fixtures::WritePicture24("large.bmp", 5, 4, std::vector<uint32_t>(5 * 4, 0xFFFFFFFF));
+    int32_t w = 0, h = 0;
+    ManagedHandle first = g_textureManager.LoadFromFile("small.bmp", &w, &h);
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(g_textureManager.Release(first));
+    ManagedHandle second = g_textureManager.LoadFromFile("large.bmp", &w, &h);
+    ASSERT_NE(second, 0u);
+    ASSERT_EQ(handle_detail::SlotOf(first), handle_detail::SlotOf(second));
+    int32_t tw = 0, th = 0;
+    g_textureManager.GetSize(first, &tw, &th);
+    EXPECT_EQ(tw, 256);
+    EXPECT_EQ(th, 256);
+
+    fixtures::DeviceLockHeldElsewhere lock;
+    std::atomic<bool> answered{false};
+    std::thread asker([&] {
+        g_textureManager.GetSize(second, &tw, &th);
+        answered = true;
+    });
+    for (int i = 0; i < 2000 && !answered; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(answered);
+    lock.Release();
+    asker.join();
+    EXPECT_EQ(tw, 5);
+    EXPECT_EQ(th, 4);
+    EXPECT_TRUE(g_textureManager.Release(second));
 }
 
 TEST_F(TextureManagerTest, EightBitColoursComeFromThePaletteAtCreation) {

@@ -266,17 +266,10 @@ TEST(ScreenOverlay, DrawsTheFadeColourScaledByTheValue) {
     }
 
     // Another thread holds the device: nothing is drawn this turn.
-    std::atomic<bool> held{false}, release{false};
-    std::thread holder([&] {
-        g_deviceLock.Enter();
-        held = true;
-        while (!release) std::this_thread::yield();
-        g_deviceLock.Leave();
-    });
-    while (!held) std::this_thread::yield();
-    EXPECT_FALSE(DrawScreenOverlay());
-    release = true;
-    holder.join();
+    {
+        fixtures::DeviceLockHeldElsewhere lock;
+        EXPECT_FALSE(DrawScreenOverlay());
+    }
 
     StartScreenFadeIn(0, 0);  // clear: only the menus, which draw nothing yet
     EXPECT_TRUE(DrawScreenOverlay());
