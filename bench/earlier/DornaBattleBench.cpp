@@ -136,6 +136,12 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
     fs::current_path(previous);
 }
 BENCHMARK(BM_DornaBattleUpdateWithCrowd)->Unit(benchmark::kMicrosecond);
+// The same run at a fixed length, so that runs of two builds under an
+// instruction counter weigh the same updates.
+BENCHMARK(BM_DornaBattleUpdateWithCrowd)
+    ->Name("BM_DornaBattleUpdateWithCrowdFixed")
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
