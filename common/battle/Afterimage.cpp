@@ -17,17 +17,6 @@ Vec2 Vec2Normalize(Vec2 v) {
     return {v.x / length, v.y / length};
 }
 
-Vec2 Vec2Hermite(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, float s) {
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    const float h1 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-    const float h2 = s3 - 2.0f * s2 + s;
-    const float h3 = -2.0f * s3 + 3.0f * s2;
-    const float h4 = s3 - s2;
-    return {h1 * a.x + h2 * ta.x + h3 * b.x + h4 * tb.x,
-            h1 * a.y + h2 * ta.y + h3 * b.y + h4 * tb.y};
-}
-
 // ---- AfterimageTrail ------------------------------------------------------------
 
 void AfterimageTrail::AddImage(const CEffectSprite& sprite, uint8_t mode) {
