@@ -82,8 +82,15 @@ void RibbonTrail::Setup(AnimationObject* trailOwner, const FrameData& frame, flo
     vExtent = th > 0 ? static_cast<float>(frame.sourceHeight) / static_cast<float>(th) : 0.0f;
 
     const size_t count = 2u * static_cast<size_t>(maxPoints) * static_cast<size_t>(samples) + 2u;
-    vertices.assign(count, SpriteVertex{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f});
-    for (size_t i = 1; i < count; i += 2) vertices[i].u = uExtent;
+    // One pass over the (even) count: the left edge at u = 0, the right at uExtent.
+    vertices.resize(count);
+    const SpriteVertex left{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f};
+    SpriteVertex right = left;
+    right.u = uExtent;
+    for (size_t i = 0; i < count; i += 2) {
+        vertices[i] = left;
+        vertices[i + 1] = right;
+    }
     recording = 1;
     dropCount = 0;
 }
