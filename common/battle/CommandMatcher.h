@@ -24,43 +24,66 @@ inline int32_t AnyButtonResult(uint16_t word) {
     return 4;
 }
 
-// Scans the words from first to last, oldest first, for the codes in order.
-// 0 when not found; else 1, or for a final any-button step the button (1..4)
-// that completed it. A wrong direction restarts the match only when a
-// button was pressed with it; a final button may share the word of the last
-// direction.
+// One word (its low byte) of a match in progress at code p, oldest word
+// first: advances p, and once the codes are complete gives 1, or for a
+// final any-button step the button (1..4) that completed it; else 0. A wrong
+// direction restarts the match only when a button was pressed with it; a
+// final button may share the word of the last direction.
+inline int32_t MatchCommandStep(std::span<const uint8_t> codes, size_t& p, uint16_t w) {
+    const size_t n = codes.size();
+    const uint8_t code = codes[p];
+    if (code == kCommandCodeAnyDown) {
+        if (w & 0x8) ++p;
+    } else if (code < 0x10) {
+        if ((w & 0xF) == code) {
+            ++p;
+            if (p + 1 == n && codes[p] >= 0x10) {
+                if (codes[p] == kCommandCodeAnyButton) {
+                    if (w & 0xF0) return AnyButtonResult(w);
+                } else if ((w & 0xF0) == codes[p]) {
+                    return 1;
+                }
+            }
+        } else if (w & 0xF0) {
+            p = 0;
+        }
+    } else if (code == kCommandCodeAnyButton) {
+        if (w & 0xF0) {
+            ++p;
+            if (p == n) return AnyButtonResult(w);
+        }
+    } else if ((w & 0xF0) == code) {
+        ++p;
+    }
+    return p >= n ? 1 : 0;
+}
+
+// Scans the words from first to last for the codes in order: 0 when not
+// found, else the completing step's result.
 template <class It>
 int32_t MatchCommandRange(std::span<const uint8_t> codes, It first, It last) {
-    const size_t n = codes.size();
-    if (n == 0) return 0;
+    if (codes.empty()) return 0;
     size_t p = 0;
-    for (; first != last; ++first) {
-        const uint16_t w = static_cast<uint16_t>(*first & 0xFF);
-        const uint8_t code = codes[p];
-        if (code == kCommandCodeAnyDown) {
-            if (w & 0x8) ++p;
-        } else if (code < 0x10) {
-            if ((w & 0xF) == code) {
-                ++p;
-                if (p + 1 == n && codes[p] >= 0x10) {
-                    if (codes[p] == kCommandCodeAnyButton) {
-                        if (w & 0xF0) return AnyButtonResult(w);
-                    } else if ((w & 0xF0) == codes[p]) {
-                        return 1;
-                    }
-                }
-            } else if (w & 0xF0) {
-                p = 0;
-            }
-        } else if (code == kCommandCodeAnyButton) {
-            if (w & 0xF0) {
-                ++p;
-                if (p == n) return AnyButtonResult(w);
-            }
-        } else if ((w & 0xF0) == code) {
-            ++p;
-        }
-        if (p >= n) return 1;
+    for (; first != last; ++first)
+        if (const int32_t r = MatchCommandStep(codes, p, static_cast<uint16_t>(*first & 0xFF)))
+            return r;
+    return 0;
+}
+
+// The same over words[first, last) already cut to their low byte, where
+// runEnd[k] is one past the run of words equal to words[k]: a word that
+// leaves the match where it was leaves it there for the rest of its run,
+// so the scan jumps to the run's end. Held directions and long neutral
+// stretches make most of a history such runs.
+template <class Word>
+int32_t MatchCommandRuns(std::span<const uint8_t> codes, const Word* words, const uint8_t* runEnd,
+                         size_t first, size_t last) {
+    if (codes.empty()) return 0;
+    size_t p = 0;
+    for (size_t k = first; k < last;) {
+        const size_t before = p;
+        if (const int32_t r = MatchCommandStep(codes, p, static_cast<uint16_t>(words[k]))) return r;
+        k = p == before ? std::min<size_t>(runEnd[k], last) : k + 1;
     }
     return 0;
 }
@@ -161,13 +184,16 @@ void RecognizeMotionCommands(const CompiledMotionTable<N>& table, bool facingRig
     commandBits = 0;
     buttonCommandBits = 0;
     // The newest words copied out once, as every row scans a tail of them.
-    uint8_t words[kMaxMotionWindow];
+    typename History::value_type words[kMaxMotionWindow];
+    uint8_t runEnd[kMaxMotionWindow];
     const size_t count = std::min(table.widest, static_cast<size_t>(history.size()));
+    std::copy(history.end() - static_cast<std::ptrdiff_t>(count), history.end(), words);
     size_t buttonEnd = 0;  // one past the newest word with a button pressed
-    auto it = history.end() - static_cast<std::ptrdiff_t>(count);
-    for (size_t k = 0; k < count; ++k, ++it) {
-        words[k] = static_cast<uint8_t>(*it & 0xFF);
-        if (words[k] & 0xF0) buttonEnd = k + 1;
+    for (size_t k = count; k-- > 0;) {
+        words[k] &= 0xFF;
+        const bool sameAsNext = k + 1 < count && words[k + 1] == words[k];
+        runEnd[k] = sameAsNext ? runEnd[k + 1] : static_cast<uint8_t>(k + 1);
+        if (buttonEnd == 0 && (words[k] & 0xF0)) buttonEnd = k + 1;
     }
     for (const CompiledMotionCommand& c : table.rows) {
         if (c.length == 0) continue;
@@ -177,7 +203,7 @@ void RecognizeMotionCommands(const CompiledMotionTable<N>& table, bool facingRig
         // button pressed, so the words after the newest such word cannot
         // change its result.
         const size_t last = codes.back() >= 0x10 ? std::max(first, buttonEnd) : count;
-        const int32_t button = MatchCommandRange(codes, words + first, words + last);
+        const int32_t button = MatchCommandRuns(codes, words, runEnd, first, last);
         if (button == 0) continue;
         if (!c.perButton)
             commandBits |= c.bits;

@@ -73,9 +73,9 @@ void RecognizeRowByRow(const std::deque<uint16_t>& history, bool facingRight, ui
     }
 }
 
-// Random words with the rows' motions played into them: held, interrupted
-// by stray directions and presses, a final button on or after the last
-// direction, the bits above the low byte set at random.
+// Random words, at times held, with the rows' motions played into them:
+// held, interrupted by stray directions and presses, a final button on or
+// after the last direction, the bits above the low byte set at random.
 std::deque<uint16_t> MatcherTestHistory(std::mt19937& rng, bool facingRight) {
     auto pick = [&](uint32_t n) { return static_cast<uint32_t>(rng() % n); };
     const uint32_t buttonChance = std::array{2u, 10u, 40u}[pick(3)];
@@ -88,7 +88,8 @@ std::deque<uint16_t> MatcherTestHistory(std::mt19937& rng, bool facingRight) {
         if (pick(3) == 0) {
             uint16_t w = static_cast<uint16_t>(pick(11));
             if (pick(100) < buttonChance) w |= static_cast<uint16_t>(0x10u << pick(4));
-            h.push_back(word(w));
+            for (uint32_t times = pick(3) == 0 ? 1 + pick(8) : 1; times > 0; --times)
+                h.push_back(word(w));
             continue;
         }
         const MotionCommand& row = kMatcherTestRows[pick(std::size(kMatcherTestRows))];
