@@ -164,7 +164,17 @@ public:
 private:
     // Samples from a (newer) to b (older) and adds the edge pairs in front.
     void SampleSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb);
+    // Samples the segment in front again, now that its newer end has a tangent.
+    void ResampleNewestSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, bool frontPairKnown);
     void DropNewestStrip(size_t n);
+
+    // The point, segment end and half width the front pair was made from,
+    // known when the last update ended by sampling it and nothing has
+    // touched the strip since.
+    Vec2 frontPoint_;
+    Vec2 frontEnd_;
+    float frontHalfWidth_ = 0.0f;
+    bool frontPairKnown_ = false;
 };
 
 class RibbonTrailStock;
