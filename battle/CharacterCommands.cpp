@@ -1,52 +1,22 @@
-// Command recognition and the shared decision helpers the fighters' input
-// decisions and action updates are written against.
+// The shared decision helpers the fighters' input decisions and action
+// updates are written against.
 #include <algorithm>
 
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/BattleCamera.h"
-#include "common/battle/CommandMatcher.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 namespace {
 
-// Tested in this order every frame.
-// clang-format off
-constexpr MotionCommand kMotionCommands[] = {
-    {"NRNR", 4, 15, 0x01, false},
-    {"NLNL", 4, 15, 0x02, false},
-    {"N09", 3, 20, 0x10, false},
-    {"N07", 3, 20, 0x08, false},
-    {"N08", 3, 20, 0x04, false},
-    {"DD", 2, 15, 0x20, false},
-    {"421X", 4, 15, 0x1000, true},
-    {"214X", 4, 15, 0x10, true},
-    {"412X", 4, 15, 0x10000, true},
-    {"623X", 4, 15, 0x100, true},
-    {"236X", 4, 15, 0x1, true},
-    {"4136X", 5, 20, 0x100000, true},
-    {"6314X", 5, 20, 0x1000000, true},
-    {"2N2X", 4, 15, 0x10000000, true},
-};
-// clang-format on
-
 constexpr int16_t kSkillFirst = 500, kSkillLast = 599;
 constexpr int16_t kSpellFirst = 600;
 constexpr int32_t kForecastLast = 19;
 
 }  // namespace
-
-void CharacterEx::RecognizeCommands() {
-    RecognizeMotionCommands(
-        kMotionCommands,
-        [this](const char* text, int8_t length, int8_t window) {
-            return MatchCommand(text, length, window);
-        },
-        commandBits, specialCommandBits);
-}
 
 void CharacterEx::ConsumeSpirit(int32_t amount, int16_t delay) {
     if (actionId >= kSkillFirst && actionId <= kSkillLast && levelCounter > 0)

@@ -2,7 +2,7 @@
 // buffered presses, motion-command matching and the practice dummy's stick.
 #include <algorithm>
 
-#include "battle/Character.h"
+#include "battle/CharacterEx.h"
 #include "battle/ShellSeam.h"
 #include "common/battle/CommandMatcher.h"
 #include "common/battle/InputSteps.h"
@@ -13,7 +13,7 @@ namespace {
 
 // Command characters to codes, per facing; the history's directions are
 // absolute, so the digits turn with the facing.
-uint8_t TranslateCommandChar(char c, bool facingRight) {
+constexpr uint8_t TranslateCommandChar(char c, bool facingRight) {
     switch (c) {
         case '0': return kCommandCodeAnyDown;
         case '1': return facingRight ? 9 : 10;
@@ -34,6 +34,28 @@ uint8_t TranslateCommandChar(char c, bool facingRight) {
         default: return 0;  // '5' and every other character: neutral
     }
 }
+
+// Tested in this order every frame.
+// clang-format off
+constexpr MotionCommand kMotionCommands[] = {
+    {"NRNR", 4, 15, 0x01, false},
+    {"NLNL", 4, 15, 0x02, false},
+    {"N09", 3, 20, 0x10, false},
+    {"N07", 3, 20, 0x08, false},
+    {"N08", 3, 20, 0x04, false},
+    {"DD", 2, 15, 0x20, false},
+    {"421X", 4, 15, 0x1000, true},
+    {"214X", 4, 15, 0x10, true},
+    {"412X", 4, 15, 0x10000, true},
+    {"623X", 4, 15, 0x100, true},
+    {"236X", 4, 15, 0x1, true},
+    {"4136X", 5, 20, 0x100000, true},
+    {"6314X", 5, 20, 0x1000000, true},
+    {"2N2X", 4, 15, 0x10000000, true},
+};
+// clang-format on
+constexpr auto kCompiledMotionCommands =
+    CompileMotionCommands(kMotionCommands, TranslateCommandChar);
 
 }  // namespace
 
@@ -119,4 +141,9 @@ void Character::UpdatePracticeDummy() {
             stickX = 0;
     }
     if (stickX != 0 && stickY > 0) stickY = 0;
+}
+
+void CharacterEx::RecognizeCommands() {
+    RecognizeMotionCommands(kCompiledMotionCommands, facing > 0, inputHistory, commandBits,
+                            specialCommandBits);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/battle/AnimationObject.h"
 #include "common/battle/BattleCamera.h"
@@ -15,17 +16,6 @@ Vec2 Vec2Normalize(Vec2 v) {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     if (!(length > 0.0f)) return {};
     return {v.x / length, v.y / length};
-}
-
-Vec2 Vec2Hermite(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, float s) {
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    const float h1 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-    const float h2 = s3 - 2.0f * s2 + s;
-    const float h3 = -2.0f * s3 + 3.0f * s2;
-    const float h4 = s3 - s2;
-    return {h1 * a.x + h2 * ta.x + h3 * b.x + h4 * tb.x,
-            h1 * a.y + h2 * ta.y + h3 * b.y + h4 * tb.y};
 }
 
 // ---- AfterimageTrail ------------------------------------------------------------
@@ -93,10 +83,18 @@ void RibbonTrail::Setup(AnimationObject* trailOwner, const FrameData& frame, flo
     vExtent = th > 0 ? static_cast<float>(frame.sourceHeight) / static_cast<float>(th) : 0.0f;
 
     const size_t count = 2u * static_cast<size_t>(maxPoints) * static_cast<size_t>(samples) + 2u;
-    vertices.assign(count, SpriteVertex{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f});
-    for (size_t i = 1; i < count; i += 2) vertices[i].u = uExtent;
+    // One pass over the (even) count: the left edge at u = 0, the right at uExtent.
+    vertices.resize(count);
+    const SpriteVertex left{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0.0f, 0.0f};
+    SpriteVertex right = left;
+    right.u = uExtent;
+    for (size_t i = 0; i < count; i += 2) {
+        vertices[i] = left;
+        vertices[i + 1] = right;
+    }
     recording = 1;
     dropCount = 0;
+    frontPairKnown_ = false;
 }
 
 void RibbonTrail::SetVertexColor(uint32_t argb) {
@@ -115,12 +113,38 @@ void RibbonTrail::SampleSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb) {
         n.y *= halfWidth;
         strip.push_front({q.x + n.x, q.y + n.y});
         strip.push_front({q.x - n.x, q.y - n.y});
+        frontPoint_ = q;
+        frontEnd_ = r;
+        frontHalfWidth_ = halfWidth;
         r = q;
     }
 }
 
+namespace {
+bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+void RibbonTrail::ResampleNewestSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, bool frontPairKnown) {
+    // With one sample a segment is the single pair at s = 0, whose point the
+    // new tangent changes only where zeros' signs or non-finite values meet:
+    // made from the same bits, the pair in front is what sampling again
+    // would make, so it stays.
+    if (frontPairKnown && samples == 1 && strip.size() >= 2) {
+        const Vec2 q = Vec2Hermite(a, ta, b, tb, 0.0f);  // s = 0 / 1, as SampleSegment has it
+        if (SameBits(q, frontPoint_) && SameBits(b, frontEnd_) &&
+            std::memcmp(&halfWidth, &frontHalfWidth_, sizeof halfWidth) == 0)
+            return;
+    }
+    DropNewestStrip(2u * static_cast<size_t>(samples));
+    SampleSegment(a, ta, b, tb);
+}
+
 void RibbonTrail::Update() {
     const size_t segment = 2u * static_cast<size_t>(samples);
+    // Known only until this update changes the strip; set again below where
+    // it ends by sampling the front pair.
+    const bool frontPairKnown = frontPairKnown_;
+    frontPairKnown_ = false;
 
     // 1. Dropping: one position per update, its strip share per drop count.
     int32_t n = dropCount;
@@ -153,23 +177,24 @@ void RibbonTrail::Update() {
             strip[0] = {p1.x + n2.x, p1.y + n2.y};
             strip[1] = {p1.x - n2.x, p1.y - n2.y};
             SampleSegment(p0, zero, p1, zero);
+            frontPairKnown_ = true;
             break;
         }
         case 3: {
             const Vec2 p0 = positions[0], p1 = positions[1], p2 = positions[2];
             const Vec2 t1{p2.x - p0.x, p2.y - p0.y};
-            DropNewestStrip(segment);
-            SampleSegment(p1, t1, p2, zero);
+            ResampleNewestSegment(p1, t1, p2, zero, frontPairKnown);
             SampleSegment(p0, zero, p1, t1);
+            frontPairKnown_ = true;
             break;
         }
         default: {
             const Vec2 p0 = positions[0], p1 = positions[1], p2 = positions[2], p3 = positions[3];
             const Vec2 t1{p2.x - p0.x, p2.y - p0.y};
             const Vec2 t2{p3.x - p1.x, p3.y - p1.y};
-            DropNewestStrip(segment);
-            SampleSegment(p1, t1, p2, t2);
+            ResampleNewestSegment(p1, t1, p2, t2, frontPairKnown);
             SampleSegment(p0, zero, p1, t1);
+            frontPairKnown_ = true;
             break;
         }
     }

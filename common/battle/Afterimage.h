@@ -26,7 +26,16 @@ struct Vec2 {
 // Unit vector along v; the zero vector stays (0, 0) instead of NaN.
 Vec2 Vec2Normalize(Vec2 v);
 // Cubic Hermite spline from a (tangent ta) at s = 0 to b (tangent tb) at s = 1.
-Vec2 Vec2Hermite(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, float s);
+inline Vec2 Vec2Hermite(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, float s) {
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h1 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+    const float h2 = s3 - 2.0f * s2 + s;
+    const float h3 = -2.0f * s3 + 3.0f * s2;
+    const float h4 = s3 - s2;
+    return {h1 * a.x + h2 * ta.x + h3 * b.x + h4 * tb.x,
+            h1 * a.y + h2 * ta.y + h3 * b.y + h4 * tb.y};
+}
 
 // ---- Afterimages --------------------------------------------------------------
 
@@ -68,7 +77,8 @@ public:
     T& front() { return (*this)[0]; }
     T& back() { return (*this)[count_ - 1]; }
     void push_front(const T& v) {
-        if (count_ == ring_.size()) Grow();
+        if (count_ == ring_.size()) [[unlikely]]
+            Grow();
         head_ = (head_ + mask_) & mask_;
         ring_[head_] = v;
         ++count_;
@@ -104,7 +114,8 @@ public:
     const_iterator end() const { return {this, count_}; }
 
 private:
-    void Grow() {
+    // Out of line so that the common push stays small enough to inline.
+    [[gnu::noinline]] void Grow() {
         std::vector<T> bigger(ring_.empty() ? 16 : ring_.size() * 2);
         for (size_t i = 0; i < count_; ++i) bigger[i] = (*this)[i];
         ring_.swap(bigger);
@@ -153,7 +164,17 @@ public:
 private:
     // Samples from a (newer) to b (older) and adds the edge pairs in front.
     void SampleSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb);
+    // Samples the segment in front again, now that its newer end has a tangent.
+    void ResampleNewestSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, bool frontPairKnown);
     void DropNewestStrip(size_t n);
+
+    // The point, segment end and half width the front pair was made from,
+    // known when the last update ended by sampling it and nothing has
+    // touched the strip since.
+    Vec2 frontPoint_;
+    Vec2 frontEnd_;
+    float frontHalfWidth_ = 0.0f;
+    bool frontPairKnown_ = false;
 };
 
 class RibbonTrailStock;

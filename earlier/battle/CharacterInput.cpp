@@ -19,7 +19,7 @@ constexpr size_t kHistoryLength = 90;
 
 // The history's horizontal bits are relative to the facing, so the digits
 // are fixed codes and R and L (screen directions) turn with the facing.
-uint8_t TranslateCommandChar(char c, bool facingRight) {
+constexpr uint8_t TranslateCommandChar(char c, bool facingRight) {
     switch (c) {
         case '0': return kCommandCodeAnyDown;
         case '1': return 0x9;
@@ -60,6 +60,8 @@ constexpr MotionCommand kMotionCommands[] = {
     {"2N2X", 4, 15, 0x10000000, true},
 };
 // clang-format on
+constexpr auto kCompiledMotionCommands =
+    CompileMotionCommands(kMotionCommands, TranslateCommandChar);
 
 }  // namespace
 
@@ -142,12 +144,8 @@ void Character::UpdatePracticeDummy() {
 }
 
 void CharacterEx::RecognizeCommands() {
-    RecognizeMotionCommands(
-        kMotionCommands,
-        [this](const char* text, int8_t length, int8_t window) {
-            return MatchCommand(text, length, window);
-        },
-        commandBits, xCommandBits);
+    RecognizeMotionCommands(kCompiledMotionCommands, facing > 0, inputHistory, commandBits,
+                            xCommandBits);
 }
 
 }  // namespace dorna

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "battle/AttackObject.h"
 #include "common/battle/Afterimage.h"
@@ -154,6 +156,62 @@ TEST_F(RibbonTest, StoppedRecordingShrinksToNothingWhateverTheDropCount) {
         }
         EXPECT_TRUE(ribbon.positions.empty()) << int(drop);
         EXPECT_TRUE(ribbon.strip.empty()) << int(drop);
+    }
+}
+
+// What sampling a one-sample segment from a to b puts in front of the strip.
+void OneSamplePair(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb, float halfWidth, Vec2 (&pair)[2]) {
+    const Vec2 q = Vec2Hermite(a, ta, b, tb, 0.0f);
+    Vec2 n = Vec2Normalize({b.y - q.y, q.x - b.x});
+    n.x *= halfWidth;
+    n.y *= halfWidth;
+    pair[0] = {q.x - n.x, q.y - n.y};
+    pair[1] = {q.x + n.x, q.y + n.y};
+}
+
+bool SameVec2Bits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// One sample per segment: the segment behind the newest, which each update
+// resamples with its new tangent, holds exactly the pair sampling it again
+// gives, down to the signs of zeros, also where the pair is kept as it was.
+TEST_F(RibbonTest, OneSampleTrailsHoldExactlyTheResampledPairs) {
+    const float nz = -0.0f, inf = INFINITY;
+    struct Path {
+        const char* name;
+        std::vector<Vec2> points;
+    };
+    const std::vector<Path> paths = {
+        {"straight", {{0, 100}, {10, 100}, {20, 100}, {30, 100}, {40, 100}, {50, 100}}},
+        {"a stop at minus zero between tangents below zero",
+         {{-5, 7}, {nz, 7}, {nz, 7}, {5, 7}, {nz, 7}, {nz, 7}, {-5, 7}}},
+        {"along minus zero", {{nz, 0}, {nz, -10}, {0, -20}, {nz, -30}, {nz, nz}, {0, 0}, {nz, 0}}},
+        {"standing still", {{3, 3}, {3, 3}, {3, 3}, {3, 3}, {3, 3}}},
+        {"through infinity", {{1, 1}, {2, 2}, {inf, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+    };
+    SetUpRibbon(20, 1, 4.0f);
+    // The same trail set up again for each path.
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        owner.x = path.points[0].x;
+        owner.y = path.points[0].y;
+        ribbon.Setup(&owner, frame, 4.0f, 20, 1, kBlendAlpha);
+        for (size_t i = 1; i < path.points.size(); ++i) {
+            owner.x = path.points[i].x;
+            owner.y = path.points[i].y;
+            ribbon.Update();
+            const RingQueue<Vec2>& p = ribbon.positions;
+            if (p.size() < 3) continue;
+            const Vec2 t1{p[2].x - p[0].x, p[2].y - p[0].y};
+            const Vec2 t2 = p.size() >= 4 ? Vec2{p[3].x - p[1].x, p[3].y - p[1].y} : Vec2{};
+            Vec2 newest[2], behind[2];
+            OneSamplePair(p[0], {}, p[1], t1, 4.0f, newest);
+            OneSamplePair(p[1], t1, p[2], t2, 4.0f, behind);
+            ASSERT_GE(ribbon.strip.size(), 4u);
+            EXPECT_TRUE(SameVec2Bits(ribbon.strip[0], newest[0])) << "update " << i;
+            EXPECT_TRUE(SameVec2Bits(ribbon.strip[1], newest[1])) << "update " << i;
+            EXPECT_TRUE(SameVec2Bits(ribbon.strip[2], behind[0])) << "update " << i;
+            EXPECT_TRUE(SameVec2Bits(ribbon.strip[3], behind[1])) << "update " << i;
+        }
     }
 }
 
