@@ -147,7 +147,7 @@ struct CompiledMotionTable {
 
 // Translates every row with translate(char, facingRight) as MatchCommandText
 // would: up to `length` characters, stopping at the text's end. A longer
-// row than the compiled form holds does not compile.
+// row or a wider window than the compiled form holds does not compile.
 template <size_t N, class Translate>
 constexpr CompiledMotionTable<N> CompileMotionCommands(const MotionCommand (&table)[N],
                                                        Translate translate) {
@@ -158,6 +158,8 @@ constexpr CompiledMotionTable<N> CompileMotionCommands(const MotionCommand (&tab
         row.bits = c.bits;
         row.perButton = c.perButton;
         if (!c.text || c.length <= 0 || c.window <= 0) continue;
+        // The recogniser copies at most this many newest words.
+        if (static_cast<size_t>(c.window) > kMaxMotionWindow) throw "window too wide";
         size_t n = 0;
         while (n < static_cast<size_t>(c.length) && c.text[n] != '\0') {
             if (n == kMaxMotionLength) throw "motion too long";
