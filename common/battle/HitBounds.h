@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -45,11 +44,9 @@ struct HitBounds {
     }
 };
 
-// One side's bounds, kept column by column in lanes of four, so a query
-// compares four objects at a time; the columns keep their size between
-// checks. Stored in 32 bits: an object with a
-// coordinate out of that range is stored as reaching everywhere, so it is
-// never skipped.
+// One side's bounds, four to a vector lane, so a query compares four
+// objects at a time; the lanes keep their storage between checks. Stored in 32 bits: an object with
+// a coordinate out of that range is stored as reaching everywhere, so it is never skipped.
 class HitBoundsTable {
 public:
     using Lanes = int32_t __attribute__((vector_size(16)));
@@ -72,21 +69,24 @@ public:
     void Clear() { count_ = 0; }
     void Add(const HitBounds& bounds) { Add(ToNarrow(bounds)); }
     void Add(const Narrow& n) {
-        if (count_ % 4 == 0) {
-            if (count_ == left_.size()) {
-                const size_t size = std::max<size_t>(16, 2 * count_);
+        const size_t lane = count_ / 4, slot = count_ % 4;
+        if (slot == 0) {
+            if (lane == left_.size()) {
+                const size_t size = std::max<size_t>(4, 2 * lane);
                 left_.resize(size), top_.resize(size), right_.resize(size), bottom_.resize(size);
             }
             // The lane's other slots touch nothing until filled.
-            for (size_t i = count_ + 1; i < count_ + 4; ++i)
-                left_[i] = kNothing.left, top_[i] = kNothing.top, right_[i] = kNothing.right,
-                bottom_[i] = kNothing.bottom;
+            left_[lane] = Lanes{} + kNothing.left, top_[lane] = Lanes{} + kNothing.top;
+            right_[lane] = Lanes{} + kNothing.right, bottom_[lane] = Lanes{} + kNothing.bottom;
         }
-        left_[count_] = n.left, top_[count_] = n.top;
-        right_[count_] = n.right, bottom_[count_] = n.bottom;
+        left_[lane][slot] = n.left, top_[lane][slot] = n.top;
+        right_[lane][slot] = n.right, bottom_[lane][slot] = n.bottom;
         ++count_;
     }
-    Narrow At(size_t i) const { return {left_[i], top_[i], right_[i], bottom_[i]}; }
+    Narrow At(size_t i) const {
+        return {left_[i / 4][i % 4], top_[i / 4][i % 4], right_[i / 4][i % 4],
+                bottom_[i / 4][i % 4]};
+    }
 
     // Calls visit(i) for each entry that may touch q, in ascending order.
     template <class Visit>
@@ -94,8 +94,7 @@ public:
         const Lanes ql = Lanes{} + q.left, qt = Lanes{} + q.top;
         const Lanes qr = Lanes{} + q.right, qb = Lanes{} + q.bottom;
         auto touching = [&](size_t b) {
-            return Bits((ql < Load(right_, b)) & (Load(left_, b) < qr) & (qt < Load(bottom_, b)) &
-                        (Load(top_, b) < qb));
+            return Bits((ql < right_[b]) & (left_[b] < qr) & (qt < bottom_[b]) & (top_[b] < qb));
         };
         // Most steps find nothing: four lanes' masks are joined so that one
         // branch decides for sixteen entries. Padding never touches.
@@ -117,12 +116,6 @@ private:
         std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
         std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
 
-    // Entries 4b to 4b+3 of a column.
-    static Lanes Load(const std::vector<int32_t>& column, size_t b) {
-        Lanes v;
-        std::memcpy(&v, column.data() + 4 * b, sizeof v);
-        return v;
-    }
     // Bit k set where lane k is all ones.
     static unsigned Bits(Lanes m) {
 #if defined(__SSE2__)
@@ -133,6 +126,6 @@ private:
 #endif
     }
 
-    std::vector<int32_t> left_, top_, right_, bottom_;
+    std::vector<Lanes> left_, top_, right_, bottom_;
     size_t count_ = 0;
 };
