@@ -56,10 +56,6 @@ void RotateQuad(SpriteVertex (&v)[4], float x, float y, float angle) {
 
 // ---------------------------------------------------------------- CSpriteBase
 
-void CSpriteBase::SetColor(uint32_t argb) {
-    for (SpriteVertex& v : m_vertices) v.color = argb;
-}
-
 void CSpriteBase::SetColors(uint32_t argb0, uint32_t argb1, uint32_t argb2, uint32_t argb3) {
     m_vertices[0].color = argb0;
     m_vertices[1].color = argb1;

@@ -32,7 +32,10 @@ public:
 // top-right, bottom-left, bottom-right.
 class CSpriteBase : public IColor {
 public:
-    void SetColor(uint32_t argb) override;
+    // Inline: every frame change of an animated sprite sets it.
+    void SetColor(uint32_t argb) override {
+        for (SpriteVertex& v : m_vertices) v.color = argb;
+    }
     void SetColors(uint32_t argb0, uint32_t argb1, uint32_t argb2, uint32_t argb3) override;
     // Vertex 0's colour times argb, channel by channel (/255, rounded down),
     // on all four vertices.

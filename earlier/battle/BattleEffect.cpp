@@ -36,11 +36,13 @@ float EffectObject::R(uint32_t n) { return RandomFloat(n); }
 
 // ---- Helpers -----------------------------------------------------------------
 
-void EffectObject::DropColour(uint32_t colourMask, int32_t n) {
+// Inline, as Fade: the rules name their masks as constants, so each copy
+// handles only the bytes its rule lowers.
+inline void EffectObject::DropColour(uint32_t colourMask, int32_t n) {
     color = DropColourBytes(color, colourMask, n);
 }
 
-bool EffectObject::Fade(int32_t step, int32_t below, uint32_t colourMask) {
+inline bool EffectObject::Fade(int32_t step, int32_t below, uint32_t colourMask) {
     const int32_t alpha = Alpha();
     if (alpha < below) {
         End();
