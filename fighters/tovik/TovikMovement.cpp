@@ -291,7 +291,6 @@ void Tovik::UpdateFlight() {
     if (EnteredSequence(1)) PlaySystemSe(kWhoosh);
     if (EnteredSequenceInto(6, 9)) return;
     int16_t& target = actionWork2;
-    int16_t& difference = actionWork3;
     int16_t& flown = actionWork4;
     float& speed = floatWork1;
     float& angle = flightAngle;
@@ -312,15 +311,8 @@ void Tovik::UpdateFlight() {
     if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
     bool ended = false;
     if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        ++flown;
-        int32_t d = target - static_cast<int32_t>(std::trunc(angle));
-        if (d > 180) d -= 360;
-        if (d < -180) d += 360;
-        difference = static_cast<int16_t>(d);
         const bool calm = weather == 0;
-        const float rate = steered ? (calm ? 1.5f : 0.5f) : (calm ? 0.75f : 0.25f);
-        if (d > 0) angle += rate;
-        if (d < 0) angle -= rate;
+        TurnFlight(target, steered ? (calm ? 1.5f : 0.5f) : (calm ? 0.75f : 0.25f));
         speedX = CosDeg(angle) * speed;
         speedY = SinDeg(angle) * speed;
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
@@ -329,18 +321,7 @@ void Tovik::UpdateFlight() {
             calm ? ConsumeSpirit(5, 1) : ConsumeSpirit(10, 1);
         else
             calm ? ConsumeSpirit(10, 1) : ConsumeSpirit(15, 60);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (sequenceIndex == 1 && speedX < 0.0f)
-            SelectSequence(3);
-        else if (sequenceIndex == 3 && speedX >= 0.0f)
-            SelectSequence(1);
-        else if (sequenceIndex == 2 && speedX < 0.0f)
-            SelectSequence(4);
-        else if (sequenceIndex == 4 && speedX >= 0.0f)
-            SelectSequence(2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
-                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
+        ShowFlightHeading(angle);
         const int16_t minimum = steered ? 10 : 20;
         if ((buttons[3] == 0 && flown > minimum) || spirit <= 0) {
             ResetParameters();
