@@ -8,6 +8,7 @@
 #include "battle/Character.h"
 #include "battle/PracticeController.h"
 #include "battle/StageManager.h"
+#include "battle/StateHash.h"
 #include "engine/App.h"
 #include "fighters/Fighters.h"
 #include "scenario/WinQuote.h"
@@ -15,7 +16,6 @@
 #include "shell/GameState.h"
 #include "shell/NetworkScenes.h"
 #include "shell/Scenes.h"
-#include "tests/battle/StateHash.h"
 
 namespace {
 

@@ -63,6 +63,9 @@ cases=(
   'shell/A.cpp|#include "earlier/shell/Scenes.h"|fail'
   'earlier/A.cpp|#include "engine/Scene.h"|fail'
   'apps/dorna.cpp|#include "earlier/shell/Scenes.h"|pass'
+  'apps/dorna_ai.cpp|#include "aitool/Tool.h"|pass'
+  'apps/velka.cpp|#include "tests/battle/StateHash.h"|fail'
+  'apps/velka.cpp|#include "tools/Archive.h"|fail'
 )
 
 failed=0

@@ -9,7 +9,9 @@ cd "$root"
 # Each top folder with code, and the project folders its files may include
 # from besides their own ("*": any). common/ holds what both games use to the
 # letter; the earlier game's folders (earlier/<folder>) mirror the later
-# game's layers, and neither game's folders include the other's.
+# game's layers, and neither game's folders include the other's. The
+# programs (apps/) use every product folder but none of the tests, tools or
+# benchmarks.
 declare -A may=(
   [platform]=""
   [engine]="platform"
@@ -25,7 +27,7 @@ declare -A may=(
   [earlier/scenario]="platform engine common earlier/battle earlier/fighters"
   [earlier/netplay]="platform engine common earlier/battle"
   [aitool]="platform"
-  [apps]="*"
+  [apps]="platform engine common battle fighters shell scenario netplay earlier/battle earlier/fighters earlier/shell earlier/scenario earlier/netplay aitool"
   [tests]="*"
   [bench]="*"
   [tools]="*"

@@ -21,6 +21,7 @@
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/PracticeController.h"
+#include "earlier/battle/StateHash.h"
 #include "earlier/scenario/WinQuote.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
@@ -33,7 +34,6 @@
 #include "earlier/shell/Scenes.h"
 #include "tests/apps/DornaHeadless.h"
 #include "tests/apps/HeadlessDriver.h"
-#include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace dorna {

@@ -25,6 +25,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "earlier/battle/BattleManagerStory.h"
+#include "earlier/battle/StateHash.h"
 #include "earlier/scenario/StoryRunner.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
@@ -38,7 +39,6 @@
 #include "platform/Text.h"
 #include "tests/apps/DornaHeadless.h"
 #include "tests/apps/StoryRunSupport.h"
-#include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;

@@ -8,10 +8,10 @@
 
 #include "battle/BattleEffect.h"
 #include "battle/ShellSeam.h"
+#include "battle/StateHash.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
-#include "tests/battle/StateHash.h"
 #include "tests/battle/TestOwner.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/PatternFormat.h"

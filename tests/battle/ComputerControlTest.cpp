@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
+#include "battle/StateHash.h"
 #include "engine/MathUtil.h"
-#include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "battle/BattleScene.h"
 #include "battle/CharacterManager.h"
 #include "battle/ShellSeam.h"
+#include "battle/StateHash.h"
 #include "engine/InputManager.h"
 #include "engine/ShellServices.h"
 #include "shell/BattleJobs.h"
@@ -29,7 +30,6 @@
 #include "shell/Cards.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
-#include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/battlerun/RunnerCommon.h"
 

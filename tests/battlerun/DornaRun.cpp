@@ -12,13 +12,13 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MenuSeams.h"
+#include "earlier/battle/StateHash.h"
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
-#include "tests/earlier/StateHash.h"
 
 namespace dornarun {
 

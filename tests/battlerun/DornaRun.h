@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/battle/StateHashCore.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/CharacterSetup.h"
 #include "earlier/battle/ManagerSeams.h"
@@ -18,7 +19,6 @@
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
 #include "tests/battlerun/RunnerCommon.h"
-#include "tests/battlerun/StateHashCore.h"
 
 namespace dornarun {
 

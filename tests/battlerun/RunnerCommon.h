@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/battlerun/StateHashCore.h"
+#include "common/battle/StateHashCore.h"
 
 namespace runner {
 

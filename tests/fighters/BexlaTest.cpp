@@ -11,7 +11,7 @@
 
 #include "battle/CharacterManager.h"
 #include "battle/CharacterObject.h"
-#include "tests/battle/StateHash.h"
+#include "battle/StateHash.h"
 #include "tests/fighters/BexlaWorld.h"
 
 namespace {

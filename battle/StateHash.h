@@ -16,8 +16,8 @@
 #include "battle/Weather.h"
 #include "common/battle/AnimationObject.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/StateHashCore.h"
 #include "engine/MathUtil.h"
-#include "tests/battlerun/StateHashCore.h"
 
 namespace statehash {
 

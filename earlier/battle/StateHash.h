@@ -10,6 +10,7 @@
 
 #include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
+#include "common/battle/StateHashCore.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
@@ -20,7 +21,6 @@
 #include "earlier/battle/Weather.h"
 #include "earlier/battle/WeatherEffect.h"
 #include "engine/MathUtil.h"
-#include "tests/battlerun/StateHashCore.h"
 
 namespace statehash {
 
