@@ -194,7 +194,10 @@ void ImeInput::SetText(const char* text) {
     std::memset(buffer_, 0, sizeof(buffer_));
     size_t end = text ? WholeCharacters(text, strnlen(text, kBufferSize - 1)) : 0;
     if (end) std::memcpy(buffer_, text, end);
-    cursor_ = 0;
+    // Text put in is there to be edited: the caret follows it, as it
+    // follows typed text, so Backspace and typing continue the name.
+    cursor_ = kBufferSize - 1;
+    Truncate();
     pendingLead_ = -1;
     textChanged_ = true;
 }

@@ -37,7 +37,8 @@ public:
     // keeps the text. Nothing when unchanged.
     void SetActive(bool on);
     bool IsActive() const;
-    // At most 1023 bytes, cut at a character boundary; cursor 0.
+    // At most the maximum length, cut at a character boundary; the cursor
+    // after the text.
     void SetText(const char* text);
     // The edit text; clears the text-changed flag.
     std::string GetText();

@@ -2,12 +2,11 @@
 // its fighters behind the characters' slots.
 #include "scenario/ScenarioData.h"
 
-#include <strings.h>
-
 #include "battle/BattleManager.h"
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
 #include "battle/ShellSeam.h"
+#include "common/FighterNames.h"
 #include "common/battle/Environment.h"
 #include "engine/Renderer.h"
 #include "scenario/ScenarioSeam.h"
@@ -89,14 +88,9 @@ const ScenarioPlayer::Keyword kKeywords[] = {
     {kScEnd, kScEnd, "End"},
 };
 
-// The fighter id of a folder name, ignoring case; -1 when none.
+// The fighter id of a folder name; -1 when none.
 int32_t CharacterIdByName(const std::string& name) {
-    if (!g_battleShellSeam.getCharacterName || name.empty()) return -1;
-    for (int32_t id = 0; id < kCharacterIdCount; ++id) {
-        const char* n = g_battleShellSeam.getCharacterName(id);
-        if (n && strcasecmp(n, name.c_str()) == 0) return id;
-    }
-    return -1;
+    return FindFighterIdByName(name.c_str(), kCharacterIdCount, g_battleShellSeam.getCharacterName);
 }
 
 }  // namespace

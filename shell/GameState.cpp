@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "battle/Character.h"
+#include "battle/CharacterManager.h"
 #include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
+#include "common/FighterNames.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
 #include "engine/MathUtil.h"
@@ -115,14 +117,10 @@ typename Map::mapped_type Find(const Map& map, int32_t key) {
     return it == map.end() ? typename Map::mapped_type{} : it->second;
 }
 
-bool EqualIgnoringAsciiCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
-        if (x == 0) return true;
-    }
+// Null for an id without a fighter (the battle asks for any id it holds).
+const char* CharacterNameOrNull(int32_t id) {
+    const auto it = Tables().names.find(id);
+    return it == Tables().names.end() || it->second.empty() ? nullptr : it->second.c_str();
 }
 
 uint8_t StartLoaderJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
@@ -166,11 +164,7 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateShellScene;
     g_battleShellSeam.playSystemSe = PlaySystemSe;
     g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
-    // Null for an id without a fighter (the battle asks for any id it holds).
-    g_battleShellSeam.getCharacterName = [](int32_t id) -> const char* {
-        const auto it = Tables().names.find(id);
-        return it == Tables().names.end() || it->second.empty() ? nullptr : it->second.c_str();
-    };
+    g_battleShellSeam.getCharacterName = CharacterNameOrNull;
     g_battleShellSeam.createBattleDeck = []() -> IBattleDeck* { return new FighterDeck; };
     g_battleShellSeam.createCardNameBanner = []() -> ICardNameBanner* {
         return new CardNameBanner;
@@ -293,10 +287,8 @@ const char* GetCharacterName(int32_t id) {
 }
 
 int32_t GetCharacterIdByName(const char* name) {
-    if (!name) return 0;
-    for (const auto& [id, n] : Tables().names)
-        if (EqualIgnoringAsciiCase(n.c_str(), name)) return id;
-    return 0;
+    const int32_t id = FindFighterIdByName(name, kCharacterIdCount, CharacterNameOrNull);
+    return id < 0 ? 0 : id;
 }
 
 uint8_t GetCharacterStage(int32_t id) { return Find(Tables().stages, id); }

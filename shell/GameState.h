@@ -55,7 +55,7 @@ uint32_t GetDataVersion();
 
 // Start-up tables. Keys outside a table give "" or 0.
 const char* GetCharacterName(int32_t id);
-// Ignoring ASCII case, lowest id first; 0 when no name matches.
+// The fighter of that name, whatever its letter case; 0 when none has it.
 int32_t GetCharacterIdByName(const char* name);
 uint8_t GetCharacterStage(int32_t id);
 uint8_t GetCharacterBgm(int32_t id);

@@ -35,8 +35,12 @@ void MenuBack(std::vector<ArchiveEntry>& out) {
 std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     std::vector<ArchiveEntry> out;
     MenuBack(out);
-    Append(out, SampleMenuFrameEntries());
-    Append(out, SampleMenuEntries());
+    Append(out, SampleMenuFrameEntries(kEarlierDialogAnswers));
+    // The later game's select menu and continue prompt serve as they are;
+    // the practice menu is this game's own.
+    for (ArchiveEntry& e : SampleMenuEntries())
+        if (e.name.rfind("data/menu/practice/", 0) != 0) out.push_back(std::move(e));
+    Append(out, SampleEarlierPracticeEntries());
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
     Append(out, SamplePauseMenuEntries());

@@ -57,7 +57,13 @@ void ContinueMenu(std::vector<ArchiveEntry>& out) {
     out.push_back({dir + "continue.dat", EncodeLayout(l)});
 }
 
-void PracticeMenu(std::vector<ArchiveEntry>& out) {
+// The games differ in the spirit choices and in how the dummy's position is
+// chosen: the later game places it on a bar, the earlier one picks one of
+// four behaviours.
+enum class PracticeRows { kLater, kEarlier };
+
+void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind) {
+    const bool earlier = kind == PracticeRows::kEarlier;
     const std::string dir = "data/menu/practice/";
     const char* rows[10] = {"RESUME", "WEATHER", "SPIRIT",   "STANCE", "POSITION",
                             "GUARD",  "COUNTER", "RECOVERY", "SELECT", "TITLE"};
@@ -73,14 +79,22 @@ void PracticeMenu(std::vector<ArchiveEntry>& out) {
     auto row = [](int r) { return kTop + 32 * r; };
     std::vector<Picture> choices;
     const char* spirit[7] = {"0", "1", "2", "3", "4", "5", "MAX"};
-    for (int v = 0; v < 7; ++v)
+    for (int v = 0; v < (earlier ? 6 : 7); ++v)
         choices.push_back({200u + v, 216 + 40 * v, row(2), 36, 24, spirit[v]});
     const char* stance[4] = {"STAND", "CROUCH", "JUMP", "2P"};
     for (int v = 0; v < 4; ++v)
         choices.push_back({300u + v, 216 + 72 * v, row(3), 68, 24, stance[v]});
-    // The position bar (17 places of 16 pixels) and its pointer.
-    choices.push_back({400, 216, row(4), 272, 24, "NONE"});
-    choices.push_back({401, 216, row(4), 16, 24, ""});
+    if (earlier) {
+        // Where the dummy walks: to the left wall, the middle, the right
+        // wall, or nowhere.
+        const char* position[4] = {"LEFT", "MIDDLE", "RIGHT", "STAY"};
+        for (int v = 0; v < 4; ++v)
+            choices.push_back({400u + v, 216 + 72 * v, row(4), 68, 24, position[v]});
+    } else {
+        // The position bar (17 places of 16 pixels) and its pointer.
+        choices.push_back({400, 216, row(4), 272, 24, "NONE"});
+        choices.push_back({401, 216, row(4), 16, 24, ""});
+    }
     const char* guard[5] = {"AUTO", "NONE", "STAND", "CROUCH", "AFTER"};
     for (int v = 0; v < 5; ++v)
         choices.push_back({500u + v, 216 + 72 * v, row(5), 68, 24, guard[v]});
@@ -107,7 +121,7 @@ std::vector<ArchiveEntry> SampleMenuEntries() {
     std::vector<ArchiveEntry> out;
     SelectMenu(out);
     ContinueMenu(out);
-    PracticeMenu(out);
+    PracticeMenu(out, PracticeRows::kLater);
     // The help lines: the select screen's menu (5) and its profile chooser
     // (11, shared with the records screen), the practice menu (7).
     AddSampleGuides(out, {
@@ -115,6 +129,12 @@ std::vector<ArchiveEntry> SampleMenuEntries() {
                              {7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"},
                              {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
                          });
+    return out;
+}
+
+std::vector<ArchiveEntry> SampleEarlierPracticeEntries() {
+    std::vector<ArchiveEntry> out;
+    menus::PracticeMenu(out, menus::PracticeRows::kEarlier);
     return out;
 }
 

@@ -10,5 +10,8 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleMenuEntries();
+// The earlier game's practice menu ("data/menu/practice/practice.dat" and
+// its pictures): its own spirit and position rows.
+std::vector<ArchiveEntry> SampleEarlierPracticeEntries();
 
 }  // namespace tools

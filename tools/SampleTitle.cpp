@@ -207,7 +207,7 @@ std::vector<ArchiveEntry> Title() {
     return out;
 }
 
-std::vector<ArchiveEntry> MenuFrame() {
+std::vector<ArchiveEntry> MenuFrame(const DialogAnswerIds& answers) {
     std::vector<ArchiveEntry> out;
     const std::string dir = "data/menu/";
     using O = LayoutObject;
@@ -250,10 +250,9 @@ std::vector<ArchiveEntry> MenuFrame() {
 
     // The dialog window and its answers. Each answer has a plain and a
     // highlighted picture in the same place, in the window's bottom row under
-    // the text line (which starts 10 pixels down the window): the cursor on
-    // the first answer shows 0x7B (first, highlighted) and 222 (second,
-    // plain), on the second 122 (first, plain) and 223 (second, highlighted),
-    // so both answers always read and the chosen one stands out.
+    // the text line (which starts 10 pixels down the window): the game shows
+    // one of each pair, so both answers always read and the chosen one
+    // stands out.
     Canvas window(320, 64, 0xE0101828u);
     window.Frame(0, 0, 320, 64, kDialogFrameInk);
     window.Text(292, 56, "WINDOW", 0xFF8090A0u, 1);
@@ -274,9 +273,10 @@ std::vector<ArchiveEntry> MenuFrame() {
                      {"answer_yes_on.bmp", 0, 0, 80, 24},
                      {"answer_no.bmp", 0, 0, 80, 24},
                      {"answer_no_on.bmp", 0, 0, 80, 24}};
-    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(122, 1, 200, 234),
-                      O::Sprite(0x7B, 2, 200, 234), O::Sprite(222, 3, 360, 234),
-                      O::Sprite(223, 4, 360, 234)};
+    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(answers.firstPlain, 1, 200, 234),
+                      O::Sprite(answers.firstLit, 2, 200, 234),
+                      O::Sprite(answers.secondPlain, 3, 360, 234),
+                      O::Sprite(answers.secondLit, 4, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
     return out;
 }
@@ -337,7 +337,7 @@ std::vector<ArchiveEntry> MenuOverlay() {
         g.Gear(20, 0xFFFFE080u);
         out.push_back(Entry(dir + name, g.Bitmap()));
     }
-    for (ArchiveEntry& e : MenuFrame()) out.push_back(std::move(e));
+    for (ArchiveEntry& e : MenuFrame(kLaterDialogAnswers)) out.push_back(std::move(e));
     return out;
 }
 
@@ -427,7 +427,9 @@ std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
     return c.Bitmap();
 }
 
-std::vector<ArchiveEntry> SampleMenuFrameEntries() { return title::MenuFrame(); }
+std::vector<ArchiveEntry> SampleMenuFrameEntries(const DialogAnswerIds& answers) {
+    return title::MenuFrame(answers);
+}
 
 std::vector<ArchiveEntry> SampleTitleEntries() {
     using namespace title;

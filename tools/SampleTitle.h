@@ -14,11 +14,23 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleTitleEntries();
+
+// The dialog window's answer objects: which one shows each answer plain and
+// which highlighted. The games light different pairs for the chosen answer.
+struct DialogAnswerIds {
+    uint32_t firstPlain, firstLit, secondPlain, secondLit;
+};
+// The first answer chosen shows 0x7B and 222, the second 122 and 223.
+inline constexpr DialogAnswerIds kLaterDialogAnswers = {122, 0x7B, 222, 223};
+// The first answer chosen shows 122 and 222, the second 123 and 223.
+inline constexpr DialogAnswerIds kEarlierDialogAnswers = {123, 122, 222, 223};
+
 // What every menu of both games shares: the cursor bar, the profile
 // chooser's backing, the frame with the players' name plates
 // ("menuProfile.dat"), the edited profile's plate ("menuProfileEdit.dat")
-// and the dialog window with its answers ("menuWindow.dat").
-std::vector<ArchiveEntry> SampleMenuFrameEntries();
+// and the dialog window with its answers ("menuWindow.dat", laid out for
+// the game whose answer objects are given).
+std::vector<ArchiveEntry> SampleMenuFrameEntries(const DialogAnswerIds& answers);
 
 // A framed box of one colour with its name in it (capitals, digits, "_.-/:"),
 // each font pixel scale x scale: a picture that says what it stands for.

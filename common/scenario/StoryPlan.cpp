@@ -1,13 +1,12 @@
 #include "common/scenario/StoryPlan.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include "common/FighterNames.h"
 #include "common/scenario/ScenarioPlayer.h"
 
 namespace {
@@ -96,8 +95,7 @@ bool StoryPlan::ReadStages(const CsvReader::Table& table, const std::string& pat
         // 0, so the story still plays, but the table's author hears of it.
         stage.opponent = fighters.idByName ? fighters.idByName(stage.opponentName.c_str()) : 0;
         const char* known = fighters.name ? fighters.name(stage.opponent) : nullptr;
-        if (stage.opponentName.empty() || !known ||
-            strcasecmp(stage.opponentName.c_str(), known) != 0) {
+        if (stage.opponentName.empty() || !SameFighterName(stage.opponentName.c_str(), known)) {
             stage.opponent = 0;
             Problem(path + " row " + std::to_string(row + 1) + ": \"" + stage.opponentName +
                     "\" names no fighter; fighter 0 is used");

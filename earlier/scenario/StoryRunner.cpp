@@ -1,9 +1,8 @@
 #include "earlier/scenario/StoryRunner.h"
 
-#include <strings.h>
-
 #include <memory>
 
+#include "common/FighterNames.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/ManagerSeams.h"
 #include "engine/InputManager.h"
@@ -21,14 +20,10 @@ const char* FighterName(int32_t id) {
     return g_storyShellSeam.characterName ? g_storyShellSeam.characterName(id) : nullptr;
 }
 
-// The id whose name matches, ignoring case; 0 when none (the plan checks
-// the name back).
+// 0 when no fighter has the name (the plan checks the name back).
 int32_t FighterIdByName(const char* name) {
-    for (int32_t id = 0; id < kCharacterIdCount; ++id) {
-        const char* n = FighterName(id);
-        if (n && *n && strcasecmp(n, name) == 0) return id;
-    }
-    return 0;
+    const int32_t id = FindFighterIdByName(name, kCharacterIdCount, FighterName);
+    return id < 0 ? 0 : id;
 }
 
 StoryRunner* Runner() { return g_storyMode && g_storyMode() ? g_runner.get() : nullptr; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/FighterNames.h"
 #include "common/GameFiles.h"
 #include "common/ProfileFile.h"
 #include "common/SaveFiles.h"
@@ -29,9 +30,7 @@ bool StoryMode() { return g_gate.storyMode && g_gate.storyMode(); }
 bool IsFighter(int32_t id) { return id >= 0 && id < kCharacterCount; }
 
 int32_t CharacterIdOf(const std::string& name) {
-    for (int32_t id = 0; id < kCharacterCount; ++id)
-        if (name == GetCharacterName(id)) return id;
-    return -1;
+    return FindFighterIdByName(name.c_str(), kCharacterCount, GetCharacterName);
 }
 
 bool HasRecord(const std::vector<SpellCardRecord>& records, uint32_t user, uint32_t card) {

@@ -11,8 +11,10 @@
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/ProfileScreens.h"
+#include "engine/Ime.h"
 #include "engine/InputDevices.h"
 #include "engine/InputManager.h"
+#include "platform/Events.h"
 #include "platform/Text.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Keys.h"
@@ -163,6 +165,78 @@ TEST_F(EarlierProfileScreens, RenamingReplacesOnlyTheTargetAndFailsCleanly) {
     EXPECT_EQ(DeviceOf("b.dat"), 1);
     EXPECT_FALSE(fs::exists("a.dat"));
     EXPECT_EQ(FilesIn("profile"), 1u);
+}
+
+// Renaming as a player does: the entry starts with the chosen name and the
+// caret after it, so typing continues the name and Backspace takes it away,
+// as when creating.
+class EarlierProfileRename : public ::testing::Test {
+protected:
+    static constexpr uint8_t kZ = 44, kDown = 208;
+    void SetUp() override {
+        fs::create_directory("profile");
+        WriteProfile("ab.dat", 7);
+        InitInputs();
+        InitMenuResources(GetMenuInput());
+    }
+    void TearDown() override {
+        Turn({});
+        CloseMenus();
+        g_imeInput.SetActive(false);
+        ReleaseMenuResources();
+        fixtures::HoldKeys({});
+        InitInputs();
+    }
+    void Turn(std::initializer_list<uint8_t> keys) {
+        fixtures::HoldKeys(keys);
+        UpdateInputs();
+        UpdateMenus();
+    }
+    void Tap(uint8_t key) {
+        Turn({key});
+        Turn({});
+    }
+    static void Send(uint32_t message, uintptr_t wParam) {
+        g_imeInput.HandleMessage(nullptr, message, wParam, 0);
+    }
+
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(EarlierProfileRename, TheEntryContinuesTheOldName) {
+    auto* menu = new CProfileMenu;
+    OpenMenu(menu);
+    Turn({});
+    while (menu->cursor.position != 5) Tap(kDown);
+    Tap(kZ);
+    struct Case {
+        const char* from;
+        int backspaces;
+        const char* typed;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"ab", 0, "xy", "abxy.dat"},
+        {"abxy", 3, "cd", "acd.dat"},
+        {"acd", 3, "ef", "ef.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        ASSERT_EQ(menu->state, CProfileMenu::kRename);
+        ASSERT_EQ(menu->step, CProfileMenu::kChoosing);
+        Tap(kZ);  // the only profile
+        ASSERT_EQ(menu->step, CProfileMenu::kNewName);
+        EXPECT_EQ(g_imeInput.GetText(), c.from);
+        for (int i = 0; i < c.backspaces; ++i) Send(platform::kWmKeyDown, platform::kVkBack);
+        for (const char* p = c.typed; *p; ++p) Send(platform::kWmChar, static_cast<uint8_t>(*p));
+        Turn({});  // Enter counts once the entry has shown the text
+        Send(platform::kWmChar, platform::kVkReturn);
+        Turn({});
+        EXPECT_EQ(menu->message, platform::Utf8ToCp932("名前を変更しました"));
+        EXPECT_EQ(DeviceOf(c.to), 7);
+        EXPECT_EQ(FilesIn("profile"), 1u);
+        Tap(kZ);  // the message
+    }
 }
 
 // A profile name from the configuration or a peer never reaches outside

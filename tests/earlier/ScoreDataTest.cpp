@@ -104,7 +104,8 @@ TEST(EarlierScore, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
 }
 
 // The defaults come from the card tables, the default decks and the story
-// tables (fighter 0's here; the others have none).
+// tables (fighter 0's here; the others have none). A story table names its
+// opponents in any letter case; a name of no fighter makes no records.
 TEST(EarlierScore, DefaultsFromTheTables) {
     fixtures::TempDir dir(true);
     std::filesystem::create_directories("data/csv/common");
@@ -113,7 +114,8 @@ TEST(EarlierScore, DefaultsFromTheTables) {
     fixtures::WriteText("data/csv/bexla/spellcard.csv", "200,A,0,1,x,0,0\n201,B,0,1,x,0,2\n");
     fixtures::WriteText("data/csv/bexla/deck.csv", "200,200,1,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
     fixtures::WriteText("data/csv/bexla/story.csv",
-                        "2\nx,tovik,2\n10,11,12,250\n10,13,14,15\nx,drenna,1\n20,20,20,20\n");
+                        "3\nx,Tovik,2\n10,11,12,250\n10,13,14,15\nx,nobody,1\n30,30,30,30\n"
+                        "x,DRENNA,1\n20,20,20,20\n");
     dorna::ScoreData s;
     s.SetDefaults();
     EXPECT_EQ(s.ownedCommonCards, (std::map<uint32_t, uint32_t>{{1, 4}, {2, 0}}));

@@ -114,12 +114,6 @@ TEST_F(ImeTest, CursorAndDeletionStepOverWholeCharacters) {
     // 82 82 is a character whose trail byte is also a lead-byte value.
     const std::string text = "a" + Sjis("あ") + "\x82\x82" + "b";  // a | 82 A0 | 82 82 | b
     ime.SetText(text.c_str());
-    Key(platform::kVkRight);
-    EXPECT_EQ(ime.GetCursor(), 1u);
-    Key(platform::kVkRight);
-    EXPECT_EQ(ime.GetCursor(), 3u);
-    Key(platform::kVkRight);
-    Key(platform::kVkRight);
     EXPECT_EQ(ime.GetCursor(), 6u);
     Key(platform::kVkRight);  // at the end: stays
     EXPECT_EQ(ime.GetCursor(), 6u);
@@ -127,7 +121,14 @@ TEST_F(ImeTest, CursorAndDeletionStepOverWholeCharacters) {
     EXPECT_EQ(ime.GetCursor(), 5u);
     Key(platform::kVkLeft);
     EXPECT_EQ(ime.GetCursor(), 3u);  // not 4, inside 82 82
-    Key(platform::kVkBack);          // removes あ whole
+    Key(platform::kVkLeft);
+    Key(platform::kVkLeft);
+    EXPECT_EQ(ime.GetCursor(), 0u);
+    Key(platform::kVkRight);
+    EXPECT_EQ(ime.GetCursor(), 1u);
+    Key(platform::kVkRight);
+    EXPECT_EQ(ime.GetCursor(), 3u);
+    Key(platform::kVkBack);  // removes あ whole
     EXPECT_EQ(ime.GetText(),
               "a\x82\x82"
               "b");
@@ -137,6 +138,27 @@ TEST_F(ImeTest, CursorAndDeletionStepOverWholeCharacters) {
     Key(platform::kVkBack);
     Key(platform::kVkBack);  // at 0: nothing
     EXPECT_EQ(ime.GetText(), "b");
+    EXPECT_EQ(ime.GetCursor(), 0u);
+}
+
+// Text put in for editing (a name to change) is continued from its end, as
+// typed text is; it holds to the maximum length like typed text.
+TEST_F(ImeTest, TextPutInIsEditedFromItsEnd) {
+    ime.SetMaxLength(6);
+    ime.SetText("ab");
+    Type("xy");
+    EXPECT_EQ(ime.GetText(), "abxy");
+    Key(platform::kVkBack);
+    Key(platform::kVkBack);
+    Key(platform::kVkBack);
+    EXPECT_EQ(ime.GetText(), "a");
+    const std::string a = Sjis("あ");
+    ime.SetText(("abcde" + a).c_str());  // the pair would end past the limit
+    EXPECT_EQ(ime.GetText(), "abcde");
+    EXPECT_EQ(ime.GetCursor(), 5u);
+    Type("f");
+    EXPECT_EQ(ime.GetText(), "abcdef");
+    ime.SetText("");
     EXPECT_EQ(ime.GetCursor(), 0u);
 }
 

@@ -367,7 +367,8 @@ TEST_F(ProfileMenuTest, RenameMovesTheFileAndReplacesOnlyWhenAsked) {
     Choose("one.pf");
     ASSERT_EQ(m->step, M::kStepNewName);
     EXPECT_TRUE(m->NameFieldShown());
-    EXPECT_EQ(g_imeInput.GetText(), "one");  // the entry starts with the name
+    EXPECT_EQ(g_imeInput.GetText(), "one");  // the entry starts with the name,
+    EXPECT_EQ(g_imeInput.GetCursor(), 3u);   // the caret after it
 
     // Its own name in other letters: nothing happens.
     ClearEntry();
@@ -396,10 +397,11 @@ TEST_F(ProfileMenuTest, RenameMovesTheFileAndReplacesOnlyWhenAsked) {
     EXPECT_EQ(Read("Two.pf"), Marked(1));
     Tap(kZ);
 
-    // A fresh name; then one whose file vanished meanwhile fails and keeps
-    // the other file.
+    // A fresh name, typed over the old one; then one whose file vanished
+    // meanwhile fails and keeps the other file.
     Choose("Two.pf");
-    ClearEntry();
+    for (int i = 0; i < 3; ++i)
+        g_imeInput.HandleMessage(nullptr, platform::kWmKeyDown, platform::kVkBack, 0);
     Type("three");
     EXPECT_EQ(Folder(), (std::vector<std::string>{"three.pf"}));
     Tap(kZ);

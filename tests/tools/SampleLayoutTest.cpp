@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,36 @@ void ExpectLayoutsFitTheirPictures(const Files& files) {
     EXPECT_GT(layouts, 5);
 }
 
+// Object ids a layout must hold: single ids, and runs written as
+// {first, last, step}.
+struct Ids {
+    uint32_t first, last = 0, step = 1;
+};
+struct LitObjects {
+    const char* layout;
+    std::initializer_list<Ids> ids;
+};
+
+// Every object a screen looks up to show or place is in its layout: a
+// missing one gives the screen a hidden stand-in, so that choice or answer
+// simply never appears.
+void ExpectLayoutsHoldTheirObjects(const Files& files, std::initializer_list<LitObjects> screens) {
+    for (const LitObjects& screen : screens) {
+        SCOPED_TRACE(screen.layout);
+        const auto file = files.find(screen.layout);
+        ASSERT_NE(file, files.end());
+        DesignFileData layout;
+        std::string error;
+        ASSERT_TRUE(ParseDesignFile(file->second.data(), file->second.size(), &layout, &error))
+            << error;
+        std::set<uint32_t> held;
+        for (const DesignObjectRecord& o : layout.objects) held.insert(o.id);
+        for (const Ids& run : screen.ids)
+            for (uint32_t id = run.first; id <= std::max(run.first, run.last); id += run.step)
+                EXPECT_TRUE(held.count(id)) << "object " << id;
+    }
+}
+
 TEST(SampleLayouts, EveryRectangleLiesInsideItsPicture) {
     ExpectLayoutsFitTheirPictures(SampleScreens(
         {tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries,
@@ -82,6 +115,57 @@ TEST(SampleLayouts, EveryRectangleLiesInsideItsPicture) {
         SampleScreens({tools::SampleEarlierTitleEntries, tools::SampleEarlierSelectEntries,
                        tools::SampleEarlierMenuEntries, tools::SampleEarlierDeckEntries,
                        tools::SampleEarlierStoryEntries, tools::SampleConnectMenuEntries}));
+}
+
+TEST(SampleLayouts, EveryObjectAMenuShowsIsInItsLayout) {
+    // The frame, the dialog with its answers and the practice menu.
+    ExpectLayoutsHoldTheirObjects(
+        SampleScreens({tools::SampleTitleEntries, tools::SampleMenuEntries}),
+        {
+            {"data/menu/menuProfile.dat", {{100, 101}}},
+            {"data/menu/menuProfileEdit.dat", {{100}}},
+            {"data/menu/menuWindow.dat", {{21}, {122, 123}, {222, 223}}},
+            {"data/menu/practice/practice.dat",
+             {{1000, 1900, 100},
+              {100},
+              {200, 206},
+              {300, 303},
+              {400, 401},
+              {500, 504},
+              {600, 601},
+              {700, 703}}},
+        });
+    ExpectLayoutsHoldTheirObjects(
+        SampleScreens({tools::SampleEarlierTitleEntries, tools::SampleEarlierMenuEntries,
+                       tools::SampleEarlierDeckEntries}),
+        {
+            {"data/menu/menuProfile.dat", {{100, 101}}},
+            {"data/menu/menuProfileEdit.dat", {{100}}},
+            {"data/menu/menuWindow.dat", {{21}, {122, 123}, {222, 223}}},
+            {"data/menu/practice/practice.dat",
+             {{1000, 1900, 100},
+              {100},
+              {200, 205},
+              {300, 303},
+              {400, 403},
+              {500, 504},
+              {600, 601},
+              {700, 703}}},
+            {"data/menu/battle/pause.dat", {{100, 140, 10}}},
+            {"data/menu/battle/pauseStory.dat", {{100, 130, 10}}},
+            {"data/menu/battle/pausePractice.dat", {{100, 120, 10}}},
+            {"data/menu/select/select.dat", {{100, 170, 10}}},
+            {"data/menu/config/config.dat",
+             {{100, 105}, {200, 203}, {300}, {400}, {500, 501}, {600, 601}}},
+            {"data/menu/replay/replay.dat", {{100, 102}}},
+            {"data/menu/musicroom/musicroom.dat", {{100}}},
+            {"data/menu/result/result.dat", {{100}}},
+            {"data/profile/profile.dat", {{20}, {100, 106}}},
+            {"data/profile/keyconfig/keyconfig.dat", {{100}, {103}, {120, 121}}},
+            {"data/profile/deck1/deck1.dat", {{100, 115}}},
+            {"data/profile/deck2/deck2.dat",
+             {{100, 106}, {121}, {123, 124}, {130}, {141}, {200, 204}, {1001, 1002}}},
+        });
 }
 
 }  // namespace
