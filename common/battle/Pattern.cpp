@@ -168,7 +168,9 @@ CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId) {
 
 PatternData* FindSequence(const EffectSequenceMap& map, int32_t actionId) {
     auto it = map.find(actionId);
-    assert(it != map.end() && "action without sequences");
+    // As for fighters: an empty map (no file, or one spoiled from its first
+    // record) plays the blank sequence.
+    assert((map.empty() || it != map.end()) && "action without sequences");
     return it != map.end() && it->second ? it->second : BlankEffectSequence();
 }
 
