@@ -19,6 +19,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/MenuShared.h"
 #include "shell/Network.h"
 #include "shell/PracticeMenu.h"
 #include "shell/ScoreData.h"
@@ -29,6 +30,7 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PatternFormat.h"
+#include "tools/SampleSelect.h"
 
 namespace {
 
@@ -565,6 +567,24 @@ TEST_F(SelectNetworkTest, TheSessionWordChoosesTheRosterAndNothingIsHidden) {
         EXPECT_EQ(s.lists.characters, (std::vector<int32_t>{0, 20})) << word;
         EXPECT_EQ(s.lists.stages.size(), word ? 10u : 21u) << word;
     }
+}
+
+// A session offers the whole roster: with the sample icons the row of all
+// 20 fighters lies on the screen, the first icon's left edge and the last
+// icon's right edge included.
+TEST_F(SelectNetworkTest, TheSampleIconRowFitsTheScreenWithTheWholeRoster) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    for (const tools::ArchiveEntry& e : tools::SampleSelectEntries())
+        fixtures::WriteBytes(e.name, e.data);
+    for (int32_t id = 0; id < kRandomFighter; ++id) Buildable({id});
+    SetGameMode(kModeNetworkHost, kReplayNone);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    network_->reducedData = 0;
+    CSelect s;
+    ASSERT_EQ(s.lists.Selectable(), 20);
+    EXPECT_GE(s.IconRowLeft(), 0.0f);
+    EXPECT_LE(s.IconRowRight(), 640.0f);
 }
 
 TEST_F(SelectNetworkTest, ThePeersChoiceDrivesTheSecondSide) {
