@@ -456,6 +456,37 @@ TEST_F(SelectStandTest, BackOnTheFighterRowThePoseSlidesOutAndANewConfirmRestart
     s.Leave(kSceneTitle);
 }
 
+// The help line shows one guide at a time, and none of the scene's while a
+// menu is open over it (the menu has a line of its own).
+TEST_F(SelectStandTest, TheHelpLineShowsOneGuideAndGivesWayToAnOpenMenu) {
+    fixtures::WritePicture32("data/guide/90.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFFFF0000u));
+    fixtures::WritePicture32("data/guide/91.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFF00FF00u));
+    CSelect s;
+    s.Enter(kSceneTitle);
+    for (int i = 0; i < 17; ++i) Turn(s);  // the fighters' guide fully in
+    auto red = [&] { return (DrawAndProbe(s, 320, 470) >> 16) & 0xFF; };
+    EXPECT_GT(red(), 240u);
+    // On to the stage and back: the fighters' guide fades in again while the
+    // stage's, drawn after it, fades out.
+    s.phase = 1;
+    s.stageAlpha = -900;  // the wheel stays out of the picture
+    for (int i = 0; i < 17; ++i) Turn(s);
+    s.phase = 0;
+    for (int i = 0; i < 3; ++i) Turn(s);
+    const uint32_t line = DrawAndProbe(s, 320, 470);
+    EXPECT_GT((line >> 16) & 0xFF, 30u);
+    EXPECT_LT((line >> 8) & 0xFF, 8u);
+    for (int i = 0; i < 17; ++i) Turn(s);
+    ASSERT_GT(red(), 240u);
+    OpenMenu(shelltest::MakeMenu());
+    EXPECT_LT(red(), 8u);
+    CloseMenus();
+    EXPECT_GT(red(), 240u);
+    s.Leave(kSceneTitle);
+}
+
 TEST_F(SelectStandTest, PoseFilesWithoutSomePosesShowWhatTheyHave) {
     // Only the standing pose: confirming the deck keeps it standing.
     tools::PatternFile pattern;
