@@ -36,7 +36,12 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     std::vector<ArchiveEntry> out;
     MenuBack(out);
     Append(out, SampleMenuFrameEntries());
-    Append(out, SampleMenuEntries());
+    // The practice menu's guide tells this game's function keys: in
+    // practice only the cards' two.
+    for (ArchiveEntry& e : SampleMenuEntries())
+        if (e.name != "data/guide/07.bmp") out.push_back(std::move(e));
+    AddSampleGuides(out, {{7, kPracticeMenuKeys,
+                           "IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"}});
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
     Append(out, SamplePauseMenuEntries());

@@ -10,5 +10,9 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleMenuEntries();
+// The practice menu's own keys, the first of its guide's two lines; each
+// game's second line names the function keys that game's practice has.
+inline constexpr const char* kPracticeMenuKeys =
+    "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK";
 
 }  // namespace tools
