@@ -7,6 +7,7 @@
 #include "battle/BattleManagerStory.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/Character.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "common/PauseMenuItems.h"
 #include "common/ReplayMenuText.h"
@@ -384,7 +385,7 @@ void CMenuSelect::Draw() {
         DrawMenuCursor(o->m_x, o->m_y + 5.0f, 256.0f);
     }
     layout_.Draw();
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
 }
 
 Menu* MakeSelectMenu() { return new CMenuSelect(); }
