@@ -74,6 +74,10 @@ void CMenuBattle::Leave(int32_t request) {
     if (manager_) manager_->result = request;
 }
 
+// A layout's destructor releases none of its pictures: each menu clears its
+// own as it goes.
+CMenuBattle::~CMenuBattle() { layout_.Clear(); }
+
 bool CMenuBattle::Update() {
     if (manager_ && manager_->result != 0) return true;
     switch (state) {
@@ -178,6 +182,8 @@ void CMenuEnd::Leave() {
         g_sceneRequest = kSceneTitle;
 }
 
+CMenuEnd::~CMenuEnd() { layout_.Clear(); }
+
 bool CMenuEnd::Update() {
     if (manager_ && manager_->result != 0) return true;
     switch (state) {
@@ -235,6 +241,8 @@ CMenuContinue::CMenuContinue(CBattleManagerStory* manager) : manager_(manager) {
     else if (saving == 4)
         state = 0;
 }
+
+CMenuContinue::~CMenuContinue() { layout_.Clear(); }
 
 bool CMenuContinue::Update() {
     switch (state) {
@@ -331,6 +339,8 @@ void CMenuSelect::ChooseProfile() {
     StoreProfileNamesInConfig();
     state = 0;
 }
+
+CMenuSelect::~CMenuSelect() { layout_.Clear(); }
 
 bool CMenuSelect::Update() {
     for (GuideBar& g : guides_) {

@@ -283,8 +283,9 @@ void ReleasePatternTextures(const TextureList& textures, size_t from);
 // grows the texture list by the file's images, loads the palette
 // "data/character/<folder>/palette<NNN>.bmp" as the current palette (16-bit)
 // for the file's 8-bit images, loads the images, reads the records and
-// resolves the aliases. A file that cannot be opened changes nothing.
-void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
+// resolves the aliases. A file that cannot be opened changes nothing. True
+// when the file was there and read without a fault.
+bool LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
                            CharacterSequenceQueue& queue, TextureList& textures,
                            PatternFormat format = PatternFormat::Later);
 

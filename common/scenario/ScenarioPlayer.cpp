@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "common/battle/Saturate.h"
+#include "engine/Device.h"
 #include "engine/InputManager.h"
+#include "engine/Resource.h"
 #include "engine/TextureManager.h"
 
 using namespace scenario_args;
@@ -396,8 +398,15 @@ ManagedHandle ScenarioPlayer::LoadPicture(const std::string& file, const CComman
     *width = *height = 0;
     if (!SafePath(file, command)) return 0;
     const ManagedHandle t = g_textureManager.LoadFromFile(file.c_str(), width, height);
-    if (t == 0) Problem(command, "picture \"" + file + "\" is missing");
+    if (t == 0) MissingPicture(file, command);
     return t;
+}
+
+void ScenarioPlayer::MissingPicture(const std::string& file, const CCommandBase* command) {
+    // Without a device (a headless run) no picture is made: only one the
+    // data lacks is a fault.
+    if (!GetDirect3DDevice() && ImageResourceExists(file.c_str())) return;
+    Problem(command, "picture \"" + file + "\" is missing");
 }
 
 bool ScenarioPlayer::SafePath(const std::string& path, const CCommandBase* command) {
@@ -584,7 +593,7 @@ bool ScenarioPlayer::ExecuteShared(ScenarioCommand kind, CCommandBase* command) 
             SystemEffectObject* o = effects_.AllocateObject();
             o->Create(a->Arg<0>().c_str(), static_cast<int16_t>(a->Arg<1>()), a->Arg<2>(),
                       a->Arg<3>());
-            if (o->texture == 0) Problem(c, "picture \"" + a->Arg<0>() + "\" is missing");
+            if (o->texture == 0) MissingPicture(a->Arg<0>(), c);
             return false;
         }
         case kScStage: {

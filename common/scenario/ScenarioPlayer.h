@@ -368,6 +368,9 @@ private:
     bool TakeSyncWord();
     void RecordSyncWord();
     bool ButtonAdvance() const;
+    // Logs a picture that did not load as missing, unless it is there and
+    // only the device to make it on is not.
+    void MissingPicture(const std::string& file, const CCommandBase* command);
     ManagedHandle LoadPicture(const std::string& file, const CCommandBase* command, int32_t* width,
                               int32_t* height);
 
