@@ -145,7 +145,7 @@ void ScenarioPlayer::Reset() {
         c->inactiveOffset = 0;
         c->shown = c->speaking = c->actionRunning = c->onScreen = false;
     }
-    waiting = windowShown = ended = pageBreakPending = autoAdvance = false;
+    waiting = windowShown = ended = pageBreakPending = autoAdvance = staffRollRunning = false;
     staffRollSignal = 0;
     message_.clear();
     colorTag_.clear();
@@ -277,6 +277,13 @@ bool ScenarioPlayer::ButtonAdvance() const {
     return input_ && (input_->buttons[0] == 1 || input_->buttons[2] != 0);
 }
 
+bool ScenarioPlayer::TakeAdvance() {
+    if (ReplayState() == 2) return TakeSyncWord();
+    if (!ButtonAdvance()) return false;
+    RecordSyncWord();
+    return true;
+}
+
 void ScenarioPlayer::RecordSyncWord() {
     if (ReplayState() == 1 && host_->pushReplayWord) host_->pushReplayWord(SyncWord());
 }
@@ -347,12 +354,7 @@ int32_t ScenarioPlayer::Step() {
     }
     if (StepCharacterAction()) return 1;
     if (result_.Update()) {
-        if (ReplayState() == 2) {
-            if (TakeSyncWord()) result_.Close();
-        } else if (ButtonAdvance()) {
-            RecordSyncWord();
-            result_.Close();
-        }
+        if (TakeAdvance()) result_.Close();
         return 1;
     }
     if (sleepCounter != 0) {
@@ -366,15 +368,16 @@ int32_t ScenarioPlayer::Step() {
         return 0;
     }
     if (autoAdvance) {
-        if (advanceTimer != 0 && --advanceTimer == 0) waiting = false;
+        if (advanceTimer != 0) {
+            if (--advanceTimer == 0) waiting = false;
+        } else if (waiting && !staffRollRunning && TakeAdvance()) {
+            // Nothing counts this page down and no staff roll will move it
+            // on: left as it stood, it would hold the scene for ever.
+            waiting = false;
+        }
         if (waiting) return 1;
     } else if (waiting) {
-        if (ReplayState() == 2) {
-            if (!TakeSyncWord()) return 1;
-        } else {
-            if (!ButtonAdvance()) return 1;
-            RecordSyncWord();
-        }
+        if (!TakeAdvance()) return 1;
         waiting = false;
         advanceTimer = 0;
     }
