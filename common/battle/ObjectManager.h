@@ -152,12 +152,15 @@ public:
 using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, CharacterObject>;
 
 // The per-object steps the pool walks, written once for the object classes
-// of both games (their objects forward UpdateStep, DrawOnLayer and
-// ReplaceTargetIf here). An object needs: FrozenBySource() (the time stop of
-// the character it attacks for runs), timeStopExemption, hitStop, Update(),
-// trail (with Update() and Draw()), layer, maskSprite, target.
+// of both games (their objects forward UpdateStep, DrawOnLayer,
+// ReplaceTargetIf and LacksSequence here). An object needs: FrozenBySource()
+// (the time stop of the character it attacks for runs), timeStopExemption,
+// hitStop, lacksSequence, Update(), trail (with Update() and Draw()), layer,
+// maskSprite, target, sequenceMap.
 template <class Obj>
 void CharacterObjectUpdateStep(Obj& o) {
+    // Ended for a sequence its action lacks: its rules run no more.
+    if (o.lacksSequence) return;
     // Frozen by its source's own time stop unless exempt.
     if (o.FrozenBySource() && o.timeStopExemption == 0) return;
     if (o.hitStop != 0) {
@@ -166,6 +169,18 @@ void CharacterObjectUpdateStep(Obj& o) {
     }
     o.Update();
     if (o.trail) o.trail->Update();
+}
+
+// An object whose action lacks the sequence its rules selected ends, spawns
+// nothing more and is never updated again. Round the links it would stand in
+// a sequence its rules were not written for, and where those spawn their own
+// kind, which the same walk reaches and updates, the spawning has no end.
+template <class Obj>
+void CharacterObjectLacksSequence(Obj& o, int32_t n, int32_t count) {
+    if (o.lacksSequence) return;
+    o.lacksSequence = 1;
+    o.alive = 0;
+    ReportObjectLackingSequence(o.sequenceMap, o.actionId, n, count);
 }
 
 template <class Obj>

@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 #include "common/battle/PatternRecords.h"
 #include "engine/ByteOrder.h"
@@ -217,4 +220,17 @@ bool LoadCharacterPatternBytes(const uint8_t* data, size_t size, const std::stri
                                std::string* error, PatternFormat format) {
     return LoadPatternBytesWith<CharacterRecords>(data, size, folder, loadImage, map, queue,
                                                   textures, error, format);
+}
+
+bool ReportObjectLackingSequence(const void* patterns, int32_t action, int32_t n, int32_t count) {
+    // Battles of several nodes may run on threads of one process.
+    static std::mutex mutex;
+    static std::set<std::tuple<const void*, int32_t, int32_t>> reported;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!reported.emplace(patterns, action, n).second) return false;
+    }
+    std::fprintf(stderr, "pattern: object %d lacks sequence %d (it has %d); the object ends\n",
+                 action, n, count);
+    return true;
 }

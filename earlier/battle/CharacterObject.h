@@ -41,6 +41,9 @@ public:
         if (opponent == from) opponent = to;
     }
     void DrawDebugBoxes() { DrawBoxOutlines(); }
+    void LacksSequence(int32_t n, int32_t count) override {
+        ::CharacterObjectLacksSequence(*this, n, count);
+    }
     // The time stop of the character the object attacks for holds it.
     bool FrozenBySource() const;
 
@@ -62,6 +65,8 @@ public:
     CreationParameters<float> parameters;
     int32_t parameterCount = 0;  // values in `parameters`
     int16_t timeStopExemption = 0;
+    // 1: ended because its action lacks a sequence its rules selected.
+    uint8_t lacksSequence = 0;
     int16_t secondCounter = 0;
     CharacterEx* objectOwner = nullptr;  // the owning fighter
     // What decides a clash between two objects: the higher non-zero tier
@@ -159,7 +164,7 @@ private:
     CharacterObject* Create(CharacterObject* p, int16_t action, float sx, float sy, int8_t f,
                             int8_t l, const float* values, int32_t count) {
         C* fighter = Owner();
-        if (!fighter || !fighter->objectManager) return nullptr;
+        if (lacksSequence || !fighter || !fighter->objectManager) return nullptr;
         return fighter->objectManager->CreateObject(p, source, action, sx, sy, f, l, values, count);
     }
 };
@@ -187,13 +192,6 @@ void CharacterObjectEx<C, CObj>::StartTrailEmitter() {
 template <class C, class CObj>
 void CharacterObjectEx<C, CObj>::UpdateTrailEmitter() {
     if (sequenceIndex == 0) {
-        // A particle whose pattern lacks the particle's sequence stayed in
-        // sequence 0: as an emitter it would spawn its like at time 0, which
-        // the same update reaches again, without end.
-        if (Parameter(2) > 0.0f) {
-            --alive;
-            return;
-        }
         const float t = static_cast<float>(actionTicks);
         if (Parameter(1) <= t) {
             --alive;
