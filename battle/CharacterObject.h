@@ -98,7 +98,8 @@ public:
     CreationParameters<int32_t> parameters;
     int32_t parameterCount = 0;
     int16_t timeStopExemption = 0;
-    // 1: ended because its action lacks a sequence its rules selected.
+    // 1: its action lacks a sequence its rules selected (it ends where it
+    // would spawn).
     uint8_t lacksSequence = 0;
     // 1: the hit check never takes the object as a target (it still attacks).
     uint8_t hitImmune = 0;
@@ -480,7 +481,7 @@ public:
 private:
     CharacterObject* Create(CharacterObject* p, int16_t action, float sx, float sy, int8_t f,
                             int8_t l, const int32_t* values, int32_t count) {
-        if (lacksSequence || !fighter || !fighter->objectManager) return nullptr;
+        if (!fighter || !fighter->objectManager) return nullptr;
         return fighter->objectManager->CreateObject(p, comboOwner, action, sx, sy, f, l, values,
                                                     count);
     }

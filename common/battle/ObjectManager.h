@@ -10,6 +10,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <utility>
 
 #include "common/battle/AnimationObject.h"
 #include "common/battle/NodePool.h"
@@ -155,12 +156,11 @@ using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, Char
 // of both games (their objects forward UpdateStep, DrawOnLayer,
 // ReplaceTargetIf and LacksSequence here). An object needs: FrozenBySource()
 // (the time stop of the character it attacks for runs), timeStopExemption,
-// hitStop, lacksSequence, Update(), trail (with Update() and Draw()), layer,
-// maskSprite, target, sequenceMap.
+// hitStop, Update(), trail (with Update() and Draw()), layer, maskSprite,
+// target; for the last two steps also lacksSequence, alive, actionId and
+// sequenceMap.
 template <class Obj>
 void CharacterObjectUpdateStep(Obj& o) {
-    // Ended for a sequence its action lacks: its rules run no more.
-    if (o.lacksSequence) return;
     // Frozen by its source's own time stop unless exempt.
     if (o.FrozenBySource() && o.timeStopExemption == 0) return;
     if (o.hitStop != 0) {
@@ -171,16 +171,23 @@ void CharacterObjectUpdateStep(Obj& o) {
     if (o.trail) o.trail->Update();
 }
 
-// An object whose action lacks the sequence its rules selected ends, spawns
-// nothing more and is never updated again. Round the links it would stand in
-// a sequence its rules were not written for, and where those spawn their own
-// kind, which the same walk reaches and updates, the spawning has no end.
+// An object whose action lacks the sequence its rules selected plays where
+// the links went round to, but ends where its rules would spawn: in a
+// sequence they were not written for, some spawn their own kind, which lands
+// there again and which the same walk reaches and updates, without end.
 template <class Obj>
 void CharacterObjectLacksSequence(Obj& o, int32_t n, int32_t count) {
     if (o.lacksSequence) return;
     o.lacksSequence = 1;
-    o.alive = 0;
     ReportObjectLackingSequence(o.sequenceMap, o.actionId, n, count);
+}
+
+// Whether the object may spawn; one that lacks a sequence ends instead.
+template <class Obj>
+bool CharacterObjectMaySpawn(Obj& o) {
+    if (!o.lacksSequence) return true;
+    o.alive = 0;
+    return false;
 }
 
 template <class Obj>
@@ -227,6 +234,9 @@ public:
     ObjectBase* CreateObject(ObjectBase* parent, Source* source, int16_t action, float x, float y,
                              int8_t facing, int8_t layer, const Parameter* parameters,
                              int32_t parameterCount) override {
+        // Asked for by the rules of an object that lacks a sequence (through
+        // it or through its fighter): refused, and that object ends.
+        if (running_ && !CharacterObjectMaySpawn(*running_)) return nullptr;
         CObj* object = Pool::AllocateObject();
         object->TakeOwner(fighter_);
         if (parent) object->LinkToParent(parent);
@@ -242,7 +252,9 @@ public:
         object->y = y;
         object->facing = facing;
         object->layer = layer;
+        CObj* const outer = std::exchange(running_, object);
         object->SetAction(action);
+        running_ = outer;
         return object;
     }
 
@@ -256,7 +268,11 @@ public:
     void Update() override {
         // The opponent's time stop freezes the whole pool, sweep included.
         if (fighter_->OpponentStopsTime()) return;
-        Pool::CallEachAndSweep(&CObj::UpdateStep);
+        Pool::CallEachAndSweep([this](CObj& object) {
+            running_ = &object;
+            object.UpdateStep();
+        });
+        running_ = nullptr;
     }
     void Draw(int8_t layer) override { Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer); }
     void DrawShadows() override { Pool::ForEachObject(&CObj::DrawShadow); }
@@ -270,4 +286,5 @@ public:
 
 private:
     C* fighter_;
+    CObj* running_ = nullptr;  // the object whose start or update runs
 };

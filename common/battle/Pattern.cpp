@@ -230,7 +230,8 @@ bool ReportObjectLackingSequence(const void* patterns, int32_t action, int32_t n
         std::lock_guard<std::mutex> lock(mutex);
         if (!reported.emplace(patterns, action, n).second) return false;
     }
-    std::fprintf(stderr, "pattern: object %d lacks sequence %d (it has %d); the object ends\n",
+    std::fprintf(stderr,
+                 "pattern: object %d lacks sequence %d (it has %d); it ends where it would spawn\n",
                  action, n, count);
     return true;
 }

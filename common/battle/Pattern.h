@@ -228,9 +228,10 @@ int32_t SequencePlaceInRing(const Sequence* first, int32_t n) {
     return n <= 0 ? 0 : n % SequenceRingLength(first);
 }
 
-// Writes "pattern: object <action> lacks sequence <n> (it has <count>); the
-// object ends" once per pattern set, action and sequence in the process, so
-// that an object spawned every update says it once. True when written now.
+// Writes "pattern: object <action> lacks sequence <n> (it has <count>); it
+// ends where it would spawn" once per pattern set, action and sequence in the
+// process, so that an object spawned every update says it once. True when
+// written now.
 bool ReportObjectLackingSequence(const void* patterns, int32_t action, int32_t n, int32_t count);
 
 // ---- Reading -----------------------------------------------------------

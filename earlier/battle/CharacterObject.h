@@ -65,7 +65,8 @@ public:
     CreationParameters<float> parameters;
     int32_t parameterCount = 0;  // values in `parameters`
     int16_t timeStopExemption = 0;
-    // 1: ended because its action lacks a sequence its rules selected.
+    // 1: its action lacks a sequence its rules selected (it ends where it
+    // would spawn).
     uint8_t lacksSequence = 0;
     int16_t secondCounter = 0;
     CharacterEx* objectOwner = nullptr;  // the owning fighter
@@ -164,7 +165,7 @@ private:
     CharacterObject* Create(CharacterObject* p, int16_t action, float sx, float sy, int8_t f,
                             int8_t l, const float* values, int32_t count) {
         C* fighter = Owner();
-        if (lacksSequence || !fighter || !fighter->objectManager) return nullptr;
+        if (!fighter || !fighter->objectManager) return nullptr;
         return fighter->objectManager->CreateObject(p, source, action, sx, sy, f, l, values, count);
     }
 };

@@ -450,9 +450,9 @@ TEST_F(CharacterObjectTest, ParticleFadesInOverFiftyOneUpdatesAndOutUntilTheHund
     EXPECT_EQ(115.0f * 3.0f, p->Parameter(0));
 }
 
-// Round the links the particle would be an emitter, making its like in the
-// walk that made it, without end.
-TEST_F(CharacterObjectTest, AParticleWithoutItsSequenceEndsUnupdatedAndSaysSoOnce) {
+// Round the links the particle is an emitter, making its like in the walk
+// that made it, without end: it ends where it would spawn.
+TEST_F(CharacterObjectTest, AParticleWithoutItsSequenceEndsInsteadOfEmittingItsLike) {
     // A pattern whose object 980 has only the emitter's sequence.
     a.AddAction({kObjectTrailEmitter, 1, 1, 1000, dornatest::kAllLoop});
     a.Spawn(kObjectTrailEmitter, {0.0f, 10.0f, 0.0f});
@@ -461,20 +461,10 @@ TEST_F(CharacterObjectTest, AParticleWithoutItsSequenceEndsUnupdatedAndSaysSoOnc
     EXPECT_EQ(1u, Live(a).size());
     Pool(a).Update();
     Pool(a).Update();
+    EXPECT_EQ(1u, Live(a).size());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "update 980"), 5);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "pattern: object 980 lacks sequence 1 (it has 1); the object ends\n");
-    EXPECT_EQ(1u, Live(a).size());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "update 980"), 3) << "the emitter's only";
-
-    // One made outside a walk: ended at once, it makes nothing and goes at
-    // the next sweep without an update.
-    WorldObject* particle = a.Spawn(kObjectTrailEmitter, {0.0f, 10.0f, 4.0f});
-    EXPECT_EQ(particle->alive, 0);
-    EXPECT_EQ(particle->SpawnObject(800, 0.0f, 0.0f, 1, 1, nullptr, 0), nullptr);
-    EXPECT_EQ(2u, Live(a).size());
-    Pool(a).Update();
-    EXPECT_EQ(1u, Live(a).size());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "update 980"), 4);
+              "pattern: object 980 lacks sequence 1 (it has 1); it ends where it would spawn\n");
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ namespace {
 void CutRings(int32_t count) {
     for (auto& [id, first] : g_commonPatterns.map) {
         CharacterPatternData* last = first;
-        for (int32_t i = 1; i < count && last->next && last->next != first; ++i)
-            last = last->next;
+        for (int32_t i = 1; i < count && last->next && last->next != first; ++i) last = last->next;
         last->next = first;
     }
 }
@@ -52,8 +51,8 @@ TEST(FighterObjects, NoneSpawnsWithoutBoundWhereThePatternLacksItsSequences) {
                         const int32_t p[4] = {FloatParameter(0.0f), FloatParameter(5.0f),
                                               FloatParameter(static_cast<float>(s)),
                                               FloatParameter(1.0f)};
-                        a->objectManager->CreateObject(nullptr, a.get(), id, 500.0f, 100.0f, 1,
-                                                       1, p, 4);
+                        a->objectManager->CreateObject(nullptr, a.get(), id, 500.0f, 100.0f, 1, 1,
+                                                       p, 4);
                         most = a->objectManager->GetObjectList().size();
                         for (int t = 0; t < 4; ++t) {
                             a->objectManager->Update();
