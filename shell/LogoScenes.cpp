@@ -1,12 +1,9 @@
 #include "shell/LogoScenes.h"
 
-#include <cstdio>
-#include <string>
-
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
 #include "battle/Hud.h"
-#include "common/battle/MatchSteps.h"
+#include "common/MatchStart.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
@@ -51,14 +48,10 @@ CLoading::~CLoading() = default;
 int32_t CLoading::Update() {
     ++counter;
     if (GetLoaderJob() != 0) return kSceneLoading;
-    const std::string fault = battle_steps::MatchStartFault(g_battleManager, g_hud);
-    if (fault.empty()) return kSceneBattle;
-    // Back where the match was chosen, saying so, the match unloaded as the
-    // battle scene would have.
-    std::fprintf(stderr, "battle: the match cannot start: %s\n", fault.c_str());
-    StartLoaderJob(5);
-    OpenMenu(MakeNoticeMenu(battle_steps::kMatchCannotStartText));
-    return BattleResultToScene(kBattleLeave, GetGameMode(), GetReplayState() == kReplayPlayBack);
+    return SceneAfterMatchLoad(
+        g_battleManager, g_hud,
+        BattleResultToScene(kBattleLeave, GetGameMode(), GetReplayState() == kReplayPlayBack),
+        [](const char* text) { OpenMenu(MakeNoticeMenu(text)); });
 }
 
 bool CLoading::Draw() {

@@ -1,10 +1,7 @@
 #include "earlier/shell/Scenes.h"
 
-#include <cstdio>
-#include <string>
-
 #include "common/LoaderJobs.h"
-#include "common/battle/MatchSteps.h"
+#include "common/MatchStart.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/shell/AiView.h"
@@ -76,14 +73,9 @@ int32_t CLoading::Update() {
     if (counter == 0) PublishProfiles();
     ++counter;
     if (GetLoaderJob() != 0) return kSceneLoading;
-    const std::string fault = battle_steps::MatchStartFault(g_battleManager, g_hud);
-    if (fault.empty()) return kSceneBattle;
-    // Back where the match was chosen, saying so, the match unloaded as the
-    // battle scene would have.
-    std::fprintf(stderr, "battle: the match cannot start: %s\n", fault.c_str());
-    StartLoaderJob(5);
-    OpenMenu(MakeNoticeMenu(battle_steps::kMatchCannotStartText));
-    return BattleResultScene(1, GetGameMode(), GetReplayState());
+    return SceneAfterMatchLoad(g_battleManager, g_hud,
+                               BattleResultScene(1, GetGameMode(), GetReplayState()),
+                               [](const char* text) { OpenMenu(MakeNoticeMenu(text)); });
 }
 
 uint32_t CLoading::PictureAlpha(uint16_t counter) {

@@ -228,6 +228,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
     setenv("DISPLAY", x.Display().c_str(), 1);
     fixtures::TempDir dir;
     fs::copy_file(BuildDir() + "/apps/dorna_ai", dir.File("dorna_ai"));
+    fs::create_directories(dir.File("script"));  // without the script asked for
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
     const pid_t game = StartFakeGame(gameLog);
     ASSERT_GT(game, 0);

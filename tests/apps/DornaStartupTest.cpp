@@ -18,9 +18,7 @@ using namespace programrun;
 // with the program in it; its path, or "" when it could not be made.
 std::string PrepareDornaFolder(const fixtures::TempDir& dir) {
     const std::string build = BuildDir();
-    const std::string command =
-        build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null";
-    if (std::system(command.c_str()) != 0) return "";
+    if (!fixtures::WriteEarlierSampleGame(dir.Path(), build + "/tools")) return "";
     const std::string folder = dir.File("dorna");
     fs::copy_file(build + "/apps/dorna", folder + "/dorna");
     return folder;

@@ -46,9 +46,7 @@ std::string PrepareFolder(const fixtures::TempDir& dir, const Game& game) {
     const std::string build = BuildDir();
     std::string folder = dir.Path();
     if (std::string(game.name) == "dorna") {
-        const std::string command =
-            build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
+        if (!fixtures::WriteEarlierSampleGame(dir.Path(), build + "/tools")) return "";
         folder = dir.File("dorna");
     } else if (!fixtures::WriteSampleGame(folder)) {
         return "";

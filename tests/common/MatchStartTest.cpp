@@ -1,11 +1,11 @@
-// What keeps a loaded match from being played: a fighter not built or
-// without its frames, or the HUD's gauges missing; a manager not made at all
-// is left to the battle scene.
+// What keeps a loaded match from being played: a fighter without its
+// frames, or the HUD's gauges missing; a manager or a fighter not made at
+// all is left to the battle scene.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/battle/MatchSteps.h"
+#include "common/MatchStart.h"
 #include "engine/Design.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(MatchStartFault, NamesWhatTheMatchLacks) {
         std::string fault;
     } cases[] = {
         {"whole", &ready, &ready, &whole, ""},
-        {"a side not built", &ready, nullptr, &whole, "side 2's fighter could not be built"},
+        {"a side not built (the battle scene's)", &ready, nullptr, &whole, ""},
         {"frames missing", &frameless, &ready, &whole, "side 1's fighter has no pattern data"},
         {"no HUD", &ready, &ready, nullptr, "the HUD was not made"},
         {"a HUD layout missing", &ready, &ready, &noGauges,
@@ -43,10 +43,10 @@ TEST(MatchStartFault, NamesWhatTheMatchLacks) {
         Manager m;
         m.fighters[0] = c.first;
         m.fighters[1] = c.second;
-        EXPECT_EQ(battle_steps::MatchStartFault(&m, c.hud), c.fault) << c.what;
+        EXPECT_EQ(MatchStartFault(&m, c.hud), c.fault) << c.what;
     }
     const Manager* none = nullptr;
-    EXPECT_EQ(battle_steps::MatchStartFault(none, &whole), "");
+    EXPECT_EQ(MatchStartFault(none, &whole), "");
 }
 
 }  // namespace

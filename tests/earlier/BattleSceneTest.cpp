@@ -10,7 +10,7 @@
 
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
-#include "common/battle/MatchSteps.h"
+#include "common/MatchStart.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
@@ -225,7 +225,7 @@ TEST_F(DornaBattleScene, AMatchThatCannotStartGoesBackWithANotice) {
         JoinLoaderThread();
         EXPECT_EQ(events, (std::vector<std::string>{"job 3", "job 5"})) << c.mode;
         EXPECT_TRUE(IsDialogShown()) << c.mode;
-        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(battle_steps::kMatchCannotStartText));
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(kMatchCannotStartText));
         CloseMenus();
     }
     // Its frames there, and the HUD's layouts (none in this folder) read.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/Hud.h"
-#include "common/battle/MatchSteps.h"
+#include "common/MatchStart.h"
 #include "engine/FileAccess.h"
 #include "platform/Text.h"
 #include "shell/ConnectMenu.h"
@@ -384,7 +384,7 @@ TEST_F(LoadingCheck, AMatchThatCannotStartGoesBackWithANotice) {
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
         EXPECT_EQ(jobs, (std::vector<int32_t>{3, 5})) << c.mode;
         EXPECT_TRUE(IsDialogShown()) << c.mode;
-        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(battle_steps::kMatchCannotStartText));
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(kMatchCannotStartText));
         CloseMenus();
     }
     F(0).ownPatternsRead = F(1).ownPatternsRead = true;
