@@ -164,8 +164,13 @@ void PlayerTurn() {
     g_run.Count(shown);
     if (shown == kSceneTitle && g_run.storyFighter >= 0) {
         // Its story opened, as clearing the one before would.
-        GetScoreData()->storyUnlocked[g_run.storyFighter] = 1;
-        GetBattleSetup()->players[0].character = g_run.storyFighter;
+        // Written once, before the title's next scene is built: that build
+        // runs on its own thread and reads the record.
+        ScoreData* score = GetScoreData();
+        if (!score->storyUnlocked[g_run.storyFighter]) score->storyUnlocked[g_run.storyFighter] = 1;
+        BattleSetup* setup = GetBattleSetup();
+        if (setup->players[0].character != g_run.storyFighter)
+            setup->players[0].character = g_run.storyFighter;
     }
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (auto* prompt = dynamic_cast<CMenuContinue*>(GetTopMenu())) {
