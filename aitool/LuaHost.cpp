@@ -572,7 +572,18 @@ bool LuaHost::Panic() {
     std::printf("----------\nENTERで再読み込みします\n");
     std::fflush(stdout);
     while (keepGoing() && !restart_) {
-        if (enterPressed && enterPressed()) return true;
+        const ConsoleEnter enter = enterPressed ? enterPressed() : ConsoleEnter::kNone;
+        if (enter == ConsoleEnter::kPressed) return true;
+        if (enter == ConsoleEnter::kInputEnded) {
+            // Taken for Enter it would restart the failing script without
+            // end: the run ends once, saying why.
+            std::fprintf(stderr,
+                         "dorna_ai: the console's input has ended; no Enter can reload the "
+                         "script\n");
+            exit_ = true;
+            exitCode_ = kInputEndedStatus;
+            return false;
+        }
         CheckHotKeys();
         platform::SleepMs(50);
     }

@@ -53,13 +53,14 @@ std::string ChooseScript(const std::string& folder) {
     return line;
 }
 
-// Enter in the console, without waiting for it.
-bool EnterPressed() {
+// Enter in the console, without waiting for it. A closed input reads as
+// ready at once and for ever: it is its end, not an Enter.
+aitool::LuaHost::ConsoleEnter EnterPressed() {
+    using Enter = aitool::LuaHost::ConsoleEnter;
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) != 1) return false;
+    if (poll(&in, 1, 0) != 1) return Enter::kNone;
     std::string line;
-    std::getline(std::cin, line);
-    return true;
+    return std::getline(std::cin, line) ? Enter::kPressed : Enter::kInputEnded;
 }
 
 }  // namespace

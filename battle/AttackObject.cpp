@@ -63,14 +63,16 @@ void AttackObject::EnterSequence(CharacterPatternData* sequence) {
 
 void AttackObject::SelectSequence(int32_t n) {
     actionTicks = 0;
-    CharacterPatternData* s =
+    CharacterPatternData* const first =
         sequenceMap ? FindSequence(*sequenceMap, actionId) : BlankCharacterSequence();
     // The index names the sequence landed on: past the action's last one the
     // links go round to its first, and the object's steps must see that one.
-    const int32_t place = SequencePlaceInRing(s, n);
+    const int32_t place = SequencePlaceInRing(first, n);
     sequenceIndex = static_cast<int16_t>(place);
+    CharacterPatternData* s = first;
     for (int32_t i = place; i > 0 && s->next; --i) s = s->next;
     EnterSequence(s);
+    if (n > 0 && place != n) LacksSequence(n, SequenceRingLength(first));
 }
 
 void AttackObject::RestartSequence() {

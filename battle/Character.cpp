@@ -69,7 +69,8 @@ Character::~Character() {
 
 void Character::LoadResources() {
     const std::string folder = FolderName(characterId);
-    LoadCharacterPatterns(folder.c_str(), palette, ownSequenceMap, ownSequences, ownTextures);
+    ownPatternsRead =
+        LoadCharacterPatterns(folder.c_str(), palette, ownSequenceMap, ownSequences, ownTextures);
     LoadSounds();
     if (deck) deck->LoadCards(characterId, controlMode == 2);
 

@@ -241,6 +241,9 @@ public:
     CharacterSequenceQueue ownSequences;
     SequenceMap ownSequenceMap;
     TextureList ownTextures;
+    // The fighter's own pattern file was read whole (the common patterns
+    // come without it; a match needs its frames).
+    bool ownPatternsRead = false;
     int32_t afterimageTime = 0;
     uint8_t roundByte2 = 0;
     std::deque<ManagedHandle> spellBackgrounds;

@@ -1023,7 +1023,7 @@ public:
     int8_t phaseStarted = 0;
     // ---- end story card phases ----
 
-    // ---- Computer opponent (ComputerRoutineA.cpp, ComputerRoutineB.cpp) ----
+    // ---- Computer opponent (ComputerControl.cpp; the rows in common/battle) ----
     // The two shared bodies of the UpdateComputerControl slot: they write only
     // the stick, the six button counters and the command bits, and draw from
     // the match generator.

@@ -234,13 +234,6 @@ void CharacterObjectExBase::StartTrailEmitter() {
 
 void CharacterObjectExBase::UpdateTrailEmitter() {
     if (sequenceIndex == 0) {
-        // A particle asked for (parameter 2) that stayed in sequence 0, its
-        // pattern lacking the particle's sequence, ends: as an emitter it
-        // would make another of its kind every update without end.
-        if (ParameterFloat(2) > 0.0f) {
-            End();
-            return;
-        }
         const float t = static_cast<float>(actionTicks);
         if (ParameterFloat(1) <= t) {
             End();

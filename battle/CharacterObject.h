@@ -73,6 +73,9 @@ public:
         CharacterObjectReplaceTargetIf(*this, a, b);
     }
     void DrawDebugBoxes() { DrawHitBoxOutlines(*this); }
+    void LacksSequence(int32_t n, int32_t count) override {
+        CharacterObjectLacksSequence(*this, n, count);
+    }
     bool FrozenBySource() const { return comboOwner && comboOwner->timeStop != 0; }
     // The pool's creation: the combo owner and the opponent it aims at.
     void TakeSource(Character* source) {
@@ -95,6 +98,9 @@ public:
     CreationParameters<int32_t> parameters;
     int32_t parameterCount = 0;
     int16_t timeStopExemption = 0;
+    // 1: its action lacks a sequence its rules selected (it ends where it
+    // would spawn).
+    uint8_t lacksSequence = 0;
     // 1: the hit check never takes the object as a target (it still attacks).
     uint8_t hitImmune = 0;
     CharacterEx* objectOwner = nullptr;       // the owning fighter

@@ -20,7 +20,11 @@ struct ComputerLayout<CharacterEx> {
         if (slot < 0 || slot >= static_cast<int>(std::size(c.skillLevels))) return 0;
         return std::max<int32_t>(c.skillLevels[slot], 0);
     }
+    static int32_t Bonus(const CharacterEx& c, int entry) { return c.bonusTable[entry]; }
     static int16_t* Words(CharacterEx& c) { return c.fighterCounters; }
+    static RoutineWords Routine(CharacterEx& c) {
+        return {c.cpuFollowUpRoll, c.cpuPlan, c.cpuPlanTimer, c.cpuPlanRoll, c.cpuFrameRoll};
+    }
 };
 
 using Controller = BasicController<CharacterEx>;

@@ -341,7 +341,11 @@ void CBattleManagerBase::CheckHits() {
     }
     for (int s = 0; s < 2; ++s) {
         Character* f = fighters[s];
-        if (!f->down) {
+        // What the check drained or healed never takes the last point. A
+        // fighter it left alone keeps its health: a story opponent standing
+        // between its card phases has none until it declares the next, and
+        // raised to 1 one hit would knock it out and end a phase never fought.
+        if (!f->down && healthToAdd[s] != 0) {
             const int64_t hp = std::min<int64_t>(int64_t{f->health} + healthToAdd[s], f->maxHealth);
             f->health = SaturateToInt16(std::max<int64_t>(hp, 1));
         }

@@ -140,6 +140,13 @@ bool LoadImageResource(ImageData& image, const char* path) {
     return RewriteResourceName(path, ".cv2", &name) && ReadConvertedImage(image, name.c_str());
 }
 
+bool ImageResourceExists(const char* path) {
+    std::string name = path ? path : "";
+    if (g_useConvertedResources && !RewriteResourceName(path, ".cv2", &name)) return false;
+    ResourceFile file;
+    return file.Open(name.c_str());
+}
+
 bool LoadWaveResource(WaveData& wave, const char* path) {
     if (!g_useConvertedResources) return ReadWaveFile(wave, path);
     std::string name;

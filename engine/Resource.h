@@ -95,6 +95,10 @@ bool RewriteResourceName(const char* path, const char* extension, std::string* o
 bool LoadTextResource(FileImage& file, const char* path);
 bool LoadCsvResource(FileImage& file, const char* path);
 bool LoadImageResource(ImageData& image, const char* path);
+// Whether the picture's file (in the form LoadImageResource reads) is there,
+// without reading it: a picture that could not be made without a device is
+// not therefore missing.
+bool ImageResourceExists(const char* path);
 bool LoadWaveResource(WaveData& wave, const char* path);
 // The converted form takes its format from the file; the authoring form is
 // converted to the requested format.

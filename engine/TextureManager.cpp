@@ -129,6 +129,14 @@ void TextureManager::DropSize(ManagedHandle handle) {
     if (slot < m_sizes.size() && m_sizes[slot].handle == handle) m_sizes[slot] = HeldSize{};
 }
 
+size_t TextureManager::HeldCount() {
+    m_sizeLock.Enter();
+    ScopedLock lock(&m_sizeLock);
+    size_t held = 0;
+    for (const HeldSize& s : m_sizes) held += s.handle != 0 ? 1 : 0;
+    return held;
+}
+
 void TextureManager::GetSize(ManagedHandle handle, int32_t* width, int32_t* height) {
     int32_t w = 256, h = 256;
     if (handle != 0) {

@@ -4,6 +4,7 @@
 // their size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // Any thread, without the device lock (a frame change asks it while the
     // drawing thread may hold that lock through a present).
     void GetSize(ManagedHandle handle, int32_t* width, int32_t* height);
+    // How many textures the table holds: what an owner leaves behind shows
+    // here long before the device is released.
+    size_t HeldCount();
     // After a device reset every stage is empty.
     void ClearBindCache();
     ManagedHandle BoundHandle(uint32_t stage) const { return stage < kStages ? m_bound[stage] : 0; }

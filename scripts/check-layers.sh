@@ -8,7 +8,9 @@ cd "$root"
 
 # Each top folder with code, and the project folders its files may include
 # from besides their own ("*": any). common/ holds what both games use to the
-# letter; the earlier game's folders (earlier/<folder>) mirror the later
+# letter; common/fighters (rules a fighter of one name holds in both games)
+# stands on the rest of common/ and only the fighters and what uses them
+# include it. The earlier game's folders (earlier/<folder>) mirror the later
 # game's layers, and neither game's folders include the other's. The
 # programs (apps/) use every product folder but none of the tests, tools or
 # benchmarks.
@@ -16,18 +18,19 @@ declare -A may=(
   [platform]=""
   [engine]="platform"
   [common]="platform engine"
+  [common/fighters]="platform engine common"
   [battle]="platform engine common"
-  [fighters]="platform engine common battle"
-  [shell]="platform engine common battle fighters scenario"
-  [scenario]="platform engine common battle fighters"
+  [fighters]="platform engine common common/fighters battle"
+  [shell]="platform engine common common/fighters battle fighters scenario"
+  [scenario]="platform engine common common/fighters battle fighters"
   [netplay]="platform engine common battle"
   [earlier/battle]="platform engine common"
-  [earlier/fighters]="platform engine common earlier/battle"
-  [earlier/shell]="platform engine common earlier/battle earlier/fighters earlier/scenario earlier/netplay"
-  [earlier/scenario]="platform engine common earlier/battle earlier/fighters"
+  [earlier/fighters]="platform engine common common/fighters earlier/battle"
+  [earlier/shell]="platform engine common common/fighters earlier/battle earlier/fighters earlier/scenario earlier/netplay"
+  [earlier/scenario]="platform engine common common/fighters earlier/battle earlier/fighters"
   [earlier/netplay]="platform engine common earlier/battle"
   [aitool]="platform"
-  [apps]="platform engine common battle fighters shell scenario netplay earlier/battle earlier/fighters earlier/shell earlier/scenario earlier/netplay aitool"
+  [apps]="platform engine common common/fighters battle fighters shell scenario netplay earlier/battle earlier/fighters earlier/shell earlier/scenario earlier/netplay aitool"
   [tests]="*"
   [bench]="*"
   [tools]="*"
@@ -45,14 +48,17 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The layer of a path into $layer: its top folder, or earlier/<folder> below
-# earlier/. A variable, not printed: a command substitution forks, once per
-# include line, which made the check crawl on a busy machine.
+# The layer of a path into $layer: its top folder, earlier/<folder> below
+# earlier/, or common/fighters. A variable, not printed: a command
+# substitution forks, once per include line, which made the check crawl on a
+# busy machine.
 layer_of() {
   layer="${1%%/*}"
   if [[ "$layer" == earlier && "$1" == earlier/*/* ]]; then
     local rest="${1#earlier/}"
     layer="earlier/${rest%%/*}"
+  elif [[ "$1" == common/fighters/* ]]; then
+    layer="common/fighters"
   fi
 }
 

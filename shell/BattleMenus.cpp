@@ -7,6 +7,7 @@
 #include "battle/BattleManagerStory.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/Character.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "common/PauseMenuItems.h"
 #include "common/ReplayMenuText.h"
@@ -72,6 +73,10 @@ CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
 void CMenuBattle::Leave(int32_t request) {
     if (manager_) manager_->result = request;
 }
+
+// A layout's destructor releases none of its pictures: each menu clears its
+// own as it goes.
+CMenuBattle::~CMenuBattle() { layout_.Clear(); }
 
 bool CMenuBattle::Update() {
     if (manager_ && manager_->result != 0) return true;
@@ -177,6 +182,8 @@ void CMenuEnd::Leave() {
         g_sceneRequest = kSceneTitle;
 }
 
+CMenuEnd::~CMenuEnd() { layout_.Clear(); }
+
 bool CMenuEnd::Update() {
     if (manager_ && manager_->result != 0) return true;
     switch (state) {
@@ -234,6 +241,8 @@ CMenuContinue::CMenuContinue(CBattleManagerStory* manager) : manager_(manager) {
     else if (saving == 4)
         state = 0;
 }
+
+CMenuContinue::~CMenuContinue() { layout_.Clear(); }
 
 bool CMenuContinue::Update() {
     switch (state) {
@@ -331,6 +340,8 @@ void CMenuSelect::ChooseProfile() {
     state = 0;
 }
 
+CMenuSelect::~CMenuSelect() { layout_.Clear(); }
+
 bool CMenuSelect::Update() {
     for (GuideBar& g : guides_) {
         g.Update();
@@ -384,7 +395,7 @@ void CMenuSelect::Draw() {
         DrawMenuCursor(o->m_x, o->m_y + 5.0f, 256.0f);
     }
     layout_.Draw();
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
 }
 
 Menu* MakeSelectMenu() { return new CMenuSelect(); }

@@ -17,6 +17,7 @@ class CBattleManagerStory;
 class CMenuBattle : public Menu {
 public:
     explicit CMenuBattle(CBattleManagerBase* manager);
+    ~CMenuBattle() override;
     bool Update() override;
     void Draw() override;
 
@@ -41,6 +42,7 @@ class CMenuEnd : public Menu {
 public:
     // manager may be null (opened by the title after the ending).
     explicit CMenuEnd(CBattleManagerBase* manager);
+    ~CMenuEnd() override;
     bool Update() override;
     void Draw() override;
 
@@ -66,6 +68,7 @@ private:
 class CMenuContinue : public Menu {
 public:
     explicit CMenuContinue(CBattleManagerStory* manager);
+    ~CMenuContinue() override;
     bool Update() override;
     void Draw() override;
 
@@ -81,6 +84,7 @@ private:
 class CMenuSelect : public Menu {
 public:
     CMenuSelect();
+    ~CMenuSelect() override;
     bool Update() override;
     void Draw() override;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "engine/Renderer.h"
 #include "engine/TextRenderer.h"
@@ -516,7 +517,7 @@ void CProfileDeckEdit::Draw() {
     }
     if (nameTexture_) name_.Draw(0, 0);
     DrawDialog();
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
 }
 
 Menu* MakeDeckEditorMenu(int side) {

@@ -52,6 +52,7 @@ void CEnding::Leave(int32_t) { CloseMenus(); }
 int32_t CEnding::Update() {
     if (IsMenuOpen()) return g_sceneRequest == kNoSceneRequest ? kSceneEnding : kSceneTitle;
     if (scenarioRunning && runner_) {
+        runner_->Scenario().staffRollRunning = staffRollRunning != 0;
         if (runner_->UpdateScenario() <= 0) scenarioRunning = 0;
         if (runner_->Scenario().staffRollSignal) staffRollRunning = staffRollStarted = 1;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "engine/InputDevices.h"
 #include "engine/TextureManager.h"
@@ -68,7 +69,7 @@ bool CProfileKeyConfig::Update() {
 void CProfileKeyConfig::Draw() {
     page_.Draw(*this, DrawMenuCursor);
     DrawProfilePlate(profile, 0.0f, 0.0f);
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
     DrawDialog();
 }
 

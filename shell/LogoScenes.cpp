@@ -1,8 +1,16 @@
 #include "shell/LogoScenes.h"
 
+#include <cstdio>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/Hud.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
+#include "shell/Menu.h"
 
 namespace {
 
@@ -42,7 +50,15 @@ CLoading::~CLoading() = default;
 
 int32_t CLoading::Update() {
     ++counter;
-    return GetLoaderJob() != 0 ? kSceneLoading : kSceneBattle;
+    if (GetLoaderJob() != 0) return kSceneLoading;
+    const std::string fault = battle_steps::MatchStartFault(g_battleManager, g_hud);
+    if (fault.empty()) return kSceneBattle;
+    // Back where the match was chosen, saying so, the match unloaded as the
+    // battle scene would have.
+    std::fprintf(stderr, "battle: the match cannot start: %s\n", fault.c_str());
+    StartLoaderJob(5);
+    OpenMenu(MakeNoticeMenu(battle_steps::kMatchCannotStartText));
+    return BattleResultToScene(kBattleLeave, GetGameMode(), GetReplayState() == kReplayPlayBack);
 }
 
 bool CLoading::Draw() {

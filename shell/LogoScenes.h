@@ -36,7 +36,9 @@ public:
     // Starts loader job 3.
     CLoading();
     ~CLoading() override;
-    // 6 while a loader job runs, else 5.
+    // 6 while a loader job runs, then 5; a match that cannot start
+    // (battle_steps::MatchStartFault) goes back where a finished match goes,
+    // unloaded, with a notice.
     int32_t Update() override;
     bool Draw() override;
 

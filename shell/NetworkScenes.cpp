@@ -19,31 +19,42 @@ PeerSceneWait::Result PeerSceneWait::Step() { return StepWith(GetNetwork()); }
 
 namespace {
 
-// The spectator's waiting screen: the loading picture with its guide.
-class WatchScreen : public IScene {
+// What a network scene shows while it waits: the loading picture with its
+// turning gears, and a guide when it has one.
+class WaitPicture {
 public:
-    WatchScreen() {
-        guide_.Load(22);
+    explicit WaitPicture(int32_t guide = -1) {
+        if (guide < 0) return;
+        guide_.Load(guide);
         guide_.shown = 1;
     }
     void Step() {
-        ++counter;
+        ++counter_;
         guide_.Update();
     }
-    bool Draw() override {
+    bool Draw() {
         if (!g_renderer.BeginScene()) return false;
         g_renderer.Clear();
-        picture_.Draw(counter);
+        picture_.Draw(counter_);
         guide_.Draw();
         g_renderer.EndScene();
         return true;
     }
 
-    int32_t counter = 0;
-
 private:
     LoadingPicture picture_;
     GuideBar guide_;
+    int32_t counter_ = 0;
+};
+
+// The spectator's waiting screen, with the guide that says how to leave.
+class WatchScreen : public IScene {
+public:
+    void Step() { picture_.Step(); }
+    bool Draw() override { return picture_.Draw(); }
+
+private:
+    WaitPicture picture_{22};
 };
 
 struct NetworkScenesKit {
@@ -51,6 +62,9 @@ struct NetworkScenesKit {
     using Loading = CLoading;
     using Battle = CBattle;
     using WatchScreen = ::WatchScreen;
+    // The select's wait for both sides' first words, without a guide: the
+    // spectator's names a button that does not leave the select.
+    using PeerWaitScreen = WaitPicture;
     using Network = CNetworkBase;
     static constexpr int32_t kModeClient = kModeNetworkClient;
     static constexpr int32_t kBattleLeave = ::kBattleLeave;

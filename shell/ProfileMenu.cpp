@@ -1,5 +1,6 @@
 #include "shell/ProfileMenu.h"
 
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "shell/DeckEditor.h"
 #include "shell/FileList.h"
@@ -260,7 +261,7 @@ void CProfileMenu::Draw() {
     layout_.Draw();
     nameEntry_.Draw(static_cast<int32_t>(nameField_->m_x) + 116,
                     static_cast<int32_t>(nameField_->m_y) + 25);
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
     DrawDialog();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/GameFiles.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "common/ReplayMenuText.h"
 #include "engine/Scene.h"
@@ -254,8 +255,7 @@ void CMenuReplay::Draw() {
             list.DrawEntry(304.0f, 128.0f + 16.0f * static_cast<float>(i),
                            static_cast<size_t>(row.first + i));
     layout_.Draw();
-    entryGuide_.Draw();
-    listGuide_.Draw();
+    DrawGuideLine({&entryGuide_, &listGuide_});
     DrawDialog();
 }
 

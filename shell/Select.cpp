@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/CharacterManager.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "common/SelectWheel.h"
 #include "engine/MathUtil.h"
@@ -674,8 +675,8 @@ bool CSelect::Draw() {
     DrawFighterPanels();
     if (stageAlpha >= 1 && !lists.stages.empty()) DrawStagePanel();
     g_renderer.SetTextureFilter(1);
-    guides_[0].Draw();
-    guides_[1].Draw();
+    // An open menu draws its own help line over the scene.
+    if (!IsMenuOpen()) DrawGuideLine(guides_);
     g_renderer.EndScene();
     return true;
 }

@@ -110,6 +110,9 @@ public:
     int32_t WheelRowStage(int32_t row) const;
     // The name picture of a side: its fighter, 20 while the pick is random.
     int32_t NameShown(int side) const;
+    // The left and right screen edges of the face-icon row.
+    float IconRowLeft() { return Obj(500)->m_x + rowOffset_; }
+    float IconRowRight() { return IconRowLeft() + iconWidth_ * static_cast<float>(icons_.size()); }
 
 private:
     void BindInputs();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/CharacterManager.h"
+#include "common/GuideLine.h"
 #include "common/Music.h"
 #include "common/SelectWheel.h"
 #include "engine/MathUtil.h"
@@ -258,8 +259,8 @@ bool CSelectScenario::Draw() {
     }
     g_renderer.SetTextureFilter(1);
     if (phase == 1 && setup) DrawOptions();
-    guides[0].Draw();
-    guides[1].Draw();
+    // An open menu draws its own help line over the scene.
+    if (!IsMenuOpen()) DrawGuideLine(guides);
     g_renderer.EndScene();
     return true;
 }

@@ -33,11 +33,32 @@ constexpr Hold kHolds[] = {
     {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64}, {669, 669, 0x0A},
     {710, 711, 0x28}, {720, 720, 0x28}, {730, 730, 0x10}, {760, 760, 0x10}, {740, 740, 0x42},
     {795, 795, 0x1}, {797, 798, 0x1},
+    // The air down A leaves sequence 1 by time into a last sequence that ends
+    // it: with none after, that step would go back to sequence 0 for ever.
+    {308, 308, 0x2},
 };
 // clang-format on
 
 // Actions of her earlier rules that her later file has no shape for.
 constexpr int kEarlierOnly[] = {204, 205, 206, 207, 213, 218, 219, 602, 605, 612, 616, 760};
+
+// The objects of her story phases, with the sequences their rules select:
+// the zone squares (0, 1) and warping shots (2) live until beaten or gone,
+// the flash (3) plays through; the orbs and shots (0..2) live, their sparks
+// and bursts play through; a core (0) lives, and so do its shots (4 on,
+// 905 and 906 fade in 5). A missing one would leave a phase without its
+// attack, and an orb that cannot turn into a spark spawns orbs for ever.
+// clang-format off
+const FighterShape kStoryObjects[] = {
+    {902, 4, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
+    {903, 9, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
+    {904, 6, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
+    {905, 6, Seq(0) | Seq(4), FighterShape::kObject},
+    {906, 6, Seq(0) | Seq(4), FighterShape::kObject},
+    {907, 6, Seq(0) | Seq(4) | Seq(5), FighterShape::kObject},
+    {908, 10, Seq(0) | Seqs(4, 9), FighterShape::kObject},
+};
+// clang-format on
 
 // Her cards: skill cards 100..103 (one slot each), spell cards 200 and up.
 // clang-format off
@@ -66,9 +87,13 @@ constexpr int kSounds[] = {3,  4,  5,  7,  8,  9,  10, 11, 12, 13,
                            16, 19, 20, 22, 23, 24, 25, 26, 28, 30};
 
 // Her later shapes with the earlier rules' holds: every held sequence and
-// one after it exist.
+// one after it exist. The story turret (730) turns its stream 2 degrees an
+// update while its sequence 5 lasts: 48 updates a sequence bring the stream
+// down from the air to the ground, where a shorter one only sweeps over the
+// player's head.
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleBexlaShapes();
+    shapes.insert(shapes.end(), std::begin(kStoryObjects), std::end(kStoryObjects));
     for (int id : kEarlierOnly)
         if (std::none_of(shapes.begin(), shapes.end(),
                          [&](const FighterShape& s) { return s.id == id; }))
@@ -80,6 +105,7 @@ std::vector<FighterShape> EarlierShapes() {
             if (s.id >= h.first && s.id <= h.last) s.loopSequences = h.sequences;
         const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
         s.sequences = std::max(s.sequences, needed);
+        if (s.id == 730) s.duration = 16;
     }
     return shapes;
 }
@@ -94,9 +120,11 @@ std::vector<ArchiveEntry> SampleEarlierBexlaEntries() {
     for (ArchiveEntry& e :
          SampleFighterSounds("bexla", std::vector<int>(std::begin(kSounds), std::end(kSounds))))
         entries.push_back(std::move(e));
-    std::vector<uint8_t> table = SampleEarlierCardTableCsv(kCards);
-    for (uint8_t b : SampleEarlierStoryCardTableCsv(kStoryCards)) table.push_back(b);
-    entries.push_back({"data/csv/bexla/spellcard.csv", std::move(table)});
+    entries.push_back({"data/csv/bexla/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    // A story opponent's deck reads its own table: phases kept in the other
+    // would leave the opponent without a hand, standing through the stage.
+    entries.push_back(
+        {"data/csv/bexla/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "bexla", kCards);
     AddSampleCardPictures(entries, "bexla", kStoryCards);
     AddSampleDeck(entries, "bexla", kDeck);

@@ -37,10 +37,14 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     MenuBack(out);
     Append(out, SampleMenuFrameEntries(kEarlierDialogAnswers));
     // The later game's select menu and continue prompt serve as they are;
-    // the practice menu is this game's own.
+    // the practice menu is this game's own, and its guide tells this game's
+    // function keys: in practice only the cards' two.
     for (ArchiveEntry& e : SampleMenuEntries())
-        if (e.name.rfind("data/menu/practice/", 0) != 0) out.push_back(std::move(e));
+        if (e.name.rfind("data/menu/practice/", 0) != 0 && e.name != "data/guide/07.bmp")
+            out.push_back(std::move(e));
     Append(out, SampleEarlierPracticeEntries());
+    AddSampleGuides(out, {{7, kPracticeMenuKeys,
+                           "IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"}});
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
     Append(out, SamplePauseMenuEntries());

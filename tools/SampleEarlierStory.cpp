@@ -71,12 +71,14 @@ const char kStage2[] =
     "Then I go through.@\n"
     "End:\n";
 
-// A page a line, each brought in by the staff roll's pace. The script
-// ends without "End" so that its last picture and page stay on the screen
-// until the player leaves the ending.
+// A page a line, each brought in by the staff roll's pace. The last page
+// goes on when the staff roll says so, or after five seconds: the roll's
+// word comes on its own clock and may have passed while the page before was
+// shown. The script ends without "End" so that its last picture and page
+// stay on the screen until the player leaves the ending.
 const char kEnding[] =
     "# Bexla's ending: once the staff roll runs the text moves on by itself,\n"
-    "# the last page when the staff roll says so.\n"
+    "# the last page when the staff roll says so or after five seconds.\n"
     "Character:bexla,200,0,0,FFC0C0\n"
     "Label:Start\n"
     "CG:BLACK,0,0\n"
@@ -88,7 +90,7 @@ const char kEnding[] =
     "StaffRoll:\n"
     "Next:180\n"
     "Thank you for playing.\\\n"
-    "Next:0\n"
+    "Next:300\n"
     "The road goes on.@\n";
 
 // The versus battle's quote for a Bexla who won: a family is drawn (the

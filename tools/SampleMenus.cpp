@@ -123,10 +123,15 @@ std::vector<ArchiveEntry> SampleMenuEntries() {
     ContinueMenu(out);
     PracticeMenu(out, PracticeRows::kLater);
     // The help lines: the select screen's menu (5) and its profile chooser
-    // (11, shared with the records screen), the practice menu (7).
+    // (11, shared with the records screen), the practice menu (7), which
+    // also tells the battle's function keys: the menu is where a practising
+    // player looks.
     AddSampleGuides(out, {
                              {5, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC BACK"},
-                             {7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"},
+                             {7, kPracticeMenuKeys,
+                              "IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS  F3 BOTH "
+                              "DISCARD THEIR HANDS  WITH STANCE 2P: F5 RECORD  F6 STOP  F7 PLAY "
+                              "BACK"},
                              {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
                          });
     return out;

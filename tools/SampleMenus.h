@@ -13,5 +13,9 @@ std::vector<ArchiveEntry> SampleMenuEntries();
 // The earlier game's practice menu ("data/menu/practice/practice.dat" and
 // its pictures): its own spirit and position rows.
 std::vector<ArchiveEntry> SampleEarlierPracticeEntries();
+// The practice menu's own keys, the first of its guide's two lines; each
+// game's second line names the function keys that game's practice has.
+inline constexpr const char* kPracticeMenuKeys =
+    "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK";
 
 }  // namespace tools

@@ -201,16 +201,27 @@ void AddStandPose(const SampleFighter& f, SelectGame game, std::vector<ArchiveEn
 
 // ---- the fighter panels --------------------------------------------------------
 
+// The face icons' width: the row is as wide as the icons of every offered
+// fighter side by side, and the largest roster (20 fighters) must fit the
+// 640-pixel screen. The cursor frames are as wide as an icon.
+constexpr int kIconWidth = 32, kIconHeight = 48;
+
 // Side 0's things sit in the upper half and slide up out of the way, side
 // 1's in the lower half and slide down; the icon row runs across the middle.
 std::vector<uint8_t> CharacterLayout() {
     Layout l;
-    l.images = {{"backdrop.bmp", 0, 0, 640, 480}, {"strip_11.bmp", 0, 0, 640, 24},
-                {"panel_300.bmp", 0, 0, 256, 40}, {"panel_301.bmp", 0, 0, 256, 40},
-                {"frame_400.bmp", 0, 0, 48, 48},  {"frame_401.bmp", 0, 0, 48, 48},
-                {"back_1000.bmp", 0, 0, 640, 48}, {"colour_310.bmp", 0, 0, 224, 48},
-                {"deck_320.bmp", 0, 0, 224, 48},  {"tag_710.bmp", 0, 0, 40, 20},
-                {"tag_711.bmp", 0, 0, 40, 20},    {"colour_311.bmp", 0, 0, 224, 48},
+    l.images = {{"backdrop.bmp", 0, 0, 640, 480},
+                {"strip_11.bmp", 0, 0, 640, 24},
+                {"panel_300.bmp", 0, 0, 256, 40},
+                {"panel_301.bmp", 0, 0, 256, 40},
+                {"frame_400.bmp", 0, 0, kIconWidth, kIconHeight},
+                {"frame_401.bmp", 0, 0, kIconWidth, kIconHeight},
+                {"back_1000.bmp", 0, 0, 640, 48},
+                {"colour_310.bmp", 0, 0, 224, 48},
+                {"deck_320.bmp", 0, 0, 224, 48},
+                {"tag_710.bmp", 0, 0, 40, 20},
+                {"tag_711.bmp", 0, 0, 40, 20},
+                {"colour_311.bmp", 0, 0, 224, 48},
                 {"deck_321.bmp", 0, 0, 224, 48}};
     using O = LayoutObject;
     // clang-format off
@@ -256,7 +267,7 @@ std::vector<uint8_t> Backdrop() {
 }
 
 std::vector<uint8_t> CursorFrame(uint32_t c, const char* label) {
-    Picture p(48, 48);
+    Picture p(kIconWidth, kIconHeight);
     p.Frame(c, 3);
     p.Text(3, 3, label, c, 1);
     return p.Bitmap();
@@ -393,8 +404,9 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
     for (const SampleFighter& f : kSampleFighters) {
         out.push_back(
             {c + Name("01b_name/name_%02d.bmp", f.id), Labelled(192, 24, 0xFF2050A0u, f.label, 3)});
-        out.push_back({c + Name("05a_selcha/selcha_%02d.bmp", f.id),
-                       Labelled(48, 48, 0xFF8040A0u, std::string(f.label).substr(0, 3), 2)});
+        out.push_back(
+            {c + Name("05a_selcha/selcha_%02d.bmp", f.id),
+             Labelled(kIconWidth, kIconHeight, 0xFF8040A0u, std::string(f.label).substr(0, 3), 2)});
         out.push_back({c + Name("09b_character/character_%02d.bmp", f.id), Portrait(f.label)});
         out.push_back({c + Name("08b_circle/circle_%02d.bmp", f.id), CirclePicture(0x4080FF)});
         AddStandPose(f, SelectGame::kLater, out);

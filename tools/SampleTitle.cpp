@@ -405,7 +405,18 @@ void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<Sampl
     for (const SampleGuide& g : guides) {
         char path[32];
         std::snprintf(path, sizeof path, "data/guide/%02d.bmp", g.number);
-        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, g.text, 2)});
+        if (!g.second) {
+            out.push_back({path, LabelledBox(640, 16, 0xC0000000u, g.text, 2)});
+            continue;
+        }
+        title::Canvas c(640, 16, 0xC0000000u);
+        c.Frame(0, 0, 640, 16, 0xFFFFFFFFu);
+        for (int line = 0; line < 2; ++line) {
+            const std::string text = line ? g.second : g.text;
+            c.Text((640 - title::Canvas::TextWidth(text, 1)) / 2, 2 + 7 * line, text, 0xFFFFFFFFu,
+                   1);
+        }
+        out.push_back({path, c.Bitmap()});
     }
 }
 

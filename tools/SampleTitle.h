@@ -36,10 +36,12 @@ std::vector<ArchiveEntry> SampleMenuFrameEntries(const DialogAnswerIds& answers)
 // each font pixel scale x scale: a picture that says what it stands for.
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale);
 // Guide pictures "data/guide/NN.bmp": a dark strip across the screen with
-// its help line.
+// its help line; with a second line, both in the small font, one above the
+// other (the strip is as high as one line of the usual size).
 struct SampleGuide {
     int number;
     const char* text;
+    const char* second = nullptr;
 };
 void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<SampleGuide> guides);
 // A sheet of such boxes one above the other, each w x cellHeight.

@@ -129,6 +129,11 @@ public:
     // True when the action's chain wrapped back to its first sequence.
     virtual bool NextSequence() = 0;
     virtual void PreviousSequence() = 0;
+    // SelectSequence was asked for sequence n of an action of `count`
+    // sequences: the data lacks it, and the links went round to the place
+    // n modulo count. Fighters and objects play on there; an object ends
+    // where it would spawn (CharacterObjectLacksSequence).
+    virtual void LacksSequence(int32_t /*n*/, int32_t /*count*/) {}
     virtual void SetFrame(int32_t n) = 0;
     // True when the index wrapped to 0 and the sequence does not loop.
     virtual bool NextFrame() = 0;

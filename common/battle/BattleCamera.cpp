@@ -1,6 +1,8 @@
 #include "common/battle/BattleCamera.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/EffectSprite.h"
 #include "engine/MathUtil.h"
@@ -10,6 +12,11 @@ BattleCamera g_battleCamera;
 namespace {
 
 constexpr float kMinScale = 0.5f;
+
+// |v| by clearing the sign bit. GCC drops a fabs under a square even with
+// -frounding-math, and under upward rounding the sign of 1.5 d decides how
+// that product rounds: the builds of the two compilers zoomed differently.
+float Magnitude(float v) { return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & 0x7fffffffu); }
 
 // Moves current toward target by step without passing it.
 float StepToward(float current, float target, float step) {
@@ -55,7 +62,7 @@ void BattleCamera::Reset(const float* x0, const float* y0, const float* x1, cons
 void BattleCamera::ComputeTarget() {
     float x0, y0, x1, y1;
     ReadTargets(x0, y0, x1, y1);
-    const float d = std::fabs(y0 - y1);
+    const float d = Magnitude(y0 - y1);
     float w = std::fabs(x0 - x1) + 80.0f;
     if (w < 640.0f) w = 640.0f;
 

@@ -18,11 +18,19 @@
 
 namespace computer {
 
+// The words the shared routines keep on a fighter: the follow-up roll, the
+// plan, its timer, the plan roll and the frame roll.
+struct RoutineWords {
+    int16_t &roll, &plan, &timer, &planRoll, &frameRoll;
+};
+
 // Specialised by each game for its fighter layout C:
 //   static auto* Opponent(const C&);          the fighter it plays against
 //   static uint32_t& SpecialBits(C&);         the special-command word
 //   static int32_t SkillLevel(const C&, int); a skill slot's level, 0 unheld
+//   static int32_t Bonus(const C&, int);      a bonus table entry
 //   static int16_t* Words(C&);                its computer-control words
+//   static RoutineWords Routine(C&);          the shared routines' words
 template <class C>
 struct ComputerLayout;
 
@@ -309,15 +317,8 @@ class BasicController : public Situation {
 public:
     using Layout = ComputerLayout<C>;
 
-    // On the fighter's computer-control words, where the layout has them (a
-    // member template, so that an explicit instantiation for a layout without
-    // them leaves it out).
-    template <class F = C>
-    requires requires(F& f) { f.cpuFollowUpRoll; }
-    explicit BasicController(F& self)
-        : BasicController(self, self.cpuFollowUpRoll, self.cpuPlan, self.cpuPlanTimer,
-                          self.cpuPlanRoll, self.cpuFrameRoll) {}
-    // On words a fighter's own routine keeps elsewhere.
+    // On the words of the routine that runs it (RoutineWords, or those a
+    // fighter's own routine keeps).
     BasicController(C& self, int16_t& roll, int16_t& plan, int16_t& timer, int16_t& planRoll,
                     int16_t& frameRoll)
         : c_(self),

@@ -151,17 +151,9 @@ bool BasicController<C>::Holds(const Need& n) const {
         ((f & kSpiritGate) && S < frameRoll_) ||
         ((f & kOpponentBelow50) && !(Layout::Opponent(c_)->y < 50.0f)))
         return false;
-    if (f & (kBonus5Clear | kBonus7Clear)) {
-        // Only the later game's rows ask about the bonus table; a layout
-        // without one holds none of them.
-        if constexpr (requires { c_.bonusTable; }) {
-            if (((f & kBonus5Clear) && c_.bonusTable[5] != 0) ||
-                ((f & kBonus7Clear) && c_.bonusTable[7] != 0))
-                return false;
-        } else {
-            return false;
-        }
-    }
+    if (((f & kBonus5Clear) && Layout::Bonus(c_, 5) != 0) ||
+        ((f & kBonus7Clear) && Layout::Bonus(c_, 7) != 0))
+        return false;
     if (n.cardCount) {
         const int32_t front = FrontCard();
         bool found = false;

@@ -83,6 +83,28 @@ bool LoadMatchFighters(M& m, CharacterManager* cm, const Setup& setup, const cha
     return false;
 }
 
+// What keeps a loaded match from being played, for the log; "" when
+// nothing does. Without its fighters' frames (their pattern files missing or
+// refused) or the HUD's gauges the match would run on a black screen: each
+// game's loading scene then says so and leaves. A manager not made at all is
+// the battle scene's to leave.
+template <class Manager, class Hud>
+std::string MatchStartFault(const Manager* m, const Hud* hud) {
+    if (!m) return "";
+    for (int side = 0; side < 2; ++side) {
+        const std::string who = "side " + std::to_string(side + 1) + "'s fighter";
+        if (!m->fighters[side]) return who + " could not be built";
+        if (!m->fighters[side]->ownPatternsRead) return who + " has no pattern data";
+    }
+    if (!hud) return "the HUD was not made";
+    for (const auto* layout : {&hud->upper, &hud->lower})
+        if (!layout->LastError().empty()) return "the HUD: " + layout->LastError();
+    return "";
+}
+
+// The player's line for a match that cannot start (UTF-8).
+inline constexpr char kMatchCannotStartText[] = "対戦に必要なデータを読み込めません";
+
 // ---- Versus rounds ----
 
 // The entries of the states every versus round goes through: the round call

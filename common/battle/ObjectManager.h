@@ -10,6 +10,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <utility>
 
 #include "common/battle/AnimationObject.h"
 #include "common/battle/NodePool.h"
@@ -152,10 +153,12 @@ public:
 using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, CharacterObject>;
 
 // The per-object steps the pool walks, written once for the object classes
-// of both games (their objects forward UpdateStep, DrawOnLayer and
-// ReplaceTargetIf here). An object needs: FrozenBySource() (the time stop of
-// the character it attacks for runs), timeStopExemption, hitStop, Update(),
-// trail (with Update() and Draw()), layer, maskSprite, target.
+// of both games (their objects forward UpdateStep, DrawOnLayer,
+// ReplaceTargetIf and LacksSequence here). An object needs: FrozenBySource()
+// (the time stop of the character it attacks for runs), timeStopExemption,
+// hitStop, Update(), trail (with Update() and Draw()), layer, maskSprite,
+// target; for the last two steps also lacksSequence, alive, actionId and
+// sequenceMap.
 template <class Obj>
 void CharacterObjectUpdateStep(Obj& o) {
     // Frozen by its source's own time stop unless exempt.
@@ -166,6 +169,25 @@ void CharacterObjectUpdateStep(Obj& o) {
     }
     o.Update();
     if (o.trail) o.trail->Update();
+}
+
+// An object whose action lacks the sequence its rules selected plays where
+// the links went round to, but ends where its rules would spawn: in a
+// sequence they were not written for, some spawn their own kind, which lands
+// there again and which the same walk reaches and updates, without end.
+template <class Obj>
+void CharacterObjectLacksSequence(Obj& o, int32_t n, int32_t count) {
+    if (o.lacksSequence) return;
+    o.lacksSequence = 1;
+    ReportObjectLackingSequence(o.sequenceMap, o.actionId, n, count);
+}
+
+// Whether the object may spawn; one that lacks a sequence ends instead.
+template <class Obj>
+bool CharacterObjectMaySpawn(Obj& o) {
+    if (!o.lacksSequence) return true;
+    o.alive = 0;
+    return false;
 }
 
 template <class Obj>
@@ -212,6 +234,9 @@ public:
     ObjectBase* CreateObject(ObjectBase* parent, Source* source, int16_t action, float x, float y,
                              int8_t facing, int8_t layer, const Parameter* parameters,
                              int32_t parameterCount) override {
+        // Asked for by the rules of an object that lacks a sequence (through
+        // it or through its fighter): refused, and that object ends.
+        if (running_ && !CharacterObjectMaySpawn(*running_)) return nullptr;
         CObj* object = Pool::AllocateObject();
         object->TakeOwner(fighter_);
         if (parent) object->LinkToParent(parent);
@@ -227,7 +252,9 @@ public:
         object->y = y;
         object->facing = facing;
         object->layer = layer;
+        CObj* const outer = std::exchange(running_, object);
         object->SetAction(action);
+        running_ = outer;
         return object;
     }
 
@@ -241,7 +268,11 @@ public:
     void Update() override {
         // The opponent's time stop freezes the whole pool, sweep included.
         if (fighter_->OpponentStopsTime()) return;
-        Pool::CallEachAndSweep(&CObj::UpdateStep);
+        Pool::CallEachAndSweep([this](CObj& object) {
+            running_ = &object;
+            object.UpdateStep();
+        });
+        running_ = nullptr;
     }
     void Draw(int8_t layer) override { Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer); }
     void DrawShadows() override { Pool::ForEachObject(&CObj::DrawShadow); }
@@ -255,4 +286,5 @@ public:
 
 private:
     C* fighter_;
+    CObj* running_ = nullptr;  // the object whose start or update runs
 };

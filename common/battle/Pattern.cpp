@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 #include "common/battle/PatternRecords.h"
 #include "engine/ByteOrder.h"
@@ -168,7 +171,9 @@ CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId) {
 
 PatternData* FindSequence(const EffectSequenceMap& map, int32_t actionId) {
     auto it = map.find(actionId);
-    assert(it != map.end() && "action without sequences");
+    // As for fighters: an empty map (no file, or one spoiled from its first
+    // record) plays the blank sequence.
+    assert((map.empty() || it != map.end()) && "action without sequences");
     return it != map.end() && it->second ? it->second : BlankEffectSequence();
 }
 
@@ -215,4 +220,18 @@ bool LoadCharacterPatternBytes(const uint8_t* data, size_t size, const std::stri
                                std::string* error, PatternFormat format) {
     return LoadPatternBytesWith<CharacterRecords>(data, size, folder, loadImage, map, queue,
                                                   textures, error, format);
+}
+
+bool ReportObjectLackingSequence(const void* patterns, int32_t action, int32_t n, int32_t count) {
+    // Battles of several nodes may run on threads of one process.
+    static std::mutex mutex;
+    static std::set<std::tuple<const void*, int32_t, int32_t>> reported;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!reported.emplace(patterns, action, n).second) return false;
+    }
+    std::fprintf(stderr,
+                 "pattern: object %d lacks sequence %d (it has %d); it ends where it would spawn\n",
+                 action, n, count);
+    return true;
 }

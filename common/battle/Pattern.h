@@ -210,17 +210,29 @@ PatternData* BlankEffectSequence();
 CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId);
 PatternData* FindSequence(const EffectSequenceMap& map, int32_t actionId);
 
-// The place of the sequence n next links from an action's first sequence:
-// round the ring, n modulo the action's sequence count (none moved for n of
-// 0 or below). A huge n must not spin, nor a ring broken by bad data.
+// The number of sequences of the ring an action's first sequence starts. A
+// ring broken by bad data must not spin.
 template <class Sequence>
-int32_t SequencePlaceInRing(const Sequence* first, int32_t n) {
-    if (n <= 0) return 0;
+int32_t SequenceRingLength(const Sequence* first) {
     int32_t length = 1;
     for (const Sequence* s = first->next; s && s != first && length < 0x10000; s = s->next)
         ++length;
-    return n % length;
+    return length;
 }
+
+// The place of the sequence n next links from an action's first sequence:
+// round the ring, n modulo the action's sequence count (none moved for n of
+// 0 or below). A huge n must not spin.
+template <class Sequence>
+int32_t SequencePlaceInRing(const Sequence* first, int32_t n) {
+    return n <= 0 ? 0 : n % SequenceRingLength(first);
+}
+
+// Writes "pattern: object <action> lacks sequence <n> (it has <count>); it
+// ends where it would spawn" once per pattern set, action and sequence in the
+// process, so that an object spawned every update says it once. True when
+// written now.
+bool ReportObjectLackingSequence(const void* patterns, int32_t action, int32_t n, int32_t count);
 
 // ---- Reading -----------------------------------------------------------
 
@@ -283,8 +295,9 @@ void ReleasePatternTextures(const TextureList& textures, size_t from);
 // grows the texture list by the file's images, loads the palette
 // "data/character/<folder>/palette<NNN>.bmp" as the current palette (16-bit)
 // for the file's 8-bit images, loads the images, reads the records and
-// resolves the aliases. A file that cannot be opened changes nothing.
-void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
+// resolves the aliases. A file that cannot be opened changes nothing. True
+// when the file was there and read without a fault.
+bool LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
                            CharacterSequenceQueue& queue, TextureList& textures,
                            PatternFormat format = PatternFormat::Later);
 

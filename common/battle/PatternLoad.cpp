@@ -21,11 +21,11 @@ void ReleasePatternTextures(const TextureList& textures, size_t from) {
     }
 }
 
-void ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read) {
+bool ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read) {
     const std::string name = folder ? folder : "";
     const std::string path = "data/character/" + name + "/" + name + ".pat";
     FileImage file;
-    if (!ReadWholeFile(file, path.c_str()) || file.size == 0) return;
+    if (!ReadWholeFile(file, path.c_str()) || file.size == 0) return false;
 
     char palettePath[64];
     std::snprintf(palettePath, sizeof palettePath, "palette%03d.bmp", palette);
@@ -36,15 +36,16 @@ void ReadCharacterPatternFile(const char* folder, int palette, const PatternByte
     ScopedLock guard(&g_currentPaletteLock);
     LoadPaletteResource(palettePathFull.c_str(), g_currentPalette, 16);
     std::string error;
-    if (!read(reinterpret_cast<const uint8_t*>(file.data.get()), file.size, &error))
-        std::fprintf(stderr, "pattern %s: %s\n", path.c_str(), error.c_str());
+    if (read(reinterpret_cast<const uint8_t*>(file.data.get()), file.size, &error)) return true;
+    std::fprintf(stderr, "pattern %s: %s\n", path.c_str(), error.c_str());
+    return false;
 }
 
-void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
+bool LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
                            CharacterSequenceQueue& queue, TextureList& textures,
                            PatternFormat format) {
     const std::string name = folder ? folder : "";
-    ReadCharacterPatternFile(
+    return ReadCharacterPatternFile(
         folder, palette, [&](const uint8_t* data, size_t size, std::string* error) {
             return LoadCharacterPatternBytes(data, size, name, LoadPatternTexture, map, queue,
                                              textures, error, format);

@@ -279,7 +279,8 @@ bool LoadPatternBytesWith(const uint8_t* data, size_t size, const std::string& f
 // and hands its bytes to `read` with the palette
 // "data/character/<folder>/palette<NNN>.bmp" current (16-bit) for the
 // file's 8-bit images; the palette stays locked for the whole call. A file
-// that cannot be opened changes nothing; a reading fault is logged.
+// that cannot be opened changes nothing; a reading fault is logged. True
+// when the file was there and read without a fault.
 using PatternBytesReader =
     std::function<bool(const uint8_t* data, size_t size, std::string* error)>;
-void ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read);
+bool ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read);

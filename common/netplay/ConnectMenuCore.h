@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GuideLine.h"
 #include "common/LayoutObjects.h"
 #include "common/ListCursor.h"
 #include "common/netplay/Addresses.h"
@@ -173,7 +174,7 @@ public:
                 listRows_.DrawCell(x + 44, y + 40, 0, listCursor.position);
             }
         }
-        for (typename Kit::Guide& g : guides_) g.Draw();
+        DrawGuideLine(guides_);
     }
 
     // 0 going on, 1 confirmed, 2 cancelled.

@@ -10,7 +10,8 @@
 //
 // The kit gives: Select, Loading, Battle (the game's scenes), WatchScreen
 // (the spectator's waiting screen: a scene with Step(), counting and
-// animating, and Draw), Network (the game-wide object: PopFrame,
+// animating, and Draw), PeerWaitScreen (what the select shows until both
+// sides choose: Step() and Draw(), a whole frame), Network (the game-wide object: PopFrame,
 // networkInputs, SetMatchSetup and GetMatchSetup with the game's setup);
 // kModeClient, kBattleLeave, kBattleToTitle (the battle manager's results),
 // kResultState (its result state), kWatchMusic; and GetNetwork(),
@@ -50,8 +51,14 @@ public:
         wait_.Start(netsession::kSceneSelect, 0);
     }
 
+    // Until its first step with both sides' words the select stands as it
+    // was built, nothing slid in or placed (the peer may still be reading a
+    // result): the wait is shown instead.
+    bool Draw() override { return started ? Kit::Select::Draw() : waitScreen_.Draw(); }
+
     int32_t Update() override {
         const int32_t own = host_ ? kSceneSelectServer : kSceneSelectClient;
+        if (!started) waitScreen_.Step();
         typename Kit::Network* n = Kit::GetNetwork();
         if (!n || Kit::Lockstep(n).IsDisconnected()) return LeaveAfterWait(SceneWait::kLost);
         auto& s = Kit::Lockstep(n);
@@ -73,6 +80,7 @@ public:
             while (n->PopFrame()) {
                 for (QueuedInputManager& in : n->networkInputs) in.Update();
                 const int32_t next = this->UpdateSelection();
+                started = 1;
                 // Both sides run the same choices: a side that leaves, leaves both.
                 if (next == kSceneTitle) return kSceneTitle;
                 if (next == kSceneLoading) {
@@ -91,10 +99,12 @@ public:
     }
 
     uint8_t finished = 0;
+    uint8_t started = 0;  // the selection has taken a step
 
 private:
     bool host_;
     SceneWait wait_;
+    typename Kit::PeerWaitScreen waitScreen_;
 };
 
 template <class Kit>

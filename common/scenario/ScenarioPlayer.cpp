@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "common/battle/Saturate.h"
+#include "engine/Device.h"
 #include "engine/InputManager.h"
+#include "engine/Resource.h"
 #include "engine/TextureManager.h"
 
 using namespace scenario_args;
@@ -143,7 +145,7 @@ void ScenarioPlayer::Reset() {
         c->inactiveOffset = 0;
         c->shown = c->speaking = c->actionRunning = c->onScreen = false;
     }
-    waiting = windowShown = ended = pageBreakPending = autoAdvance = false;
+    waiting = windowShown = ended = pageBreakPending = autoAdvance = staffRollRunning = false;
     staffRollSignal = 0;
     message_.clear();
     colorTag_.clear();
@@ -275,6 +277,13 @@ bool ScenarioPlayer::ButtonAdvance() const {
     return input_ && (input_->buttons[0] == 1 || input_->buttons[2] != 0);
 }
 
+bool ScenarioPlayer::TakeAdvance() {
+    if (ReplayState() == 2) return TakeSyncWord();
+    if (!ButtonAdvance()) return false;
+    RecordSyncWord();
+    return true;
+}
+
 void ScenarioPlayer::RecordSyncWord() {
     if (ReplayState() == 1 && host_->pushReplayWord) host_->pushReplayWord(SyncWord());
 }
@@ -345,12 +354,7 @@ int32_t ScenarioPlayer::Step() {
     }
     if (StepCharacterAction()) return 1;
     if (result_.Update()) {
-        if (ReplayState() == 2) {
-            if (TakeSyncWord()) result_.Close();
-        } else if (ButtonAdvance()) {
-            RecordSyncWord();
-            result_.Close();
-        }
+        if (TakeAdvance()) result_.Close();
         return 1;
     }
     if (sleepCounter != 0) {
@@ -364,15 +368,16 @@ int32_t ScenarioPlayer::Step() {
         return 0;
     }
     if (autoAdvance) {
-        if (advanceTimer != 0 && --advanceTimer == 0) waiting = false;
+        if (advanceTimer != 0) {
+            if (--advanceTimer == 0) waiting = false;
+        } else if (waiting && !staffRollRunning && TakeAdvance()) {
+            // Nothing counts this page down and no staff roll will move it
+            // on: left as it stood, it would hold the scene for ever.
+            waiting = false;
+        }
         if (waiting) return 1;
     } else if (waiting) {
-        if (ReplayState() == 2) {
-            if (!TakeSyncWord()) return 1;
-        } else {
-            if (!ButtonAdvance()) return 1;
-            RecordSyncWord();
-        }
+        if (!TakeAdvance()) return 1;
         waiting = false;
         advanceTimer = 0;
     }
@@ -396,8 +401,15 @@ ManagedHandle ScenarioPlayer::LoadPicture(const std::string& file, const CComman
     *width = *height = 0;
     if (!SafePath(file, command)) return 0;
     const ManagedHandle t = g_textureManager.LoadFromFile(file.c_str(), width, height);
-    if (t == 0) Problem(command, "picture \"" + file + "\" is missing");
+    if (t == 0) MissingPicture(file, command);
     return t;
+}
+
+void ScenarioPlayer::MissingPicture(const std::string& file, const CCommandBase* command) {
+    // Without a device (a headless run) no picture is made: only one the
+    // data lacks is a fault.
+    if (!GetDirect3DDevice() && ImageResourceExists(file.c_str())) return;
+    Problem(command, "picture \"" + file + "\" is missing");
 }
 
 bool ScenarioPlayer::SafePath(const std::string& path, const CCommandBase* command) {
@@ -584,7 +596,7 @@ bool ScenarioPlayer::ExecuteShared(ScenarioCommand kind, CCommandBase* command) 
             SystemEffectObject* o = effects_.AllocateObject();
             o->Create(a->Arg<0>().c_str(), static_cast<int16_t>(a->Arg<1>()), a->Arg<2>(),
                       a->Arg<3>());
-            if (o->texture == 0) Problem(c, "picture \"" + a->Arg<0>() + "\" is missing");
+            if (o->texture == 0) MissingPicture(a->Arg<0>(), c);
             return false;
         }
         case kScStage: {

@@ -291,6 +291,10 @@ public:
     bool pageBreakPending = false;
     bool autoAdvance = false;
     int32_t staffRollSignal = 0;
+    // Set by the scene that plays the staff roll, while it runs: a page in
+    // auto mode with no countdown waits for its word. Without it such a page
+    // waits for nothing and the usual advance leaves it.
+    bool staffRollRunning = false;
     int32_t sleepCounter = 0;
     int32_t advanceTimer = 0;
     int32_t messageFadeStep = 20;
@@ -368,6 +372,12 @@ private:
     bool TakeSyncWord();
     void RecordSyncWord();
     bool ButtonAdvance() const;
+    // Logs a picture that did not load as missing, unless it is there and
+    // only the device to make it on is not.
+    void MissingPicture(const std::string& file, const CCommandBase* command);
+    // The player's advance this update (the recorded one during playback),
+    // recorded while recording.
+    bool TakeAdvance();
     ManagedHandle LoadPicture(const std::string& file, const CCommandBase* command, int32_t* width,
                               int32_t* height);
 

@@ -25,17 +25,6 @@ CharacterPatternData* BlankSequence() {
     return &blank;
 }
 
-// The place of the sequence n next links from an action's first sequence,
-// round the ring: a huge n must not spin, nor a ring broken by bad data.
-int32_t PlaceInRing(const CharacterPatternData* first, int32_t n) {
-    if (n <= 0) return 0;
-    int32_t length = 1;
-    for (const CharacterPatternData* s = first->next; s && s != first && length < 0x10000;
-         s = s->next)
-        ++length;
-    return n % length;
-}
-
 }  // namespace
 
 AttackObject::AttackObject() {
@@ -64,12 +53,14 @@ void AttackObject::SelectSequence(int32_t n) {
     }
     // The index names the sequence landed on, so a count past the ring's
     // length cannot leave an index that no sequence has.
-    const int32_t place = PlaceInRing(s, n);
+    const CharacterPatternData* const first = s;
+    const int32_t place = SequencePlaceInRing(first, n);
     for (int32_t i = place; i > 0 && s->next; --i) s = s->next;
     sequenceIndex = static_cast<int16_t>(place);
     currentSequence = s;
     frameCount = static_cast<int16_t>(s->frames.size());
     SetFrame(0);
+    if (n > 0 && place != n) LacksSequence(n, SequenceRingLength(first));
 }
 
 void AttackObject::RestartSequence() { SelectSequence(0); }

@@ -132,7 +132,10 @@ void DestroyBattleSingletons() {
     CallIfSet(m.destroyCharacterManager);
 }
 
-void DestroyBattleManagers() { CallIfSet(g_battleObjectMakers.destroyBattleManagers); }
+void DestroyBattleManagers() {
+    CallIfSet(g_battleObjectMakers.destroyBattleManagers);
+    CallIfSet(g_battleObjectMakers.destroyStoryRunner);
+}
 
 void CreateBattleObjects(int32_t gameMode) {
     const BattleObjectMakers& m = g_battleObjectMakers;

@@ -35,9 +35,12 @@ struct BattleObjectMakers {
     void (*createBattleManager)(int32_t kind) = nullptr;
     void (*createHud)(int32_t kind) = nullptr;
     void (*createStoryRunner)() = nullptr;
-    // DestroyBattleManagers: the battle manager, the HUD and the story
-    // runner when present, leaving the globals empty.
+    // DestroyBattleManagers: the battle manager and the HUD, leaving the
+    // globals empty, then the story runner when present. The runner's
+    // scenes hold pictures: it must go at shut-down with the rest, not at
+    // the program's exit after the texture manager.
     void (*destroyBattleManagers)() = nullptr;
+    void (*destroyStoryRunner)() = nullptr;
 };
 extern BattleObjectMakers g_battleObjectMakers;
 

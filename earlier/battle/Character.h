@@ -211,6 +211,8 @@ public:
     SequenceStore sequenceStore;
     SequenceMap ownSequenceMap;
     ::TextureList ownTextures;
+    // The fighter's pattern file was read whole (a match needs its frames).
+    bool ownPatternsRead = false;
     ManagedHandle sounds[kSoundSlots] = {};
     int32_t afterimageMode = 0;  // <= 0: off; counted down while positive
     AfterimageTrail afterimages;

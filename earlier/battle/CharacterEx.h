@@ -92,6 +92,14 @@ public:
     int16_t extraStatusTimer = 0;
     // ---- end status, weather rules, script commands ----
 
+    // ---- computer opponent (ComputerControl.cpp) ----
+    // The two shared bodies of the UpdateComputerControl slot: they write
+    // only the stick, the six button counters and the command words, keep
+    // their state in workCounters and draw from the match generator.
+    void UpdateComputerControlSharedA();
+    void UpdateComputerControlSharedB();
+    // ---- end computer opponent ----
+
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
     // The movement cancels every fighter's DecideAction tries; each answers
     // whether it started an action. level is the cancel level of the running

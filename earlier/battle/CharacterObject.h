@@ -42,6 +42,9 @@ public:
         if (opponent == from) opponent = to;
     }
     void DrawDebugBoxes() { DrawBoxOutlines(); }
+    void LacksSequence(int32_t n, int32_t count) override {
+        ::CharacterObjectLacksSequence(*this, n, count);
+    }
     // The time stop of the character the object attacks for holds it.
     bool FrozenBySource() const;
 
@@ -63,6 +66,9 @@ public:
     CreationParameters<float> parameters;
     int32_t parameterCount = 0;  // values in `parameters`
     int16_t timeStopExemption = 0;
+    // 1: its action lacks a sequence its rules selected (it ends where it
+    // would spawn).
+    uint8_t lacksSequence = 0;
     int16_t secondCounter = 0;
     CharacterEx* objectOwner = nullptr;  // the owning fighter
     // What decides a clash between two objects: the higher non-zero tier
@@ -188,13 +194,6 @@ void CharacterObjectEx<C, CObj>::StartTrailEmitter() {
 template <class C, class CObj>
 void CharacterObjectEx<C, CObj>::UpdateTrailEmitter() {
     if (sequenceIndex == 0) {
-        // A particle whose pattern lacks the particle's sequence stayed in
-        // sequence 0: as an emitter it would spawn its like at time 0, which
-        // the same update reaches again, without end.
-        if (Parameter(2) > 0.0f) {
-            --alive;
-            return;
-        }
         const float t = static_cast<float>(actionTicks);
         if (Parameter(1) <= t) {
             --alive;

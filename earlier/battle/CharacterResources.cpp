@@ -63,7 +63,7 @@ bool LoadFighterPatternBytes(const uint8_t* data, size_t size, const std::string
 
 void Character::LoadCharacterPatterns() {
     const std::string folder = FolderName(characterId);
-    ReadCharacterPatternFile(
+    ownPatternsRead = ReadCharacterPatternFile(
         folder.c_str(), palette, [&](const uint8_t* data, size_t size, std::string* error) {
             return LoadFighterPatternBytes(data, size, folder, ::LoadPatternTexture, ownSequenceMap,
                                            sequenceStore, ownTextures, error);

@@ -17,8 +17,19 @@ struct ComputerLayout<dorna::CharacterEx> {
         const uint8_t level = c.skillLevels[slot];
         return level == dorna::kSkillUnavailable ? 0 : level;
     }
+    // The bonus table is the effective skill levels: 0 for a skill not held,
+    // else its level, or 4 under the all-skills weather.
+    static int32_t Bonus(const dorna::CharacterEx& c, int entry) {
+        return c.effectiveSkillLevels[entry];
+    }
     // aiMode, aiPlan, aiTimer, cardScriptStep, aiMode2, aiRandom.
     static int16_t* Words(dorna::CharacterEx& c) { return c.workCounters; }
+    // The shared routines keep their rolls, plan and timer where Bexla's
+    // routine does: aiMode, aiPlan, aiTimer, cardScriptStep and aiRandom.
+    static RoutineWords Routine(dorna::CharacterEx& c) {
+        int16_t* w = c.workCounters;
+        return {w[0], w[1], w[2], w[3], w[5]};
+    }
 };
 
 }  // namespace computer

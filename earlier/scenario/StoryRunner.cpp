@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/FighterNames.h"
+#include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/ManagerSeams.h"
 #include "engine/InputManager.h"
@@ -67,6 +68,7 @@ void EndStory() { g_runner.reset(); }
 void InstallStoryRunner(bool (*storyMode)()) {
     g_storyMode = storyMode;
     InstallScenario();
+    g_battleObjectMakers.destroyStoryRunner = EndStory;
     StoryRunnerHooks& h = g_storyRunnerHooks;
     h.hasRunner = [] { return g_storyMode && g_storyMode(); };
     h.begin = [](int32_t character, InputSlot* input, int32_t level) {

@@ -59,8 +59,9 @@ StoryRunner* NewStoryRunner();
 void EndStory();
 
 // Fills g_storyRunnerHooks over the current runner (story mode only: the
-// hooks say there is none in the other modes) and the battle's entries of
-// the scenario host.
+// hooks say there is none in the other modes), the battle's entries of the
+// scenario host, and the battle objects' deletion of the runner (a new
+// mode's objects, or shut-down, end the story).
 void InstallStoryRunner(bool (*storyMode)());
 
 }  // namespace dorna

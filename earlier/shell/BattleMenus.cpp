@@ -103,6 +103,10 @@ CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
     cursor.BindVertical(GetMenuInputSource(), static_cast<int32_t>(items.size()), 0);
 }
 
+// A layout's destructor releases none of its pictures: each menu clears its
+// own as it goes.
+CMenuBattle::~CMenuBattle() { layout_.Clear(); }
+
 bool CMenuBattle::Update() {
     if (ManagerResult(manager_) != 0) return true;
     switch (state) {
@@ -215,6 +219,7 @@ CMenuPractice::CMenuPractice(CBattleManagerBase* manager) : manager_(manager) {
 }
 
 CMenuPractice::~CMenuPractice() {
+    layout_.Clear();
     if (weatherNames_) g_textureManager.Release(weatherNames_);
     delete own_;
 }
@@ -283,6 +288,8 @@ CMenuContinue::CMenuContinue(CBattleManagerBase* storyManager) : manager_(storyM
         state = 0;
     }
 }
+
+CMenuContinue::~CMenuContinue() { layout_.Clear(); }
 
 bool CMenuContinue::Update() {
     switch (state) {
@@ -359,7 +366,10 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
     if (g_menuSeam.networkExists && g_menuSeam.networkExists()) g_endMenuOpen = true;
 }
 
-CMenuEnd::~CMenuEnd() { g_endMenuOpen = false; }
+CMenuEnd::~CMenuEnd() {
+    layout_.Clear();
+    g_endMenuOpen = false;
+}
 
 void CMenuEnd::BuildCardList() {
     ClearWonCardsList();

@@ -47,6 +47,7 @@ class CMenuBattle : public Menu {
 public:
     enum Item : int32_t { kResume = 0, kKeys1 = 1, kKeys2 = 2, kToSelect = 3, kToTitle = 4 };
     explicit CMenuBattle(CBattleManagerBase* manager);
+    ~CMenuBattle() override;
     bool Update() override;
     void Draw() override;
     // The layout and the items of a game mode.
@@ -100,6 +101,7 @@ private:
 class CMenuContinue : public Menu {
 public:
     explicit CMenuContinue(CBattleManagerBase* storyManager);
+    ~CMenuContinue() override;
     bool Update() override;
     void Draw() override;
 

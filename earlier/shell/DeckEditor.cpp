@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/GuideLine.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "earlier/shell/GameData.h"
@@ -409,7 +410,7 @@ void CProfileDeckEdit::Draw() {
     if (nameTexture_) name_.Draw(0, 0);
     DrawProfilePlate(profile, 0, 0);
     DrawDialog();
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
 }
 
 }  // namespace dorna

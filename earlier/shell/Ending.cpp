@@ -27,6 +27,7 @@ int32_t Ending::Update() {
     if (seam.isMenuOpen && seam.isMenuOpen())
         return seam.sceneRequested && seam.sceneRequested() ? kSceneTitle : kSceneEnding;
     if (scenarioRunning) {
+        if (seam.setStaffRollRunning) seam.setStaffRollRunning(staffRollRunning != 0);
         // Without a story runner there is no scenario to wait for.
         if (!seam.updateScenario || seam.updateScenario()) scenarioRunning = 0;
         if (seam.staffRollRequested && seam.staffRollRequested()) staffRollRunning = 1;

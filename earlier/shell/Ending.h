@@ -20,6 +20,10 @@ struct EndingSeam {
     bool (*staffRollRequested)() = nullptr;
     // The staff roll passed a notify keyframe: the waiting scenario goes on.
     void (*releaseScenarioWait)() = nullptr;
+    // Whether the staff roll runs, told before each scenario frame: a page
+    // waiting for its word may be left with the advance key once it has
+    // ended (or before it starts).
+    void (*setStaffRollRunning)(bool running) = nullptr;
     void (*drawScenario)() = nullptr;
     bool (*isMenuOpen)() = nullptr;
     // A menu asked for a scene.

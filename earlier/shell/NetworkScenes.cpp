@@ -30,6 +30,8 @@ struct NetworkScenesKit {
     using Loading = CLoading;
     using Battle = CBattle;
     using WatchScreen = dorna::WatchScreen;
+    // The select's wait for both sides' first words looks the same.
+    using PeerWaitScreen = dorna::WatchScreen;
     using Network = dorna::Network;
     static constexpr int32_t kModeClient = dorna::kModeClient;
     static constexpr int32_t kBattleLeave = 1;

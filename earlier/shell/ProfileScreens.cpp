@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/GuideLine.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "common/ScreenFade.h"
@@ -284,7 +285,7 @@ void CProfileMenu::Draw() {
     layout_.Draw();
     nameEntry_.Draw(static_cast<int32_t>(nameField_->m_x) + 116,
                     static_cast<int32_t>(nameField_->m_y) + 25);
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
     DrawDialog();
 }
 
@@ -341,7 +342,7 @@ bool CProfileKeyConfig::Update() {
 void CProfileKeyConfig::Draw() {
     page_.Draw(*this, DrawMenuCursor);
     DrawProfilePlate(profile, 0.0f, 0.0f);
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
     DrawDialog();
 }
 
@@ -440,7 +441,7 @@ void CMenuSelect::Draw() {
         DrawMenuCursor(item->m_x, item->m_y + 8.0f, 256.0f);
     }
     layout_.Draw();
-    for (GuideBar& g : guides_) g.Draw();
+    DrawGuideLine(guides_);
 }
 
 // ------------------------------------------------------------------ wiring

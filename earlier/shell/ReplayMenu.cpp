@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/GameFiles.h"
+#include "common/GuideLine.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "common/ReplayMenuText.h"
@@ -231,8 +232,7 @@ void CMenuReplay::Draw() {
             list.DrawEntry(kReplayListX, kReplayListY + kReplayRowHeight * static_cast<float>(i),
                            static_cast<size_t>(cursor.first + i));
     layout_.Draw();
-    itemGuide.Draw();
-    listGuide.Draw();
+    DrawGuideLine({&itemGuide, &listGuide});
     DrawDialog();
 }
 

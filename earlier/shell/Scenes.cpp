@@ -1,11 +1,17 @@
 #include "earlier/shell/Scenes.h"
 
+#include <cstdio>
+#include <string>
+
 #include "common/LoaderJobs.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Menu.h"
 #include "earlier/shell/NetworkScenes.h"
 #include "earlier/shell/Select.h"
 #include "earlier/shell/SelectScenario.h"
@@ -69,7 +75,15 @@ int32_t CLoading::Update() {
     // takes their keys from the view as the battle begins.
     if (counter == 0) PublishProfiles();
     ++counter;
-    return GetLoaderJob() != 0 ? kSceneLoading : kSceneBattle;
+    if (GetLoaderJob() != 0) return kSceneLoading;
+    const std::string fault = battle_steps::MatchStartFault(g_battleManager, g_hud);
+    if (fault.empty()) return kSceneBattle;
+    // Back where the match was chosen, saying so, the match unloaded as the
+    // battle scene would have.
+    std::fprintf(stderr, "battle: the match cannot start: %s\n", fault.c_str());
+    StartLoaderJob(5);
+    OpenMenu(MakeNoticeMenu(battle_steps::kMatchCannotStartText));
+    return BattleResultScene(1, GetGameMode(), GetReplayState());
 }
 
 uint32_t CLoading::PictureAlpha(uint16_t counter) {

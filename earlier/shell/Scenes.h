@@ -39,7 +39,9 @@ public:
     ~CLoading() override;
     CLoading(const CLoading&) = delete;
     CLoading& operator=(const CLoading&) = delete;
-    // 6 while a loader job runs, else 5.
+    // 6 while a loader job runs, then 5; a match that cannot start
+    // (battle_steps::MatchStartFault) goes back where a finished match goes,
+    // unloaded, with a notice.
     int32_t Update() override;
     bool Draw() override;
     // The picture's alpha at a counter: 127 + 127 cos(5 counter degrees),

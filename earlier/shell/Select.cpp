@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/GuideLine.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "common/NameTexture.h"
@@ -482,8 +483,8 @@ bool CSelect::Draw() {
     layout_.Draw();
     if (panelAlpha > 0 && !stages.empty()) DrawStagePanel();
     g_renderer.SetTextureFilter(1);
-    guides[0].Draw();
-    guides[1].Draw();
+    // An open menu draws its own help line over the scene.
+    if (!IsMenuOpen()) DrawGuideLine(guides);
     g_renderer.EndScene();
     return true;
 }

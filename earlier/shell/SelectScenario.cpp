@@ -171,7 +171,8 @@ bool CSelectScenario::Draw() {
         DrawNameTexture(g_menuSeam.profileName(0), panel->m_x + 88.0f, panel->m_y + 10.0f,
                         0xFFFFFFFFu);
     g_renderer.SetTextureFilter(1);
-    guide.Draw();
+    // An open menu draws its own help line over the scene.
+    if (!IsMenuOpen()) guide.Draw();
     g_renderer.EndScene();
     return true;
 }

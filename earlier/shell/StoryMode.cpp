@@ -67,6 +67,9 @@ void InstallStoryMode() {
     e.releaseScenarioWait = [] {
         if (StoryRunner* r = EndingRunner()) r->Scenario().waiting = false;
     };
+    e.setStaffRollRunning = [](bool running) {
+        if (StoryRunner* r = EndingRunner()) r->Scenario().staffRollRunning = running;
+    };
     e.drawScenario = [] {
         if (StoryRunner* r = EndingRunner()) r->DrawScenario();
     };

@@ -2,7 +2,7 @@
 // goes to the match generator in the order the rules are written, and a roll
 // is drawn only when its rule is reached.
 #include "battle/ComputerControl.h"
-#include "common/battle/BexlaComputerImpl.h"
+#include "common/fighters/bexla/BexlaComputerImpl.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 

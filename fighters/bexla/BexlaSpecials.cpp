@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/battle/VanishSteps.h"
+#include "common/fighters/bexla/VanishSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"

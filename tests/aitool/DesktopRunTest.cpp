@@ -218,6 +218,40 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     EXPECT_EQ(keys[1].frame, keys[0].frame + 60);  // the frames had stopped
 }
 
+// Run with its input closed, the tool's pause after a script that fails
+// waits for an Enter that can never come: it says so once and ends with a
+// status other than 0, instead of reloading the script without end.
+TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    fixtures::TempDir dir;
+    fs::copy_file(BuildDir() + "/apps/dorna_ai", dir.File("dorna_ai"));
+    const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
+    const pid_t game = StartFakeGame(gameLog);
+    ASSERT_GT(game, 0);
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(dir.File("out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t tool = Spawn({dir.File("dorna_ai"), "script/nope.ai"}, {}, toolLog,
+                             {{in, STDIN_FILENO}, {out, STDOUT_FILENO}});
+    close(in);
+    close(out);
+    ASSERT_GT(tool, 0);
+    const int status = WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::string said = ReadText(dir.File("out.txt"));
+    EXPECT_NE(status, 0) << said;
+    EXPECT_NE(status, -1) << "still reloading when the time was up";
+    size_t pauses = 0;
+    for (size_t at = said.find("ENTER"); at != std::string::npos; at = said.find("ENTER", at + 1))
+        ++pauses;
+    EXPECT_EQ(pauses, 1u) << said;
+    EXPECT_EQ(ReadText(toolLog),
+              "dorna_ai: the console's input has ended; no Enter can reload the script\n");
+}
+
 }  // namespace
 
 namespace {

@@ -246,7 +246,7 @@ TEST(LuaHost, AHundredRestartsKeepTheStacksAndTheHeapFlat) {
         ++restarts;
         if (restarts == 10) depthAt10 = &here, heapAt10 = HeapInUse();
         if (restarts == 100) depthAt100 = &here, heapAt100 = HeapInUse();
-        return true;
+        return aitool::LuaHost::ConsoleEnter::kPressed;
     };
     h.host.keepGoing = [&] { return restarts < 100; };
     testing::internal::CaptureStdout();
@@ -262,11 +262,32 @@ TEST(LuaHost, AHundredRestartsKeepTheStacksAndTheHeapFlat) {
     EXPECT_EQ(h.host.State(), nullptr);
 }
 
+// A console whose input has ended can never give the Enter the error pause
+// waits for: the run ends at the first pause, saying so once, with a status
+// that is not 0, rather than restarting the failing script over and over.
+TEST(LuaHost, TheConsolesInputEndingEndsTheErrorPauseOnce) {
+    BattleHost h("function (\n");
+    h.host.enterPressed = [&] { return ++h.enters, aitool::LuaHost::ConsoleEnter::kInputEnded; };
+    h.host.keepGoing = [&] { return h.enters < 5; };
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    h.host.Run("script.ai");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.enters, 1);
+    ASSERT_NE(out.find("ENTER"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ENTER"), out.rfind("ENTER")) << out;
+    EXPECT_EQ(err, "dorna_ai: the console's input has ended; no Enter can reload the script\n");
+    EXPECT_TRUE(h.host.ExitRequested());
+    EXPECT_NE(h.host.ExitCode(), 0);
+    EXPECT_EQ(h.host.State(), nullptr);
+}
+
 // os.exit from a script's thread unwinds it like a restart and ends the run
 // with the code; the program stays to let go of the keys.
 TEST(LuaHost, OsExitEndsTheRunWithItsCode) {
     BattleHost h("function main() key_on(4) yield() os.exit(3) end\n");
-    h.host.enterPressed = [&] { return ++h.enters, false; };
+    h.host.enterPressed = [&] { return ++h.enters, aitool::LuaHost::ConsoleEnter::kNone; };
     h.host.keepGoing = [&] { return h.enters == 0; };
     h.host.Run("script.ai");
     EXPECT_TRUE(h.host.ExitRequested());

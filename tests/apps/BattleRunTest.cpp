@@ -96,6 +96,32 @@ TEST_F(BattleRun, MatchThatEndsEarlyStopsThere) {
     EXPECT_EQ(lines.size(), updates + 1u);
 }
 
+// A tool says nothing that is not a fault: two game fighters to the end of
+// their match, the winner's quote with its stand pictures included, without
+// a device to make those pictures on and with one (drawn, the card names
+// are made too; the sanitizer build leaves those 3,700 frames out).
+TEST_F(BattleRun, AWholeMatchOfTheGamesFightersLogsNothing) {
+    const std::string args = "'" + dir_->Path() +
+                             "' --seed 1 --updates 30000 --p1 bexla --p2 tovik --computer both "
+                             "--level 3";
+    std::vector<const char*> runs = {""};
+    if (!fixtures::ShortRuns()) runs.push_back(" --draw");
+    for (const char* draw : runs) {
+        const ProcessResult r = RunBattlerun(args + draw, dir_->Path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_FALSE(lines.empty());
+        unsigned updates = 0;
+        int p1 = 0, p2 = 0;
+        ASSERT_EQ(std::sscanf(lines.back().c_str(), "result: rounds %d %d updates %u", &p1, &p2,
+                              &updates),
+                  3)
+            << lines.back();
+        EXPECT_EQ(std::max(p1, p2), 2) << "the match ran to its end" << draw;
+        EXPECT_EQ(r.err, "") << draw;
+    }
+}
+
 // Pixels (0xRRGGBB) of a 32-bit bitmap as the runner writes it, top row first.
 std::vector<uint32_t> BitmapPixels(const std::string& path, int* width, int* height) {
     std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/apps/ComputerRun.h"
@@ -55,8 +56,13 @@ TEST_F(DornaComputerRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
 
 TEST_F(DornaComputerRun, SeededMatchesAcrossDifficultiesEnd) {
     constexpr uint32_t kBound = 100000;
-    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
-        const int level = static_cast<int>(seed % 4);
+    std::vector<std::pair<uint32_t, int>> matches;
+    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed)
+        matches.emplace_back(seed, static_cast<int>(seed % 4));
+    // Matches in which a Bexla hanging after an air B started the air down A:
+    // it must end and let her fall rather than replay its sequences in the air.
+    matches.insert(matches.end(), {{16, 2}, {36, 1}});
+    for (const auto& [seed, level] : matches) {
         const std::vector<std::string> lines = Run(seed, kBound, level, false);
         ASSERT_FALSE(lines.empty()) << "seed " << seed;
         int p1 = -1, p2 = -1;

@@ -1,6 +1,7 @@
 // The earlier game's match runner on its sample data: Bexla against Bexla
 // through the versus manager from the intro to the match's end, the same
-// hashes in fresh processes, another seed's differ; bad arguments are
+// hashes in fresh processes, another seed's differ; each stage of Bexla's
+// story, whose opponent attacks in its first phase; bad arguments are
 // one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -82,6 +83,40 @@ TEST_F(DornaRun, AWholeMatchRepeatsInFreshProcessesAndAnotherSeedDiffers) {
     EXPECT_NE(a.lines[100], c.lines[100]);
 }
 
+// Every stage of the sample story at every difficulty: the card-driven
+// opponent (its cards from the story table) attacks in its first phase and
+// hits player 1, who stands still. Its phase cannot end without the
+// player's hits, so everything here happens in phase 1.
+TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
+    constexpr int kStages = 2;  // the sample table's
+    for (int stage = 1; stage <= kStages; ++stage) {
+        for (int level = 0; level <= 3; ++level) {
+            const std::string args = Game() + " --seed 3 --updates 900 --p1 bexla --story " +
+                                     std::to_string(stage) + " --level " + std::to_string(level);
+            const ProcessResult r = Run(args);
+            ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+            ASSERT_FALSE(r.lines.empty()) << args;
+            const std::string& story = r.lines.back();
+            int readStage = 0, phases = 0, attack = -1, phase = -1, hit = -1;
+            char opponent[32] = {};
+            ASSERT_EQ(std::sscanf(story.c_str(),
+                                  "story: stage %d opponent %31s phases %d first attack %d phase "
+                                  "%d first hit %d",
+                                  &readStage, opponent, &phases, &attack, &phase, &hit),
+                      6)
+                << args << "\n"
+                << story;
+            EXPECT_EQ(readStage, stage);
+            EXPECT_STREQ(opponent, "bexla");
+            EXPECT_EQ(phases, 2) << args;
+            EXPECT_EQ(phase, 1) << args;
+            EXPECT_GE(hit, attack) << args;
+            // The talk and the round call take about two seconds.
+            EXPECT_LT(hit, 600) << args;
+        }
+    }
+}
+
 TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
     struct Case {
         std::string args;
@@ -98,6 +133,11 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
          "cannot load the game data dornab.dat"},
         {Game() + " --seed 1 --updates 5 --p1 bexla --p2 bexla --computer 3",
          "--computer takes none, 1, 2 or both"},
+        {Game() + " --seed 1 --updates 5 --p1 bexla --story 0", "--story takes a stage from 1"},
+        {Game() + " --seed 1 --updates 5 --p1 bexla --p2 bexla --story 1",
+         "--story takes player 2 from the story table"},
+        {Game() + " --seed 1 --updates 5 --p1 bexla",
+         "--seed, --updates, --p1 and --p2 are required"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = Run(c.args);

@@ -9,9 +9,9 @@
 // The game runs in this process on the game loop's own thread, wired as the
 // program wires itself (ctest runs each program test in a process of its
 // own; the later game's wiring is put back after each test all the same).
-// The story opponent's health is held at 10 in every fight update, in the
-// recorded run and in the playback alike, so that the player's hits end
-// each phase.
+// The story opponent's health is held at 10 in every fight update and the
+// player knocks it down every 30 updates, in the recorded run and in the
+// playback alike, so that each phase ends soon.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -106,17 +106,25 @@ InputWord StoryBattleTurn() {
         if (o->health > 10) o->health = 10;
         // The fight to lose: the opponent knocks the player down every 30
         // updates (the run is not replayed: a continue ends the recording).
-        if (losing && !p->down && dorna::g_battleFrame % 30 == 0) {
-            m->ApplyDamage(o, p, 32000, 1000, 1, 0);
-            p->SetAction(71);
+        // Any other: the player knocks the opponent down every 30 updates
+        // while a phase runs (its declaration gives it health), wherever the
+        // phase takes it (a turret in the air is out of reach).
+        if (dorna::g_battleFrame % 30 == 0) {
+            dorna::Character* down = losing ? p : o;
+            if (!down->down && down->health > 0) {
+                m->ApplyDamage(losing ? o : p, down, 32000, 1000, 1, 0);
+                down->SetAction(71);
+            }
         }
     }
     if (dorna::IsMenuOpen()) return 0;
     // Each page waits for button 1.
     if (state == dorna::kBattleIntro || state == dorna::kBattleResult)
         return g_play.turns % 12 == 0 ? kConfirm : 0;
-    if (state == dorna::kBattleFight && !losing)
-        return kInputRight | (g_play.turns % 20 == 0 ? kConfirm : 0);
+    // Walking up without attacking: hits on an opponent between phases
+    // (no health until its next declaration) would knock it down again
+    // before it could declare.
+    if (state == dorna::kBattleFight && !losing) return kInputRight;
     return 0;
 }
 

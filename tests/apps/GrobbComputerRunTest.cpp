@@ -63,9 +63,9 @@ TEST_F(GrobbStoryRun, TheFinalPhaseTimerTakesEveryLifeAndEndsTheMatch) {
     EXPECT_EQ(knockOuts, 4);
 }
 
-// A knock-out ends a card phase with the boss at 1 health; the declaration
-// of the final phase, which restores it, cannot be hit, so the final phase
-// is always fought.
+// A knock-out ends a card phase with the boss at no health, which it keeps
+// while it gets up; the declaration of the final phase, which restores it,
+// cannot be hit, so the final phase is always fought.
 TEST_F(GrobbStoryRun, TheFinalPhaseFollowsAKnockedOutCardPhase) {
     constexpr uint32_t kBound = 40000;
     for (uint32_t seed : {5u, 6u, 7u}) {

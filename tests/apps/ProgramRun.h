@@ -179,4 +179,41 @@ inline bool OnGameWindow(const std::string& display, const std::string& action,
     return std::system(command.c_str()) == 0;
 }
 
+// Taps each key (xdotool's names) on the display: held long enough for a
+// frame of the game to see it, the next well after.
+inline bool TapKeys(const std::string& display, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const std::string command = "DISPLAY=" + display + " xdotool keydown " + key +
+                                    " sleep 0.2 keyup " + key + " sleep 0.25 >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return false;
+    }
+    return true;
+}
+
+// How often the text occurs in the file.
+inline size_t CountIn(const std::string& path, const std::string& text) {
+    const std::string all = ReadText(path);
+    size_t n = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+}
+
+// Polls the start-up trace until the scene has been entered `times` times;
+// false when the time is up.
+inline bool WaitForSceneEntered(const std::string& log, int scene, size_t times = 1,
+                                int seconds = kGenerousSeconds) {
+    const std::string line = " scene " + std::to_string(scene) + " entered";
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (CountIn(log, line) >= times) return true;
+        usleep(50 * 1000);
+    }
+    return false;
+}
+
+// What a sanitizer build's report starts with; none in a clean run.
+inline bool HasSanitizerReport(const std::string& text) {
+    return text.find("Sanitizer") != std::string::npos ||
+           text.find("runtime error:") != std::string::npos;
+}
+
 }  // namespace programrun

@@ -54,6 +54,7 @@ namespace {
 constexpr InputWord kConfirm = InputButtonBit(0), kCancel = InputButtonBit(1);
 constexpr uint8_t kEscapeKey = 1;
 constexpr int32_t kElvask = 15;
+constexpr int32_t kJandra = 16;
 constexpr int32_t kStoryOpponent = 0;  // "bexla" in the sample story table
 
 std::mutex g_lock;
@@ -78,12 +79,51 @@ using headless::Tap;
 struct StoryPlay : storyrun::TapRun {
     bool escapeDuringScenario = false;  // pressed while the ending's scenario ran
     bool sawAfterEndingMenu = false;
+    // The real opponents' run (KnockOutTurn). The cards of the losing
+    // stage's opponent, in the order their phases were declared, before and
+    // after the continue.
+    bool knockOuts = false;
+    std::vector<int32_t> cardsBefore, cardsAfter;
+    bool sawEnding = false;
+    // The story the scenario select opens on (made available); -1 its own.
+    int32_t storyFighter = -1;
 };
 StoryPlay g_run;
 
 // The first battle of the stage to be lost.
 bool LosingBattle() {
     return g_storyRunner && g_storyRunner->StageCounter() == g_run.loseStage && !g_run.lostOnce;
+}
+
+// Knocks the fighter down with a blow of the other.
+void KnockDown(CBattleManagerStory& story, Character* by, Character* down) {
+    story.ApplyDamage(by, down, 32000, 1000.0f, 1, 0);
+    down->SetAction(71);
+}
+
+// The real opponents' fight: the player stands, and the test knocks the
+// opponent down as soon as a blow could land (so also in any gap between
+// its phases), except in the stage to lose once its opponent plays its last
+// card, whose phase takes the player's lives.
+void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
+    Character* p = story.fighters[0];
+    Character* o = story.fighters[1];
+    // A phase counts once it is declared (the boss's 770, or 771 for the
+    // final one).
+    if (stage == g_run.loseStage && !o->hand.empty() &&
+        (o->actionId == 770 || o->actionId == 771)) {
+        std::vector<int32_t>& cards = g_run.lostOnce ? g_run.cardsAfter : g_run.cardsBefore;
+        const int32_t front = o->hand.front().id;
+        if (cards.empty() || cards.back() != front) cards.push_back(front);
+    }
+    if (story.state != kBattleFight) return;
+    // The boss's final phase takes the player's lives by itself.
+    if (LosingBattle() && o->handCount == 1) return;
+    // A blow where a real one could land: on an opponent up, with health,
+    // not invulnerable and with hurt boxes.
+    if (!o->down && o->health > 0 && o->strikeInvulnerability == 0 && o->hurtBoxCount > 0 &&
+        !IsMenuOpen())
+        KnockDown(story, p, o);
 }
 
 // Player 1's word this turn in a story battle.
@@ -105,9 +145,11 @@ InputWord StoryBattleTurn() {
         h.Battle(*story);
         g_run.hashes[{stage, g_battleFrame}] = h.Value();
     }
+    if (g_run.knockOuts) KnockOutTurn(*story, stage);
     if (IsMenuOpen()) return 0;
     // Each page waits for button 1.
     if (dialogue) return g_run.turns % 12 == 0 ? kConfirm : 0;
+    if (g_run.knockOuts) return 0;
     if (state == kBattleFight && !LosingBattle())
         return kInputRight | (g_run.turns % 30 == 0 ? kConfirm : 0);
     return 0;
@@ -120,6 +162,11 @@ void PlayerTurn() {
     bool escape = false;
     const int32_t shown = headless::ShownScene();
     g_run.Count(shown);
+    if (shown == kSceneTitle && g_run.storyFighter >= 0) {
+        // Its story opened, as clearing the one before would.
+        GetScoreData()->storyUnlocked[g_run.storyFighter] = 1;
+        GetBattleSetup()->players[0].character = g_run.storyFighter;
+    }
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (auto* prompt = dynamic_cast<CMenuContinue*>(GetTopMenu())) {
         g_run.sawContinue = true;
@@ -131,6 +178,7 @@ void PlayerTurn() {
         }
     }
     if (shown == kSceneEnding) {
+        g_run.sawEnding = true;
         auto* runner = dynamic_cast<ScenarioStoryRunner*>(g_storyRunner);
         CEnding* ending = g_ending.load();
         if (runner) g_run.NotePage(99, runner->Scenario().ShownText());
@@ -200,14 +248,15 @@ protected:
         // Setting the mode starts a load; the next test remounts what it reads.
         JoinLoaderThread();
     }
-    static void Configure(uint8_t replaySaving) {
+    static void Configure(uint8_t replaySaving, uint8_t difficulty = 1) {
         Config config;
-        config.difficulty = 1;
+        config.difficulty = difficulty;
         config.replaySaving = replaySaving;
         SaveConfig(config);
     }
     // Plays the taps from the logo on, the title's cursor starting on arcade.
-    std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds) {
+    std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds,
+                              bool knockOuts = false, int32_t storyFighter = -1) {
         {
             std::lock_guard<std::mutex> lock(g_lock);
             g_created.clear();
@@ -215,6 +264,8 @@ protected:
         g_run = StoryPlay();
         g_run.taps = std::move(taps);
         g_run.loseStage = loseStage;
+        g_run.knockOuts = knockOuts;
+        g_run.storyFighter = storyFighter;
         headless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_run.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
@@ -287,6 +338,27 @@ TEST_F(StoryRun, EveryStageWithALossAndAContinueThroughTheEndingAndTheStaffRoll)
     EXPECT_EQ(score.fighterProgress[kElvask] & (1u << 1), 1u << 1);
     EXPECT_EQ(score.storyProgress & (1u << 1), 1u << 1);
     EXPECT_TRUE(Replays().empty());
+}
+
+// Jandra's story on Easy against its real opponents, lost once in its last
+// stage on the boss's final card ("Last Mountain") and continued: the
+// continue restarts the stage with its first card ("Falling Mountain") and
+// the final card follows it again before the ending. The blow that lands as
+// soon as it can finds the boss getting up between the two: without health
+// it cannot be knocked out there, which would end the final phase unfought.
+TEST_F(StoryRun, AContinueOnTheBossesFinalCardFightsEveryPhaseAgain) {
+    Configure(3, 0);
+    std::vector<Tap> taps(kWholeStory.begin(), kWholeStory.begin() + 3);
+    taps.push_back({kSceneSelectScenario, kConfirm, 30});  // Jandra, as set
+    taps.push_back({kSceneSelectScenario, kConfirm, 20});  // Easy
+    taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // after the ending: done
+    Play(taps, 3, 240, true, kJandra);
+    EXPECT_EQ(g_run.stageTotal, 3);
+    EXPECT_EQ(g_run.difficulty, 0);
+    EXPECT_TRUE(g_run.sawContinue);
+    EXPECT_EQ(g_run.cardsBefore, (std::vector<int32_t>{0, 16}));
+    EXPECT_EQ(g_run.cardsAfter, (std::vector<int32_t>{0, 16}));
+    EXPECT_TRUE(g_run.sawEnding);
 }
 
 // A whole story without a loss, its replay kept at the end menu after the

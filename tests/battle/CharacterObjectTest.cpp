@@ -262,6 +262,34 @@ TEST_F(CharacterObjectTest, SparkFadesInThenOutUntilBelowFour) {
     EXPECT_EQ(alphas.size(), 53u + 251u / 4u);
 }
 
+// An object whose action lacks the sequence its rules select plays where
+// the links go round to, but ends where its rules would spawn: round the
+// links the emitter's particle is an emitter, making its like in the walk
+// that made it, without end.
+TEST_F(CharacterObjectTest, AnObjectWhoseActionLacksTheSequenceAskedForEndsWhereItWouldSpawn) {
+    book.Add(kObjectSparkTrail, 1);  // the emitter's sequence only
+    TestObject* emitter = Spawn(kObjectSparkTrail, 640.0f, 200.0f, {0.0f, 6.0f, 0.0f});
+    testing::internal::CaptureStderr();
+    Tick(6);  // particles asked for at ticks 0, 2 and 4
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(Alive(emitter));
+
+    // One whose rules spawn nothing plays on there.
+    TestObject* shot = Spawn(800, 100.0f, 100.0f, {});
+    shot->SelectSequence(3);
+    EXPECT_EQ(shot->sequenceIndex, 0);
+    Tick();  // the emitter's last
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_FLOAT_EQ(shot->x, 108.0f);
+
+    // A fighter plays on where the links went round to.
+    a->SelectSequence(2);
+    EXPECT_EQ(a->sequenceIndex, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pattern: object 980 lacks sequence 1 (it has 1); it ends where it would spawn\n"
+              "pattern: object 800 lacks sequence 3 (it has 1); it ends where it would spawn\n");
+}
+
 TEST_F(CharacterObjectTest, TrailFollowsItsObjectThroughThePool) {
     TestObject* o = Spawn(800, 100.0f, 100.0f, {});
     o->CreateTrail(800, 4.0f, 8, 3, kBlendAdd);

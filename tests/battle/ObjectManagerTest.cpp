@@ -326,4 +326,42 @@ TEST_F(FighterPoolTest, ChildSpawnedInUpdateRunsInTheSameFrame) {
     EXPECT_EQ((std::vector<std::string>{"update 900", "update 901", "update 950"}), hooks.log);
 }
 
+// The rules of an object whose action lacks a sequence spawn nothing while
+// they run (its start, its update), through it or through its fighter: the
+// object ends there instead. Other objects and the fighter spawn as ever.
+TEST_F(FighterPoolTest, TheRulesOfAnObjectThatLacksASequenceSpawnNothingAndEndIt) {
+    std::vector<Object*> made;
+    hooks.onStart = [&](Object& o) {
+        if (o.actionId == 960) o.lacksSequence = 1;  // as its sequence selection sets it
+        if (o.actionId >= 960) made.push_back(Create(950));
+    };
+    Object* lacking = Create(960);
+    EXPECT_EQ(made, std::vector<Object*>{nullptr});
+    EXPECT_EQ(lacking->alive, 0);
+    Create(961);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NE(made[1], nullptr);
+
+    manager->Clear();
+    made.clear();
+    hooks.log.clear();
+    Create(900)->lacksSequence = 1;
+    Create(901);
+    hooks.onUpdate = [&](Object& o) {
+        if (o.actionId < 950) made.push_back(Create(950));
+    };
+    manager->Update();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0], nullptr);
+    EXPECT_NE(made[1], nullptr);
+    EXPECT_EQ((std::vector<std::string>{"update 900", "update 901", "update 950"}), hooks.log);
+    std::vector<int16_t> live;
+    for (ObjectBase* o : manager->GetObjectList()) live.push_back(o->actionId);
+    EXPECT_EQ(live, (std::vector<int16_t>{901, 950}));
+
+    // Outside its rules the pool takes the fighter's spawns.
+    Create(902)->lacksSequence = 1;
+    EXPECT_NE(Create(950), nullptr);
+}
+
 }  // namespace

@@ -91,6 +91,7 @@ public:
     int16_t actionId = 0;
     int16_t hitStop = 0;
     int16_t timeStopExemption = 0;
+    uint8_t lacksSequence = 0;
 };
 
 // A fighter object whose behaviour the test sets per action through hooks.

@@ -106,9 +106,11 @@ inline Result Run(const Options& o) {
     if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
 
     // No player answers menus here: a match ends where the game would open its
-    // end-of-match menu (the menu would otherwise hold the scene forever).
+    // end-of-match menu (the menu would otherwise hold the scene forever). The
+    // entry opens nothing rather than staying empty, which the battle's start
+    // would report as a missing install.
     const auto openBattleMenu = g_battleShellSeam.openBattleMenu;
-    g_battleShellSeam.openBattleMenu = nullptr;
+    g_battleShellSeam.openBattleMenu = [](int32_t) {};
 
     // Loader jobs 2 and 3 run on the loader thread in the game, under the
     // default rounding; only the game loop runs rounding upward.

@@ -10,6 +10,7 @@
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
+#include "common/CardNames.h"
 #include "engine/FatalError.h"
 #include "engine/Package.h"
 #include "fighters/Fighters.h"
@@ -63,6 +64,9 @@ int RunMain(int argc, char** argv) {
     g_useConvertedResources = true;
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
 
+    // The style the fighters' card names are drawn in, as the game's start-up
+    // sets it with the common cards (which the runner does not load).
+    LoadCardResources(255, 96, 96, GlyphTagRules::kLater);
     CreateBattleSingletons();
     int status = 0;
     {
@@ -81,6 +85,7 @@ int RunMain(int argc, char** argv) {
         }
     }
     DestroyBattleSingletons();
+    ReleaseCardBar();
     return status;
 }
 

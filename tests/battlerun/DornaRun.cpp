@@ -29,13 +29,36 @@ int32_t FighterIdByName(const std::string& name) {
     return -1;
 }
 
+namespace {
+
+// The story run's: the stage to start at and the pager of its talk.
+int32_t g_storyStage = 0;
+CInputManager* g_pager = nullptr;
+void (*g_beginStory)(int32_t, dorna::InputSlot*, int32_t) = nullptr;
+
+// The story as the game begins it, moved on to the stage asked for: the
+// stages before it are taken (their opponents and scripts) unplayed.
+void BeginStoryAtStage(int32_t character, dorna::InputSlot* input, int32_t level) {
+    g_beginStory(character, input, level);
+    dorna::StoryRunner* runner = dorna::GetStoryRunner();
+    if (!runner) return;
+    for (int32_t s = 1; s < g_storyStage; ++s) {
+        runner->TakeNextStage();
+        runner->NextStageScript();
+    }
+}
+
+}  // namespace
+
 Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&devices_[1], 0}} {
     for (CInputManagerEx& d : devices_) d.external = 1;
+    pager_.external = 1;
+    const bool story = o.storyStage > 0;
 
-    // The versus mode, whose objects are made here on this thread rather
-    // than by the loader job the mode's choice starts.
+    // The versus or story mode, whose objects are made here on this thread
+    // rather than by the loader job the mode's choice starts.
     SetLoaderJobWork([](int32_t) {});
-    dorna::SetGameMode(dorna::kModeVersus, dorna::kReplayNone);
+    dorna::SetGameMode(story ? dorna::kModeStory : dorna::kModeVersus, dorna::kReplayNone);
     JoinLoaderThread();
 
     dorna::BattleSetup& setup = *dorna::GetBattleSetup();
@@ -49,9 +72,24 @@ Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&device
         p.input = o.computer[s] ? nullptr : &slots_[s];
         if (o.decks) p.deck = dorna::DefaultDeckFor(p.character);
     }
-    // The same fighter twice plays the other palette, as the select gives it.
-    if (setup.players[0].character == setup.players[1].character)
+    if (story) {
+        // The story's opponent plays the table's cards under their control;
+        // both keep their first palettes.
+        dorna::PlayerSetup& opponent = setup.players[1];
+        opponent.input = nullptr;
+        opponent.opponentKind = 2;
+        opponent.deck.clear();
+        storyHooks_ = dorna::g_storyRunnerHooks;
+        storyShell_ = dorna::g_storyShellSeam;
+        g_storyStage = o.storyStage;
+        g_pager = &pager_;
+        g_beginStory = storyHooks_.begin;
+        dorna::g_storyRunnerHooks.begin = BeginStoryAtStage;
+        dorna::g_storyShellSeam.playerInput = [] { return g_pager; };
+    } else if (setup.players[0].character == setup.players[1].character) {
+        // The same fighter twice plays the other palette, as the select gives it.
         setup.players[1].palette = static_cast<uint8_t>(1 - setup.players[0].palette);
+    }
 
     // No player answers menus here: a match ends where the game would open
     // its end-of-battle menu (the menu would otherwise hold the scene). Nor
@@ -76,6 +114,11 @@ Match::~Match() {
     JoinLoaderThread();
     dorna::UnloadBattleJob();
     dorna::DestroyBattleManagers();
+    if (options_.storyStage > 0) {
+        dorna::EndStory();
+        dorna::g_storyRunnerHooks = storyHooks_;
+        dorna::g_storyShellSeam = storyShell_;
+    }
     dorna::g_battleMenuSeam = menus_;
     dorna::g_battleManagerHooks.createWinQuote = winQuoteMaker_;
     SetLoaderJobWork(nullptr);
@@ -88,10 +131,35 @@ int32_t Match::Step(uint32_t u) {
         devices_[1].injected = inputs[next_].words[1];
         ++next_;
     }
+    if (options_.storyStage > 0) {
+        pager_.injected = InputButtonBit(2);
+        pager_.Update();
+    }
     const int32_t sceneId = scene_->Update();
     if (options_.draw) scene_->Draw();
     return sceneId;
 }
+
+namespace {
+
+void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
+    const dorna::Character* o = m.fighters[1];
+    if (!o || m.state != dorna::kBattleFight) return;
+    StoryReport& s = r->story;
+    if (s.opponent < 0) {
+        s.opponent = o->characterId;
+        s.phases = o->handCount;
+    }
+    // The hit check of this update listed what side 2 attacks with.
+    if (s.firstAttack < 0 && !m.attackers[1].empty()) {
+        s.firstAttack = static_cast<int32_t>(u);
+        s.firstAttackPhase = s.phases - o->handCount + 1;
+    }
+    const dorna::Character* p = m.fighters[0];
+    if (s.firstHit < 0 && p && p->health < p->maxHealth) s.firstHit = static_cast<int32_t>(u);
+}
+
+}  // namespace
 
 Result Run(const Options& o) {
     Result r;
@@ -102,6 +170,7 @@ Result Run(const Options& o) {
     for (uint32_t u = 0; u < o.updates; ++u) {
         const int32_t sceneId = match->Step(u);
         ++r.updates;
+        if (o.storyStage > 0 && dorna::g_battleManager) NoteStory(*dorna::g_battleManager, u, &r);
         if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
         if ((o.hashes || o.fieldRecords) && dorna::g_battleManager) {
             std::vector<statehash::Field> fields;

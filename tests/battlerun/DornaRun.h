@@ -1,8 +1,10 @@
 // A versus match of the earlier game run headless, as its game sets one up:
 // the versus mode's battle objects, the match loaded from the setup record,
 // the battle scene stepped once per update with the input words of a script
-// or the computer's control. Used by the dornarun program and by tests in
-// one process.
+// or the computer's control. Or one stage of player 1's story: the story
+// mode's battle with its runner, the stage's opponent and deck from the
+// story table, its talk paged on (button 3 held) and the fight. Used by the
+// dornarun program and by tests in one process.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "earlier/battle/CharacterSetup.h"
 #include "earlier/battle/ManagerSeams.h"
 #include "earlier/battle/MenuSeams.h"
+#include "earlier/scenario/StoryRunner.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
 #include "tests/battlerun/RunnerCommon.h"
@@ -37,11 +40,27 @@ struct Options {
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
     bool draw = false;          // draw every update (the graphics must be started)
+    // From 1: that stage of player 1's story (fighters[1] is then the
+    // table's); 0 a versus match.
+    int32_t storyStage = 0;
     // Called after each update with the battle and the update's index.
     std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;
 };
 
-using runner::Result;
+// What a story stage's opponent did in the fight: the first update on which
+// it (or an object of its) had an attack out, and in which of its card
+// phases (from 1); -1 for none.
+struct StoryReport {
+    int32_t opponent = -1;
+    int32_t phases = 0;  // the cards of its hand at the fight's start
+    int32_t firstAttack = -1;
+    int32_t firstAttackPhase = -1;
+    int32_t firstHit = -1;  // the update on which player 1 first lost health
+};
+
+struct Result : runner::Result {
+    StoryReport story;
+};
 
 // The character id of a fighter name; -1 when no built fighter has it.
 int32_t FighterIdByName(const std::string& name);
@@ -67,9 +86,13 @@ public:
 private:
     const Options& options_;
     CInputManagerEx devices_[2];
+    // Pages a story's talk: button 3 held.
+    CInputManagerEx pager_;
     dorna::InputSlot slots_[2];
     dorna::BattleMenuSeam menus_;
     dorna::IWinQuoteScenario* (*winQuoteMaker_)() = nullptr;
+    dorna::StoryRunnerHooks storyHooks_;
+    dorna::StoryShellSeam storyShell_;
     std::unique_ptr<dorna::CBattle> scene_;
     size_t next_ = 0;
 };

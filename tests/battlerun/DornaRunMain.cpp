@@ -3,6 +3,7 @@
 // process.
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -18,7 +19,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: dornarun GAMEDIR --seed N --updates N --p1 NAME --p2 NAME\n"
+    "usage: dornarun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                [--no-decks] [--hashes] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match of the earlier game headless from its game folder (the\n"
@@ -32,17 +33,25 @@ const char kUsage[] =
     "--level sets the computer's difficulty.\n"
     "Each fighter plays its default deck; --no-decks plays without cards.\n"
     "--draw draws every update on a hidden window; --frame also writes the last\n"
-    "drawn frame as a bitmap.\n";
+    "drawn frame as a bitmap.\n"
+    "--story plays that stage (from 1) of P1's story at --level in story mode: the\n"
+    "opponent and its cards come from the story table, the talk pages on by itself,\n"
+    "and a last line \"story: stage S opponent NAME phases N first attack U phase P\"\n"
+    "tells the first update on which the opponent had an attack out (\"no attack\"\n"
+    "when it had none); the run ends when the stage does.\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
-    if (const int status = runner::ParseArguments(argc, argv, "dornarun", kUsage, &args);
+    if (const int status = runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true);
         status >= 0)
         return status;
+    const bool story = args.storyStage > 0;
+    if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     dornarun::Options options;
     runner::CopyArguments(args, &options);
+    options.storyStage = static_cast<int32_t>(args.storyStage);
     if (const int status = runner::StartDrawing("dornarun", args.draw); status >= 0) return status;
     dornarun::InstallGame();
     const std::string framePath =
@@ -52,7 +61,7 @@ int RunMain(int argc, char** argv) {
     g_useConvertedResources = true;
     std::string failure;
     if (!dorna::MountArchives(&failure)) return Fail(failure);
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < (story ? 1 : 2); ++s) {
         options.fighters[s] = dornarun::FighterIdByName(args.names[s]);
         if (options.fighters[s] < 0) return Fail("unknown fighter: " + args.names[s]);
     }
@@ -62,6 +71,19 @@ int RunMain(int argc, char** argv) {
     int status = 0;
     const dornarun::Result r = dornarun::Run(options);
     runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+    if (story) {
+        const dornarun::StoryReport& s = r.story;
+        std::printf("story: stage %d opponent %s phases %d ", options.storyStage,
+                    s.opponent >= 0 ? dorna::GetCharacterName(s.opponent) : "none", s.phases);
+        if (s.firstAttack >= 0)
+            std::printf("first attack %d phase %d", s.firstAttack, s.firstAttackPhase);
+        else
+            std::printf("no attack");
+        if (s.firstHit >= 0)
+            std::printf(" first hit %d\n", s.firstHit);
+        else
+            std::printf(" no hit\n");
+    }
     if (!framePath.empty()) status = runner::WriteFrame("dornarun", framePath);
     dorna::DestroyBattleSingletons();
     dorna::ReleaseCommonCards();

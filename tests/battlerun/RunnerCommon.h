@@ -78,6 +78,7 @@ struct Arguments {
     bool draw = false;
     std::string framePath;  // as given (relative to the caller's folder)
     std::vector<InputChange> inputs;
+    uint32_t storyStage = 0;  // --story (runners that take it): the stage, from 1
 };
 
 // The settings both runners take from the command line as given.
@@ -120,9 +121,10 @@ inline bool ParseUnsigned(const char* text, uint32_t* out) {
 
 // Reads the command line, checks the game folder and reads the input script.
 // Returns -1 to go on, else the exit status (0 after --help, 2 after an
-// error line).
+// error line). With `story` the runner takes "--story STAGE", whose table
+// names player 2 (then --p2 is not asked for).
 inline int ParseArguments(int argc, char** argv, const char* program, const char* usage,
-                          Arguments* out) {
+                          Arguments* out, bool story = false) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
         std::fputs(usage, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
@@ -168,12 +170,16 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
         } else if (a == "--frame" && value(&v)) {
             o.framePath = v;
             o.draw = true;
+        } else if (story && a == "--story" && value(&v)) {
+            if (!ParseUnsigned(v, &o.storyStage) || o.storyStage == 0 || o.storyStage > 255)
+                return Fail(program, "--story takes a stage from 1 to 255: " + std::string(v));
         } else {
             std::fputs(usage, stderr);
             return Fail(program, "unknown or incomplete argument: " + a);
         }
     }
-    if (!haveSeed || !haveUpdates || o.names[0].empty() || o.names[1].empty()) {
+    if (!haveSeed || !haveUpdates || o.names[0].empty() ||
+        (o.names[1].empty() && o.storyStage == 0)) {
         std::fputs(usage, stderr);
         return Fail(program, "--seed, --updates, --p1 and --p2 are required");
     }

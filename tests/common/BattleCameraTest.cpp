@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "common/battle/BattleCamera.h"
 #include "engine/EffectSprite.h"
@@ -52,6 +54,22 @@ TEST_F(BattleCameraTest, TargetScaleAgainstDistance) {
         EXPECT_NEAR(camera.targetScale, c.scale, 1e-5f);
         EXPECT_NEAR(camera.targetCentreX, c.centre, 1e-3f);
         EXPECT_FLOAT_EQ(camera.midpointX, (c.ax + c.bx) / 2);
+    }
+}
+
+// Under upward rounding 1.5 d rounds by its sign, so the height gap must be a
+// magnitude before it is scaled, whichever fighter is higher and whatever
+// the compiler makes of the square.
+TEST_F(BattleCameraTest, TargetScaleTakesTheHeightGapAsAMagnitude) {
+    for (uint32_t bits : {0x42d13337u, 0x4347800fu, 0x434af343u}) {
+        const volatile float h = std::bit_cast<float>(bits);
+        const float spread = 1.5f * h;
+        const float expected = 640.0f / std::sqrt(spread * spread + 640.0f * 640.0f);
+        SCOPED_TRACE(testing::Message() << h);
+        ResetAt(600, 0, 700, h);
+        EXPECT_EQ(camera.targetScale, expected) << "lower fighter on side 0";
+        ResetAt(600, h, 700, 0);
+        EXPECT_EQ(camera.targetScale, expected) << "lower fighter on side 1";
     }
 }
 

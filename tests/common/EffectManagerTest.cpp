@@ -258,6 +258,21 @@ TEST_F(EffectManagerTest, DamagedFileKeepsCompleteSequences) {
     EXPECT_EQ(1u, manager.Sequences().count(5));
 }
 
+TEST_F(EffectManagerTest, FileSpoiledInItsFirstRecordLeavesEffectsBlankInEveryBuild) {
+    std::vector<uint8_t> bytes = EffectFile({PatternRecord::Action(5, Seq(50, {1, 1}))});
+    // The frame count after the record count, the id and the loop flag.
+    constexpr size_t kFrameCountAt = 3 + 4 + 4 + 1;
+    for (int i = 0; i < 4; ++i)
+        bytes.at(kFrameCountAt + i) = static_cast<uint8_t>(40000 >> (8 * i));
+    EXPECT_FALSE(Load(bytes));
+    ASSERT_TRUE(manager.Sequences().empty());
+    // As with a missing file: the blank sequence, which ends on its first step.
+    EffectProbe* e = Create(5);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->currentSequence, BlankEffectSequence());
+    EXPECT_TRUE(e->AdvanceFrame());
+}
+
 TEST_F(EffectManagerTest, EarlierManagerReadsTheEarlierLayout) {
     // Version 5 and a blended frame: the later layout would read a second
     // scale there, the earlier one has a single scale for both axes.

@@ -485,23 +485,37 @@ TEST(PatternReader, MalformedRecordsKeepTheCompleteSequences) {
     EXPECT_TRUE(negative.map.empty());
 }
 
-TEST(PatternReader, MissingActionFallsBackToTheBlankSequence) {
+// Fighters' and effects' lookups alike.
+template <class Map>
+void ExpectMissingActionFallsBack(auto* blank) {
     // Loaded data lacking the action: a fault the debug build stops on.
-    SequenceMap loaded;
-    loaded[1] = BlankCharacterSequence();
-    CharacterPatternData* s = nullptr;
+    Map loaded;
+    loaded[1] = blank;
+    decltype(blank) s = nullptr;
     EXPECT_DEBUG_DEATH(s = FindSequence(loaded, 42), "");
     if (s) {
-        EXPECT_EQ(s, BlankCharacterSequence());
+        EXPECT_EQ(s, blank);
     }
-    // No pattern file at all (an empty map): the fallback in every build.
-    SequenceMap none;
+    // No pattern file, or one spoiled from its first record (an empty map):
+    // the fallback in every build.
+    Map none;
     s = FindSequence(none, 42);
-    EXPECT_EQ(s, BlankCharacterSequence());
+    EXPECT_EQ(s, blank);
     ASSERT_EQ(s->frames.size(), 1u);
     EXPECT_EQ(s->frames[0].duration, 0);
     EXPECT_EQ(s->next, s);
     EXPECT_EQ(s->loop, 0);
+}
+
+TEST(PatternReader, MissingActionFallsBackToTheBlankSequence) {
+    {
+        SCOPED_TRACE("fighter");
+        ExpectMissingActionFallsBack<SequenceMap>(BlankCharacterSequence());
+    }
+    {
+        SCOPED_TRACE("effect");
+        ExpectMissingActionFallsBack<EffectSequenceMap>(BlankEffectSequence());
+    }
 }
 
 TEST(PatternRecords, FrameCopiesOwnTheirBlendRecord) {

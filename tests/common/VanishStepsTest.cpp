@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/battle/VanishSteps.h"
+#include "common/fighters/bexla/VanishSteps.h"
 
 namespace {
 

@@ -20,8 +20,14 @@
 #include "earlier/shell/ScoreData.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
+#include "engine/Package.h"
+#include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/Archive.h"
+#include "tools/Formats.h"
+#include "tools/Layout.h"
 
 namespace dorna {
 namespace {
@@ -516,6 +522,61 @@ TEST_F(EarlierEndMenuCards, ModesWithoutCandidatesAwardNothing) {
         EXPECT_EQ(GetWonCardsCount(), 0);
         EXPECT_EQ(RandomInt(1000), first) << mode;
     }
+}
+
+// Each menu over a battle with pictures in its layout: once it has gone,
+// the texture table holds what it held before the menu came.
+class EarlierBattleMenuPictures : public EarlierBattleMenus {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+        EarlierBattleMenus::SetUp();
+        tools::Layout layout;
+        layout.images = {{"plate.bmp", 0, 0, 16, 16}};
+        layout.objects.push_back(tools::LayoutObject::Sprite(100, 0, 10, 10));
+        const std::vector<uint8_t> plate =
+            tools::EncodeBitmap32(16, 16, std::vector<uint32_t>(16 * 16, 0xFF808080u));
+        std::vector<tools::ArchiveEntry> entries;
+        for (const char* folder : {"data/menu/battle/", "data/menu/practice/",
+                                   "data/menu/continue/", "data/menu/result/"})
+            entries.push_back({std::string(folder) + "plate.bmp", plate});
+        for (const char* name :
+             {"data/menu/battle/pauseStory.dat", "data/menu/practice/practice.dat",
+              "data/menu/continue/continue.dat", "data/menu/result/result.dat"})
+            entries.push_back({name, tools::EncodeLayout(layout)});
+        ASSERT_TRUE(tools::WriteArchive(dir_.File("menus.dat"), entries, &error)) << error;
+        ASSERT_TRUE(LoadPackageDirectory(dir_.File("menus.dat").c_str(), &error)) << error;
+    }
+    void TearDown() override {
+        g_packageIndex.Clear();
+        EarlierBattleMenus::TearDown();
+    }
+};
+
+TEST_F(EarlierBattleMenuPictures, EachMenuReleasesItsLayoutsPicturesAsItGoes) {
+    SetGameMode(kModeStory, kReplayNone);
+    PracticeController controller;
+    PracticeController* saved = g_practiceController;
+    g_practiceController = &controller;
+    const struct {
+        const char* name;
+        Menu* (*make)(CBattleManagerBase*);
+    } menus[] = {
+        {"pause", [](CBattleManagerBase* m) -> Menu* { return new CMenuBattle(m); }},
+        {"practice", [](CBattleManagerBase* m) -> Menu* { return new CMenuPractice(m); }},
+        {"continue", [](CBattleManagerBase* m) -> Menu* { return new CMenuContinue(m); }},
+        {"end", [](CBattleManagerBase* m) -> Menu* { return new CMenuEnd(m); }},
+    };
+    for (const auto& m : menus) {
+        const size_t before = g_textureManager.HeldCount();
+        Menu* menu = m.make(Manager());
+        EXPECT_GT(g_textureManager.HeldCount(), before) << m.name << ": its layout came";
+        delete menu;
+        ClearWonCardsList();  // the shared menu resources' list, not the menu's
+        EXPECT_EQ(g_textureManager.HeldCount(), before) << m.name;
+    }
+    g_practiceController = saved;
 }
 
 }  // namespace

@@ -8,18 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "common/Input.h"
 #include "common/LoaderJobs.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
+#include "platform/Text.h"
 #include "platform/Threads.h"
 #include "tests/earlier/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/Layout.h"
 
 namespace dorna {
 
@@ -183,6 +189,61 @@ TEST_F(DornaBattleScene, TheLoaderJobsMakeLoadExtendAndUnloadAMatch) {
 
     characters.reset();
     g_characterFactorySeam = savedFactory;
+}
+
+// A match whose fighters came without their frames (their pattern files
+// missing) cannot start: the loading scene goes where a finished match goes,
+// with a notice on the screen, and unloads it. A whole match goes on.
+TEST_F(DornaBattleScene, AMatchThatCannotStartGoesBackWithANotice) {
+    SetLoaderJobWork([](int32_t job) { Note("job " + std::to_string(job)); });
+    InitInputs();
+    CInputManager input;
+    InitMenuResources(&input);
+    fixtures::ScopedSeam<ObjectSeam> objects{::g_objectSeam};
+    auto* manager = new ScriptedManager;
+    g_battleManager = manager;
+    PlayerSetup a, b;
+    b.side = 1;
+    dornatest::TestFighter first(a), second(b);
+    manager->fighters[0] = &first;
+    manager->fighters[1] = &second;
+    CreateHud(kHudVersus);
+    const struct {
+        int32_t mode, replay, scene;
+    } cases[] = {
+        {kModeVersusComputer, kReplayRecord, kSceneSelect},
+        {kModeStory, kReplayRecord, kSceneSelectScenario},
+        {kModeVersus, kReplayPlayBack, kSceneTitle},
+    };
+    for (const auto& c : cases) {
+        SetGameMode(c.mode, c.replay);
+        JoinLoaderThread();
+        events.clear();
+        CLoading loading;
+        JoinLoaderThread();
+        EXPECT_EQ(loading.Update(), c.scene) << c.mode;
+        JoinLoaderThread();
+        EXPECT_EQ(events, (std::vector<std::string>{"job 3", "job 5"})) << c.mode;
+        EXPECT_TRUE(IsDialogShown()) << c.mode;
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(battle_steps::kMatchCannotStartText));
+        CloseMenus();
+    }
+    // Its frames there, and the HUD's layouts (none in this folder) read.
+    first.ownPatternsRead = second.ownPatternsRead = true;
+    const std::vector<uint8_t> layout = tools::EncodeLayout(tools::Layout{});
+    for (CDesignBase* l : {&g_hud->upper, &g_hud->lower})
+        ASSERT_TRUE(l->LoadFromMemory(layout.data(), layout.size(), ""));
+    events.clear();
+    {
+        CLoading loading;
+        JoinLoaderThread();
+        EXPECT_EQ(loading.Update(), kSceneBattle);
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"job 3"});
+    EXPECT_EQ(GetMenuCount(), 0u);
+    manager->fighters[0] = manager->fighters[1] = nullptr;
+    DeleteHud();
+    ReleaseMenuResources();
 }
 
 // A side's keys changed after start-up (another profile chosen in the

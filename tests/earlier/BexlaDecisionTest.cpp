@@ -140,22 +140,32 @@ TEST(EarlierBexlaDecision, AChainOnContactButDownAWins) {
 }
 
 TEST(EarlierBexlaDecision, SpellCardsFromTheHandOnTheGroundAndInTheAir) {
+    // A started card flushes the typed motions; so does the press on the
+    // ground for a card without a ground form, but not one in the air.
     const struct {
         uint16_t card;
         float height;
         int16_t expected;
-    } rows[] = {
-        {209, 0.0f, 609}, {219, 0.0f, 619}, {209, 200.0f, 0}, {208, 200.0f, 658}, {203, 0.0f, 0}};
+        bool flushed;
+    } rows[] = {{209, 0.0f, 609, true},
+                {219, 0.0f, 619, true},
+                {209, 200.0f, 0, false},
+                {208, 200.0f, 658, true},
+                {203, 0.0f, 0, true}};
+    constexpr uint16_t kTyped = 0xBEEF;
     for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.card << " at height " << row.height);
         DecisionWorld w(row.height > 0.0f ? kActionFall : kActionStand, row.height);
         w.a->hand.push_back({row.card, 1, {}});
         w.a->RefreshHandCount();
+        w.a->inputHistory.assign(w.a->inputHistory.size() + 1, kTyped);
         w.a->buttons[kDecideF] = 1;
         w.a->DecideAction();
         if (row.expected)
-            EXPECT_EQ(w.a->actionId, row.expected) << row.card;
+            EXPECT_EQ(w.a->actionId, row.expected);
         else
-            EXPECT_TRUE(w.a->actionId == kActionStand || w.a->actionId == kActionFall) << row.card;
+            EXPECT_TRUE(w.a->actionId == kActionStand || w.a->actionId == kActionFall);
+        EXPECT_EQ(w.a->inputHistory.back() != kTyped, row.flushed);
     }
 }
 

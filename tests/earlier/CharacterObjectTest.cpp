@@ -450,16 +450,21 @@ TEST_F(CharacterObjectTest, ParticleFadesInOverFiftyOneUpdatesAndOutUntilTheHund
     EXPECT_EQ(115.0f * 3.0f, p->Parameter(0));
 }
 
+// Round the links the particle is an emitter, making its like in the walk
+// that made it, without end: it ends where it would spawn.
 TEST_F(CharacterObjectTest, AParticleWithoutItsSequenceEndsInsteadOfEmittingItsLike) {
     // A pattern whose object 980 has only the emitter's sequence.
     a.AddAction({kObjectTrailEmitter, 1, 1, 1000, dornatest::kAllLoop});
     a.Spawn(kObjectTrailEmitter, {0.0f, 10.0f, 0.0f});
+    testing::internal::CaptureStderr();
     Pool(a).Update();  // returns: the particle ended in the walk that made it
     EXPECT_EQ(1u, Live(a).size());
     Pool(a).Update();
     Pool(a).Update();
     EXPECT_EQ(1u, Live(a).size());
     EXPECT_EQ(std::count(log.begin(), log.end(), "update 980"), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pattern: object 980 lacks sequence 1 (it has 1); it ends where it would spawn\n");
 }
 
 }  // namespace

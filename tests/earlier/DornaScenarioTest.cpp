@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/ManagerSeams.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/scenario/ScenarioData.h"
@@ -392,6 +393,20 @@ TEST_F(DornaStoryRunner, TheHooksServeStoryModeOnly) {
     storyMode = false;
     EXPECT_EQ(h.stageCount(), 0);
     EndStory();
+    EXPECT_EQ(GetStoryRunner(), nullptr);
+}
+
+// The runner goes with the battle objects (a new mode's, or shut-down's),
+// while the texture manager its scenes' pictures come from still runs; kept
+// to the program's exit it would release them into a freed table.
+TEST_F(DornaStoryRunner, TheRunnerGoesWithTheBattleObjects) {
+    WriteTable("1\n1,bexla,1\n10,11,12,13,2\n");
+    fixtures::ScopedSeam<StoryRunnerHooks> hooks{g_storyRunnerHooks};
+    fixtures::ScopedSeam<BattleObjectMakers> makers{g_battleObjectMakers};
+    InstallStoryRunner([] { return true; });
+    g_storyRunnerHooks.begin(0, nullptr, 1);
+    ASSERT_NE(GetStoryRunner(), nullptr);
+    DestroyBattleManagers();
     EXPECT_EQ(GetStoryRunner(), nullptr);
 }
 

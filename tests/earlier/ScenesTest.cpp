@@ -10,9 +10,19 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/SceneAnimation.h"
+#include "earlier/battle/ManagerSeams.h"
+#include "earlier/scenario/ScenarioData.h"
+#include "earlier/scenario/StoryRunner.h"
+#include "earlier/shell/BattleJobs.h"
+#include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/Scenes.h"
+#include "engine/InputManager.h"
 #include "platform/Threads.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
+#include "tests/fixtures/ScopedSeam.h"
+#include "tools/SampleEarlierStory.h"
 
 namespace {
 
@@ -185,6 +195,80 @@ TEST_F(EarlierScenes, WithoutItsMenusTheEndingGoesToTheTitleOnThePress) {
     GetMenuInput()->buttons[2] = 1;
     EXPECT_EQ(ending.Update(), kSceneTitle);
     GetMenuInput()->buttons[2] = 0;
+}
+
+uint32_t g_endingClock = 1;
+bool g_endMenuOpen = false;
+
+// Bexla's sample ending played as the game plays it (the story runner, the
+// staff roll on its own clock) by a player who presses button 1 and the
+// menu button now and then: the end menu comes whether the roll's word falls
+// late (a full-speed game) or early (a slow one, while the page before the
+// last is still shown), and also for a script whose last page waits for
+// that word alone.
+TEST_F(EarlierScenes, TheSampleEndingReachesTheEndMenuWhereverTheStaffRollsWordFalls) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
+    fixtures::TempDir dir(true);
+    std::string sample;
+    for (const tools::ArchiveEntry& e : tools::SampleEarlierStoryEntries()) {
+        fixtures::WriteBytes(e.name, e.data);
+        if (e.name == "data/scenario/bexla/ed.txt") sample.assign(e.data.begin(), e.data.end());
+    }
+    const size_t timed = sample.find("Next:300\n");
+    ASSERT_NE(timed, std::string::npos);
+    std::string waitsForTheRoll = sample;
+    waitsForTheRoll.replace(timed, 9, "Next:0\n");
+
+    fixtures::ScopedSeam<dorna::EndingSeam> ending{dorna::g_endingSeam};
+    fixtures::ScopedSeam<ScenarioHost> host{dorna::g_scenarioHost};
+    fixtures::ScopedSeam<dorna::StoryShellSeam> shell{dorna::g_storyShellSeam};
+    fixtures::ScopedSeam<dorna::StoryRunnerHooks> hooks{dorna::g_storyRunnerHooks};
+    dorna::InstallStoryMode();
+    dorna::g_storyShellSeam.setStoryProgress = nullptr;
+    dorna::g_endingSeam.isMenuOpen = [] { return g_endMenuOpen; };
+    dorna::g_endingSeam.sceneRequested = [] { return false; };
+    dorna::g_endingSeam.openEndMenu = [] { g_endMenuOpen = true; };
+    dorna::SetGameMode(dorna::kModeStory, dorna::kReplayNone);
+    JoinLoaderThread();
+
+    struct Case {
+        const char* script;
+        const std::string* text;
+        uint32_t msPerUpdate;
+    };
+    const Case cases[] = {{"sample", &sample, 16},
+                          {"sample", &sample, 60},
+                          {"last page waits for the roll", &waitsForTheRoll, 16},
+                          {"last page waits for the roll", &waitsForTheRoll, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + ", " + std::to_string(c.msPerUpdate) + " ms");
+        fixtures::WriteText("data/scenario/bexla/ed.txt", *c.text);
+        CInputManager pager;
+        dorna::NewStoryRunner()->Start(0, &pager, 0);
+        g_endMenuOpen = false;
+        g_endingClock = 1;
+        dorna::Ending scene;
+        scene.Enter(kSceneBattle);
+        scene.staffRoll.SetClock([] { return g_endingClock; });
+        bool sawRoll = false;
+        int update = 0;
+        for (; update < 3000 && !g_endMenuOpen; ++update) {
+            g_endingClock += c.msPerUpdate;
+            pager.buttons[0] = update % 30 == 0 ? 1 : 0;
+            GetMenuInput()->buttons[2] = update % 30 == 15 ? 1 : 0;
+            EXPECT_EQ(scene.Update(), kSceneEnding);
+            sawRoll = sawRoll || scene.staffRollRunning;
+        }
+        GetMenuInput()->buttons[2] = 0;
+        EXPECT_TRUE(sawRoll);
+        EXPECT_TRUE(g_endMenuOpen) << "the ending still shows \""
+                                   << dorna::GetStoryRunner()->Scenario().ShownText() << "\"";
+        EXPECT_NE(dorna::GetStoryRunner()->Scenario().ShownText().find("The road goes on."),
+                  std::string::npos);
+        scene.Leave(kSceneTitle);
+        dorna::EndStory();
+    }
 }
 
 std::vector<std::string> g_music;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common/Input.h"
@@ -25,6 +26,7 @@
 #include "earlier/shell/ShellMenus.h"
 #include "engine/MathUtil.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 
 namespace dorna {
 namespace {
@@ -355,6 +357,48 @@ TEST_F(EarlierSelect, MenusAndEscapeComeFirst) {
     EXPECT_EQ(Turn(scenario, 2), kSceneSelectScenario);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(Turn(scenario), kSceneSelectScenario);
+}
+
+// The help line shows one guide at a time, and none of the scene's while a
+// menu is open over it (the in-select menu has a line of its own).
+TEST_F(EarlierSelect, TheHelpLineShowsOneGuideAndGivesWayToAnOpenMenu) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::WritePicture32("data/guide/90.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFFFF0000u));
+    fixtures::WritePicture32("data/guide/91.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFF00FF00u));
+    Buildable({0});
+    auto s = Enter(kModeVersusComputer);
+    // Each bar's colour follows its alpha on its next step.
+    auto line = [&](bool firstShown, uint8_t first, uint8_t second) {
+        s->guides[0].shown = firstShown;
+        s->guides[0].alpha = static_cast<uint8_t>(firstShown ? first - 15 : first + 15);
+        s->guides[1].shown = !firstShown;
+        s->guides[1].alpha = static_cast<uint8_t>(firstShown ? second + 15 : second - 15);
+        for (GuideBar& g : s->guides) g.Update();
+        fixtures::ClearBackBuffer();
+        EXPECT_TRUE(s->Draw());
+        return fixtures::BackBuffer().Pixel(320, 464);
+    };
+    EXPECT_GT((line(true, 255, 0) >> 16) & 0xFF, 240u);
+    // The fighters' guide fading in again while the stage's, drawn after it,
+    // fades out.
+    const uint32_t crossing = line(true, 45, 210);
+    EXPECT_GT((crossing >> 16) & 0xFF, 30u);
+    EXPECT_LT((crossing >> 8) & 0xFF, 8u);
+    g_shellMenuMakers.selectMenu = []() -> Menu* {
+        struct Open : Menu {
+            bool Update() override { return true; }
+            void Draw() override {}
+        };
+        return new Open;
+    };
+    EXPECT_EQ(Turn(*s, 2), kSceneSelect);
+    ASSERT_TRUE(IsMenuOpen());
+    EXPECT_LT((line(true, 255, 0) >> 16) & 0xFF, 8u);
+    CloseMenus();
+    EXPECT_GT((line(true, 255, 0) >> 16) & 0xFF, 240u);
 }
 
 TEST_F(EarlierSelect, TheScenarioSelectOffersUnlockedFightersWithAClass) {

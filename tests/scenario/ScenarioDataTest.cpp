@@ -231,12 +231,15 @@ const Row kScripts[] = {
      {{0, 1, true, "wait msg=A",
        "play:data/bgm/st01.ogg play:data/bgm/st02.ogg stop volume:1000,50 "
        "cross:data/bgm/st03.ogg,2000,1 se:12 stage:3,60"}}},
-    {"auto-advance moves on by its timer and ignores input",
+    // A page after it, with no countdown and no staff roll to move it on,
+    // would wait for nothing: button 1 leaves it.
+    {"auto-advance moves on by its timer and ignores input while it counts",
      "Next:3\nA@\nB@\n",
      {{0, 1, true, "wait auto msg=A"},
       {1, 2, true, "wait auto msg=A"},
       {0, 1, true, "wait auto msg=A<br>B"},
-      {1, 5, true, "wait auto msg=A<br>B"}}},
+      {0, 5, true, "wait auto msg=A<br>B"},
+      {1, 1, false, "run auto msg=A<br>B"}}},
     {"characters take their sides, faces and turns to speak",
      "Character:hero,100,0,0,FFFFFF\nCharacter:foe,100,20,1,FF8080\nFace:hero,smile\n"
      "Hello@\nFace:foe,smile\nHi\\\nFace:hero,\nBye@\n",

@@ -13,6 +13,7 @@
 #include "common/ReplayMenuText.h"
 #include "engine/FileAccess.h"
 #include "engine/Renderer.h"
+#include "engine/TextureManager.h"
 #include "shell/BattleMenus.h"
 #include "shell/Config.h"
 #include "shell/FileList.h"
@@ -27,6 +28,7 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tools/Formats.h"
 #include "tools/Layout.h"
 
 namespace {
@@ -435,6 +437,53 @@ TEST_F(SelectMenuTest, AProfileThatFailsToLoadKeepsTheChooserOpen) {
     EXPECT_EQ(menu->state, 0);
     EXPECT_EQ(GetPlayerProfile(1)->FileName(), "new.pf");
     EXPECT_EQ(GetConfig()->profileNames[1], "new.pf");
+}
+
+// ---- the menus' pictures -----------------------------------------------------
+
+// Each menu with pictures in its layout: once it has gone, the texture table
+// holds what it held before the menu came.
+class MenuPicturesTest : public ::testing::Test, protected MenuFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+        tools::Layout layout;
+        layout.images = {{"plate.bmp", 0, 0, 16, 16}};
+        layout.objects.push_back(tools::LayoutObject::Sprite(100, 0, 10, 10));
+        const std::vector<uint8_t> plate =
+            tools::EncodeBitmap32(16, 16, std::vector<uint32_t>(16 * 16, 0xFF808080u));
+        for (const char* folder :
+             {"data/menu/battle/", "data/menu/continue/", "data/menu/result/", "data/menu/select/"})
+            fixtures::WriteBytes(dir_.File(std::string(folder) + "plate.bmp"), plate);
+        for (const char* name :
+             {"data/menu/battle/pauseStory.dat", "data/menu/continue/continue.dat",
+              "data/menu/result/result.dat", "data/menu/select/select.dat"})
+            fixtures::WriteBytes(dir_.File(name), tools::EncodeLayout(layout));
+        Start(kModeStory, kReplayNone);
+    }
+    void TearDown() override { Stop(); }
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(MenuPicturesTest, EachMenuReleasesItsLayoutsPicturesAsItGoes) {
+    const struct {
+        const char* name;
+        Menu* (*make)();
+    } menus[] = {
+        {"pause", []() -> Menu* { return new CMenuBattle(nullptr); }},
+        {"end", []() -> Menu* { return new CMenuEnd(nullptr); }},
+        {"continue", []() -> Menu* { return new CMenuContinue(nullptr); }},
+        {"select", []() -> Menu* { return new CMenuSelect(); }},
+    };
+    for (const auto& m : menus) {
+        const size_t before = g_textureManager.HeldCount();
+        Menu* menu = m.make();
+        EXPECT_GT(g_textureManager.HeldCount(), before) << m.name << ": its layout came";
+        delete menu;
+        ClearWonCardsList();  // the shared menu resources' list, not the menu's
+        EXPECT_EQ(g_textureManager.HeldCount(), before) << m.name;
+    }
 }
 
 // ---- the end menu's won cards ---------------------------------------------------

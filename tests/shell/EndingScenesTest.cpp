@@ -185,6 +185,19 @@ TEST_F(EndingTest, AnEndingWithoutAStaffRollEndsWithItsScenario) {
     EXPECT_FALSE(ending->staffRollStarted);
 }
 
+// A page in auto mode with no countdown and no staff roll to move it on
+// waits for nothing: button 1 leaves it, and the ending goes on to the title.
+TEST_F(EndingTest, APageWaitingForNothingIsLeftWithButtonOne) {
+    fixtures::WriteText(dir_.File("data/scenario/elvask/ed.txt"),
+                        "Label:Start\nNext:0\nThe end.@\nEnd:\n");
+    std::unique_ptr<CEnding> ending = Enter();
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(Step(*ending, false, i % 10 == 0), kSceneEnding);
+    EXPECT_EQ(runner_.Scenario().ShownText(), "The end.");
+    int32_t next = Step(*ending, true);
+    for (int i = 0; i < 40 && next == kSceneEnding; ++i) next = Step(*ending, false);
+    EXPECT_EQ(next, kSceneTitle);
+}
+
 // A menu open over the ending keeps it; a scene request from the menu goes
 // to the title.
 TEST_F(EndingTest, AnOpenMenuHoldsTheEndingUntilItRequestsAScene) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
@@ -16,6 +17,8 @@
 #include "shell/Network.h"
 #include "shell/NetworkScenes.h"
 #include "shell/ReplayRecorder.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -106,6 +109,35 @@ TEST_F(NetworkScenesTest, TheSelectWaitsForThePeerAndPlaysOnlyReleasedFrames) {
     SetGameMode(kModeVersus, kReplayNone);
     ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     EXPECT_EQ(scene->Update(), kSceneTitle);
+    scene->Leave(kSceneTitle);
+}
+
+// Until its first step with both sides' words the select shows the wait
+// (the loading picture), not a select that has neither slid in nor placed
+// its cursors.
+TEST_F(NetworkScenesTest, TheSelectShowsTheWaitUntilItsFirstStepWithThePeer) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    fixtures::WritePicture32("data/scene/logo/kitou.bmp", 640, 480,
+                             std::vector<uint32_t>(640 * 480, 0xFF0000FFu));
+    SetGameMode(kModeNetworkHost, kReplayNone);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    session_->peerThere = false;
+    std::unique_ptr<IScene> scene = Make(kSceneSelectServer);
+    auto blue = [&] {
+        fixtures::ClearBackBuffer();
+        EXPECT_TRUE(scene->Draw());
+        return fixtures::BackBuffer().Pixel(10, 10) & 0xFFu;
+    };
+    EXPECT_EQ(scene->Update(), kSceneSelectServer);
+    EXPECT_GT(blue(), 240u);
+    session_->peerThere = true;  // there, but no words released yet
+    EXPECT_EQ(scene->Update(), kSceneSelectServer);
+    EXPECT_GT(blue(), 240u);
+    session_->frames = 1;
+    EXPECT_EQ(scene->Update(), kSceneSelectServer);
+    EXPECT_LT(blue(), 8u);
     scene->Leave(kSceneTitle);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/MenuShared.h"
 #include "shell/Network.h"
 #include "shell/PracticeMenu.h"
 #include "shell/ScoreData.h"
@@ -29,6 +30,7 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PatternFormat.h"
+#include "tools/SampleSelect.h"
 
 namespace {
 
@@ -454,6 +456,37 @@ TEST_F(SelectStandTest, BackOnTheFighterRowThePoseSlidesOutAndANewConfirmRestart
     s.Leave(kSceneTitle);
 }
 
+// The help line shows one guide at a time, and none of the scene's while a
+// menu is open over it (the menu has a line of its own).
+TEST_F(SelectStandTest, TheHelpLineShowsOneGuideAndGivesWayToAnOpenMenu) {
+    fixtures::WritePicture32("data/guide/90.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFFFF0000u));
+    fixtures::WritePicture32("data/guide/91.bmp", 640, 16,
+                             std::vector<uint32_t>(640 * 16, 0xFF00FF00u));
+    CSelect s;
+    s.Enter(kSceneTitle);
+    for (int i = 0; i < 17; ++i) Turn(s);  // the fighters' guide fully in
+    auto red = [&] { return (DrawAndProbe(s, 320, 470) >> 16) & 0xFF; };
+    EXPECT_GT(red(), 240u);
+    // On to the stage and back: the fighters' guide fades in again while the
+    // stage's, drawn after it, fades out.
+    s.phase = 1;
+    s.stageAlpha = -900;  // the wheel stays out of the picture
+    for (int i = 0; i < 17; ++i) Turn(s);
+    s.phase = 0;
+    for (int i = 0; i < 3; ++i) Turn(s);
+    const uint32_t line = DrawAndProbe(s, 320, 470);
+    EXPECT_GT((line >> 16) & 0xFF, 30u);
+    EXPECT_LT((line >> 8) & 0xFF, 8u);
+    for (int i = 0; i < 17; ++i) Turn(s);
+    ASSERT_GT(red(), 240u);
+    OpenMenu(shelltest::MakeMenu());
+    EXPECT_LT(red(), 8u);
+    CloseMenus();
+    EXPECT_GT(red(), 240u);
+    s.Leave(kSceneTitle);
+}
+
 TEST_F(SelectStandTest, PoseFilesWithoutSomePosesShowWhatTheyHave) {
     // Only the standing pose: confirming the deck keeps it standing.
     tools::PatternFile pattern;
@@ -565,6 +598,24 @@ TEST_F(SelectNetworkTest, TheSessionWordChoosesTheRosterAndNothingIsHidden) {
         EXPECT_EQ(s.lists.characters, (std::vector<int32_t>{0, 20})) << word;
         EXPECT_EQ(s.lists.stages.size(), word ? 10u : 21u) << word;
     }
+}
+
+// A session offers the whole roster: with the sample icons the row of all
+// 20 fighters lies on the screen, the first icon's left edge and the last
+// icon's right edge included.
+TEST_F(SelectNetworkTest, TheSampleIconRowFitsTheScreenWithTheWholeRoster) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    for (const tools::ArchiveEntry& e : tools::SampleSelectEntries())
+        fixtures::WriteBytes(e.name, e.data);
+    for (int32_t id = 0; id < kRandomFighter; ++id) Buildable({id});
+    SetGameMode(kModeNetworkHost, kReplayNone);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    network_->reducedData = 0;
+    CSelect s;
+    ASSERT_EQ(s.lists.Selectable(), 20);
+    EXPECT_GE(s.IconRowLeft(), 0.0f);
+    EXPECT_LE(s.IconRowRight(), 640.0f);
 }
 
 TEST_F(SelectNetworkTest, ThePeersChoiceDrivesTheSecondSide) {

@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/Hud.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/FileAccess.h"
+#include "platform/Text.h"
 #include "shell/ConnectMenu.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
@@ -13,6 +17,7 @@
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "shell/Title.h"
+#include "tests/battle/ModeMatch.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -334,6 +339,63 @@ TEST(LogoScenes, LoadingStartsJobThreeAndGoesToBattleOnceItEnds) {
     EXPECT_EQ(started, 3);
     EXPECT_EQ(loading.Update(), kSceneBattle);
     SetLoaderJobWork(nullptr);
+}
+
+// A match whose fighters came without their frames (their pattern files
+// missing) cannot start: the loading scene goes where a finished match goes,
+// with a notice on the screen, and unloads it. A whole match goes on.
+class LoadingCheck : public ModeMatch<CBattleManager> {
+protected:
+    void SetUp() override {
+        ModeMatch::SetUp();
+        SetLoaderJobWork([](int32_t job) { jobs.push_back(job); });
+        InitInputs();
+        LoadMenuResources(GetMenuInput());
+        hud_ = std::make_unique<CInfoManager>();
+    }
+    void TearDown() override {
+        CloseMenus();
+        ReleaseMenuResources();
+        shelltest::WaitForLoaderIdle();
+        SetLoaderJobWork(nullptr);
+        hud_.reset();
+        ModeMatch::TearDown();
+    }
+    inline static std::vector<int32_t> jobs;
+    std::unique_ptr<CInfoManager> hud_;
+};
+
+TEST_F(LoadingCheck, AMatchThatCannotStartGoesBackWithANotice) {
+    const struct {
+        int32_t mode, replay, scene;
+    } cases[] = {
+        {kModeVersusComputer, kReplayRecord, kSceneSelect},
+        {kModeStory, kReplayRecord, kSceneSelectScenario},
+        {kModeArcade, kReplayNone, kSceneSelectScenario},
+        {kModeVersus, kReplayPlayBack, kSceneTitle},
+    };
+    for (const auto& c : cases) {
+        SetGameMode(c.mode, c.replay);
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        jobs.clear();
+        CLoading loading;
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(loading.Update(), c.scene) << c.mode;
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(jobs, (std::vector<int32_t>{3, 5})) << c.mode;
+        EXPECT_TRUE(IsDialogShown()) << c.mode;
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(battle_steps::kMatchCannotStartText));
+        CloseMenus();
+    }
+    F(0).ownPatternsRead = F(1).ownPatternsRead = true;
+    jobs.clear();
+    {
+        CLoading loading;
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(loading.Update(), kSceneBattle);
+    }
+    EXPECT_EQ(jobs, std::vector<int32_t>{3});
+    EXPECT_EQ(GetMenuCount(), 0u);
 }
 
 }  // namespace

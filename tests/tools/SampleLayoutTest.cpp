@@ -168,4 +168,48 @@ TEST(SampleLayouts, EveryObjectAMenuShowsIsInItsLayout) {
         });
 }
 
+// The rows of the screen a layout's objects of the ids cover, as [top, bottom).
+bool RowsOf(const Files& files, const std::string& name, std::initializer_list<uint32_t> ids,
+            int64_t* top, int64_t* bottom) {
+    const auto file = files.find(name);
+    if (file == files.end()) return false;
+    DesignFileData layout;
+    std::string error;
+    if (!ParseDesignFile(file->second.data(), file->second.size(), &layout, &error)) return false;
+    *top = INT64_MAX;
+    *bottom = INT64_MIN;
+    for (const DesignObjectRecord& o : layout.objects) {
+        if (std::find(ids.begin(), ids.end(), o.id) == ids.end() || o.image >= layout.images.size())
+            continue;
+        *top = std::min<int64_t>(*top, o.y);
+        *bottom = std::max<int64_t>(*bottom, int64_t{o.y} + layout.images[o.image].height);
+    }
+    return *top < *bottom;
+}
+
+// The network menu's dialog (its window, answers, number entry and address
+// row) opens over the menu's items: no item shares a screen row with it, in
+// either game.
+TEST(SampleLayouts, TheNetworkMenusItemsStayClearOfItsDialog) {
+    const auto laterFrame = [] {
+        return tools::SampleMenuFrameEntries(tools::kLaterDialogAnswers);
+    };
+    for (std::vector<tools::ArchiveEntry> (*frame)() :
+         {+laterFrame, &tools::SampleEarlierMenuEntries}) {
+        const Files files = SampleScreens({frame, tools::SampleConnectMenuEntries});
+        int64_t top = 0, bottom = 0;
+        ASSERT_TRUE(
+            RowsOf(files, "data/menu/menuWindow.dat", {21, 122, 123, 222, 223}, &top, &bottom));
+        for (uint32_t item = 100; item <= 106; ++item) {
+            int64_t itemTop = 0, itemBottom = 0;
+            ASSERT_TRUE(
+                RowsOf(files, "data/menu/connect/connect.dat", {item}, &itemTop, &itemBottom))
+                << item;
+            EXPECT_TRUE(itemBottom <= top || itemTop >= bottom)
+                << "item " << item << " rows " << itemTop << "-" << itemBottom << ", dialog " << top
+                << "-" << bottom;
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Bexla's computer opponent: the body both games' Bexla share, on this
 // game's layout. It writes the stick, the button counters and the command
 // words that Bexla's decision reads.
-#include "common/battle/BexlaComputerImpl.h"
+#include "common/fighters/bexla/BexlaComputerImpl.h"
 #include "earlier/battle/ComputerControl.h"
 #include "earlier/fighters/bexla/Bexla.h"
 

@@ -142,7 +142,10 @@ bool Bexla::TryHandCard(int16_t level) {
     if (ground && UseSystemCard(level)) return true;
     const uint16_t card = hand.front().id;
     if (level > 100 || card < 200 || card > 299 || !Open()) return false;
-    FlushInputHistory();
+    // On the ground the press uses up the typed motions even for a card
+    // without a ground form; in the air only a started card does (its start
+    // flushes), so a motion typed with the press still counts.
+    if (ground) FlushInputHistory();
     const int16_t action = ground ? GroundSpellCard(card) : AirSpellCard(card);
     if (action == 0) return false;
     StartSpellCardAction(action, level);

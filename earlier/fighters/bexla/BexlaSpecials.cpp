@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/battle/VanishSteps.h"
+#include "common/fighters/bexla/VanishSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/bexla/BexlaData.h"
 #include "engine/MathUtil.h"

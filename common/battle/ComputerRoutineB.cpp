@@ -2,7 +2,7 @@
 // follow-ups, more special commands and card rules, and distance bands with
 // a middle gap in which no plan is chosen. Every rule is a row; see
 // ComputerControl.h for how a row reads.
-#include "battle/ComputerControl.h"
+#include "common/battle/ComputerRoutines.h"
 
 // The routine's rows, apart from the other shared routine's like-named ones.
 namespace routine_b {
@@ -238,11 +238,10 @@ const PlanTable* TableForB(const Situation& k) {
 }  // namespace
 }  // namespace routine_b
 
-void CharacterEx::UpdateComputerControlSharedB() {
-    using namespace routine_b;
-    Controller k(*this);
-    if (!k.Prologue()) return;
-    k.FollowUp(kFollowUps, kDash);
-    k.React(kReactions);
-    k.RunPlan(&TableForB);
-}
+namespace computer {
+
+extern const RoutineRows kRoutineB;
+constexpr RoutineRows kRoutineB = {routine_b::kFollowUps, routine_b::kDash, routine_b::kReactions,
+                                   &routine_b::TableForB};
+
+}  // namespace computer

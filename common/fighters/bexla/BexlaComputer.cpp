@@ -1,7 +1,7 @@
 // Bexla's computer-opponent rows: the follow-ups keyed by the running attack,
 // the forward dash's, the neutral reactions by the heights and the one plan
 // table that differs from the first shared routine's.
-#include "common/battle/BexlaComputer.h"
+#include "common/fighters/bexla/BexlaComputer.h"
 
 namespace computer {
 

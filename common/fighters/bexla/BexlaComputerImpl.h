@@ -6,9 +6,9 @@
 #include <limits>
 #include <utility>
 
-#include "common/battle/BexlaComputer.h"
 #include "common/battle/ComputerControlImpl.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaComputer.h"
 #include "engine/MathUtil.h"
 
 namespace computer {

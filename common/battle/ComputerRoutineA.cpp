@@ -1,7 +1,7 @@
 // The first shared computer opponent: follow-up presses keyed by the running
 // attack, immediate reactions by the heights, then the plan. Every rule is a
 // row; see ComputerControl.h for how a row reads.
-#include "battle/ComputerControl.h"
+#include "common/battle/ComputerRoutines.h"
 
 // The routine's rows, apart from the other shared routine's like-named ones.
 namespace routine_a {
@@ -205,11 +205,10 @@ const PlanTable* TableForA(const Situation& k) {
 }  // namespace
 }  // namespace routine_a
 
-void CharacterEx::UpdateComputerControlSharedA() {
-    using namespace routine_a;
-    Controller k(*this);
-    if (!k.Prologue()) return;
-    k.FollowUp(kFollowUps, kDash);
-    k.React(kReactions);
-    k.RunPlan(&TableForA);
-}
+namespace computer {
+
+extern const RoutineRows kRoutineA;
+constexpr RoutineRows kRoutineA = {routine_a::kFollowUps, routine_a::kDash, routine_a::kReactions,
+                                   &routine_a::TableForA};
+
+}  // namespace computer
