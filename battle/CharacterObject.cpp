@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
-#include "common/battle/VanishSteps.h"
+#include "common/battle/SequenceSteps.h"
 #include "engine/MathUtil.h"
 
 // ---- CharacterObject --------------------------------------------------------
@@ -245,7 +245,7 @@ void CharacterObjectExBase::UpdateTrailEmitter() {
         return;
     }
     if (sequenceIndex != 1) return;
-    if (!PulseAlpha(*this)) {
+    if (!battle_steps::PulseAlpha(*this)) {
         End();
         return;
     }

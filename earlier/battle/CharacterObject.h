@@ -16,7 +16,7 @@
 #include "common/battle/CreationParameters.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
-#include "common/battle/VanishSteps.h"
+#include "common/battle/SequenceSteps.h"
 #include "earlier/battle/AttackObject.h"
 #include "earlier/battle/ICharacterObjectManager.h"
 #include "engine/MathUtil.h"
@@ -206,7 +206,7 @@ void CharacterObjectEx<C, CObj>::UpdateTrailEmitter() {
         return;
     }
     if (sequenceIndex != 1) return;
-    if (!PulseAlpha(*this)) {
+    if (!battle_steps::PulseAlpha(*this)) {
         --alive;
         return;
     }

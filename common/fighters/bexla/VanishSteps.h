@@ -38,23 +38,3 @@ void ReappearStep(C& c) {
         c.SetAlpha(255);
     }
 }
-
-// A glow's pulse: the alpha climbs by 5 to full (work counter 0 then marks
-// it lit), then sinks by 4; false once it has faded out, when the object
-// ends. O has Alpha, SetAlpha and `workCounters`.
-template <class O>
-bool PulseAlpha(O& o) {
-    const uint8_t alpha = o.Alpha();
-    if (o.workCounters[0] == 0) {
-        if (alpha > 250) {
-            o.SetAlpha(255);
-            o.workCounters[0] = 1;
-        } else {
-            o.SetAlpha(static_cast<uint8_t>(alpha + 5));
-        }
-        return true;
-    }
-    if (alpha < 4) return false;
-    o.SetAlpha(static_cast<uint8_t>(alpha - 4));
-    return true;
-}
