@@ -6,6 +6,7 @@
 
 #include "battle/ShellSeam.h"
 #include "common/battle/HitBoxTransform.h"
+#include "common/battle/SequenceSteps.h"
 #include "engine/MathUtil.h"
 
 namespace {
@@ -85,20 +86,11 @@ bool AttackObject::NextSequence() {
     ++sequenceIndex;
     actionTicks = 0;
     EnterSequence(currentSequence->next ? currentSequence->next : currentSequence);
-    if (currentSequence->previous) return false;
-    // Back at the action's first sequence: its animation is over.
-    sequenceIndex = 0;
-    actionTicks = 0;
-    return true;
+    return battle_steps::CameRoundToFirstSequence(*this);
 }
 
 void AttackObject::PreviousSequence() {
-    if (!currentSequence) RestartSequence();
-    if (currentSequence->previous) {
-        --sequenceIndex;
-        actionTicks = 0;
-        currentSequence = currentSequence->previous;
-    }
+    battle_steps::StepSequenceBack(*this);
     EnterSequence(currentSequence);
 }
 

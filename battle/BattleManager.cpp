@@ -19,6 +19,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/FrameSteps.h"
 #include "common/battle/MatchSteps.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -64,45 +65,29 @@ void CBattleManagerBase::BeginMatch() {
                              kWeatherNone, result, g_battleFrame, g_weatherTimer, hooks);
 }
 
-void CBattleManagerBase::UpdateFighters() {
-    if (g_characterManager) g_characterManager->UpdateCharacters();
-}
+void CBattleManagerBase::UpdateFighters() { battle_steps::UpdateFighters(g_characterManager); }
 
 void CBattleManagerBase::PostUpdateFighters() {
-    if (g_characterManager) g_characterManager->PostUpdateCharacters();
+    battle_steps::PostUpdateFighters(g_characterManager);
 }
 
 void CBattleManagerBase::FinishFrame() {
-    UpdateWorld();
-    roundStartFlag = 0;
-    if (g_hud) g_hud->Update();
-    g_battleCamera.ComputeTarget();
-    g_battleCamera.Update();
+    battle_steps::FinishFrame(*this, [] {
+        if (g_hud) g_hud->Update();
+    });
 }
 
 void CBattleManagerBase::UpdateWorld() {
-    if (g_stageManager) {
-        for (Character* f : fighters)
-            if (f && f->spellBackgroundTimer != 0) g_stageManager->overlayRequest = -10;
-    }
-    // The practice settings and refills (not in network play).
-    if (g_practiceController && GameMode() != 4 && GameMode() != 5)
-        g_practiceController->Update(GameMode(), fighters[0], fighters[1]);
-    if (g_effectManager) g_effectManager->Update();
-    if (g_stageManager) g_stageManager->Update();
-    ++g_battleFrame;
+    battle_steps::StepWorld(*this, g_stageManager, g_effectManager, g_battleFrame, [this] {
+        // The practice settings and refills (not in network play).
+        if (g_practiceController && GameMode() != 4 && GameMode() != 5)
+            g_practiceController->Update(GameMode(), fighters[0], fighters[1]);
+    });
 }
 
 void CBattleManagerBase::ReleaseAttackButtons() {
-    static constexpr int kButtons[] = {0, 1, 2, 5};  // buttons 1, 2, 3 and 6
-    for (Character* f : fighters) {
-        if (!f) continue;
-        for (int b : kButtons) {
-            f->buttons[b] = 0;
-            f->bufferedInput.pressed[b] = 0;
-        }
-        f->specialCommandBits = 0;
-    }
+    battle_steps::ReleaseAttackButtons(
+        *this, [](Character&, int) {}, [](Character& f) { f.specialCommandBits = 0; });
 }
 
 void CBattleManagerBase::ReleaseAllInput() {
@@ -123,14 +108,8 @@ void CBattleManagerBase::Draw() {
 }
 
 void CBattleManagerBase::DrawLayers() {
-    CRenderer& r = g_renderer;
     CharacterManager* cm = g_characterManager;
-    if (g_stageManager) g_stageManager->DrawBackLayer();
-    r.SetBlendMode(1);
-    r.SetTextureFilter(2);
-    if (cm) cm->DrawShadows();
-    r.SetTextureFilter(1);
-    if (g_stageManager) g_stageManager->DrawMiddleLayer();
+    battle_steps::DrawBackLayers(g_renderer, g_stageManager, cm);
     if (cm) cm->DrawObjectLayer(-2);
     if (g_effectManager) g_effectManager->Draw(-1);
     if (cm) cm->DrawObjectLayer(-1);

@@ -90,29 +90,16 @@ void Character::UpdateInput() {
         return;
     }
 
-    ReadInputDevice();
-    const uint16_t word = BuildHistoryWord();
-    StepBufferedInput(actionId >= kActionFirstAttack, stickX, stickY, buttons, bufferedInput,
-                      bufferTimer);
-    inputHistory.push_back(word);
-    while (inputHistory.size() > static_cast<size_t>(kHistoryLength)) inputHistory.pop_front();
-    RecognizeCommands();
+    StepPlayerInput(*this, actionId >= kActionFirstAttack, kHistoryLength);
 }
 
 int32_t Character::MatchCommand(const char* command, int8_t length, int8_t window) const {
-    const bool facingRight = facing > 0;
-    return MatchCommandText(command, length, window, inputHistory,
-                            [facingRight](char c) { return TranslateCommandChar(c, facingRight); });
+    return MatchFighterCommand(*this, command, length, window, TranslateCommandChar);
 }
 
-void Character::FlushInputHistory() {
-    inputHistory.assign(kHistoryLength, FlushedHistoryWord(stickX, stickY, buttons));
-}
+void Character::FlushInputHistory() { FlushFighterHistory(*this, kHistoryLength); }
 
-void Character::ClearRecordedInput() {
-    bufferedInput = BufferedInput{};
-    bufferTimer = 0;
-}
+void Character::ClearRecordedInput() { ClearBufferedPresses(*this); }
 
 void Character::UpdatePracticeDummy() {
     PracticeDummySettings settings;

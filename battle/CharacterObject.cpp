@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/battle/SequenceSteps.h"
 #include "engine/MathUtil.h"
 
 // ---- CharacterObject --------------------------------------------------------
@@ -244,20 +245,9 @@ void CharacterObjectExBase::UpdateTrailEmitter() {
         return;
     }
     if (sequenceIndex != 1) return;
-    const uint8_t alpha = Alpha();
-    if (workCounters[0] == 0) {
-        if (alpha > 250) {
-            SetAlpha(255);
-            workCounters[0] = 1;
-        } else {
-            SetAlpha(static_cast<uint8_t>(alpha + 5));
-        }
-    } else {
-        if (alpha < 4) {
-            End();
-            return;
-        }
-        SetAlpha(static_cast<uint8_t>(alpha - 4));
+    if (!battle_steps::PulseAlpha(*this)) {
+        End();
+        return;
     }
     SetScale(scaleX + 0.0025f);
     rotationZ += 2.0f;

@@ -12,6 +12,7 @@
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/GuardReaction.h"
 #include "common/battle/PushSeparation.h"
 #include "common/battle/Saturate.h"
 
@@ -442,22 +443,8 @@ bool CBattleManagerBase::TryGuard(AttackObject* a, Character* d) {
     const int32_t g = d->CheckGuard(AttackFlags(a));
     if (g == 0) return false;
     const bool crushed = (g == 2 || g == 4) ? ResolveHardGuard(a, d) : ResolveGuard(a, d, g);
-    const int32_t level = FrameOf(a).hitLevel;
-    int32_t action = -1;
-    bool reset = true;
-    switch (g) {
-        case 1: action = crushed ? 143 : 150 + level; break;
-        case 2: action = crushed ? 143 : 159 + level; break;
-        case 3: action = crushed ? 143 : 154 + level; break;
-        case 4: action = crushed ? 143 : 163 + level; break;
-        case 5: action = crushed ? 145 : 158; break;
-        default:
-            reset = false;
-            if (crushed) action = d->IsStandingOnGround() ? 143 : 145;
-            break;
-    }
-    if (action >= 0) d->SetAction(action);
-    if (reset) d->ResetParameters();
+    battle_steps::ApplyGuardReaction(*d, g, crushed, FrameOf(a).hitLevel,
+                                     [d] { return d->IsStandingOnGround(); });
     ResetHitRect();
     return true;
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Lists runs of lines that stand to the letter in two different fighter folders.
+"""Lists runs of lines that stand to the letter in two folders that must not share them.
 
 A fighter's folder holds only its own rules; what two fighters write alike
-belongs to the framework (battle/). This walks fighters/<name>/ (the .cpp and
-.h files) and prints each run of MIN or more lines (default 6) that stands
-identically in two folders, longest first, then exits 1; with none it prints
-"no copies" and exits 0.
+belongs to the framework (battle/). By default this walks fighters/<name>/
+(the .cpp and .h files) and prints each run of MIN or more lines (default 6)
+that stands identically in two folders, longest first, then exits 1; with
+none it prints "no copies" and exits 0.
+
+With --earlier it compares each of the later game's folders (battle/,
+shell/, scenario/, netplay/, fighters/ and each fighters/<name>/) with its
+counterpart under earlier/ instead: what both games write alike belongs in
+common/. --all runs both comparisons.
 
 What counts as a line: leading and trailing white space is dropped and inner
 white space is folded, so re-indenting a copy does not hide it. Blank lines,
@@ -14,7 +19,7 @@ are passed over, as they carry no rule; every other line must match
 character for character. Copies inside one fighter's folder are
 that fighter's own business and are not listed.
 
-Usage: scripts/fighter-copies.py [--min N] [--root DIR]
+Usage: scripts/fighter-copies.py [--min N] [--root DIR] [--earlier | --all]
 """
 
 import argparse
@@ -61,13 +66,45 @@ def fighter_files(root):
                     yield name, os.path.join(dirpath, file)
 
 
-def find_runs(root, min_lines):
-    files = []  # (fighter, path, lines)
+GAME_FOLDERS = ("battle", "shell", "scenario", "netplay", "fighters")
+
+
+def game_files(root):
+    """(counterpart key, path) for both games' folders; the key of a later-game
+    file and of its earlier/ counterpart differ only by the game mark, so
+    files pair up only with their own counterpart folder."""
+    for game, prefix in (("later", ""), ("earlier", "earlier")):
+        for folder in GAME_FOLDERS:
+            top = os.path.join(root, prefix, folder)
+            if not os.path.isdir(top):
+                continue
+            for dirpath, _, files in os.walk(top):
+                relative = os.path.relpath(dirpath, top).split(os.sep)
+                key = folder
+                if folder == "fighters" and relative[0] != ".":
+                    key = folder + "/" + relative[0]
+                for file in sorted(files):
+                    if file.endswith(SOURCE_ENDINGS):
+                        yield (key, game), os.path.join(dirpath, file)
+
+
+def fighter_pairs(group_a, group_b):
+    return group_a != group_b
+
+
+def counterpart_pairs(group_a, group_b):
+    return group_a[0] == group_b[0] and group_a[1] != group_b[1]
+
+
+def find_runs(root, min_lines, earlier=False):
+    listing = game_files(root) if earlier else fighter_files(root)
+    pairs_with = counterpart_pairs if earlier else fighter_pairs
+    files = []  # (group, path, lines)
     windows = defaultdict(list)  # window text -> [(file index, start)]
-    for fighter, path in fighter_files(root):
+    for group, path in listing:
         lines = significant_lines(path)
         index = len(files)
-        files.append((fighter, os.path.relpath(path, root), lines))
+        files.append((group, os.path.relpath(path, root), lines))
         texts = [text for _, text in lines]
         for start in range(len(texts) - min_lines + 1):
             windows["\n".join(texts[start : start + min_lines])].append((index, start))
@@ -79,7 +116,7 @@ def find_runs(root, min_lines):
             continue
         for i, (file_a, start_a) in enumerate(places):
             for file_b, start_b in places[i + 1 :]:
-                if files[file_a][0] == files[file_b][0]:
+                if not pairs_with(files[file_a][0], files[file_b][0]):
                     continue
                 if (file_a, start_a) > (file_b, start_b):
                     file_a, start_a, file_b, start_b = file_b, start_b, file_a, start_a
@@ -115,17 +152,28 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--min", type=int, default=6, help="lines a run needs (default 6)")
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--earlier", action="store_true", help="compare each game folder with earlier/")
+    mode.add_argument("--all", action="store_true", help="both comparisons")
     args = parser.parse_args()
     if args.min < 2:
         parser.error("--min must be 2 or more")
-    runs = find_runs(args.root, args.min)
-    for length, path_a, first_a, last_a, path_b, first_b, last_b in runs:
-        print(f"{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b}")
-    if runs:
-        print(f"{len(runs)} copies of {args.min} or more lines between fighter folders")
-        return 1
-    print("no copies")
-    return 0
+    comparisons = []
+    if not args.earlier:
+        comparisons.append((False, "between fighter folders"))
+    if args.earlier or args.all:
+        comparisons.append((True, "between the games' folders"))
+    status = 0
+    for earlier, between in comparisons:
+        runs = find_runs(args.root, args.min, earlier)
+        for length, path_a, first_a, last_a, path_b, first_b, last_b in runs:
+            print(f"{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b}")
+        if runs:
+            print(f"{len(runs)} copies of {args.min} or more lines {between}")
+            status = 1
+        else:
+            print(f"no copies {between}")
+    return status
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/battle/CommandMatcher.h"
 #include "engine/InputManager.h"
 
 constexpr int kInputButtons = 6;
@@ -112,4 +113,41 @@ inline int32_t ComputerInputDropChance(int32_t level) {
         case 2: return 25;
         default: return 0;
     }
+}
+
+// A player's input update on a game's fighter C: the device read, the
+// history word, the presses buffered during an attack (`attacking`), the
+// word appended to a history kept at `historyLength`, then the commands.
+template <class C>
+void StepPlayerInput(C& c, bool attacking, size_t historyLength) {
+    c.ReadInputDevice();
+    const uint16_t word = c.BuildHistoryWord();
+    StepBufferedInput(attacking, c.stickX, c.stickY, c.buttons, c.bufferedInput, c.bufferTimer);
+    c.inputHistory.push_back(word);
+    while (c.inputHistory.size() > historyLength) c.inputHistory.pop_front();
+    c.RecognizeCommands();
+}
+
+// A command text matched against the fighter's history, its characters
+// turned by `translate(char, facingRight)` for the fighter's facing.
+template <class C, class Translate>
+int32_t MatchFighterCommand(const C& c, const char* text, int32_t length, int32_t window,
+                            Translate translate) {
+    const bool facingRight = c.facing > 0;
+    return MatchCommandText(
+        text, length, window, c.inputHistory,
+        [facingRight, translate](char ch) { return translate(ch, facingRight); });
+}
+
+// The history refilled with the held stick and buttons 1 to 4 (absolute
+// directions, unlike the per-update word).
+template <class C>
+void FlushFighterHistory(C& c, size_t historyLength) {
+    c.inputHistory.assign(historyLength, FlushedHistoryWord(c.stickX, c.stickY, c.buttons));
+}
+
+template <class C>
+void ClearBufferedPresses(C& c) {
+    c.bufferedInput = BufferedInput{};
+    c.bufferTimer = 0;
 }

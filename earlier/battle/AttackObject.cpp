@@ -5,6 +5,7 @@
 
 #include "common/battle/HitBoxTransform.h"
 #include "common/battle/Saturate.h"
+#include "common/battle/SequenceSteps.h"
 #include "earlier/battle/Character.h"
 
 namespace dorna {
@@ -73,20 +74,11 @@ bool AttackObject::NextSequence() {
     }
     frameCount = static_cast<int16_t>(currentSequence->frames.size());
     SetFrame(0);
-    if (currentSequence->previous) return false;
-    // Back at the action's first sequence: its animation has ended.
-    sequenceIndex = 0;
-    actionTicks = 0;
-    return true;
+    return battle_steps::CameRoundToFirstSequence(*this);
 }
 
 void AttackObject::PreviousSequence() {
-    if (!currentSequence) RestartSequence();
-    if (currentSequence->previous) {
-        --sequenceIndex;
-        actionTicks = 0;
-        currentSequence = currentSequence->previous;
-    }
+    battle_steps::StepSequenceBack(*this);
     frameCount = static_cast<int16_t>(currentSequence->frames.size());
     SetFrame(0);
 }

@@ -99,30 +99,16 @@ void Character::UpdateInput() {
         }
         return;
     }
-    ReadInputDevice();
-    const uint16_t word = BuildHistoryWord();
-    StepBufferedInput(actionId >= kActionFirstAttack, stickX, stickY, buttons, bufferedInput,
-                      bufferTimer);
-    inputHistory.push_back(word);
-    while (inputHistory.size() > kHistoryLength) inputHistory.pop_front();
-    RecognizeCommands();
+    StepPlayerInput(*this, actionId >= kActionFirstAttack, kHistoryLength);
 }
 
 int32_t Character::MatchCommand(const char* text, int32_t length, int32_t window) const {
-    const bool facingRight = facing > 0;
-    return MatchCommandText(text, length, window, inputHistory,
-                            [facingRight](char c) { return TranslateCommandChar(c, facingRight); });
+    return MatchFighterCommand(*this, text, length, window, TranslateCommandChar);
 }
 
-void Character::FlushInputHistory() {
-    // Absolute directions and held buttons 1 to 4, unlike the per-update word.
-    inputHistory.assign(kHistoryLength, FlushedHistoryWord(stickX, stickY, buttons));
-}
+void Character::FlushInputHistory() { FlushFighterHistory(*this, kHistoryLength); }
 
-void Character::ClearRecordedInput() {
-    bufferedInput = BufferedInput{};
-    bufferTimer = 0;
-}
+void Character::ClearRecordedInput() { ClearBufferedPresses(*this); }
 
 void Character::UpdatePracticeDummy() {
     PracticeDummySettings settings;

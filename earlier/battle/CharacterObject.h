@@ -16,6 +16,7 @@
 #include "common/battle/CreationParameters.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
+#include "common/battle/SequenceSteps.h"
 #include "earlier/battle/AttackObject.h"
 #include "earlier/battle/ICharacterObjectManager.h"
 #include "engine/MathUtil.h"
@@ -205,20 +206,9 @@ void CharacterObjectEx<C, CObj>::UpdateTrailEmitter() {
         return;
     }
     if (sequenceIndex != 1) return;
-    const uint8_t alpha = Alpha();
-    if (workCounters[0] == 0) {
-        if (alpha > 250) {
-            SetAlpha(255);
-            workCounters[0] = 1;
-        } else {
-            SetAlpha(static_cast<uint8_t>(alpha + 5));
-        }
-    } else {
-        if (alpha < 4) {
-            --alive;
-            return;
-        }
-        SetAlpha(static_cast<uint8_t>(alpha - 4));
+    if (!battle_steps::PulseAlpha(*this)) {
+        --alive;
+        return;
     }
     scaleX += 0.0025f;
     scaleY += 0.0025f;

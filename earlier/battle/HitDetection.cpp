@@ -7,6 +7,7 @@
 #include <limits>
 #include <list>
 
+#include "common/battle/GuardReaction.h"
 #include "common/battle/HitBounds.h"
 #include "common/battle/ObjectSeam.h"
 #include "common/battle/PushSeparation.h"
@@ -334,20 +335,8 @@ bool CBattleManagerBase::TryGuard(AttackObject* x, Character* d) {
     const int32_t g = d->CheckGuard(AttackFlags(x));
     if (g == 0) return false;
     const bool crushed = (g == 2 || g == 4) ? ApplyWrongGuard(x, d) : ApplyGuard(x, d, g);
-    const int32_t level = FrameOf(x).hitLevel;
-    int32_t action = -1;
-    switch (g) {
-        case 1: action = crushed ? 143 : 150 + level; break;
-        case 2: action = crushed ? 143 : 159 + level; break;
-        case 3: action = crushed ? 143 : 154 + level; break;
-        case 4: action = crushed ? 143 : 163 + level; break;
-        case 5: action = crushed ? 145 : 158; break;
-        default:
-            if (crushed) action = d->IsOnGround() ? 143 : 145;
-            break;
-    }
-    if (action >= 0) d->SetAction(action);
-    if (g >= 1 && g <= 5) d->ResetParameters();
+    battle_steps::ApplyGuardReaction(*d, g, crushed, FrameOf(x).hitLevel,
+                                     [d] { return d->IsOnGround(); });
     return true;
 }
 
