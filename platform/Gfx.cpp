@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -396,7 +397,52 @@ bool AlphaTestPasses(uint32_t func, uint32_t alpha, uint32_t ref) {
     return alpha >= ref || func == kCmpAlways || func > kCmpAlways;
 }
 
+// Whether a pre-transformed draw puts stage 0's texture on the screen at
+// scale one and a whole number of texels from its place: every pixel centre
+// (on whole device coordinates) then falls on a texel centre (on halves), to
+// well within the 1/256 of a texel a filter resolves, where linear filtering
+// reads exactly the texel nearest filtering reads.
+bool TexelAligned(const VertexLayout& layout, Texture* texture, const void* vertices,
+                  uint32_t count, uint32_t stride) {
+    if (layout.kind != kVertexPretransformed || layout.texSets == 0 || !texture) return false;
+    const double w = GfxAccess::Width(texture), h = GfxAccess::Height(texture);
+    constexpr double kSlack = 1.0 / 1024;
+    double offsetU = 0, offsetV = 0;
+    float rhw = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto* v = static_cast<const uint8_t*>(vertices) + size_t{i} * stride;
+        float position[4], uv[2];
+        std::memcpy(position, v, sizeof position);
+        std::memcpy(uv, v + layout.texOffset[0], sizeof uv);
+        const double du = uv[0] * w - position[0] - 0.5, dv = uv[1] * h - position[1] - 0.5;
+        if (i == 0) {
+            offsetU = std::round(du);
+            offsetV = std::round(dv);
+            rhw = position[3];
+        }
+        // Equal rhw keeps the interpolation affine; NaNs fail every test.
+        if (!(std::fabs(du - offsetU) <= kSlack && std::fabs(dv - offsetV) <= kSlack &&
+              position[3] == rhw))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// Linear filtering of stage 0 where every draw of the batch is texel-aligned
+// (TexelAligned) reads only the texels nearest filtering reads: the batch is
+// sampled nearest, the same picture, which a software rasteriser draws about
+// twice as fast. Only for the plain wrap and clamp addressing and without an
+// effect, whose passes may sample elsewhere.
+bool Device::Impl::SamplesNearest() const {
+    if (!batching || !batch.texelAligned || effect || !textures[0]) return false;
+    const uint32_t* s = samp[0];
+    if (s[kSampMagFilter] < kFilterLinear && s[kSampMinFilter] < kFilterLinear) return false;
+    for (uint32_t a : {s[kSampAddressU], s[kSampAddressV]})
+        if (a != kAddressWrap && a != kAddressClamp) return false;
+    return true;
+}
 
 // A batch whose every fragment has alpha 1 (opaque pictures, opaque vertex
 // colours, a stage-0 alpha made of nothing else, no border colour to sample)
@@ -426,6 +472,7 @@ void Device::Impl::Flush() {
     VertexLayout layout = LayoutOf(batch.fvf);
     Program* program = nullptr;
     const bool solid = DrawsSolid();
+    const bool nearest = SamplesNearest();
     if (effect) {
         std::string errors;
         program = GfxAccess::Of(effect).ProgramFor(effectPass, layout.kind, &errors);
@@ -438,7 +485,7 @@ void Device::Impl::Flush() {
         const bool depthStencil = !batching || rs[Rs(RenderState::ZEnable)] != 0 ||
                                   rs[Rs(RenderState::StencilEnable)] != 0;
         BindTarget(depthStencil);
-        ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0);
+        ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0, nearest);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()),
                      batch.bytes.data(), GL_STREAM_DRAW);
@@ -447,13 +494,15 @@ void Device::Impl::Flush() {
         ++stats.batches;
         if (solid) ++stats.solidBatches;
         if (!depthStencil) ++stats.colorOnlyBatches;
+        if (nearest) ++stats.nearestBatches;
     }
     batch.bytes.clear();
     batch.vertices = 0;
     batch.opaque = true;
+    batch.texelAligned = true;
 }
 
-void Device::Impl::ApplyStates(Program* program, bool blend) {
+void Device::Impl::ApplyStates(Program* program, bool blend, bool nearestFirstStage) {
     Applied& a = applied;
     bool all = !a.valid;
     a.valid = true;
@@ -495,11 +544,13 @@ void Device::Impl::ApplyStates(Program* program, bool blend) {
             glBindTexture(GL_TEXTURE_2D, name);
             a.textures[s] = name;
         }
-        if (all || a.samplerDirty[s]) {
+        const bool nearest = s == 0 && nearestFirstStage;
+        if (all || a.samplerDirty[s] || (s == 0 && a.nearestFirstStage != nearest)) {
             const uint32_t* sp = samp[s];
             GLuint smp = samplers[s];
-            GLint mag = sp[kSampMagFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
-            GLint min = sp[kSampMinFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            GLint mag = !nearest && sp[kSampMagFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            GLint min = !nearest && sp[kSampMinFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            if (s == 0) a.nearestFirstStage = nearest;
             glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, mag);
             glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, min);
             glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, GlAddress(sp[kSampAddressU]));
@@ -635,6 +686,7 @@ Result Device::Reset(PresentParameters* params) {
     d.batch.bytes.clear();
     d.batch.vertices = 0;
     d.batch.opaque = true;
+    d.batch.texelAligned = true;
     if (d.failNextReset) {
         d.failNextReset = false;
         d.health = Impl::Health::NotReset;
@@ -859,6 +911,8 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
         }
         d.batch.opaque = opaque;
     }
+    if (d.batch.texelAligned)
+        d.batch.texelAligned = TexelAligned(layout, d.textures[0], vertices, given, stride);
 
     // Strips, fans and line strips become lists so that draws can join;
     // triangle winding is kept as the strip gives it.

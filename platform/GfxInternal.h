@@ -194,6 +194,7 @@ struct Device::Impl {
         GLenum cullFace = 0;
         uint32_t layoutFvf = 0xFFFFFFFF, layoutStride = 0;
         bool samplerDirty[kDrawStages] = {true, true};
+        bool nearestFirstStage = false;  // stage 0 sampled nearest whatever its filter
     } applied;
 
     std::unordered_map<uint64_t, Program> fixedPrograms;
@@ -206,6 +207,9 @@ struct Device::Impl {
         uint32_t fvf = 0;
         uint32_t stride = 0;
         bool opaque = true;  // its pictures and vertex colours have full alpha
+        // Every draw maps stage 0's texel centres onto pixel centres one to
+        // one (see TexelAligned in Gfx.cpp).
+        bool texelAligned = true;
     } batch;
 
     bool Acquire();
@@ -218,8 +222,10 @@ struct Device::Impl {
     // Whether the batch may be drawn without blending and alpha test: see
     // Flush.
     bool DrawsSolid() const;
+    // Whether stage 0 of the batch may be sampled nearest: see Gfx.cpp.
+    bool SamplesNearest() const;
     Program* FixedProgram(const VertexLayout& layout, bool alphaTest);
-    void ApplyStates(Program* program, bool blend);
+    void ApplyStates(Program* program, bool blend, bool nearestFirstStage);
     void ApplyLayout(const VertexLayout& layout, uint32_t stride);
 };
 
@@ -238,6 +244,8 @@ struct GfxAccess {
         return texture->uploadedVersion_ != texture->version_.load(std::memory_order_acquire);
     }
     static Format FormatOf(Texture* texture) { return texture->format_; }
+    static uint32_t Width(Texture* texture) { return texture->width_; }
+    static uint32_t Height(Texture* texture) { return texture->height_; }
 };
 
 }  // namespace platform::gfx

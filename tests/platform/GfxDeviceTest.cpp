@@ -407,7 +407,7 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
 // from fresh textures and default states.
 TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
     struct Pictures {
-        gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16;
+        gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16, *noise, *sheet;
     };
     auto pattern = [](uint32_t seed, bool opaque) {
         std::vector<uint32_t> px(64);
@@ -433,6 +433,17 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         p.opaque16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(false));
         p.x32 = MakeTexture(gfx::Format::X8R8G8B8, 8, 8, pattern(4, false));  // alpha unused
         p.holes16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(true));
+        // Neighbouring texels all differ, so a filter reading any texel
+        // beside the nearest one shows.
+        std::vector<uint32_t> noise(37 * 23), sheet(20 * 36);
+        uint32_t bits = 12345;
+        for (auto* px : {&noise, &sheet})
+            for (uint32_t& texel : *px) {
+                bits = bits * 1103515245u + 12345u;
+                texel = (0x40u + (bits >> 24) % 0xC0u) << 24 | (bits >> 8 & 0xFFFFFF);
+            }
+        p.noise = MakeTexture(gfx::Format::A8R8G8B8, 37, 23, noise);
+        p.sheet = MakeTexture(gfx::Format::A8R8G8B8, 20, 36, sheet);
         return p;
     };
     auto sprite = [&](gfx::Texture* t, float x, float y, uint32_t color = 0xFFF0E0D0) {
@@ -466,6 +477,7 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         std::function<void(Pictures&)> draw;
         uint64_t separate, joined, solid;  // batches; of the joined, drawn solid
         uint64_t colorOnly = 0;            // of the joined, drawn without depth and stencil
+        uint64_t nearest = 0;              // of the joined, sampled nearest for linear
     };
     const Scene scenes[] = {
         {"opaque and soft pictures overlapping",
@@ -577,11 +589,38 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              sprite(p.soft, 120, 30);
          },
          9, 9, 6, 4},
+        {"linear filtering of pictures placed texel for pixel samples nearest",
+         [&](Pictures& p) {
+             usual();
+             auto linear = [&](uint32_t filter) {
+                 D()->SetSamplerState(0, gfx::kSampMagFilter, filter);
+                 D()->SetSamplerState(0, gfx::kSampMinFilter, filter);
+             };
+             linear(gfx::kFilterLinear);
+             // Whole pixels, twice across with wrapping, at the screen's edge.
+             TexturedRect(p.noise, 100, 100, 137, 123, 0, 0, 1, 1);
+             TexturedRect(p.noise, 200, 40, 274, 63, 0, 0, 2, 1);
+             TexturedRect(p.noise, 603, 457, 640, 480, 0, 0, 1, 1);
+             // Rows of a sheet, as the menus draw their items.
+             for (int row = 0; row < 12; ++row)
+                 TexturedRect(p.sheet, 300, 300.0f + 3 * row, 320, 303.0f + 3 * row, 0,
+                              static_cast<float>(11 - row) / 12.0f, 1,
+                              static_cast<float>(12 - row) / 12.0f, 0xFFC0E0FF);
+             // Scaled, half a pixel off, and sampled past a border: linear.
+             TexturedRect(p.noise, 10, 200, 84, 246, 0, 0, 1, 1);
+             TexturedRect(p.sheet, 150.5f, 200, 170.5f, 236, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressBorder);
+             TexturedRect(p.noise, 400, 200, 437, 223, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressWrap);
+             linear(gfx::kFilterPoint);
+             TexturedRect(p.sheet, 500, 200, 520, 236, 0, 0, 1, 1);  // nearest as set
+         },
+         19, 6, 0, 0, 2},
     };
 
     struct Run {
         std::vector<uint32_t> pixels;
-        uint64_t batches = 0, solid = 0, colorOnly = 0;
+        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0;
     };
     auto run = [&](const Scene& scene, bool joined) {
         gfx::PresentParameters pp = D()->Parameters();
@@ -599,10 +638,12 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         r.batches = after.batches - before.batches;
         r.solid = after.solidBatches - before.solidBatches;
         r.colorOnly = after.colorOnlyBatches - before.colorOnlyBatches;
+        r.nearest = after.nearestBatches - before.nearestBatches;
         gfx::SetBatching(D(), true);
         uint32_t w = 0, h = 0;
         EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
-        for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16})
+        for (gfx::Texture* t :
+             {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16, p.noise, p.sheet})
             t->Release();
         return r;
     };
@@ -614,6 +655,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         EXPECT_EQ(joined.solid, scene.solid) << scene.name;
         EXPECT_EQ(separate.colorOnly, 0u) << scene.name;
         EXPECT_EQ(joined.colorOnly, scene.colorOnly) << scene.name;
+        EXPECT_EQ(separate.nearest, 0u) << scene.name;
+        EXPECT_EQ(joined.nearest, scene.nearest) << scene.name;
         ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
         size_t differ = 0, first = 0, drawn = 0;
         for (size_t i = 0; i < joined.pixels.size(); ++i) {
