@@ -408,6 +408,7 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
 TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
     struct Pictures {
         gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16, *noise, *sheet;
+        gfx::Texture *island, *rim, *clear;  // alpha 0 but for a middle, an edge, nowhere
     };
     auto pattern = [](uint32_t seed, bool opaque) {
         std::vector<uint32_t> px(64);
@@ -444,6 +445,15 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
             }
         p.noise = MakeTexture(gfx::Format::A8R8G8B8, 37, 23, noise);
         p.sheet = MakeTexture(gfx::Format::A8R8G8B8, 20, 36, sheet);
+        auto cut = [&](int x0, int y0, int x1, int y1) {
+            std::vector<uint32_t> px(40 * 30, 0x00FFFFFFu);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) px[y * 40 + x] = noise[(y * 40 + x) % noise.size()];
+            return MakeTexture(gfx::Format::A8R8G8B8, 40, 30, px);
+        };
+        p.island = cut(10, 8, 26, 21);
+        p.rim = cut(0, 8, 12, 30);
+        p.clear = cut(0, 0, 0, 0);
         return p;
     };
     auto sprite = [&](gfx::Texture* t, float x, float y, uint32_t color = 0xFFF0E0D0) {
@@ -478,6 +488,7 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         uint64_t separate, joined, solid;  // batches; of the joined, drawn solid
         uint64_t colorOnly = 0;            // of the joined, drawn without depth and stencil
         uint64_t nearest = 0;              // of the joined, sampled nearest for linear
+        uint64_t trimmed = 0;              // of the joined, drawn where their texels show
     };
     const Scene scenes[] = {
         {"opaque and soft pictures overlapping",
@@ -615,12 +626,38 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              linear(gfx::kFilterPoint);
              TexturedRect(p.sheet, 500, 200, 520, 236, 0, 0, 1, 1);  // nearest as set
          },
-         19, 6, 0, 0, 2},
+         19, 6, 0, 0, 2, 5},
+        {"rectangles draw only where their texels of alpha not 0 can show",
+         [&](Pictures& p) {
+             usual();
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+             // Placed texel for pixel, scaled at a fraction of a pixel,
+             // mirrored, and twice in one batch.
+             TexturedRect(p.island, 10, 10, 50, 40, 0, 0, 1, 1);
+             TexturedRect(p.island, 60.3f, 10.6f, 163.1f, 81.7f, 0, 0, 1, 1);
+             TexturedRect(p.island, 170, 10, 210, 40, 1, 0, 0, 1);
+             // Shown texels at the edge: the filter wraps there.
+             TexturedRect(p.rim, 230.5f, 10, 290.5f, 55, 0, 0, 1, 1);
+             TexturedRect(p.rim, 300, 10, 340, 40, 0, 0, 1, 1);
+             TexturedRect(p.clear, 350, 10, 390, 40, 0, 0, 1, 1);  // nothing to show
+             // Turned: drawn whole.
+             Vertex turned[4] = {{420, 100, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                                 {450, 110, 0.5f, 1, 0xFFFFFFFF, 1, 0},
+                                 {410, 130, 0.5f, 1, 0xFFFFFFFF, 0, 1},
+                                 {440, 140, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
+             D()->SetTexture(0, p.island);
+             D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, turned, sizeof(Vertex));
+             // Without the alpha test alpha 0 still blends: drawn whole.
+             set(RS::AlphaTestEnable, 0);
+             TexturedRect(p.rim, 500, 10, 540, 40, 0, 0, 1, 1);
+         },
+         8, 5, 0, 0, 1, 3},
     };
 
     struct Run {
         std::vector<uint32_t> pixels;
-        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0;
+        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0, trimmed = 0;
     };
     auto run = [&](const Scene& scene, bool joined) {
         gfx::PresentParameters pp = D()->Parameters();
@@ -639,11 +676,12 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         r.solid = after.solidBatches - before.solidBatches;
         r.colorOnly = after.colorOnlyBatches - before.colorOnlyBatches;
         r.nearest = after.nearestBatches - before.nearestBatches;
+        r.trimmed = after.trimmedBatches - before.trimmedBatches;
         gfx::SetBatching(D(), true);
         uint32_t w = 0, h = 0;
         EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
-        for (gfx::Texture* t :
-             {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16, p.noise, p.sheet})
+        for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16, p.noise,
+                                p.sheet, p.island, p.rim, p.clear})
             t->Release();
         return r;
     };
@@ -657,6 +695,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         EXPECT_EQ(joined.colorOnly, scene.colorOnly) << scene.name;
         EXPECT_EQ(separate.nearest, 0u) << scene.name;
         EXPECT_EQ(joined.nearest, scene.nearest) << scene.name;
+        EXPECT_EQ(separate.trimmed, 0u) << scene.name;
+        EXPECT_EQ(joined.trimmed, scene.trimmed) << scene.name;
         ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
         size_t differ = 0, first = 0, drawn = 0;
         for (size_t i = 0; i < joined.pixels.size(); ++i) {
