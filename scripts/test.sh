@@ -9,4 +9,6 @@ shift || true
 cmake --preset "$preset" "$@" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-ctest --preset "$preset" -j"$(nproc)"
+# Two more tests than cores: the program tests spend much of their time
+# waiting on the game's frame clock, and a core they leave idle runs another.
+ctest --preset "$preset" -j"$(($(nproc) + 2))"
