@@ -1,13 +1,16 @@
 // The title on the sample data: the work from start to the first title
 // frame (archives, device, game data, loader job 1, the title built, entered
 // and drawn once), and one title update and draw in the menu state on the
-// software rasteriser. The logo's own minimum of 180 updates (2.9 s of
-// game time) is the game's design and not part of the first figure.
+// software rasteriser, timed in CPU time of the whole process, the
+// rasteriser's threads included (share_pct: of a 16 ms tick). The logo's own
+// minimum of 180 updates (2.9 s of game time) is the game's design and not
+// part of the first figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -42,6 +45,12 @@ struct SampleGame {
 SampleGame& Game() {
     static SampleGame game;
     return game;
+}
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void Present() {
@@ -119,6 +128,7 @@ void BM_TitleUpdateAndDraw(benchmark::State& state) {
     // Argument 1 also presents the frame (the scaled copy to the window).
     const bool present = state.range(0) != 0;
     int frame = 0;
+    const auto cpu0 = ProcessCpuMs();
     for (auto _ : state) {
         title.cursor.position = (frame++ / 30) % kTitleItemCount;
         title.Update();
@@ -128,8 +138,13 @@ void BM_TitleUpdateAndDraw(benchmark::State& state) {
         else
             platform::gfx::WaitIdle(GetDirect3DDevice());
     }
+    if (frame > 0) state.counters["share_pct"] = 100.0 * (ProcessCpuMs() - cpu0) / (16.0 * frame);
     shell.Stop();
 }
-BENCHMARK(BM_TitleUpdateAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleUpdateAndDraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

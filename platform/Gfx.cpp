@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -379,6 +380,7 @@ void Device::Impl::ResetStates(bool autoDepthStencil) {
     effect = nullptr;
     fvf = 0;
     applied = Applied{};
+    glDisable(GL_SCISSOR_TEST);  // as Applied{} has it
 }
 
 namespace {
@@ -396,7 +398,151 @@ bool AlphaTestPasses(uint32_t func, uint32_t alpha, uint32_t ref) {
     return alpha >= ref || func == kCmpAlways || func > kCmpAlways;
 }
 
+// Whether a pre-transformed draw puts stage 0's texture on the screen at
+// scale one and a whole number of texels from its place: every pixel centre
+// (on whole device coordinates) then falls on a texel centre (on halves), to
+// well within the 1/256 of a texel a filter resolves, where linear filtering
+// reads exactly the texel nearest filtering reads.
+bool TexelAligned(const VertexLayout& layout, Texture* texture, const void* vertices,
+                  uint32_t count, uint32_t stride) {
+    if (layout.kind != kVertexPretransformed || layout.texSets == 0 || !texture) return false;
+    const double w = GfxAccess::Width(texture), h = GfxAccess::Height(texture);
+    constexpr double kSlack = 1.0 / 1024;
+    double offsetU = 0, offsetV = 0;
+    float rhw = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto* v = static_cast<const uint8_t*>(vertices) + size_t{i} * stride;
+        float position[4], uv[2];
+        std::memcpy(position, v, sizeof position);
+        std::memcpy(uv, v + layout.texOffset[0], sizeof uv);
+        const double du = uv[0] * w - position[0] - 0.5, dv = uv[1] * h - position[1] - 0.5;
+        if (i == 0) {
+            offsetU = std::round(du);
+            offsetV = std::round(dv);
+            rhw = position[3];
+        }
+        // Equal rhw keeps the interpolation affine; NaNs fail every test.
+        if (!(std::fabs(du - offsetU) <= kSlack && std::fabs(dv - offsetV) <= kSlack &&
+              position[3] == rhw))
+            return false;
+    }
+    return true;
+}
+
+// Where a pre-transformed draw of a rectangle (vertices on its four corners,
+// u following x and v following y, within one copy of the texture) can show
+// any of stage 0's texels whose alpha is not 0: the pixels whose filtering
+// reads such a texel, with a pixel to spare on every side, joined to `shown`
+// (left, top, right, bottom; the last two past the end). False for any other
+// draw.
+bool ShownPixels(const VertexLayout& layout, Texture* texture, const void* vertices, uint32_t count,
+                 uint32_t stride, int32_t* shown) {
+    if (layout.kind != kVertexPretransformed || layout.texSets == 0 || !texture) return false;
+    float x[2] = {}, y[2] = {}, u[2] = {}, v[2] = {}, rhw = 0;
+    int xs = 0, ys = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto* p = static_cast<const uint8_t*>(vertices) + size_t{i} * stride;
+        float position[4], uv[2];
+        std::memcpy(position, p, sizeof position);
+        std::memcpy(uv, p + layout.texOffset[0], sizeof uv);
+        if (!(uv[0] >= 0.0f && uv[0] <= 1.0f && uv[1] >= 0.0f && uv[1] <= 1.0f)) return false;
+        if (i == 0) rhw = position[3];
+        if (position[3] != rhw) return false;
+        auto corner = [](float at, float value, float* ats, float* values, int* n) {
+            for (int k = 0; k < *n; ++k)
+                if (ats[k] == at) return values[k] == value;
+            if (*n == 2 || !std::isfinite(at)) return false;
+            ats[*n] = at, values[*n] = value, ++*n;
+            return true;
+        };
+        if (!corner(position[0], uv[0], x, u, &xs) || !corner(position[1], uv[1], y, v, &ys))
+            return false;
+    }
+    if (xs != 2 || ys != 2) return false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    GfxAccess::Shown(texture, &left, &top, &right, &bottom);
+    if (right < left) return true;  // nothing to show
+    // One axis: the pixels (centres on whole coordinates) between the corner
+    // coordinates a[0] and a[1], texture coordinates t[0] and t[1], whose
+    // filtering may read texels first..last of size texels; a texel to
+    // spare each way, and the whole span where that reaches the edge (the
+    // filter wraps or clamps there).
+    auto span = [](const float* a, const float* t, int32_t first, int32_t last, uint32_t size,
+                   int32_t* from, int32_t* to) {
+        double lo = std::min(a[0], a[1]), hi = std::max(a[0], a[1]);
+        const double dt = static_cast<double>(t[1]) - t[0];
+        if (first >= 1 && last + 2 <= static_cast<int32_t>(size) && dt != 0.0) {
+            const double scale = (static_cast<double>(a[1]) - a[0]) / dt;
+            const double p = a[0] + (static_cast<double>(first - 1) / size - t[0]) * scale;
+            const double q = a[0] + (static_cast<double>(last + 2) / size - t[0]) * scale;
+            lo = std::max(lo, std::min(p, q));
+            hi = std::min(hi, std::max(p, q));
+        }
+        *from = static_cast<int32_t>(std::max(std::floor(lo) - 1.0, -1.0e6));
+        *to = static_cast<int32_t>(std::min(std::ceil(hi) + 2.0, 1.0e6));
+    };
+    int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    span(x, u, left, right, GfxAccess::Width(texture), &x0, &x1);
+    span(y, v, top, bottom, GfxAccess::Height(texture), &y0, &y1);
+    if (x1 <= x0 || y1 <= y0) return true;
+    shown[0] = std::min(shown[0], x0), shown[1] = std::min(shown[1], y0);
+    shown[2] = std::max(shown[2], x1), shown[3] = std::max(shown[3], y1);
+    return true;
+}
+
 }  // namespace
+
+// A batch of rectangles whose texels of alpha 0 draw nothing (the alpha test
+// discards them, stage 0's alpha being the texture's times something) is
+// drawn only within the pixels that can show its other texels: the same
+// picture, and the rasteriser skips the rest.
+bool Device::Impl::DiscardsClearTexels() const {
+    if (!batching || !batch.trimmable || effect || !textures[0]) return false;
+    if (!rs[Rs(RenderState::AlphaTestEnable)] ||
+        AlphaTestPasses(rs[Rs(RenderState::AlphaFunc)], 0, rs[Rs(RenderState::AlphaRef)] & 0xFF))
+        return false;
+    const uint32_t* st = stage[0];
+    if (st[Ss(StageState::ColorOp)] == kTopDisable) return false;
+    if (stage[1][Ss(StageState::ColorOp)] != kTopDisable) return false;
+    const uint32_t op = st[Ss(StageState::AlphaOp)], a1 = st[Ss(StageState::AlphaArg1)],
+                   a2 = st[Ss(StageState::AlphaArg2)];
+    switch (op) {
+        case kTopSelectArg1: return a1 == kTaTexture;
+        case kTopSelectArg2: return a2 == kTaTexture;
+        case kTopModulate:
+        case kTopModulate2x: return a1 == kTaTexture || a2 == kTaTexture;
+    }
+    return false;
+}
+
+void Device::Impl::ResetBatch() {
+    batch.bytes.clear();
+    batch.vertices = 0;
+    batch.opaque = true;
+    batch.texelAligned = true;
+    batch.trimmable = true;
+    batch.shown[0] = batch.shown[1] = INT32_MAX;
+    batch.shown[2] = batch.shown[3] = INT32_MIN;
+}
+
+void Device::Impl::DisableScissor() {
+    if (applied.scissor) glDisable(GL_SCISSOR_TEST);
+    applied.scissor = false;
+}
+
+// Linear filtering of stage 0 where every draw of the batch is texel-aligned
+// (TexelAligned) reads only the texels nearest filtering reads: the batch is
+// sampled nearest, the same picture, which a software rasteriser draws about
+// twice as fast. Only for the plain wrap and clamp addressing and without an
+// effect, whose passes may sample elsewhere.
+bool Device::Impl::SamplesNearest() const {
+    if (!batching || !batch.texelAligned || effect || !textures[0]) return false;
+    const uint32_t* s = samp[0];
+    if (s[kSampMagFilter] < kFilterLinear && s[kSampMinFilter] < kFilterLinear) return false;
+    for (uint32_t a : {s[kSampAddressU], s[kSampAddressV]})
+        if (a != kAddressWrap && a != kAddressClamp) return false;
+    return true;
+}
 
 // A batch whose every fragment has alpha 1 (opaque pictures, opaque vertex
 // colours, a stage-0 alpha made of nothing else, no border colour to sample)
@@ -426,6 +572,13 @@ void Device::Impl::Flush() {
     VertexLayout layout = LayoutOf(batch.fvf);
     Program* program = nullptr;
     const bool solid = DrawsSolid();
+    const bool nearest = SamplesNearest();
+    const bool trimmed = !solid && DiscardsClearTexels();
+    if (trimmed && (batch.shown[2] <= batch.shown[0] || batch.shown[3] <= batch.shown[1])) {
+        ++stats.batches, ++stats.trimmedBatches;  // nothing it draws can show
+        ResetBatch();
+        return;
+    }
     if (effect) {
         std::string errors;
         program = GfxAccess::Of(effect).ProgramFor(effectPass, layout.kind, &errors);
@@ -438,7 +591,8 @@ void Device::Impl::Flush() {
         const bool depthStencil = !batching || rs[Rs(RenderState::ZEnable)] != 0 ||
                                   rs[Rs(RenderState::StencilEnable)] != 0;
         BindTarget(depthStencil);
-        ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0);
+        ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0, nearest,
+                    trimmed ? batch.shown : nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()),
                      batch.bytes.data(), GL_STREAM_DRAW);
@@ -447,16 +601,30 @@ void Device::Impl::Flush() {
         ++stats.batches;
         if (solid) ++stats.solidBatches;
         if (!depthStencil) ++stats.colorOnlyBatches;
+        if (nearest) ++stats.nearestBatches;
+        if (trimmed) ++stats.trimmedBatches;
     }
-    batch.bytes.clear();
-    batch.vertices = 0;
-    batch.opaque = true;
+    ResetBatch();
 }
 
-void Device::Impl::ApplyStates(Program* program, bool blend) {
+void Device::Impl::ApplyStates(Program* program, bool blend, bool nearestFirstStage,
+                               const int32_t* scissor) {
     Applied& a = applied;
     bool all = !a.valid;
     a.valid = true;
+
+    if (scissor) {
+        if (all || !a.scissor) glEnable(GL_SCISSOR_TEST);
+        a.scissor = true;
+        // Rows are stored top first: window y is the row.
+        const int32_t x0 = std::max(scissor[0], 0), y0 = std::max(scissor[1], 0);
+        const int32_t x1 = std::min(scissor[2], static_cast<int32_t>(bbWidth));
+        const int32_t y1 = std::min(scissor[3], static_cast<int32_t>(bbHeight));
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    } else if (all || a.scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        a.scissor = false;
+    }
 
     if (all || a.program != program->name) {
         glUseProgram(program->name);
@@ -495,11 +663,13 @@ void Device::Impl::ApplyStates(Program* program, bool blend) {
             glBindTexture(GL_TEXTURE_2D, name);
             a.textures[s] = name;
         }
-        if (all || a.samplerDirty[s]) {
+        const bool nearest = s == 0 && nearestFirstStage;
+        if (all || a.samplerDirty[s] || (s == 0 && a.nearestFirstStage != nearest)) {
             const uint32_t* sp = samp[s];
             GLuint smp = samplers[s];
-            GLint mag = sp[kSampMagFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
-            GLint min = sp[kSampMinFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            GLint mag = !nearest && sp[kSampMagFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            GLint min = !nearest && sp[kSampMinFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            if (s == 0) a.nearestFirstStage = nearest;
             glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, mag);
             glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, min);
             glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, GlAddress(sp[kSampAddressU]));
@@ -632,9 +802,7 @@ Result Device::Reset(PresentParameters* params) {
     } releaser{d};
     if (d.inScene) return Result::InvalidCall;
     if (d.health == Impl::Health::Lost) return Result::DeviceLost;
-    d.batch.bytes.clear();
-    d.batch.vertices = 0;
-    d.batch.opaque = true;
+    d.ResetBatch();
     if (d.failNextReset) {
         d.failNextReset = false;
         d.health = Impl::Health::NotReset;
@@ -734,6 +902,7 @@ Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
         bits |= GL_STENCIL_BUFFER_BIT;
     }
     if (bits & (GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) d.BindTarget(true);
+    d.DisableScissor();  // a clear takes the whole target
     if (bits) glClear(bits);
     d.Release();
     impl_->Record(DeviceCall::kClear, flags, argb, stencil);
@@ -859,6 +1028,11 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
         }
         d.batch.opaque = opaque;
     }
+    if (d.batch.texelAligned)
+        d.batch.texelAligned = TexelAligned(layout, d.textures[0], vertices, given, stride);
+    if (d.batch.trimmable)
+        d.batch.trimmable = mode == GL_TRIANGLES && ShownPixels(layout, d.textures[0], vertices,
+                                                                given, stride, d.batch.shown);
 
     // Strips, fans and line strips become lists so that draws can join;
     // triangle winding is kept as the strip gives it.
@@ -908,6 +1082,7 @@ Result Device::Present(uint32_t flags) {
     } releaser{d};
     if (d.health != Impl::Health::Ok) return Result::DeviceLost;
     d.Flush();
+    d.DisableScissor();  // the copy to the window takes the whole picture
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(d.sdlWindow, &w, &h);
     if (w > 0 && h > 0) {

@@ -298,6 +298,9 @@ private:
     uint32_t glName_ = 0;
     uint32_t uploadedVersion_ = 0;
     bool opaque_ = false;  // every texel of the last upload has full alpha
+    // The columns and rows, first and last, holding every texel of the last
+    // upload whose alpha is not 0 (first above last: none).
+    int32_t shownLeft_ = 0, shownTop_ = 0, shownRight_ = -1, shownBottom_ = -1;
 };
 
 class SwapChain : public RefCounted {

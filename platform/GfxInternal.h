@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cfenv>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -194,6 +195,8 @@ struct Device::Impl {
         GLenum cullFace = 0;
         uint32_t layoutFvf = 0xFFFFFFFF, layoutStride = 0;
         bool samplerDirty[kDrawStages] = {true, true};
+        bool nearestFirstStage = false;  // stage 0 sampled nearest whatever its filter
+        bool scissor = false;
     } applied;
 
     std::unordered_map<uint64_t, Program> fixedPrograms;
@@ -206,6 +209,14 @@ struct Device::Impl {
         uint32_t fvf = 0;
         uint32_t stride = 0;
         bool opaque = true;  // its pictures and vertex colours have full alpha
+        // Every draw maps stage 0's texel centres onto pixel centres one to
+        // one (see TexelAligned in Gfx.cpp).
+        bool texelAligned = true;
+        // Every draw is a rectangle whose stage-0 texels of alpha not 0 fall
+        // within `shown` (pixels: left, top, right, bottom, the last two
+        // past the end; see ShownPixels in Gfx.cpp).
+        bool trimmable = true;
+        int32_t shown[4] = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     } batch;
 
     bool Acquire();
@@ -218,8 +229,15 @@ struct Device::Impl {
     // Whether the batch may be drawn without blending and alpha test: see
     // Flush.
     bool DrawsSolid() const;
+    // Whether stage 0 of the batch may be sampled nearest: see Gfx.cpp.
+    bool SamplesNearest() const;
+    // Whether the batch draws nothing where stage 0's alpha is 0: see Gfx.cpp.
+    bool DiscardsClearTexels() const;
+    void ResetBatch();
     Program* FixedProgram(const VertexLayout& layout, bool alphaTest);
-    void ApplyStates(Program* program, bool blend);
+    // A scissor, when not null: left, top, right, bottom in pixels.
+    void ApplyStates(Program* program, bool blend, bool nearestFirstStage, const int32_t* scissor);
+    void DisableScissor();
     void ApplyLayout(const VertexLayout& layout, uint32_t stride);
 };
 
@@ -238,6 +256,13 @@ struct GfxAccess {
         return texture->uploadedVersion_ != texture->version_.load(std::memory_order_acquire);
     }
     static Format FormatOf(Texture* texture) { return texture->format_; }
+    static void Shown(Texture* texture, int32_t* left, int32_t* top, int32_t* right,
+                      int32_t* bottom) {
+        *left = texture->shownLeft_, *top = texture->shownTop_;
+        *right = texture->shownRight_, *bottom = texture->shownBottom_;
+    }
+    static uint32_t Width(Texture* texture) { return texture->width_; }
+    static uint32_t Height(Texture* texture) { return texture->height_; }
 };
 
 }  // namespace platform::gfx

@@ -70,6 +70,12 @@ struct DeviceStats {
     uint64_t solidBatches = 0;  // of them drawn without blending (see Flush)
     // Of them drawn with no depth-stencil buffer bound (see Device::Impl::fbo).
     uint64_t colorOnlyBatches = 0;
+    // Of them sampled nearest where linear was set, their texels landing
+    // one to one on pixel centres (see Device::Impl::Batch::texelAligned).
+    uint64_t nearestBatches = 0;
+    // Of them drawn only within the rectangle of their texels whose alpha is
+    // not 0, where alpha 0 draws nothing (see Device::Impl::Batch::shown).
+    uint64_t trimmedBatches = 0;
 };
 DeviceStats GetDeviceStats(Device* device);
 // Off: every draw goes to OpenGL on its own and exactly as set, always with

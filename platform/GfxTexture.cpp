@@ -100,17 +100,29 @@ void GfxAccess::Upload(Texture* t) {
                         static_cast<GLsizei>(t->height_), format, type, t->pixels_.get());
     }
     t->uploadedVersion_ = version;
-    // Whether the picture is fully opaque, for the blend-free drawing.
-    size_t texels = static_cast<size_t>(t->width_) * t->height_;
+    // Whether the picture is fully opaque, for the blend-free drawing, and
+    // where its texels of alpha not 0 lie, for the draws that skip the rest.
+    const int32_t w = static_cast<int32_t>(t->width_), h = static_cast<int32_t>(t->height_);
     bool opaque = true;
-    if (t->format_ == Format::A8R8G8B8) {
+    int32_t left = w, top = h, right = -1, bottom = -1;
+    if (t->format_ == Format::X8R8G8B8) {
+        left = top = 0, right = w - 1, bottom = h - 1;
+    } else {
+        const bool wide = t->format_ == Format::A8R8G8B8;
         const uint8_t* p = t->pixels_.get();
-        for (size_t i = 0; i < texels && opaque; ++i) opaque = p[4 * i + 3] == 0xFF;
-    } else if (t->format_ == Format::A1R5G5B5) {
-        const uint8_t* p = t->pixels_.get();
-        for (size_t i = 0; i < texels && opaque; ++i) opaque = (p[2 * i + 1] & 0x80) != 0;
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x, p += wide ? 4 : 2) {
+                const bool full = wide ? p[3] == 0xFF : (p[1] & 0x80) != 0;
+                const bool none = wide ? p[3] == 0 : !full;
+                opaque = opaque && full;
+                if (none) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = y;
+            }
+        }
     }
     t->opaque_ = opaque;
+    t->shownLeft_ = left, t->shownTop_ = top, t->shownRight_ = right, t->shownBottom_ = bottom;
 }
 
 Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t,

@@ -2,14 +2,18 @@
 # Builds the libFuzzer targets with clang and runs each for a few seconds (as
 # many at once as there are cores), starting from seeds made from the sample
 # data. Any sanitizer report or crash fails the run: its report is printed
-# and the input is kept as a crash file under build/fuzz/.
+# and the input is kept as a crash file under build/fuzz/. The targets are
+# built in the sanitizer build (preset debug), whose libraries they share;
+# PRESET=fuzz builds them on their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
-cmake --preset fuzz >/dev/null
+preset="${PRESET:-debug}"
+bin="build/$preset/tests/fuzz"
+cmake --preset "$preset" >/dev/null
 targets=()
 for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build --preset fuzz --target "${targets[@]}" fuzz_seeds
+cmake --build --preset "$preset" --target "${targets[@]}" fuzz_seeds
 # Belt and braces on top of the build's no-recover flags.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -17,9 +21,9 @@ mkdir -p build/fuzz/logs
 # One fuzzer per core at a time; each writes its exit status beside its log.
 run_one() {
   local name="$1" status=0
-  local corpus="build/fuzz/corpus/$name" seeds="build/fuzz/tests/fuzz/seeds/$name"
+  local corpus="build/fuzz/corpus/$name" seeds="$bin/seeds/$name"
   mkdir -p "$corpus" "$seeds"
-  "build/fuzz/tests/fuzz/$name" -max_total_time="$seconds" -max_len=65536 \
+  "$bin/$name" -max_total_time="$seconds" -max_len=65536 \
     -artifact_prefix="build/fuzz/$name-" "$corpus" "$seeds" >"build/fuzz/logs/$name.log" 2>&1 ||
     status=$?
   echo "$status" >"build/fuzz/logs/$name.status"

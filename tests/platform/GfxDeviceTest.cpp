@@ -407,7 +407,8 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
 // from fresh textures and default states.
 TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
     struct Pictures {
-        gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16;
+        gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16, *noise, *sheet;
+        gfx::Texture *island, *rim, *clear;  // alpha 0 but for a middle, an edge, nowhere
     };
     auto pattern = [](uint32_t seed, bool opaque) {
         std::vector<uint32_t> px(64);
@@ -433,6 +434,26 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         p.opaque16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(false));
         p.x32 = MakeTexture(gfx::Format::X8R8G8B8, 8, 8, pattern(4, false));  // alpha unused
         p.holes16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(true));
+        // Neighbouring texels all differ, so a filter reading any texel
+        // beside the nearest one shows.
+        std::vector<uint32_t> noise(37 * 23), sheet(20 * 36);
+        uint32_t bits = 12345;
+        for (auto* px : {&noise, &sheet})
+            for (uint32_t& texel : *px) {
+                bits = bits * 1103515245u + 12345u;
+                texel = (0x40u + (bits >> 24) % 0xC0u) << 24 | (bits >> 8 & 0xFFFFFF);
+            }
+        p.noise = MakeTexture(gfx::Format::A8R8G8B8, 37, 23, noise);
+        p.sheet = MakeTexture(gfx::Format::A8R8G8B8, 20, 36, sheet);
+        auto cut = [&](int x0, int y0, int x1, int y1) {
+            std::vector<uint32_t> px(40 * 30, 0x00FFFFFFu);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) px[y * 40 + x] = noise[(y * 40 + x) % noise.size()];
+            return MakeTexture(gfx::Format::A8R8G8B8, 40, 30, px);
+        };
+        p.island = cut(10, 8, 26, 21);
+        p.rim = cut(0, 8, 12, 30);
+        p.clear = cut(0, 0, 0, 0);
         return p;
     };
     auto sprite = [&](gfx::Texture* t, float x, float y, uint32_t color = 0xFFF0E0D0) {
@@ -466,6 +487,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         std::function<void(Pictures&)> draw;
         uint64_t separate, joined, solid;  // batches; of the joined, drawn solid
         uint64_t colorOnly = 0;            // of the joined, drawn without depth and stencil
+        uint64_t nearest = 0;              // of the joined, sampled nearest for linear
+        uint64_t trimmed = 0;              // of the joined, drawn where their texels show
     };
     const Scene scenes[] = {
         {"opaque and soft pictures overlapping",
@@ -577,11 +600,64 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              sprite(p.soft, 120, 30);
          },
          9, 9, 6, 4},
+        {"linear filtering of pictures placed texel for pixel samples nearest",
+         [&](Pictures& p) {
+             usual();
+             auto linear = [&](uint32_t filter) {
+                 D()->SetSamplerState(0, gfx::kSampMagFilter, filter);
+                 D()->SetSamplerState(0, gfx::kSampMinFilter, filter);
+             };
+             linear(gfx::kFilterLinear);
+             // Whole pixels, twice across with wrapping, at the screen's edge.
+             TexturedRect(p.noise, 100, 100, 137, 123, 0, 0, 1, 1);
+             TexturedRect(p.noise, 200, 40, 274, 63, 0, 0, 2, 1);
+             TexturedRect(p.noise, 603, 457, 640, 480, 0, 0, 1, 1);
+             // Rows of a sheet, as the menus draw their items.
+             for (int row = 0; row < 12; ++row)
+                 TexturedRect(p.sheet, 300, 300.0f + 3 * row, 320, 303.0f + 3 * row, 0,
+                              static_cast<float>(11 - row) / 12.0f, 1,
+                              static_cast<float>(12 - row) / 12.0f, 0xFFC0E0FF);
+             // Scaled, half a pixel off, and sampled past a border: linear.
+             TexturedRect(p.noise, 10, 200, 84, 246, 0, 0, 1, 1);
+             TexturedRect(p.sheet, 150.5f, 200, 170.5f, 236, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressBorder);
+             TexturedRect(p.noise, 400, 200, 437, 223, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressWrap);
+             linear(gfx::kFilterPoint);
+             TexturedRect(p.sheet, 500, 200, 520, 236, 0, 0, 1, 1);  // nearest as set
+         },
+         19, 6, 0, 0, 2, 5},
+        {"rectangles draw only where their texels of alpha not 0 can show",
+         [&](Pictures& p) {
+             usual();
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+             // Placed texel for pixel, scaled at a fraction of a pixel,
+             // mirrored, and twice in one batch.
+             TexturedRect(p.island, 10, 10, 50, 40, 0, 0, 1, 1);
+             TexturedRect(p.island, 60.3f, 10.6f, 163.1f, 81.7f, 0, 0, 1, 1);
+             TexturedRect(p.island, 170, 10, 210, 40, 1, 0, 0, 1);
+             // Shown texels at the edge: the filter wraps there.
+             TexturedRect(p.rim, 230.5f, 10, 290.5f, 55, 0, 0, 1, 1);
+             TexturedRect(p.rim, 300, 10, 340, 40, 0, 0, 1, 1);
+             TexturedRect(p.clear, 350, 10, 390, 40, 0, 0, 1, 1);  // nothing to show
+             // Turned: drawn whole.
+             Vertex turned[4] = {{420, 100, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                                 {450, 110, 0.5f, 1, 0xFFFFFFFF, 1, 0},
+                                 {410, 130, 0.5f, 1, 0xFFFFFFFF, 0, 1},
+                                 {440, 140, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
+             D()->SetTexture(0, p.island);
+             D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, turned, sizeof(Vertex));
+             // Without the alpha test alpha 0 still blends: drawn whole.
+             set(RS::AlphaTestEnable, 0);
+             TexturedRect(p.rim, 500, 10, 540, 40, 0, 0, 1, 1);
+         },
+         8, 5, 0, 0, 1, 3},
     };
 
     struct Run {
         std::vector<uint32_t> pixels;
-        uint64_t batches = 0, solid = 0, colorOnly = 0;
+        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0, trimmed = 0;
     };
     auto run = [&](const Scene& scene, bool joined) {
         gfx::PresentParameters pp = D()->Parameters();
@@ -599,10 +675,13 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         r.batches = after.batches - before.batches;
         r.solid = after.solidBatches - before.solidBatches;
         r.colorOnly = after.colorOnlyBatches - before.colorOnlyBatches;
+        r.nearest = after.nearestBatches - before.nearestBatches;
+        r.trimmed = after.trimmedBatches - before.trimmedBatches;
         gfx::SetBatching(D(), true);
         uint32_t w = 0, h = 0;
         EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
-        for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16})
+        for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16, p.noise,
+                                p.sheet, p.island, p.rim, p.clear})
             t->Release();
         return r;
     };
@@ -614,6 +693,10 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         EXPECT_EQ(joined.solid, scene.solid) << scene.name;
         EXPECT_EQ(separate.colorOnly, 0u) << scene.name;
         EXPECT_EQ(joined.colorOnly, scene.colorOnly) << scene.name;
+        EXPECT_EQ(separate.nearest, 0u) << scene.name;
+        EXPECT_EQ(joined.nearest, scene.nearest) << scene.name;
+        EXPECT_EQ(separate.trimmed, 0u) << scene.name;
+        EXPECT_EQ(joined.trimmed, scene.trimmed) << scene.name;
         ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
         size_t differ = 0, first = 0, drawn = 0;
         for (size_t i = 0; i < joined.pixels.size(); ++i) {
