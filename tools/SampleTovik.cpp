@@ -167,14 +167,19 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace tovik
 
-std::vector<ArchiveEntry> SampleTovikEntries() {
+std::vector<FighterShape> SampleTovikShapes() {
     using namespace tovik;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tovik", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleTovikEntries() {
+    using namespace tovik;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tovik", SampleTovikShapes());
     for (ArchiveEntry& e : SampleFighterSounds("tovik", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/tovik/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/tovik/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

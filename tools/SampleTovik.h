@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
+// The shapes of its actions and objects, as its rules step through them.
+std::vector<FighterShape> SampleTovikShapes();
 // Authoring forms under "data/character/tovik/", "data/se/tovik/",
 // "data/csv/tovik/" and "data/card/tovik/".
 std::vector<ArchiveEntry> SampleTovikEntries();

@@ -3,6 +3,7 @@
 // flash) and the dispatch to the content areas.
 #include "fighters/tovik/Tovik.h"
 
+#include "common/fighters/tovik/TovikReset.h"
 #include "engine/MathUtil.h"
 
 namespace {
@@ -38,9 +39,7 @@ int32_t Tovik::SlotLevel(int32_t slot) const {
 }
 
 void Tovik::ResetForRound() {
-    orbitCommand = orbitLifetime = orbitCommandTimer = 0;
-    orbitAngle = orbitSpin = 0.0f;
-    shadowOffset = -6.0f;
+    tovik::ResetOwnFields(*this);
     CharacterEx::ResetForRound();
 }
 

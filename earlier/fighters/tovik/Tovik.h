@@ -1,0 +1,228 @@
+// The earlier game's Tovik (character id 1): the fighter class. Each content
+// area has its own file and its own block below; a block's slots are
+// declared here and defined in that file.
+//
+// The fighter base keeps its per-action work in generic fields; the
+// accessors below give them the names Tovik's rules use.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+
+#include "earlier/battle/CharacterEx.h"
+#include "earlier/battle/CharacterObject.h"
+
+namespace dorna {
+
+constexpr int32_t kTovikCharacterId = 1;
+
+class Tovik;
+
+// Everything Tovik fires, drops or leaves behind.
+class TovikObject : public CharacterObjectEx<Tovik, TovikObject> {
+public:
+    // His objects have no status step: his pool skips that walk.
+    static constexpr bool kStatusStep = false;
+
+    // ---- Start values, the shared object steps and the objects of the
+    // normals and the common ids (TovikObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // Ends the object (a second end in one update changes nothing).
+    void End() {
+        if (alive > 0) alive = 0;
+    }
+    bool Ended() const { return alive <= 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    // One animation step; the object ends when the action ran past its last
+    // sequence. True then.
+    bool Animate();
+    void SetScale(float v) { scaleX = scaleY = v; }
+    void Grow(float d) {
+        scaleX += d;
+        scaleY += d;
+    }
+    // Fade n below m: ends below m (true), else the alpha falls by n.
+    bool Fade(int n, int m);
+    // The same, and the red and green bytes fall by n, wrapping.
+    bool FadeTint(int n, int m);
+    // Outside the stage's wide box: ended, true.
+    bool OutOfBounds();
+    // Graze gives the hit back; any other contact is held N updates.
+    void HitPhase(int16_t& counter, int limit);
+    // True (after its effects) when the owner is in a hit reaction (mode 0:
+    // 50..149, mode 1: 71..149); the caller ends the object.
+    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
+    // A graze counted; true at a positive limit, else re-armed.
+    bool CountHitAndRearm(int32_t limit);
+    void Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+               int8_t layer = 1);
+    void OwnerSpawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                    int8_t layer = 1);
+    // Tovik's point (a along his facing, b up).
+    void PlaceAtOwnerPoint(float a, float b);
+    bool OwnerIn(int16_t action) const;
+    bool Entered(int16_t s) const { return EnteredSequence(s); }
+    bool FirstTick() const {
+        return sequenceIndex == 0 && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    float P(int i) const { return Parameter(i); }
+    uint8_t Red() const { return static_cast<uint8_t>(color >> 16); }
+    uint8_t Green() const { return static_cast<uint8_t>(color >> 8); }
+    void SetRed(uint8_t v) { color = (color & 0xFF00FFFFu) | static_cast<uint32_t>(v) << 16; }
+    void SetGreen(uint8_t v) { color = (color & 0xFFFF00FFu) | static_cast<uint32_t>(v) << 8; }
+    void SetBlue(uint8_t v) { color = (color & 0xFFFFFF00u) | v; }
+    uint8_t Blue() const { return static_cast<uint8_t>(color); }
+
+private:
+    void StartOwn();
+    void UpdateStarShot800();
+    void UpdateStar801();
+    void UpdateBomb802();
+    void UpdateHandBlast803();
+    void UpdateBurstShot804();
+    void UpdateGlow848();
+    void UpdateSpecialGlow849();
+    void UpdateHalo990();
+    void UpdateGuardSpark998();
+    void UpdateCarrier999();
+};
+static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
+              "a status step of his objects would be skipped: drop kStatusStep");
+
+class Tovik : public CharacterEx {
+public:
+    explicit Tovik(const PlayerSetup& setup);
+
+    // ---- Class, head of the update, action starts, card-driven control
+    // and script commands (Tovik.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
+    void UpdateCardDrivenControl() override;
+    uint8_t RunCharacterScriptCommand(int32_t command) override;
+    // ---- Input decision (TovikDecision.cpp) ----
+    void DecideAction() override;
+
+    // Work fields of the base under the names of Tovik's rules.
+    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
+    int16_t& ActionCounter2() { return bounceState; }     // likewise
+    int16_t& ActionCounter3() { return dashCounters[0]; }
+    int16_t& ActionCounter4() { return dashCounters[1]; }
+    int16_t& ActionCounter5() { return usedCardId; }
+    float& ActionValue() { return workFloats[0]; }
+    float& ActionValue2() { return workFloats[1]; }
+    float& FlightAngle() { return flightAngle; }
+    float& ActionValue4() { return workFloats[3]; }
+    uint8_t& CancelReady() { return workBytes[0]; }
+    uint8_t& GuardObjectActive() { return workBytes[1]; }
+    uint8_t& CancelFlags() { return damageRateFlags; }
+    int16_t& AiMode() { return workCounters[0]; }
+    int16_t& AiPlan() { return workCounters[1]; }
+    int16_t& AiTimer() { return workCounters[2]; }
+    int16_t& CardScriptStep() { return workCounters[3]; }
+    int16_t& AiMode2() { return workCounters[4]; }
+    int32_t BufferedStickX() const { return bufferedInput.stickX; }
+    int32_t BufferedStickY() const { return bufferedInput.stickY; }
+    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
+    uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
+    // The level of a skill slot; an unavailable skill reads -1.
+    int32_t SkillLevel(int slot) const {
+        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
+    }
+
+    // Tovik's own fields (the orbiting objects of his spell card), all 0
+    // after the round reset. The names are velka's Tovik's: the reset is
+    // the one both games share.
+    int16_t orbitCommand = 0;       // 0 circle, 1 attack, 2..5 fire, 8 slow
+    int16_t orbitLifetime = 0;      // updates left of the objects
+    int16_t orbitCommandTimer = 0;  // updates left of the command
+    float orbitAngle = 0.0f;        // degrees, falls by the spin
+    float orbitSpin = 0.0f;         // degrees an update
+
+    // Shared steps of the rules.
+    void TurnToOpponent();
+    void FaceOpponent();
+    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
+    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
+        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
+    }
+    void Spawn(int16_t id, float dx, float dy, int8_t layer, std::initializer_list<float> values);
+    void Land() {
+        y = GetGroundHeight();
+        ClearVelocity();
+    }
+    // A fall step: gravity taken from the vertical speed.
+    void FallStep() { speedY -= gravity; }
+    bool FreshSequence(int16_t s) const { return EnteredSequence(s); }
+    bool FreshFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
+    bool FreshFrameOf(int16_t s, int16_t f) const { return sequenceIndex == s && FreshFrame(f); }
+
+    // ---- Movement (TovikMovement.cpp) ----
+    // True when the id is one of this file's; the action ran one update.
+    bool UpdateMovement();
+
+    // ---- Normal attacks 300..432 (TovikNormals.cpp) ----
+    bool UpdateNormal();
+
+private:
+    // Tovik.cpp
+    void UpdateOrbit();
+    void UpdateStoryRing();
+    void ShowGuardFlash();
+    bool StartMovementOrNormal();
+    bool StartSpecialOrCard();
+    void RunCardScript(int32_t card);
+
+    // TovikDecision.cpp
+    bool Allowed(int16_t action, int16_t level) const;
+    bool Open() const;
+    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    bool TryNormal(int16_t level);
+
+    // TovikMovement.cpp
+    void MomentumDecay();
+    void DashDust(int8_t f);
+    void DashBurst(float h, bool forward);
+    void UpdateStanding();
+    void UpdateJump();
+    void UpdateGetUp();
+    void EndGetUp();
+    void UpdateDash200();
+    void UpdateBackDash(bool guardCancel);
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // TovikNormals.cpp
+    // The weather's high jump after a contact; true when it started one.
+    bool WeatherJump(int32_t mode) { return CheckWeatherHighJump(mode); }
+    void Aim(int16_t lo, int16_t hi);
+    void Volley(int few, int many, float dx, float dy, int sign);
+    void Spend(int32_t delay) { ConsumeSpirit(kOrbSpirit, delay); }
+    void Flash(float dx, float dy) { Effect(62, dx, dy, facing); }
+    bool Held(int b) const { return buttons[b] != 0; }
+    void UpdateCloseAttack();
+    void UpdateHop302();
+    void UpdateRush304();
+    void UpdateAirShot();
+    void UpdateStandingShots();
+    void UpdateSpread402();
+    void UpdateAirShots();
+    void UpdateStrongShot410();
+    void UpdateHandShot411();
+    void UpdateAirStrong414();
+    void UpdateAirHand415();
+    void UpdateOrbitOrder();
+};
+
+// The character factory's constructor of Tovik.
+Character* CreateTovik(const PlayerSetup& setup);
+
+}  // namespace dorna

@@ -1,0 +1,323 @@
+// The earlier game's Tovik on a synthetic pattern: the head of his update
+// (the orbiting objects' state, the guard flash), the start values, the
+// movement and normal attacks, the decision's orders to the orbiting
+// objects, the card-driven control and his script commands; and invariants
+// over every action he handles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/earlier/TovikWorld.h"
+
+namespace dorna {
+
+using dornatest::Spawned;
+using dornatest::TovikWorld;
+
+namespace {
+
+constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
+constexpr uint32_t kOpenFrame = 0x20 | 0x200000;
+
+std::vector<float> Params(const std::vector<Spawned>& spawned, int16_t id, size_t i) {
+    std::vector<float> out;
+    for (const Spawned& s : spawned)
+        if (s.id == id && i < s.params.size()) out.push_back(s.params[i]);
+    return out;
+}
+
+bool Resting(int id) {
+    return id == kActionStand || id == kActionCrouch || id == kActionWalkForward ||
+           id == kActionWalkBack;
+}
+
+}  // namespace
+
+// ---- Invariants ----------------------------------------------------------------
+
+TEST(EarlierTovik, EveryOwnActionReachesRestWithoutNaN) {
+    for (int16_t id : dornatest::TovikOwnActionIds()) {
+        for (bool held : {false, true}) {
+            TovikWorld w;
+            w.a->SetAction(id);
+            bool finite = true;
+            int taken = -1;
+            for (int i = 0; i < 3000 && taken < 0; ++i) {
+                // A button held through the attack gives its long version.
+                for (int b : {kA, kB, kC}) w.a->buttons[b] = held ? i + 1 : 0;
+                if (i > 0 && Resting(w.a->actionId)) taken = i;
+                TovikWorld::Step(*w.a);
+                finite = finite && std::isfinite(w.a->x) && std::isfinite(w.a->y) &&
+                         std::isfinite(w.a->speedX) && std::isfinite(w.a->speedY);
+            }
+            EXPECT_GE(taken, 0) << "action " << id << " held " << held << " still in "
+                                << w.a->actionId;
+            EXPECT_TRUE(finite) << "action " << id;
+        }
+    }
+}
+
+TEST(EarlierTovik, FacingLeftMirrorsFacingRight) {
+    auto run = [](int16_t id, int8_t f, std::vector<Spawned>* objects) {
+        TovikWorld w(7);
+        w.a->x = 640.0f;
+        w.a->facing = f;
+        w.b->x = 640.0f + 260.0f * f;
+        w.b->facing = static_cast<int8_t>(-f);
+        w.a->SetAction(id);
+        std::vector<std::pair<int16_t, float>> ticks;
+        for (int i = 0; i < 120; ++i) {
+            TovikWorld::Step(*w.a);
+            ticks.push_back({w.a->actionId, (w.a->x - 640.0f) * f});
+        }
+        *objects = w.objectsA->spawned;
+        for (Spawned& s : *objects) s.x = (s.x - 640.0f) * f;
+        return ticks;
+    };
+    for (int16_t id : dornatest::TovikOwnActionIds()) {
+        std::vector<Spawned> right, left;
+        const auto r = run(id, 1, &right);
+        const auto l = run(id, -1, &left);
+        for (size_t i = 0; i < r.size(); ++i) {
+            ASSERT_EQ(r[i].first, l[i].first) << "action " << id << " update " << i;
+            ASSERT_FLOAT_EQ(r[i].second, l[i].second) << "action " << id << " update " << i;
+        }
+        ASSERT_EQ(right.size(), left.size()) << "action " << id;
+        for (size_t k = 0; k < right.size(); ++k) {
+            EXPECT_FLOAT_EQ(right[k].x, left[k].x) << "action " << id;
+            EXPECT_EQ(right[k].params, left[k].params) << "action " << id;
+            EXPECT_EQ(right[k].facing, -left[k].facing) << "action " << id;
+        }
+    }
+}
+
+// ---- Head of the update ----------------------------------------------------------
+
+TEST(EarlierTovik, OrbitStateClearsWithoutObjectsAndWhenAnotherCardStarts) {
+    struct Case {
+        const char* name;
+        int16_t lifetime;
+        int16_t action;
+        int16_t frame;
+    } cases[] = {
+        {"no objects", 0, kActionStand, 0},
+        {"another spell card", 600, 601, 0},
+        {"the orbit card again", 600, 615, 0},
+    };
+    for (const Case& c : cases) {
+        TovikWorld w;
+        w.a->orbitLifetime = c.lifetime;
+        w.a->orbitCommand = 3;
+        w.a->orbitCommandTimer = 30;
+        w.a->orbitAngle = 45.0f;
+        w.a->orbitSpin = 5.0f;
+        w.a->actionId = c.action;
+        w.a->frameIndex = c.frame;
+        w.a->Update();
+        EXPECT_EQ(w.a->orbitCommand, 0) << c.name;
+        EXPECT_EQ(w.a->orbitCommandTimer, 0) << c.name;
+        // Cleared, then the resting spin eases in for the update.
+        EXPECT_FLOAT_EQ(w.a->orbitSpin, c.lifetime ? 0.1f : 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(w.a->orbitAngle, c.lifetime ? -0.1f : 0.0f) << c.name;
+    }
+}
+
+TEST(EarlierTovik, AttackOrderDrawsAFiringObjectEveryFifthUpdateAndRunsOut) {
+    TovikWorld w;
+    w.a->orbitLifetime = 600;
+    w.a->orbitCommand = 1;
+    w.a->orbitCommandTimer = 40;
+    std::vector<int> drawnAt;
+    for (int i = 1; i <= 40; ++i) {
+        const int16_t before = w.a->orbitCommand;
+        w.a->Update();
+        if (before == 1 && w.a->orbitCommand >= 2) drawnAt.push_back(w.a->orbitCommandTimer);
+        // An object answers the draw by returning the command to the attack.
+        if (w.a->orbitCommand >= 2 && w.a->orbitCommand <= 5) w.a->orbitCommand = 1;
+        if (i == 1) EXPECT_FLOAT_EQ(w.a->orbitSpin, 0.1f);
+    }
+    EXPECT_EQ(drawnAt, (std::vector<int>{35, 30, 25, 20, 15, 10, 5}));
+    EXPECT_EQ(w.a->orbitCommand, 0);
+    EXPECT_EQ(w.a->orbitLifetime, 560);
+}
+
+TEST(EarlierTovik, HitReactionCancelsTheCommandOnly) {
+    TovikWorld w;
+    w.a->orbitLifetime = 100;
+    w.a->orbitCommand = 8;
+    w.a->orbitCommandTimer = 60;
+    w.a->actionId = 60;
+    w.a->hitStop = 3;  // the head still runs
+    w.a->Update();
+    EXPECT_EQ(w.a->orbitCommand, 0);
+    EXPECT_EQ(w.a->orbitLifetime, 99);
+}
+
+TEST(EarlierTovik, GuardFlashOnceAcrossGuardActionsAtItsHeight) {
+    TovikWorld w;
+    w.a->SetAction(150);
+    w.a->Update();
+    w.a->SetAction(151);
+    w.a->Update();
+    ASSERT_EQ(w.objectsA->Count(998), 1);
+    EXPECT_FLOAT_EQ(w.objectsA->spawned[0].x, 400.0f + 57.0f);
+    EXPECT_FLOAT_EQ(w.objectsA->spawned[0].y, 94.0f);
+    w.a->GuardObjectActive() = 0;
+    w.a->SetAction(158);
+    w.a->Update();
+    ASSERT_EQ(w.objectsA->Count(998), 2);
+    EXPECT_FLOAT_EQ(w.objectsA->spawned[1].y, 100.0f);
+}
+
+// ---- Start values and actions ------------------------------------------------------
+
+TEST(EarlierTovik, StartValues) {
+    TovikWorld w;
+    w.a->speedX = 9.0f;
+    w.a->keepMomentum = 0;
+    w.a->SetAction(418);  // the dash speed survives only with kept momentum
+    EXPECT_EQ(w.a->speedX, 0.0f);
+    w.a->SetAction(305);
+    EXPECT_EQ(w.a->speedX, 17.5f);
+    w.a->SetAction(214);
+    EXPECT_EQ(w.a->gravity, 0.6f);
+    EXPECT_EQ(w.a->centreY, 95.0f);
+    EXPECT_EQ(w.a->ActionValue(), 12.0f);
+    w.a->speedX = 10.0f;
+    w.a->speedY = 5.0f;
+    w.a->gravity = 0.7f;
+    w.a->SetAction(404);
+    EXPECT_FLOAT_EQ(w.a->speedX, 2.0f);
+    EXPECT_FLOAT_EQ(w.a->speedY, 1.0f);
+    EXPECT_EQ(w.a->gravity, 0.0f);
+    w.a->orbitCommand = 1;
+    w.a->orbitCommandTimer = 9;
+    w.a->SetAction(430);
+    EXPECT_EQ(w.a->orbitCommand, 0);
+    EXPECT_EQ(w.a->orbitCommandTimer, 0);
+}
+
+TEST(EarlierTovik, StandingShotsFireThreeWhenTappedFiveWhenHeld) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        TovikWorld w;
+        w.a->SetAction(400);
+        const int16_t spirit = w.a->spirit;
+        for (int i = 0; i < 300 && w.a->actionId == 400; ++i) {
+            w.a->buttons[kB] = held ? i + 1 : 0;
+            w.a->Update();
+        }
+        EXPECT_EQ(w.a->spirit, spirit - kOrbSpirit);
+        const std::vector<float> expected =
+            held ? std::vector<float>{0.0f, -10.0f, -20.0f, -30.0f, -40.0f}
+                 : std::vector<float>{0.0f, -10.0f, -20.0f};
+        EXPECT_EQ(Params(w.objectsA->spawned, 800, 0), expected);
+        EXPECT_EQ(w.a->contactState, 1);
+    }
+}
+
+TEST(EarlierTovik, OrderSetsItsCommandAndSpendsWithoutObjects) {
+    TovikWorld w;
+    w.a->SetAction(420);
+    const int16_t spirit = w.a->spirit;
+    for (int i = 0; i < 300 && w.a->actionId == 420; ++i) {
+        w.a->Update();
+        if (w.a->orbitCommand == 1) break;
+    }
+    EXPECT_EQ(w.a->orbitCommand, 1);
+    EXPECT_EQ(w.a->orbitCommandTimer, 40);
+    EXPECT_EQ(w.a->spirit, spirit - kOrbSpirit);
+}
+
+TEST(EarlierTovik, FlightEndsAfterElevenUpdatesOnceDashIsReleased) {
+    TovikWorld w;
+    w.a->y = 200.0f;
+    w.a->SetAction(214);
+    w.a->spirit = 1000;
+    int flying = 0;
+    for (int i = 0; i < 200 && w.a->actionId == 214; ++i) {
+        w.a->buttons[kD] = 0;
+        TovikWorld::Step(*w.a);
+        if (w.a->sequenceIndex >= 1 && w.a->sequenceIndex <= 4) ++flying;
+        if (w.a->sequenceIndex >= 5) break;
+    }
+    EXPECT_EQ(w.a->ActionCounter4(), 11);
+    EXPECT_GE(w.a->sequenceIndex, 5);
+}
+
+// ---- Decision ------------------------------------------------------------------------
+
+TEST(EarlierTovikDecision, OrbitingObjectsTurnShotsIntoOrders) {
+    struct Row {
+        int button;
+        bool orbiting;
+        int16_t expected;
+    } rows[] = {
+        {kB, false, 400},
+        {kB, true, 420},
+        {kC, false, 410},
+        {kC, true, 430},
+    };
+    for (const Row& r : rows) {
+        TovikWorld w;
+        CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
+        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+            for (auto& frame : s->frames) frame.frameFlags |= kOpenFrame;
+        w.a->SetAction(kActionStand);
+        w.a->spirit = 1000;
+        w.a->orbitLifetime = r.orbiting ? 100 : 0;
+        w.a->buttons[r.button] = 2;
+        w.a->DecideAction();
+        EXPECT_EQ(w.a->actionId, r.expected) << r.button << " " << r.orbiting;
+    }
+}
+
+// ---- Card-driven control and script commands -----------------------------------------
+
+TEST(EarlierTovik, ComputerCardReturnsFromTheScriptedStand) {
+    TovikWorld w;
+    w.a->hand.push_back({250, 1, {}});
+    w.a->actionId = 700;
+    w.a->stickX = 5;
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, kActionStand);
+}
+
+TEST(EarlierTovik, CardScriptOpensThenJumpsAwayWithItsDraw) {
+    TovikWorld w(3);
+    w.a->hand.push_back({1, 1, {}});
+    w.a->SetAction(kActionStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 770);
+    EXPECT_EQ(w.a->CardScriptStep(), 1);
+    w.a->SetAction(700);
+    SeedRandom(3);
+    const float expected = -static_cast<float>(RandomInt(10)) - 10.0f;
+    SeedRandom(3);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 703);
+    EXPECT_EQ(w.a->scriptedJumpSpeedX, expected);
+    EXPECT_EQ(w.a->CardScriptStep(), 2);
+}
+
+TEST(EarlierTovik, ScriptCommands) {
+    TovikWorld w;
+    EXPECT_EQ(w.a->RunCharacterScriptCommand(999), 1);  // unknown: the script waits
+    EXPECT_EQ(w.a->RunCharacterScriptCommand(107), 0);
+    EXPECT_EQ(w.a->ActionCounter3(), 1);
+    w.a->SetAction(kActionCrouch);
+    EXPECT_EQ(w.a->RunCharacterScriptCommand(7), 1);
+    EXPECT_EQ(w.a->RunCharacterScriptCommand(5), 0);
+    EXPECT_EQ(w.a->actionId, kActionStand);
+    EXPECT_EQ(w.a->RunCharacterScriptCommand(7), 0);
+    w.b->facing = -1;
+    w.a->RunCharacterScriptCommand(105);
+    EXPECT_EQ(w.a->x, 800.0f - 250.0f);
+    EXPECT_EQ(w.a->facing, 1);
+    EXPECT_EQ(w.a->y, 960.0f);
+    w.a->RunCharacterScriptCommand(8);
+    EXPECT_EQ(w.a->actionId, 139);
+    ASSERT_EQ(w.objectsA->Count(999), 1);
+}
+
+}  // namespace dorna

@@ -1,0 +1,81 @@
+#include "tools/SampleEarlierTovik.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+#include "tools/SampleTovik.h"
+
+namespace tools {
+
+namespace earliertovik {
+namespace {
+
+// The sequences of his earlier actions that hold until his rules move on
+// (bit n: sequence n); the others play through. Ids sharing a rule share a
+// line.
+struct Hold {
+    int first, last;
+    uint64_t sequences;
+};
+// clang-format off
+constexpr Hold kHolds[] = {
+    {6, 8, 0x2}, {9, 9, 0x1}, {197, 198, 0x2}, {200, 200, 0x2}, {223, 223, 0x2},
+    {201, 201, 0x4}, {224, 224, 0x4}, {202, 203, 0x4}, {208, 212, 0x6}, {220, 222, 0x6},
+    {214, 214, 0x1E},
+    {302, 302, 0xE}, {306, 306, 0x2}, {310, 310, 0x2},
+    {400, 401, 0x2}, {402, 402, 0x8}, {404, 406, 0x2}, {410, 410, 0xA}, {411, 411, 0x12},
+    {412, 412, 0x2}, {414, 414, 0xA}, {415, 415, 0x12}, {420, 420, 0x2}, {422, 422, 0x2},
+    {430, 430, 0xA}, {431, 431, 0x8}, {432, 432, 0xA},
+};
+// clang-format on
+
+// His skill cards (four skills in three versions, one slot each); his
+// spell cards join the table with their actions.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Tovik Skill A", 1, 0, 1, 104, 1, -1}, {101, "Tovik Skill B", 1, 1, 1, 105, 2, -1},
+    {102, "Tovik Skill C", 1, 2, 2, 106, 3, -1}, {103, "Tovik Skill D", 1, 3, 2, 107, 4, -1},
+};
+// clang-format on
+constexpr int kDeck[] = {100, 100, 100, 100, 100, 101, 101, 101, 101, 101,
+                         102, 102, 102, 102, 102, 103, 103, 103, 103, 103};
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 41; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+// His later shapes with the earlier rules' holds: every held sequence and
+// one after it exist.
+std::vector<FighterShape> EarlierShapes() {
+    std::vector<FighterShape> shapes = SampleTovikShapes();
+    for (FighterShape& s : shapes) {
+        if (s.id >= 800) continue;
+        s.loopSequences = 0;
+        for (const Hold& h : kHolds)
+            if (s.id >= h.first && s.id <= h.last) s.loopSequences = h.sequences;
+        const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
+        s.sequences = std::max(s.sequences, needed);
+    }
+    return shapes;
+}
+
+}  // namespace
+}  // namespace earliertovik
+
+std::vector<ArchiveEntry> SampleEarlierTovikEntries() {
+    using namespace earliertovik;
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("tovik", EarlierShapes(), {}, PatternGame::kEarlier);
+    for (ArchiveEntry& e : SampleFighterSounds("tovik", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/tovik/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    AddSampleCardPictures(entries, "tovik", kCards);
+    AddSampleDeck(entries, "tovik", kDeck);
+    return entries;
+}
+
+}  // namespace tools
