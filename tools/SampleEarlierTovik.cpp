@@ -29,6 +29,8 @@ constexpr Hold kHolds[] = {
     {400, 401, 0x2}, {402, 402, 0x8}, {404, 406, 0x2}, {410, 410, 0xA}, {411, 411, 0x12},
     {412, 412, 0x2}, {414, 414, 0xA}, {415, 415, 0x12}, {420, 420, 0x2}, {422, 422, 0x2},
     {430, 430, 0xA}, {431, 431, 0x8}, {432, 432, 0xA},
+    {500, 500, 0xE}, {504, 504, 0x2}, {505, 506, 0x4}, {510, 512, 0xA}, {520, 526, 0xA},
+    {560, 573, 0xA},
 };
 // clang-format on
 
@@ -54,6 +56,8 @@ std::vector<int> Sounds() {
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleTovikShapes();
     for (FighterShape& s : shapes) {
+        // The held shots' glow asks for the particle's sequence 5.
+        if (s.id == 810) s = {810, 6, All(6), FighterShape::kObject};
         if (s.id >= 800) continue;
         s.loopSequences = 0;
         for (const Hold& h : kHolds)

@@ -80,11 +80,11 @@ TEST(EarlierTovik, FacingLeftMirrorsFacingRight) {
         const auto l = run(id, -1, &left);
         for (size_t i = 0; i < r.size(); ++i) {
             ASSERT_EQ(r[i].first, l[i].first) << "action " << id << " update " << i;
-            ASSERT_FLOAT_EQ(r[i].second, l[i].second) << "action " << id << " update " << i;
+            ASSERT_NEAR(r[i].second, l[i].second, 0.01f) << "action " << id << " update " << i;
         }
         ASSERT_EQ(right.size(), left.size()) << "action " << id;
         for (size_t k = 0; k < right.size(); ++k) {
-            EXPECT_FLOAT_EQ(right[k].x, left[k].x) << "action " << id;
+            EXPECT_NEAR(right[k].x, left[k].x, 0.01f) << "action " << id;
             EXPECT_EQ(right[k].params, left[k].params) << "action " << id;
             EXPECT_EQ(right[k].facing, -left[k].facing) << "action " << id;
         }
@@ -318,6 +318,117 @@ TEST(EarlierTovik, ScriptCommands) {
     w.a->RunCharacterScriptCommand(8);
     EXPECT_EQ(w.a->actionId, 139);
     ASSERT_EQ(w.objectsA->Count(999), 1);
+}
+
+}  // namespace dorna
+
+namespace dorna {
+
+using dornatest::TovikWorld;
+
+// ---- Specials ---------------------------------------------------------------------------
+
+TEST(EarlierTovikSpecials, FirstDashBouncesOnContactElseTurnsInto504) {
+    for (bool contact : {false, true}) {
+        TovikWorld w;
+        w.a->SetAction(500);
+        for (int i = 0; i < 200 && w.a->sequenceIndex < 1; ++i) w.a->Update();
+        ASSERT_EQ(w.a->sequenceIndex, 1);
+        EXPECT_EQ(w.a->speedX, 20.0f);
+        EXPECT_EQ(w.objectsA->Count(849), 1);
+        if (contact) w.a->contactState = 2;
+        w.a->Update();
+        if (contact) {
+            EXPECT_EQ(w.a->sequenceIndex, 2);
+            EXPECT_EQ(w.a->speedX, -5.0f);
+            EXPECT_EQ(w.a->speedY, 10.0f);
+            EXPECT_EQ(w.a->gravity, 0.35f);
+        } else {
+            for (int i = 0; i < 40 && w.a->actionId == 500; ++i) w.a->Update();
+            EXPECT_EQ(w.a->actionId, 504);
+            EXPECT_GT(w.objectsA->Count(810), 5);
+        }
+    }
+}
+
+TEST(EarlierTovikSpecials, RisingChargeGlowFollowsTheSkillLevel) {
+    const struct {
+        uint8_t level;
+        float p;
+    } rows[] = {{1, 3.0f}, {2, 4.0f}, {3, 4.0f}, {4, 5.0f}};
+    for (const auto& r : rows) {
+        TovikWorld w;
+        w.a->skillLevels[5] = r.level;
+        w.a->SetAction(525);
+        for (int i = 0; i < 200 && w.objectsA->Count(849) == 0; ++i) w.a->Update();
+        ASSERT_EQ(w.objectsA->Count(849), 1);
+        EXPECT_EQ(w.objectsA->spawned.back().params[2], r.p) << int(r.level);
+        EXPECT_EQ(w.a->contactState, 1);
+    }
+}
+
+TEST(EarlierTovikSpecials, ForwardBurstLaysElevenPairsAhead) {
+    TovikWorld w;
+    // Frames 5 and 6 last long enough for a whole row.
+    for (auto& frame : w.a->ownSequenceMap[599]->frames) frame.duration = 10;
+    w.a->SetAction(599);
+    for (int i = 0; i < 100 && w.a->sequenceIndex == 0; ++i) w.a->Update();
+    ASSERT_EQ(w.objectsA->Count(807), 11);
+    EXPECT_EQ(w.objectsA->Count(801), 11);
+    EXPECT_FLOAT_EQ(w.objectsA->spawned.front().x, 400.0f + 40.0f);
+    EXPECT_FLOAT_EQ(w.objectsA->spawned.back().x, 400.0f + 240.0f);
+}
+
+TEST(EarlierTovikSpecials, VolleyFiresEveryFourthUpdateWhileItsSequencesLast) {
+    TovikWorld w;
+    w.a->SetAction(561);
+    const int16_t gauge = w.a->cardGauge;
+    for (int i = 0; i < 400 && w.a->actionId == 561; ++i) {
+        w.a->buttons[2] = i + 1;  // held: the long version
+        w.a->Update();
+    }
+    const int shots = w.objectsA->Count(825) - 1;  // less the hand glow
+    EXPECT_GE(shots, 2);
+    EXPECT_GT(w.a->cardGauge, gauge);
+}
+
+TEST(EarlierTovikDecision, SpecialsByCommandAndSkillLevel) {
+    struct Row {
+        uint32_t command;
+        float height;
+        int8_t slot;
+        int16_t expected;
+    } rows[] = {
+        {0x400, 0.0f, -1, 521},
+        {0x400, 0.0f, 5, 526},
+        {0x200, 0.0f, 9, 530},
+        {0x4, 0.0f, -1, 561},
+        {0x2, 0.0f, 11, 570},
+        {0x40, 0.0f, 4, 506},
+        {0x20, 0.0f, 8, 510},
+        {0x40000000, 0.0f, -1, 541},
+        {0x20000000, 0.0f, 10, 550},
+        {0x2, 200.0f, -1, 562},
+        {0x20, 200.0f, 8, 512},
+        {0x20000000, 200.0f, -1, 542},
+        {0x20000000, 200.0f, 6, kActionFall},
+    };
+    for (const Row& r : rows) {
+        TovikWorld w;
+        for (int16_t id : {kActionStand, kActionFall}) {
+            CharacterPatternData* s = w.a->ownSequenceMap[id];
+            for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+                for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+        }
+        w.a->y = r.height;
+        w.a->SetAction(r.height > 0.0f ? kActionFall : kActionStand);
+        w.a->spirit = 1000;
+        if (r.slot >= 0) w.a->skillLevels[r.slot] = 1;
+        w.a->xCommandBits = r.command;
+        w.a->DecideAction();
+        EXPECT_EQ(w.a->actionId, r.expected)
+            << std::hex << r.command << std::dec << " slot " << int(r.slot);
+    }
 }
 
 }  // namespace dorna

@@ -60,8 +60,14 @@ inline uint8_t TovikLoopMask(int id) {
         case 432: return 0xA;
         case 411:
         case 415: return 0x12;
-        default: return 0;
+        case 500: return 0xE;
+        case 504: return 0x2;
+        case 505:
+        case 506: return 0x4;
+        default: break;
     }
+    if (id == 510 || id == 512 || (id >= 520 && id <= 526) || (id >= 560 && id <= 573)) return 0xA;
+    return 0;
 }
 
 // Every id Tovik's own updates handle so far.
@@ -77,9 +83,13 @@ inline std::vector<int16_t> TovikOwnActionIds() {
     add(220, 226);
     add(300, 310);
     add(320, 322);
-    for (int id : {400, 401, 402, 404, 406, 408, 409, 410, 411, 412,
-                   414, 415, 416, 418, 420, 421, 422, 430, 431, 432})
+    for (int id : {400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418,
+                   420, 421, 422, 430, 431, 432, 500, 504, 505, 506, 510, 512, 520, 521,
+                   525, 526, 530, 531, 540, 541, 542, 545, 547, 550, 551, 599})
         add(id, id);
+    add(560, 563);
+    add(565, 568);
+    add(570, 573);
     return ids;
 }
 

@@ -79,6 +79,12 @@ public:
     void SetBlue(uint8_t v) { color = (color & 0xFFFFFF00u) | v; }
     uint8_t Blue() const { return static_cast<uint8_t>(color); }
 
+    // ---- Special-move objects 810..827 (TovikSkillObjects.cpp) ----
+    // True when the id is one of that file's.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void SetTrailAlpha(uint8_t a);
+
 private:
     void StartOwn();
     void UpdateStarShot800();
@@ -91,6 +97,24 @@ private:
     void UpdateHalo990();
     void UpdateGuardSpark998();
     void UpdateCarrier999();
+
+    // TovikSkillObjects.cpp
+    // The green and red bytes fall by 20 while green is above 19.
+    void ColourStep();
+    // The drifting spark of several ids (sequence 5).
+    void SparkStep();
+    // Six pieces of id at a point, angles -180..180, on the layer rule.
+    void LayerRuleBurst(float sx, float sy, int16_t id, float base, bool owner);
+    void Blast(float sx, float sy, int32_t sound);
+    void UpdateShower811();
+    void UpdateHandBeam812();
+    void UpdateScatter817();
+    void UpdateBomb820();
+    void UpdatePillars821();
+    void UpdateLauncher822();
+    void UpdateHeldShot();
+    void UpdateHeldBlast826();
+    void UpdateRibbon827();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -171,6 +195,9 @@ public:
     // ---- Normal attacks 300..432 (TovikNormals.cpp) ----
     bool UpdateNormal();
 
+    // ---- Special moves 500..599 (TovikSpecials.cpp) ----
+    bool UpdateSpecial();
+
 private:
     // Tovik.cpp
     void UpdateOrbit();
@@ -184,6 +211,7 @@ private:
     bool Allowed(int16_t action, int16_t level) const;
     bool Open() const;
     bool TryMovementCancel(int16_t level, bool jumpFlag);
+    bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
 
     // TovikMovement.cpp
@@ -220,6 +248,24 @@ private:
     void UpdateAirStrong414();
     void UpdateAirHand415();
     void UpdateOrbitOrder();
+
+    // TovikSpecials.cpp
+    void SpendLong();
+    void AimClamped();
+    // The air specials' early landing into their landing sequence.
+    bool AirLanding(int16_t landing);
+    void UpdateDash500();
+    void UpdateHop();
+    void UpdateLeap();
+    void UpdateRisingCharge();
+    void UpdateUpwardShot();
+    void UpdateLobbed();
+    void UpdateAirLobbed();
+    void UpdatePlaced();
+    void UpdateVolleySpecial();
+    void UpdateBlastSpecial();
+    void UpdateSpreadSpecial();
+    void UpdateBurst599();
 };
 
 // The character factory's constructor of Tovik.

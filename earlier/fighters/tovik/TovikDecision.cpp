@@ -3,6 +3,7 @@
 // action per update, in a fixed order: card switch, scripted commands,
 // movement cancels, hand cards, specials, normals.
 #include <cmath>
+#include <iterator>
 
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
@@ -16,6 +17,50 @@ namespace {
 // Frame flags that open a frame to attacks and cards, and to movement.
 constexpr uint32_t kFrameAttacksOpen = 0x20;
 constexpr uint32_t kFrameMovementOpen = 0x200000;
+
+// Button motions of B (C is the next bit up).
+constexpr uint32_t k236B = 0x2;
+constexpr uint32_t k214B = 0x20;
+constexpr uint32_t k623B = 0x200;
+constexpr uint32_t k2N2B = 0x20000000;
+
+// One row of the specials: the command, the action, and the skill slot
+// whose level (at least 1) the row needs, or the two slots that must both
+// be at level 0.
+struct SpecialRow {
+    uint32_t command;
+    int16_t action;
+    int8_t needs = -1;
+    int8_t unlearned1 = -1, unlearned2 = -1;
+};
+
+// clang-format off
+constexpr SpecialRow kGroundSpecials[] = {
+    {k623B << 1, 531, 9}, {k623B << 1, 526, 5}, {k623B << 1, 521},
+    {k623B, 530, 9}, {k623B, 525, 5}, {k623B, 520},
+    {k236B << 1, 571, 11}, {k236B << 1, 566, 7}, {k236B << 1, 561},
+    {k236B, 570, 11}, {k236B, 565, 7}, {k236B, 560},
+    {k214B << 1, 510, 8}, {k214B << 1, 506, 4}, {k214B << 1, 500},
+    {k214B, 510, 8}, {k214B, 505, 4}, {k214B, 500},
+    {k2N2B << 1, 551, 10}, {k2N2B << 1, 545, 6}, {k2N2B << 1, 541},
+    {k2N2B, 550, 10}, {k2N2B, 545, 6}, {k2N2B, 540},
+};
+constexpr SpecialRow kAirSpecials[] = {
+    {k236B << 1, 573, 11}, {k236B << 1, 568, 7}, {k236B << 1, 563},
+    {k236B, 572, 11}, {k236B, 567, 7}, {k236B, 562},
+    {k214B << 1, 512, 8}, {k214B << 1, 506, 4}, {k214B << 1, 500},
+    {k214B, 512, 8}, {k214B, 505, 4}, {k214B, 500},
+    {k2N2B << 1, 542, -1, 6, 10}, {k2N2B, 542, -1, 6, 10},
+};
+// clang-format on
+
+// The group of a special (its special-cancel flag): 500, 520, 540, 560.
+int SpecialGroup(int16_t action) {
+    if (action < 520) return 0;
+    if (action < 540) return 1;
+    if (action < 560) return 2;
+    return 3;
+}
 
 }  // namespace
 
@@ -35,6 +80,7 @@ void Tovik::DecideAction() {
     const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
     if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
     if (!(flags & kFrameAttacksOpen)) return;
+    if (extraStatusTimer == 0 && TrySpecial(level)) return;
     TryNormal(level);
 }
 
@@ -52,6 +98,31 @@ bool Tovik::TryMovementCancel(int16_t level, bool jumpFlag) {
     const int32_t limit = weather == 10 ? 3 : 2;
     return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
            TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
+}
+
+bool Tovik::TrySpecial(int16_t level) {
+    if (spirit < kOrbSpirit || !Open()) return false;
+    const bool ground = IsOnGround();
+    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
+    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
+    for (size_t i = 0; i < count; ++i) {
+        const SpecialRow& row = rows[i];
+        if (!(xCommandBits & row.command)) continue;
+        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
+        if (row.unlearned1 >= 0 &&
+            (SkillLevel(row.unlearned1) > 0 || SkillLevel(row.unlearned2) > 0))
+            continue;
+        const int group = SpecialGroup(row.action);
+        const bool fromSpecial = In(actionId, 500, 599) && SpecialCancelUsed(group) == 0;
+        if (!Allowed(row.action, level) && !fromSpecial) continue;
+        SpecialCancelUsed(group) = 1;
+        FlushInputHistory();
+        if (level >= 10) CancelFlags() |= 0x08;
+        SetAction(row.action);
+        rotationZ = 0.0f;
+        return true;
+    }
+    return false;
 }
 
 bool Tovik::TryNormal(int16_t level) {

@@ -116,7 +116,7 @@ bool TovikObject::OwnerIn(int16_t action) const {
 
 void TovikObject::StartAction() {
     ClearActionWork();
-    StartOwn();
+    if (!StartSkillObject()) StartOwn();
 }
 
 void TovikObject::StartOwn() {
@@ -210,6 +210,7 @@ void TovikObject::StartOwn() {
 // ---- Per-update behaviour -----------------------------------------------------
 
 void TovikObject::Update() {
+    if (UpdateSkillObject()) return;
     switch (actionId) {
         case 800: UpdateStarShot800(); return;
         case 801: UpdateStar801(); return;
