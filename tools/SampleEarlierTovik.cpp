@@ -30,20 +30,22 @@ constexpr Hold kHolds[] = {
     {412, 412, 0x2}, {414, 414, 0xA}, {415, 415, 0x12}, {420, 420, 0x2}, {422, 422, 0x2},
     {430, 430, 0xA}, {431, 431, 0x8}, {432, 432, 0xA},
     {500, 500, 0xE}, {504, 504, 0x2}, {505, 506, 0x4}, {510, 512, 0xA}, {520, 526, 0xA},
-    {560, 573, 0xA},
+    {560, 573, 0xA}, {600, 602, 0x2},
 };
 // clang-format on
 
-// His skill cards (four skills in three versions, one slot each); his
-// spell cards join the table with their actions.
+// His skill cards (the first version of each skill, one slot each) and the
+// spell cards built so far; the others join the table with their actions.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Tovik Skill A", 1, 0, 1, 104, 1, -1}, {101, "Tovik Skill B", 1, 1, 1, 105, 2, -1},
     {102, "Tovik Skill C", 1, 2, 2, 106, 3, -1}, {103, "Tovik Skill D", 1, 3, 2, 107, 4, -1},
+    {200, "Tovik Spell 200", 2, 1, 1, 0, 0, -1}, {201, "Tovik Spell 201", 2, 1, 1, 0, 0, -1},
+    {202, "Tovik Spell 202", 2, 1, 2, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 100, 100, 100, 100, 101, 101, 101, 101, 101,
-                         102, 102, 102, 102, 102, 103, 103, 103, 103, 103};
+constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
+                         200, 200, 200, 201, 201, 201, 202, 202, 202, 202};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;

@@ -432,3 +432,61 @@ TEST(EarlierTovikDecision, SpecialsByCommandAndSkillLevel) {
 }
 
 }  // namespace dorna
+
+namespace dorna {
+
+using dornatest::TovikWorld;
+
+// ---- Spell cards ------------------------------------------------------------------------
+
+TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
+    const struct {
+        uint16_t card;
+        int16_t action;
+        int16_t beam;
+        int beams;  // at the start of sequence 1
+    } rows[] = {{200, 600, 850, 3}, {201, 601, 851, 3}, {202, 602, 852, 3}};
+    for (const auto& r : rows) {
+        TovikWorld w;
+        CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
+        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+            for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+        w.a->SetAction(kActionStand);
+        w.a->hand.push_back({r.card, 1, {}});
+        w.a->RefreshHandCount();
+        w.a->cardGauge = 1000;
+        w.a->buttons[5] = 1;
+        w.a->DecideAction();
+        ASSERT_EQ(w.a->actionId, r.action) << r.card;
+        bool declared = false;
+        for (int i = 0; i < 40 && w.a->sequenceIndex == 0; ++i) {
+            w.a->Update();
+            declared = declared || w.a->timeStopRequest == 40;
+        }
+        EXPECT_TRUE(declared) << r.card;
+        EXPECT_TRUE(w.a->hand.empty()) << r.card;
+        EXPECT_EQ(w.objectsA->Count(990), 1) << r.card;
+        EXPECT_EQ(w.objectsA->Count(r.beam), r.beams) << r.card;
+        for (int i = 0; i < 400 && w.a->actionId == r.action; ++i) w.a->Update();
+        EXPECT_EQ(w.a->actionId, kActionStand) << r.card;
+        // The angled beam keeps firing every tenth update of its sequence 1.
+        if (r.card == 202) EXPECT_EQ(w.objectsA->Count(852), 3 + 10);
+    }
+}
+
+TEST(EarlierTovikSpellCards, CardsWithoutAnActionYetStartNothing) {
+    TovikWorld w;
+    CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
+    for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+        for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+    w.a->SetAction(kActionStand);
+    w.a->hand.push_back({215, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->cardGauge = 1000;
+    w.a->buttons[5] = 1;
+    w.a->DecideAction();
+    EXPECT_EQ(w.a->actionId, kActionStand);
+    EXPECT_EQ(w.a->hand.size(), 1u);
+}
+
+}  // namespace dorna

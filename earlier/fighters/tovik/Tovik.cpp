@@ -150,7 +150,7 @@ void Tovik::Update() {
     UpdateStoryRing();
     ShowGuardFlash();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
     HandleCommonAction();
 }
 

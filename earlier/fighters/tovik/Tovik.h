@@ -85,6 +85,10 @@ public:
     bool UpdateSkillObject();
     void SetTrailAlpha(uint8_t a);
 
+    // ---- Spell-card objects 850..852 (TovikSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
 private:
     void StartOwn();
     void UpdateStarShot800();
@@ -115,6 +119,15 @@ private:
     void UpdateHeldShot();
     void UpdateHeldBlast826();
     void UpdateRibbon827();
+
+    // TovikSpellObjects.cpp
+    bool OwnerInSequence(int16_t action, int16_t sequence) const;
+    void Rearm();
+    // The turning beam's turn, which decays but never stops.
+    void TurnBeam();
+    void UpdateBeam850();
+    void UpdateBeam851();
+    void UpdateBeam852();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -198,6 +211,13 @@ public:
     // ---- Special moves 500..599 (TovikSpecials.cpp) ----
     bool UpdateSpecial();
 
+    // ---- Spell cards 600..602 (TovikSpellCards.cpp) ----
+    bool UpdateSpellCard();
+    // The declaration of a card at a point: the opponent stops for 40, the
+    // front card is used with a 60-update banner, the forecast moves on.
+    void Declare(float dx, float dy, bool forecast);
+    void StartSpellCardAction(int16_t action, int16_t level);
+
 private:
     // Tovik.cpp
     void UpdateOrbit();
@@ -211,6 +231,7 @@ private:
     bool Allowed(int16_t action, int16_t level) const;
     bool Open() const;
     bool TryMovementCancel(int16_t level, bool jumpFlag);
+    bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
 
@@ -266,6 +287,10 @@ private:
     void UpdateBlastSpecial();
     void UpdateSpreadSpecial();
     void UpdateBurst599();
+
+    // TovikSpellCards.cpp
+    void UpdateHeldBeam();
+    void UpdateAngledBeam();
 };
 
 // The character factory's constructor of Tovik.

@@ -80,7 +80,7 @@ void Tovik::DecideAction() {
     const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
     if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
     if (!(flags & kFrameAttacksOpen)) return;
-    if (extraStatusTimer == 0 && TrySpecial(level)) return;
+    if (extraStatusTimer == 0 && (TryHandCard(level) || TrySpecial(level))) return;
     TryNormal(level);
 }
 
@@ -98,6 +98,26 @@ bool Tovik::TryMovementCancel(int16_t level, bool jumpFlag) {
     const int32_t limit = weather == 10 ? 3 : 2;
     return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
            TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
+}
+
+void Tovik::StartSpellCardAction(int16_t action, int16_t level) {
+    SetAction(action);
+    if (level >= 10) CancelFlags() |= 0x10;
+    FlushInputHistory();
+    rotationZ = 0.0f;
+}
+
+// The spell cards built so far: ground cards 200..202. The others start
+// nothing yet (the air cards among them).
+bool Tovik::TryHandCard(int16_t level) {
+    const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
+    if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
+    if (!IsOnGround()) return false;
+    if (UseSystemCard(level)) return true;
+    const uint16_t card = hand.front().id;
+    if (level > 100 || !In(card, 200, 202) || !Open()) return false;
+    StartSpellCardAction(static_cast<int16_t>(600 + (card - 200)), level);
+    return true;
 }
 
 bool Tovik::TrySpecial(int16_t level) {

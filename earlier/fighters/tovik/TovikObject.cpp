@@ -116,7 +116,7 @@ bool TovikObject::OwnerIn(int16_t action) const {
 
 void TovikObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject()) StartOwn();
+    if (!StartSkillObject() && !StartSpellObject()) StartOwn();
 }
 
 void TovikObject::StartOwn() {
@@ -210,7 +210,7 @@ void TovikObject::StartOwn() {
 // ---- Per-update behaviour -----------------------------------------------------
 
 void TovikObject::Update() {
-    if (UpdateSkillObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateStarShot800(); return;
         case 801: UpdateStar801(); return;

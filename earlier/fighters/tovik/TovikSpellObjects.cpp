@@ -1,0 +1,221 @@
+// The objects of Tovik's spell cards: the beams 850..852 of the cards 600
+// to 602, placed at his hand every update while his card runs.
+#include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/fighters/tovik/TovikData.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+using namespace tovik;
+
+bool TovikObject::StartSpellObject() {
+    auto select = [this](float p) {
+        const int32_t n = TruncToInt32(p);
+        if (n > 0) SelectSequence(n);
+    };
+    switch (actionId) {
+        case 850:
+            remainingHits = 1;
+            scaleX = 3.0f;
+            scaleY = 1.5f;
+            select(P(2));
+            if (sequenceIndex == 2) SetScale(2.0f);
+            return true;
+        case 851:
+            scaleX = 10.0f;
+            scaleY = 0.0f;
+            select(P(2));
+            if (sequenceIndex == 2) SetScale(2.0f);
+            return true;
+        case 852:
+            scaleX = 4.0f;
+            scaleY = 0.0f;
+            rotationZ = -30.0f;
+            select(P(2));
+            if (sequenceIndex == 2) SetScale(3.0f);
+            if (sequenceIndex == 5) {
+                SetScale(1.0f);
+                rotationX = static_cast<float>(RandomUInt32() % 20) - 50.0f;
+                rotationY = static_cast<float>(RandomUInt32() % 20) + 50.0f;
+                rotationZ = static_cast<float>(RandomUInt32() % 360);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+bool TovikObject::UpdateSpellObject() {
+    switch (actionId) {
+        case 850: UpdateBeam850(); return true;
+        case 851: UpdateBeam851(); return true;
+        case 852: UpdateBeam852(); return true;
+        default: return false;
+    }
+}
+
+bool TovikObject::OwnerInSequence(int16_t action, int16_t sequence) const {
+    const Tovik* o = Owner();
+    return o && o->actionId == action && o->sequenceIndex == sequence;
+}
+
+void TovikObject::Rearm() {
+    remainingHits = 1;
+    contactState = 0;
+}
+
+void TovikObject::UpdateBeam850() {
+    switch (sequenceIndex) {
+        case 0:
+            CountHitAndRearm(0);
+            if (actionTicks % 3 == 0) Rearm();
+            PlaceAtOwnerPoint(25.0f, 87.0f);
+            if (!OwnerInSequence(600, 1) || actionTicks > 60) {
+                NextSequence();
+                return;
+            }
+            scaleY -= 0.01f;
+            break;
+        case 1:
+            scaleY *= 0.8f;
+            scaleX += 0.2f;
+            if (actionTicks >= 40) {
+                End();
+                return;
+            }
+            x += 30.0f * static_cast<float>(facing);
+            break;
+        case 2:
+            PlaceAtOwnerPoint(25.0f, 87.0f);
+            if (!OwnerInSequence(600, 1) || actionTicks > 40) {
+                NextSequence();
+                return;
+            }
+            break;
+        case 3:
+            scaleX -= 0.01f;
+            scaleY -= 0.01f;
+            if (Fade(10, 11)) return;
+            break;
+        case 4:
+            PlaceAtOwnerPoint(25.0f, 87.0f);
+            scaleY += 0.1f;
+            scaleX += 0.05f;
+            if (Fade(15, 16)) return;
+            break;
+        default: break;
+    }
+    Animate();
+}
+
+void TovikObject::TurnBeam() {
+    rotationZ += P(1);
+    float p = P(1) * 0.9f;
+    if (p < 0.0f && p > -0.3f) p = -0.3f;
+    if (p > 0.0f && p < 0.3f) p = 0.3f;
+    SetParameter(1, p);
+}
+
+void TovikObject::UpdateBeam851() {
+    switch (sequenceIndex) {
+        case 0:
+            CountHitAndRearm(0);
+            scaleY = SinDeg(workValues[0]);
+            TurnBeam();
+            if (workValues[0] < 90.0f) {
+                workValues[0] += 9.0f;
+                break;
+            }
+            if (actionTicks % 3 == 0) Rearm();
+            PlaceAtOwnerPoint(25.0f, 87.0f);
+            if (!OwnerInSequence(601, 1) || actionTicks > 89) {
+                NextSequence();
+                return;
+            }
+            scaleY -= 0.01f;
+            break;
+        case 1:
+            TurnBeam();
+            scaleY *= 0.8f;
+            scaleX += 0.2f;
+            if (actionTicks >= 40) {
+                End();
+                return;
+            }
+            SetVelocityFromAngle(rotationZ, 30.0f);
+            break;
+        case 2:
+            PlaceAtOwnerPoint(25.0f, 87.0f);
+            if (!OwnerInSequence(601, 1) || actionTicks > 89) {
+                NextSequence();
+                return;
+            }
+            break;
+        case 3:
+            scaleX -= 0.01f;
+            scaleY -= 0.01f;
+            if (Alpha() <= 10) {
+                End();
+                return;
+            }
+            SetAlpha(static_cast<uint8_t>(Alpha() - 10));
+            break;
+        default: break;
+    }
+    Animate();
+}
+
+void TovikObject::UpdateBeam852() {
+    switch (sequenceIndex) {
+        case 0:
+            CountHitAndRearm(0);
+            if (scaleY < 1.5f)
+                scaleY += 0.25f;
+            else if (actionTicks % 3 == 0)
+                Rearm();
+            PlaceAtOwnerPoint(25.0f, 150.0f);
+            if (!OwnerInSequence(602, 1) || actionTicks > 90) {
+                NextSequence();
+                return;
+            }
+            scaleY += 0.001f;
+            break;
+        case 1:
+            scaleY *= 0.75f;
+            scaleX += 0.2f;
+            if (actionTicks >= 40) {
+                End();
+                return;
+            }
+            SetVelocityFromAngle(-30.0f, 10.0f);
+            Move();
+            break;
+        case 2:
+            PlaceAtOwnerPoint(25.0f, 150.0f);
+            if (!OwnerInSequence(602, 1) || actionTicks > 70) {
+                NextSequence();
+                return;
+            }
+            break;
+        case 3:
+            scaleX -= 0.01f;
+            scaleY -= 0.01f;
+            if (Fade(10, 11)) return;
+            break;
+        case 4:
+            PlaceAtOwnerPoint(25.0f, 150.0f);
+            Grow(0.15f);
+            if (Fade(20, 21)) return;
+            break;
+        case 5:
+            SetVelocityFromAngle(-30.0f, 60.0f);
+            Move();
+            rotationZ += 30.0f;
+            Grow(0.4f);
+            if (Fade(20, 21)) return;
+            break;
+        default: break;
+    }
+    Animate();
+}
+
+}  // namespace dorna
