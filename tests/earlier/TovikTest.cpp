@@ -474,19 +474,24 @@ TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
     }
 }
 
-TEST(EarlierTovikSpellCards, CardsWithoutAnActionYetStartNothing) {
-    TovikWorld w;
-    CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
-    for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
-        for (auto& frame : s->frames) frame.frameFlags |= 0x20;
-    w.a->SetAction(kActionStand);
-    w.a->hand.push_back({215, 1, {}});
-    w.a->RefreshHandCount();
-    w.a->cardGauge = 1000;
-    w.a->buttons[5] = 1;
-    w.a->DecideAction();
-    EXPECT_EQ(w.a->actionId, kActionStand);
-    EXPECT_EQ(w.a->hand.size(), 1u);
+// Cards 209, 214 and 216..218 would start actions without per-update rules,
+// in which the fighter would stand for good: they start nothing and stay in
+// the hand, as do the cards not built yet.
+TEST(EarlierTovikSpellCards, CardsWithoutAnActionStartNothingAndStayInTheHand) {
+    for (uint16_t card : {209, 214, 216, 217, 218, 215}) {
+        TovikWorld w;
+        CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
+        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+            for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+        w.a->SetAction(kActionStand);
+        w.a->hand.push_back({card, 1, {}});
+        w.a->RefreshHandCount();
+        w.a->cardGauge = 1000;
+        w.a->buttons[5] = 1;
+        w.a->DecideAction();
+        EXPECT_EQ(w.a->actionId, kActionStand) << card;
+        EXPECT_EQ(w.a->hand.size(), 1u) << card;
+    }
 }
 
 }  // namespace dorna

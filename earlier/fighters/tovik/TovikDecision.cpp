@@ -107,16 +107,29 @@ void Tovik::StartSpellCardAction(int16_t action, int16_t level) {
     rotationZ = 0.0f;
 }
 
-// The spell cards built so far: ground cards 200..202. The others start
-// nothing yet (the air cards among them).
+namespace {
+
+// The ground spell card's action, 0 for a card that starts nothing. Cards
+// 209, 214 and 216..218 would start 609, 614 and 616..618, which have no
+// per-update rules: the fighter would stand in them for good, so they start
+// nothing and stay in the hand. Of the others, 200..202 are built so far
+// (the air cards start nothing yet either).
+int16_t GroundSpellAction(uint16_t card) {
+    if (card == 209 || card == 214 || In(card, 216, 218)) return 0;
+    return In(card, 200, 202) ? static_cast<int16_t>(600 + (card - 200)) : 0;
+}
+
+}  // namespace
+
 bool Tovik::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
     if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
     if (!IsOnGround()) return false;
     if (UseSystemCard(level)) return true;
     const uint16_t card = hand.front().id;
-    if (level > 100 || !In(card, 200, 202) || !Open()) return false;
-    StartSpellCardAction(static_cast<int16_t>(600 + (card - 200)), level);
+    const int16_t action = GroundSpellAction(card);
+    if (level > 100 || action == 0 || !Open()) return false;
+    StartSpellCardAction(action, level);
     return true;
 }
 
