@@ -160,6 +160,18 @@ void CharacterEx::ResetForRound() {
     for (int slot = 0; slot < 4; ++slot) skillLevels[slot] = 0;
 }
 
+void CharacterEx::StartWeatherEffect(int32_t weather) {
+    SetDisplayedWeather(weather);
+    periodicEffect = 1;
+    periodicInterval = 0;
+    periodicDuration = 180;
+}
+
+void CharacterEx::ResetForRoundShadowed() {
+    shadowOffset = -6.0f;
+    CharacterEx::ResetForRound();
+}
+
 uint8_t CharacterEx::RunScriptCommand(int32_t command) {
     auto fade = [](bool out, uint32_t argb, int32_t frames) {
         if (g_fighterWorldSeam.screenFade) g_fighterWorldSeam.screenFade(out, argb, frames);
