@@ -140,6 +140,7 @@ void CharacterEx::ResetForRound() {
     usedCardId = 0;
     scriptedJumpDistance = 0.0f;
     std::fill(std::begin(workFloats), std::end(workFloats), 0.0f);
+    flightAngle = 0.0f;  // a per-action value like the floats above
     std::fill(std::begin(workBytes), std::end(workBytes), 0);
     limitEffectShown = 0;
     std::fill(std::begin(actionPermissions), std::end(actionPermissions), 0);
