@@ -96,7 +96,8 @@ public:
     // the status update's periodic object 980 effect runs for 180 updates,
     // its first object at once.
     void StartWeatherEffect(int32_t weather);
-    // A status timer that ends with a knock-out like the weather suppression.
+    // While non-zero the decision offers no hand card and no special; the
+    // status update counts it down and a knock-out ends it.
     int16_t extraStatusTimer = 0;
     // ---- end status, weather rules, script commands ----
 

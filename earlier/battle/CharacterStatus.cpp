@@ -35,6 +35,8 @@ void CharacterEx::UpdateStatus() {
     // 3. A knock-out ends the timed effects.
     if (health <= 0) weatherSuppression = regenerationTimer = extraStatusTimer = 0;
     if (opponent && opponent->health <= 0) weatherSuppression = extraStatusTimer = 0;
+    // The special lock runs out here, beside the timers the post-update counts.
+    if (extraStatusTimer > 0) --extraStatusTimer;
     // 4. A story card's banner and background end with its holder.
     if (health <= 0 && controlMode == kControlStoryCards && IsInHitReaction()) {
         ShowFrontCardName(0);

@@ -318,6 +318,19 @@ TEST(CharacterStatus, ScriptStageCommandsLeaveStageSixOnly) {
     }
 }
 
+TEST(CharacterStatus, SpecialLockRunsOutOneUpdateAtATime) {
+    WorldRecorder world;
+    Pair p;
+    TestFighter& f = *p.a;
+    f.extraStatusTimer = 3;
+    std::vector<int16_t> seen;
+    for (int i = 0; i < 4; ++i) {
+        f.UpdateStatus();
+        seen.push_back(f.extraStatusTimer);
+    }
+    EXPECT_EQ(seen, (std::vector<int16_t>{2, 1, 0, 0}));
+}
+
 // ---- Round reset ----------------------------------------------------------------------
 
 TEST(CharacterStatus, RoundResetClearsTheWorkFieldsAndOffersTheFirstSkills) {
