@@ -239,9 +239,6 @@ public:
     void CutWeatherTimerOnCardUse();
     void CutWeatherTimerOnSkillUse();
     void AdvanceWeatherForecast();
-    void FixCameraCentreX(uint8_t flag, float centreX);
-    void FixCameraHeight(uint8_t flag, float height);
-    void FixCameraScale(uint8_t flag, float scale);
     void SetHorizontalSpeedScaled(float v) { speedX = moveSpeedFactor * v; }
     void ClampOpponentAngle(float upper, float lower);
     void AddCardGaugeScaled(int32_t points);

@@ -164,14 +164,7 @@ bool CharacterObjectExBase::HasLanded() const { return GetGroundHeight() >= y &&
 
 void CharacterObjectExBase::SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                        int16_t angle, int16_t cx, int16_t cy) {
-    if (!extraAttackBox) extraAttackBox = std::make_unique<ExtraAttackBox>();
-    extraAttackBox->left = std::min(left, right);
-    extraAttackBox->right = std::max(left, right);
-    extraAttackBox->top = std::min(top, bottom);
-    extraAttackBox->bottom = std::max(top, bottom);
-    extraAttackBox->angle = angle;
-    extraAttackBox->centreX = cx;
-    extraAttackBox->centreY = cy;
+    ::SetHitRect(extraAttackBox, left, top, right, bottom, angle, cx, cy);
 }
 
 void CharacterObjectExBase::SetTrailAlpha(uint8_t alpha) {

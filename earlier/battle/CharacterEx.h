@@ -85,10 +85,19 @@ public:
     void UpdateStatus() override;
     // Character::ResetForRound, then the work fields of this class.
     void ResetForRound() override;
+    // The whole round reset of a fighter with no fields of its own (the one
+    // body Oxtara's and Pirra's ResetForRound share): the drop shadow's
+    // offset -6, then ResetForRound of this class.
+    void ResetForRoundShadowed();
     uint8_t RunScriptCommand(int32_t command) override;
     // The rules of the fighter's weather, run by the status update.
     void ApplyWeatherRules();
-    // A status timer that ends with a knock-out like the weather suppression.
+    // The fighters' story command 103: the stage and HUD show `weather`, and
+    // the status update's periodic object 980 effect runs for 180 updates,
+    // its first object at once.
+    void StartWeatherEffect(int32_t weather);
+    // While non-zero the decision offers no hand card and no special; the
+    // status update counts it down and a knock-out ends it.
     int16_t extraStatusTimer = 0;
     // ---- end status, weather rules, script commands ----
 

@@ -60,6 +60,13 @@ public:
     // A ribbon trail textured from the first frame of the action's first
     // sequence; any old trail goes first.
     void CreateTrail(int16_t action, float width, int32_t a, int32_t b, int32_t c);
+    // The object's own hit rectangle, joined to its frame's attack boxes from
+    // the next hit check on: upright for angle 0, otherwise turned by angle
+    // degrees about (centreX, centreY) of the object.
+    void SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int16_t angle,
+                    int16_t centreX, int16_t centreY) {
+        ::SetHitRect(extraAttackBox, left, top, right, bottom, angle, centreX, centreY);
+    }
 
     RibbonTrailPtr trail;  // from the owning fighter's stock
     int8_t layer = 0;
