@@ -94,17 +94,28 @@ const FighterShape kShapes[] = {
 };
 // clang-format on
 
-// Her skill cards 100..107 (slots 0..7), her spell cards 200..209.
+// Her skill cards 100..107 (slots 0..7) and spell cards 200..209 (600..609).
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Drenna Skill A", 0, 1, 1, 0, 0, -1}, {101, "Drenna Skill B", 0, 1, 1, 0, 0, -1},
     {102, "Drenna Skill C", 0, 1, 1, 0, 0, -1}, {103, "Drenna Skill D", 0, 1, 1, 0, 0, -1},
     {104, "Drenna Skill E", 0, 1, 1, 0, 0, -1}, {105, "Drenna Skill F", 0, 1, 1, 0, 0, -1},
     {106, "Drenna Skill G", 0, 1, 1, 0, 0, -1}, {107, "Drenna Skill H", 0, 1, 1, 0, 0, -1},
+    {200, "Drenna Spell 200", 2, 2, 1, 0, 0, -1}, {201, "Drenna Spell 201", 2, 4, 3, 0, 0, -1},
+    {202, "Drenna Spell 202", 2, 3, 2, 0, 0, -1}, {203, "Drenna Spell 203", 2, 3, 2, 0, 0, -1},
+    {204, "Drenna Spell 204", 2, 5, 4, 0, 0, -1}, {205, "Drenna Spell 205", 2, 4, 3, 0, 0, -1},
+    {206, "Drenna Spell 206", 2, 3, 2, 0, 0, -1}, {207, "Drenna Spell 207", 2, 3, 2, 0, 0, -1},
+    {208, "Drenna Spell 208", 2, 2, 2, 0, 0, -1}, {209, "Drenna Spell 209", 2, 4, 3, 0, 0, -1},
+};
+// Her phases as a story opponent (type 255, the cost the phase's health):
+// the walker 0..3, the aimed attacker 4, the time-stop attackers 8 and 12.
+const SampleCard kStoryCards[] = {
+    {0, "Drenna Phase 0", 255, 250, 9, 0, 0, -1}, {4, "Drenna Phase 4", 255, 300, 9, 0, 0, -1},
+    {8, "Drenna Phase 8", 255, 300, 9, 0, 0, -1}, {12, "Drenna Phase 12", 255, 350, 9, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 104,
-                         105, 105, 106, 106, 107, 107, 100, 101, 102, 103};
+constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 200, 201,
+                         202, 203, 204, 205, 206, 207, 208, 209, 200, 204};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -123,7 +134,10 @@ std::vector<ArchiveEntry> SampleEarlierDrennaEntries() {
         PatternGame::kEarlier);
     for (ArchiveEntry& e : SampleFighterSounds("drenna", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/drenna/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    entries.push_back(
+        {"data/csv/drenna/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "drenna", kCards);
+    AddSampleCardPictures(entries, "drenna", kStoryCards);
     AddSampleDeck(entries, "drenna", kDeck);
     return entries;
 }

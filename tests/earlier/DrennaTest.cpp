@@ -3,6 +3,7 @@
 // control, and invariants over every action and object she has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "earlier/battle/SpriteDraw.h"
@@ -236,6 +237,46 @@ TEST(EarlierDrenna, CounterStanceCaughtFreezesAndRingsTheOpponent) {
     for (int i = 0; i < 40 && w.objectsA->Count(818) == 1; ++i) DrennaWorld::Step(*w.a);
     EXPECT_EQ(w.objectsA->Count(818), 41);
     EXPECT_FLOAT_EQ(w.a->x, w.b->x + 150.0f);
+}
+
+// ---- Spell cards ----------------------------------------------------------------------------
+
+TEST(EarlierDrenna, SpellCardFromTheHandDeclaresAndThrows) {
+    DrennaWorld w;
+    // Its throwing sequence holds until the rules move on.
+    dornatest::AddSyntheticAction(*w.a, {600, 3, 14, 1, 0x2});
+    OpenDrennaFrames(*w.a, kActionStand);
+    w.a->hand.push_back({200, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->buttons[5] = 1;
+    w.a->DecideAction();
+    ASSERT_EQ(w.a->actionId, 600);
+    bool declared = false;
+    for (int i = 0; i < 200 && w.a->actionId == 600; ++i) {
+        DrennaWorld::Step(*w.a);
+        declared = declared || w.a->timeStop == 40;
+    }
+    EXPECT_TRUE(declared);
+    EXPECT_TRUE(w.a->hand.empty());
+    EXPECT_EQ(w.objectsA->Count(850), 32);
+    EXPECT_EQ(w.a->actionId, kActionStand);
+}
+
+TEST(EarlierDrenna, ClockCardsStartTheirHoldsAfterTheDeclaration) {
+    for (int16_t id : {601, 604}) {
+        DrennaWorld w;
+        w.a->hand.push_back({static_cast<uint16_t>(id - 400), 1, {}});
+        w.a->RefreshHandCount();
+        w.a->SetAction(id);
+        int16_t most = 0;
+        for (int i = 0; i < 200 && w.a->actionId == id; ++i) {
+            DrennaWorld::Step(*w.a);
+            most = std::max(most, id == 601 ? w.a->slowTimer : w.a->timeStopTimer);
+        }
+        EXPECT_GE(most, 250) << id;
+        EXPECT_EQ(w.objectsA->Count(id == 601 ? 851 : 854), 1) << id;
+        if (id == 604) EXPECT_EQ(w.b->colorMode, kColourModeGrey);
+    }
 }
 
 // ---- Card-driven control ---------------------------------------------------------------------

@@ -32,12 +32,16 @@ inline std::vector<int16_t> DrennaOwnActionIds() {
     for (int id : {400, 402, 404, 406, 408, 410, 411, 412, 414, 415, 416, 418}) add(id, id);
     add(500, 503);
     for (int a : {505, 520, 525, 540, 542, 545, 547, 560, 565}) add(a, a + 1);
+    add(600, 609);
+    for (int id : {656, 695, 696, 707, 708, 710, 711, 720, 721, 722, 730, 740, 770, 795, 797, 798})
+        add(id, id);
     return ids;
 }
 
 // Object ids with rules of their own.
 inline std::vector<int16_t> DrennaObjectIds() {
-    return {800, 801, 802, 803, 810, 811, 812, 813, 815, 816, 817, 818, 849, 980, 998, 999};
+    return {800, 801, 802, 803, 810, 811, 812, 813, 815, 816, 817, 818, 849, 850, 851,
+            852, 853, 854, 855, 856, 857, 858, 859, 900, 901, 920, 930, 980, 998, 999};
 }
 
 // A Drenna on the synthetic pattern, with a recorder for her objects or

@@ -12,6 +12,7 @@
 
 #include "earlier/battle/CharacterEx.h"
 #include "earlier/battle/CharacterObject.h"
+#include "engine/MathUtil.h"
 
 namespace dorna {
 
@@ -111,6 +112,22 @@ private:
     void UpdateBouncer816();
     void UpdateHanging817();
     void UpdateTimeStopKnife818();
+
+    // DrennaSpellObjects.cpp
+    // A glow on its parent knife (growing when asked); false when it ended.
+    bool FollowGlow(bool grow);
+    bool FadeToRed();
+    void UpdateOverlay(int16_t timer);
+    void StartSphere(int16_t id);
+    void StartWaitingKnife(int16_t id);
+    void UpdateSplitting850();
+    void UpdateBursting853();
+    void UpdateStreak();
+    void UpdateBouncingOnce();
+    void UpdateThrown857();
+    void UpdateRicochet858();
+    void UpdateSphere();
+    void UpdateWaitingKnife();
 };
 static_assert(std::is_same_v<decltype(&DrennaObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of her objects would be skipped: drop kStatusStep");
@@ -275,6 +292,34 @@ private:
     void UpdateKnifeWall();
     void UpdateVanishingStep();
     void UpdateCounter();
+
+    // DrennaSpellCards.cpp
+    static float Roll(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+    // The spell-card declaration: the opponent stops for 40, her holds end.
+    void Declare(float dx, float dy);
+    bool LandInto(int16_t s);
+    void Ring(int16_t id, int32_t n, float step, float r, float s);
+    void ScreenOverlay(int16_t id);
+    void ScriptDust(int8_t f);
+    void UpdateCard600();
+    void UpdateClockCard();
+    void UpdateRisingCard();
+    void UpdateCard603();
+    void UpdateCard606();
+    void UpdateCard608();
+    void UpdateCard609();
+    void UpdateCard656();
+    void UpdateSystemCard();
+    void UpdateScriptedDash();
+    void LevelRings();
+    void UpdateRing710();
+    void UpdateHangingJump();
+    void UpdateSpheres720();
+    void UpdateEscape722();
+    void StartStoryTimeStop();
+    void UpdateTimeStopScript();
+    void UpdateDeclaration770();
+    void UpdateStoryAction();
 };
 
 // The character factory's constructor of Drenna.
