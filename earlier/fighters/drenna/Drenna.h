@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "common/fighters/drenna/DrennaSteps.h"
 #include "earlier/battle/CharacterEx.h"
 #include "earlier/battle/CharacterObject.h"
 #include "engine/MathUtil.h"
@@ -133,6 +134,8 @@ static_assert(std::is_same_v<decltype(&DrennaObject::UpdateStatus), void (Attack
               "a status step of her objects would be skipped: drop kStatusStep");
 
 class Drenna : public CharacterEx {
+    friend struct ::DrennaLayout<Drenna>;
+
 public:
     explicit Drenna(const PlayerSetup& setup);
 
@@ -326,3 +329,19 @@ private:
 Character* CreateDrenna(const PlayerSetup& setup);
 
 }  // namespace dorna
+
+// Her layout for the rules both games' Drenna share.
+template <>
+struct DrennaLayout<dorna::Drenna> {
+    static int8_t& SkillSlot(dorna::Drenna& c) { return c.skillSlot; }
+    static float& ClimbSpeed(dorna::Drenna& c) { return c.ActionValue(); }
+    static void Rearm(dorna::Drenna& c) { c.Rearm(); }
+    static bool FallInto(dorna::Drenna& c, int16_t s) { return c.LandInto(s); }
+    static bool AdvanceToStand(dorna::Drenna& c) { return c.AdvanceTo(dorna::kActionStand); }
+    static void Spawn(dorna::Drenna& c, int16_t id, float x, float y,
+                      std::initializer_list<float> p) {
+        c.SpawnAt(id, x, y, p);
+    }
+    static void Pay(dorna::Drenna& c) { c.Pay(); }
+    static void Declare(dorna::Drenna& c, float dx, float dy) { c.Declare(dx, dy); }
+};

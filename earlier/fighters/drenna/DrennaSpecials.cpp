@@ -100,45 +100,9 @@ bool Drenna::RanOnInto(int16_t before, int16_t s) const {
 
 void Drenna::UpdateRisingSpiral() {
     const int16_t id = actionId;
-    const bool ground = id <= 501;
     const int16_t s = sequenceIndex;
-    if (s == 5 || (ground && s == 0)) StartFallIfUnsupported();
-    skillSlot = 0;
-    if (ground && (s == 1 || s == 2)) {
-        ActionValue() = std::max(ActionValue() - 1.5f, 2.0f);
-        SetVelocityFromAngle(-50.0f, ActionValue());
-    }
-    if (s == 2) {
-        Rearm();
-        if (actionTicks >= (id == 501 ? 45 : 35)) NextSequence();
-    }
-    if (sequenceIndex == 3 || sequenceIndex == 4) {
-        contactState = 1;
-        ApplyGravity();
-        if (HasLanded()) {
-            LandOn();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
-        if (!ground && sequenceIndex == 4 && actionTicks >= (id == 503 ? 30 : 20)) {
-            SetAction(kActionFall);
-            return;
-        }
-    }
-    AdvanceTo(kActionStand);
-    if (!EnteredSequence(1)) return;
-    const float reach = id == 501 ? 200.0f : 150.0f;
-    for (int32_t i = 0; i < 6; ++i) {
-        SpawnAt(810, x, y + 118.0f, {60.0f * F(i), reach, 2.0f});
-        SpawnAt(810, x, y + 118.0f, {60.0f * F(i), reach, 3.0f});
-    }
-    if (ground || HasLanded()) SpawnEffect(128, Ahead(200.0f), y, facing, -1);
-    Pay();
-    PlayCharacterSe(10);
-    if (ground) ActionValue() = id == 501 ? 30.0f : 22.0f;
-    gravity = 0.6f;
-    if (ground) SetVelocityFromAngle(-50.0f, ActionValue());
+    if (s == 5 || (id <= 501 && s == 0)) StartFallIfUnsupported();
+    drenna_steps::RisingSpiral(*this, id);
 }
 
 // ---- Knife burst 505, 506 -----------------------------------------------------------------

@@ -102,22 +102,7 @@ void Drenna::ScriptDust(int8_t f) {
 void Drenna::UpdateCard600() {
     StartFallIfUnsupported();
     ShowSpellBackground(5, 2);
-    if (sequenceIndex == 1) {
-        if (actionTicks > 35) {
-            NextSequence();
-            return;
-        }
-        if (actionTicks % 2 == 0 && actionTicks <= 30) {
-            const float f = static_cast<float>(facing);
-            const float t = static_cast<float>(actionTicks) * 12.0f;
-            for (float a : {t + 90.0f, t + 270.0f})
-                SpawnAt(850, x + f * CosDeg(-a) * 100.0f, y + 150.0f + SinDeg(-a) * 100.0f,
-                        {a, 15.0f, 0.0f, 90.0f});
-        }
-    }
-    if (AdvanceTo(kActionStand)) return;
-    if (EnteredSequence(1)) PlayCharacterSe(50);
-    if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
+    drenna_steps::KnifeCircle(*this);
 }
 
 // 601 lays the slow time, 604 the time stop, from their sequence 4.
