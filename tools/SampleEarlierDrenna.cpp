@@ -1,9 +1,11 @@
 #include "tools/SampleEarlierDrenna.h"
 
 #include <iterator>
+#include <string>
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleScenario.h"
 
 namespace tools {
 
@@ -117,6 +119,87 @@ const SampleCard kStoryCards[] = {
 constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 200, 201,
                          202, 203, 204, 205, 206, 207, 208, 209, 200, 204};
 
+// Her story: Bexla at the shrine, then her own double; the second stage
+// meets Drenna as the opponent, so her card-driven phases run.
+const char kStoryTable[] =
+    "2\n"
+    "1,bexla,2\n"
+    "10,10,11,11,0\n"
+    "12,12,13,13,0\n"
+    "2,drenna,2\n"
+    "0,0,4,4,0\n"
+    "8,8,12,12,0\n";
+
+// The sections the story battle jumps to after a fight.
+std::string Sections(const std::string& win, const std::string& lose) {
+    return "Label:Win\n"
+           "Face:drenna,smile\n"
+           "Result:\n" +
+           win +
+           "@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:drenna,angry\n" +
+           lose +
+           "@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "End:\n";
+}
+
+const char kStage1[] =
+    "# Drenna, stage 1: the talk before the fight.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:drenna,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "Face:drenna,normal\n"
+    "The clocks stopped at the shrine.\\\n"
+    "Someone there knows why.@\n"
+    "Background:\n"
+    "End:\n";
+
+const char kStage2[] =
+    "# Drenna, stage 2: her double.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:drenna,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Face:drenna,angry\n"
+    "Color:FFE080\n"
+    "Whose time is this, then?@\n"
+    "End:\n";
+
+const char kEnding[] =
+    "# Drenna's ending: the staff roll moves the text on by itself.\n"
+    "Character:drenna,200,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "CG:BLACK,0,0\n"
+    "Sleep:60\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "CG:\n"
+    "Face:drenna,smile\n"
+    "The clocks run again.\\\n"
+    "StaffRoll:\n"
+    "Next:180\n"
+    "Thank you for playing.\\\n"
+    "Next:300\n"
+    "Time goes on.@\n";
+
+const char kWinQuotes[] =
+    "# Drenna's win quotes.\n"
+    "Label:common0\n"
+    "Face:win,smile\n"
+    "You were out of time.@\n"
+    "End:\n"
+    "Label:drenna0\n"
+    "Face:win,normal\n"
+    "Only one of us keeps the clock.@\n"
+    "End:\n";
+
+std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
+
 std::vector<int> Sounds() {
     std::vector<int> sounds;
     for (int n = 0; n <= 16; ++n) sounds.push_back(n);
@@ -139,6 +222,29 @@ std::vector<ArchiveEntry> SampleEarlierDrennaEntries() {
     AddSampleCardPictures(entries, "drenna", kCards);
     AddSampleCardPictures(entries, "drenna", kStoryCards);
     AddSampleDeck(entries, "drenna", kDeck);
+    // Her story's pictures come from the scenes both games draw alike.
+    for (ArchiveEntry& e : SampleScenarioEntries())
+        if (e.name.rfind("data/character/drenna/stand/", 0) == 0 ||
+            e.name == "data/scenario/drenna/back.bmp")
+            entries.push_back(std::move(e));
+    // Her spell cards show background picture 5 (2 for the scripted
+    // declaration): the placeholder's one picture under each number.
+    for (size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (entries[i].name != "data/character/drenna/back/spell000.bmp") continue;
+        for (const char* k : {"001", "002", "003", "004", "005"}) {
+            ArchiveEntry copy = entries[i];
+            copy.name = std::string("data/character/drenna/back/spell") + k + ".bmp";
+            entries.push_back(std::move(copy));
+        }
+        break;
+    }
+    const std::string d = "data/scenario/drenna/";
+    entries.push_back(
+        {d + "000.txt", Text(kStage1 + Sections("The shrine is next.", "Not yet..."))});
+    entries.push_back({d + "001.txt", Text(kStage2 + Sections("Time is mine.", "Out of time..."))});
+    entries.push_back({d + "ed.txt", Text(kEnding)});
+    entries.push_back({d + "win.txt", Text(kWinQuotes)});
+    entries.push_back({"data/csv/drenna/story.csv", Text(kStoryTable)});
     return entries;
 }
 
