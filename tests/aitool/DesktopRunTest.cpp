@@ -351,11 +351,12 @@ protected:
             !WaitForScene(tool, 3, kGenerousSeconds))
             return "the select did not come";
         // One keyboard chooses side 1, then side 2 (whose cursor starts on
-        // the fourth fighter), then the stage. Only Bexla can be chosen, so
-        // choosing and stepping right in turn ends on her for each side, and
-        // a press the select let pass only costs a round more.
+        // the fourth fighter, below Bexla), then the stage. In the grid's
+        // first column only Bexla can be chosen, so choosing and stepping
+        // down in turn ends on her for each side, and a press the select let
+        // pass only costs a round more.
         for (int i = 0; i < 40 && tool.scene == 3; ++i) {
-            Tap(d, i % 2 == 0 ? kKeyZ : kKeyRight);
+            Tap(d, i % 2 == 0 ? kKeyZ : kKeyDown);
             if (!tool.Poll([] { return false; })) return "the game went";
         }
         if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";

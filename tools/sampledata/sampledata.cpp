@@ -28,6 +28,7 @@
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
+#include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
@@ -130,7 +131,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                       tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries,
                       tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
-    for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
+    for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
+                        tools::SampleEarlierDrennaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

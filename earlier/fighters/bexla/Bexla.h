@@ -55,15 +55,7 @@ public:
         return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
     void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
-    // True, after the effects, when the owner is in a hit reaction (mode 0:
-    // 50..149, mode 1: 71..149).
-    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
-    // Turns p0 toward the opponent's point at most maxTurn degrees.
-    void HomeOnOpponent(float offset, float maxTurn, float dy);
-    // A graze counted; true at a positive limit, else re-armed.
-    bool CountGrazeAndRearm(int32_t limit);
     void FollowOwner(float dx, float dy);
-    void DestroyTrail() { trail.reset(); }
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
     // Lowers the green and blue colour bytes by n, wrapping.
@@ -78,7 +70,6 @@ public:
     static float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
     // At or below the ground while falling.
     bool HasLanded() const { return GetGroundHeight() >= y && speedY < 0.0f; }
-    void SetTrailAlpha(uint8_t a);
     // The frame index and its time at the start of an update.
     bool FirstTickOfFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
     bool OwnerIn(int16_t action) const;

@@ -51,41 +51,6 @@ void BexlaObject::Spawn(int16_t id, std::initializer_list<float> values, bool ch
         SpawnObject(id, x, y, facing, 1, p, n);
 }
 
-bool BexlaObject::BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b) {
-    const Bexla* o = Owner();
-    if (!o) return false;
-    const bool hit = (mode == 0 && InRange(o->actionId, 50, 149)) ||
-                     (mode == 1 && InRange(o->actionId, 71, 149));
-    if (!hit) return false;
-    for (int i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
-    for (int i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
-    return true;
-}
-
-void BexlaObject::HomeOnOpponent(float offset, float maxTurn, float dy) {
-    if (!opponent) return;
-    const float target =
-        -Atan2Deg(opponent->y + dy - y, (opponent->x - x) * static_cast<float>(facing)) + offset;
-    int32_t difference = TruncToInt32(target - Parameter(0));
-    while (difference > 180) difference -= 360;
-    while (difference < -180) difference += 360;
-    const float turn = static_cast<float>(difference);
-    if (std::fabs(turn) <= maxTurn)
-        SetParameter(0, Parameter(0) + turn);
-    else
-        SetParameter(0, Parameter(0) + (turn > 0.0f ? maxTurn : -maxTurn));
-}
-
-bool BexlaObject::CountGrazeAndRearm(int32_t limit) {
-    if (contactState != 6) return false;
-    int16_t& grazes = workCounter6;
-    grazes = static_cast<int16_t>(std::min<int32_t>(grazes + 1, INT16_MAX));
-    if (limit > 0 && grazes >= limit) return true;
-    remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
-    contactState = 0;
-    return false;
-}
-
 void BexlaObject::FollowOwner(float dx, float dy) {
     const Bexla* o = Owner();
     if (!o) return;

@@ -24,10 +24,6 @@ void BexlaObject::DimGreenAndBlue(int n) {
     color = (color & 0xFFFF0000u) | (green & 0xFFu) << 8 | (blue & 0xFFu);
 }
 
-void BexlaObject::SetTrailAlpha(uint8_t a) {
-    if (trail) trail->SetVertexColor(static_cast<uint32_t>(a) << 24 | 0xFFFFFFu);
-}
-
 bool BexlaObject::OwnerIn(int16_t action) const {
     const Bexla* o = Owner();
     return o && o->actionId == action;

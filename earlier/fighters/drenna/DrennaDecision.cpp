@@ -1,0 +1,250 @@
+// Drenna's input decision: from the stick, buttons and motion commands (a
+// player's, the computer's or the card-driven control's) to at most one new
+// action per update: card switch, scripted commands, movement cancels, hand
+// cards, specials, normals.
+#include <cmath>
+#include <iterator>
+
+#include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/drenna/DrennaData.h"
+
+namespace dorna {
+
+using namespace drenna;
+
+namespace {
+
+constexpr uint32_t kFrameAttacksOpen = 0x20;
+constexpr uint32_t kFrameMovementOpen = 0x200000;
+
+// One line of the specials: the command bit, the alternative special and
+// the skill slot whose level (at least 1) it needs, and the basic one. In
+// the air a basic special with `unlearned` set needs skill slots 4 and 8
+// both at 0 and has no alternative.
+struct SpecialLine {
+    uint32_t command;
+    int16_t alternative;
+    int8_t slot;
+    int16_t basic;
+    bool unlearned = false;
+};
+
+// clang-format off
+constexpr SpecialLine kGroundLines[] = {
+    {0x400, 506, 4, 501}, {0x200, 505, 4, 500},
+    {0x4, 546, 6, 541}, {0x2, 545, 6, 540},
+    {0x40, 526, 5, 521}, {0x20, 525, 5, 520},
+    {0x40000000, 566, 7, 561}, {0x20000000, 565, 7, 560},
+};
+constexpr SpecialLine kAirLines[] = {
+    {0x400, 0, -1, 503, true}, {0x200, 0, -1, 502, true},
+    {0x4, 548, 6, 543}, {0x2, 547, 6, 542},
+};
+// clang-format on
+
+int SpecialGroup(int16_t action) {
+    if (action < 520) return 0;
+    if (action < 540) return 1;
+    if (action < 560) return 2;
+    return 3;
+}
+
+}  // namespace
+
+void Drenna::StartSpellCardAction(int16_t action, int16_t level) {
+    SetAction(action);
+    if (level >= 10) damageRateFlags |= 0x10;
+    FlushInputHistory();
+    rotationZ = 0.0f;
+}
+
+void Drenna::DecideAction() {
+    if (buttons[kE] == 1 && actionId <= 599) {
+        buttons[kE] = 4;
+        RotateHand();
+        return;
+    }
+    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
+    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
+    if (xCommandBits >= 700 && xCommandBits <= 799) {
+        SetAction(static_cast<int16_t>(xCommandBits));
+        FlushInputHistory();
+        return;
+    }
+    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
+    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
+    if (!(flags & kFrameAttacksOpen)) return;
+    if (extraStatusTimer == 0) {
+        if (TryHandCard(level) || TrySpecial(level)) return;
+    }
+    TryNormal(level);
+}
+
+bool Drenna::Allowed(int16_t action, int16_t level) const {
+    return level <= GetActionCancelLevel(action);
+}
+
+bool Drenna::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
+
+bool Drenna::TryMovementCancel(int16_t level, bool jumpFlag) {
+    if (IsOnGround()) {
+        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
+        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
+    }
+    const int32_t limit = weather == 10 ? 3 : 2;
+    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
+           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
+}
+
+bool Drenna::TryHandCard(int16_t level) {
+    const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) > 0;
+    if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
+    const uint16_t card = hand.front().id;
+    if (IsOnGround()) {
+        if (UseSystemCard(level)) return true;
+        if (level > 100 || card < 200 || card > 299 || !Open()) return false;
+        if (card > 209) return false;
+        const int16_t action = static_cast<int16_t>(card + 400);
+        if (!SpellCardBuilt(action)) return false;
+        StartSpellCardAction(action, level);
+        return true;
+    }
+    if (level > 100 || card != 206 || !Open() || !SpellCardBuilt(656)) return false;
+    StartSpellCardAction(656, level);
+    return true;
+}
+
+bool Drenna::TrySpecial(int16_t level) {
+    if (spirit < kOrbSpirit || !Open()) return false;
+    const bool ground = IsOnGround();
+    const SpecialLine* lines = ground ? kGroundLines : kAirLines;
+    const size_t count = ground ? std::size(kGroundLines) : std::size(kAirLines);
+    for (size_t i = 0; i < count; ++i) {
+        const SpecialLine& line = lines[i];
+        if (!(xCommandBits & line.command)) continue;
+        int16_t action = line.basic;
+        if (line.unlearned) {
+            if (SkillLevel(4) != 0 || SkillLevel(8) != 0) continue;
+        } else if (SkillLevel(line.slot) >= 1) {
+            action = line.alternative;
+        }
+        const int group = SpecialGroup(action);
+        const bool levelOk = Allowed(action, level) ||
+                             (actionId >= 500 && actionId <= 599 && SpecialCancelUsed(group) == 0);
+        if (levelOk && SpecialBuilt(action)) {
+            SpecialCancelUsed(group) = 1;
+            FlushInputHistory();
+            if (level >= 10) damageRateFlags |= 0x08;
+            SetAction(action);
+            return true;
+        }
+        // The last ground line failing its check goes straight to the
+        // normals.
+        if (ground && i + 1 == count) return false;
+    }
+    return false;
+}
+
+bool Drenna::TryNormal(int16_t level) {
+    auto pressed = [this](int b) {
+        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
+               BufferedButton(b) > 0;
+    };
+    const bool forward = facing * stickX > 0 || facing * BufferedStickX() > 0;
+    const bool down = stickY > 0 || BufferedStickY() > 0;
+    const bool up = stickY < 0 || BufferedStickY() < 0;
+    const bool levelStick = stickY == 0;
+    const bool open = Open();
+    const bool ground = IsOnGround();
+    const bool dashing = actionId == kActionDashForward;
+    const bool orb = spirit >= kOrbSpirit;
+    auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
+    auto start = [this](int16_t a) {
+        SetAction(a);
+        ClearRecordedInput();
+        return true;
+    };
+    if (weather != 5 && pressed(kA)) {
+        if (ground) {
+            if (dashing && levelStick && forward && allowed(305)) return start(305);
+            if (open) {
+                if (down && forward && allowed(304)) return start(304);
+                if (down && allowed(303)) return start(303);
+                if (levelStick && forward && allowed(302)) return start(302);
+            }
+            if (contactState != 0 && contactState != 3) {
+                if (actionId == 321) return start(322);
+                if (actionId == 320) return start(321);
+                if (actionId == 300) return start(320);
+            }
+            const float distance = opponent ? std::fabs(x - opponent->x) : 0.0f;
+            if (distance > 90.0f && allowed(301) && open) return start(301);
+            if (allowed(300) && open) return start(300);
+        } else if (open) {
+            if (up && stickX == 0 && allowed(309)) return start(309);
+            if (down && forward && allowed(308)) return start(308);
+            if (down && allowed(308)) return start(308);
+            if (levelStick && forward && allowed(307)) return start(307);
+            if (allowed(306)) return start(306);
+        }
+    }
+    bool toC = false;
+    if (pressed(kB)) {
+        if (ground) {
+            if (dashing && weather != 5 && levelStick && forward) return start(408);
+            if (open && down && forward && orb && allowed(402)) return start(402);
+            if (open && down && orb && allowed(402)) return start(402);
+            if (levelStick && forward) {
+                if (!orb)
+                    toC = true;
+                else if (allowed(400))
+                    return start(400);
+            }
+            if (!toC) {
+                if (!orb)
+                    toC = true;
+                else if (allowed(400) && open)
+                    return start(400);
+            }
+        } else if (open) {
+            if (levelStick && forward && orb && allowed(404)) return start(404);
+            if (down) {
+                if (!orb)
+                    toC = true;
+                else if (allowed(406))
+                    return start(406);
+            }
+            if (!toC) {
+                if (!orb)
+                    toC = true;
+                else if (allowed(404) && open)
+                    return start(404);
+            }
+        }
+    }
+    if (!pressed(kC)) return false;
+    if (ground) {
+        if (dashing && weather != 5 && levelStick && forward) return start(418);
+        if (open && down && forward && orb && allowed(412)) return start(412);
+        if (open && down && orb && allowed(412)) return start(412);
+        if (levelStick && forward) {
+            if (!orb) return false;
+            if (allowed(411)) return start(411);
+        }
+        if (!orb) return false;
+        if (allowed(410) && open) return start(410);
+        return false;
+    }
+    if (!open) return false;
+    if (stickY > 0) {
+        if (!orb) return false;
+        if (allowed(416)) return start(416);
+    } else if (forward && orb && allowed(415)) {
+        return start(415);
+    }
+    if (!orb) return false;
+    if (allowed(414)) return start(414);
+    return false;
+}
+
+}  // namespace dorna
