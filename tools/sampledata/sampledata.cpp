@@ -32,6 +32,7 @@
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
+#include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -130,7 +131,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                       tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries,
                       tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
-    for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
+    for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
+                        tools::SampleEarlierZimoraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
