@@ -59,6 +59,24 @@ const FighterShape kAttackShapes[] = {
     {414, 2, 0, S::kAir, 6, 4},    {415, 2, 0, S::kAir, 6, 4}, {416, 2, 0, S::kAir, 6, 4},
     {418, 2, 0, S::kGround, 4, 3},
 };
+// The specials: the firing frames, the air forms' landing sequences, the
+// spins' rise and fall (holding until they land), the held spin, the
+// placements' frame 14, the passages' exit sequences, the ground strike's
+// charge frame long enough for 566's 75 ticks and its spin until it lands.
+const FighterShape kSpecialShapes[] = {
+    {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
+    {502, 3, 0, S::kAir, 9, 3},     {503, 3, 0, S::kAir, 9, 3},
+    {505, 2, 0, S::kGround, 6, 3},  {506, 2, 0, S::kGround, 6, 3},
+    {510, 2, 0, S::kGround, 6, 3},  {511, 2, 0, S::kGround, 6, 3},
+    {520, 5, Seq(3), S::kGround, 3, 4}, {521, 4, 0, S::kGround, 3, 4},
+    {525, 3, Seq(1), S::kGround, 9, 3}, {526, 3, Seq(1), S::kGround, 9, 3},
+    {540, 2, 0, S::kGround, 15, 2}, {541, 2, 0, S::kGround, 15, 2},
+    {545, 2, 0, S::kGround, 15, 2}, {546, 2, 0, S::kGround, 15, 2},
+    {547, 2, 0, S::kAir, 15, 2},    {548, 2, 0, S::kAir, 15, 2},
+    {560, 3, Seq(1), S::kGround, 8, 3}, {562, 3, Seq(1), S::kAir, 8, 3},
+    {561, 3, Seq(1), S::kGround, 8, 3}, {563, 3, Seq(1), S::kAir, 8, 3},
+    {565, 4, Seq(2), S::kGround, 6, 30}, {566, 4, Seq(2), S::kGround, 6, 90},
+};
 // The B bullet flies on its first frame, then fades; its held piece
 // (sequence 3) jumps to frame 21 once the attack is done. The C shots'
 // sequences hold while their rules turn, burst and fade them; the body
@@ -68,6 +86,22 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(0, 2), S::kObject, 23, 60},
     {801, 9, Seqs(0, 8), S::kObject, 2, 3},
+    // The pillar's opening drops it at frame 10 and may skip to frame 21;
+    // the pillar's first frame outlasts its fall. The skills' objects hold in
+    // the sequences their rules end; those that end by their animation run
+    // on into the sequence that ends them.
+    {810, 5, 0, S::kObject, 22, 30},
+    {811, 2, Seqs(0, 1), S::kObject, 2, 4},
+    {812, 6, Seqs(0, 5), S::kObject, 2, 4},
+    {815, 2, Seqs(0, 1), S::kObject, 2, 4},
+    {816, 4, Seqs(0, 3), S::kObject, 2, 4},
+    {820, 9, Seqs(0, 3) | Seq(7) | Seq(8), S::kObject, 2, 4},
+    {821, 7, Seqs(0, 6), S::kObject, 2, 4},
+    {825, 3, Seqs(0, 1), S::kObject, 23, 2},
+    {826, 12, Seq(0) | Seq(2) | Seq(4) | Seq(5) | Seq(7) | Seqs(9, 11), S::kObject, 2, 4},
+    // The mask and trail shapes.
+    {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6}, {992, 1, 0, S::kObject, 1, 6},
+    {993, 1, 0, S::kObject, 1, 6},
     {848, 7, 0, S::kObject, 4, 3},
     {849, 2, Seqs(0, 1), S::kObject, 2, 6},
     {981, 7, Seq(6), S::kObject, 2, 6},
@@ -89,7 +123,7 @@ const SampleCard kCards[] = {
     {215, "Zimora Spell 215", 2, 4, 4, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 100, 101, 101, 102, 102, 103, 103, 200, 200,
+constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 200,
                          201, 201, 202, 203, 204, 205, 206, 207, 215, 215};
 
 }  // namespace
@@ -100,6 +134,7 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("zimora", shapes, {}, PatternGame::kEarlier);

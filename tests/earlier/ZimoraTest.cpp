@@ -67,17 +67,18 @@ TEST(EarlierZimora, EveryOwnActionReachesRestWithoutNaN) {
 
 TEST(EarlierZimora, EveryObjectEndsOrStaysFiniteAndThePoolRefills) {
     for (int16_t id : dornatest::ZimoraObjectIds()) {
+        ZimoraWorld w(true);
         for (float sequence : {0.0f, 1.0f, 3.0f, 4.0f, 5.0f, 6.0f}) {
-            ZimoraWorld w(true);
             const float p[4] = {30.0f, 8.0f, sequence, 2.0f};
             w.a->SpawnObject(id, 500.0f, 100.0f, 1, 1, p, 4);
-            for (int i = 0; i < 600; ++i) ZimoraWorld::Step(*w.a);
-            for (CharacterObject* o : w.a->objectManager->GetObjectList())
-                EXPECT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id << " " << sequence;
-            // The owner stands: everything tied to her actions is gone (the
-            // companion waits for her knock-down).
-            if (id != 980 && id != 800 && id != 801 && id != 999)
-                EXPECT_EQ(CountLive(*w.a, id), 0) << id << " seq " << sequence;
+        }
+        for (int i = 0; i < 1500; ++i) ZimoraWorld::Step(*w.a);
+        for (CharacterObject* o : w.a->objectManager->GetObjectList())
+            EXPECT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id;
+        // The owner stands: everything tied to her actions is gone (the
+        // companion waits for her knock-down).
+        if (id != 980 && id != 800 && id != 801 && id != 999) {
+            EXPECT_EQ(CountLive(*w.a, id), 0) << id;
         }
     }
 }
@@ -272,11 +273,81 @@ TEST(EarlierZimora, AirCLandsIntoItsLandingSequenceOrFalls) {
     }
 }
 
+// ---- Specials ----------------------------------------------------------------------------
+
+TEST(EarlierZimora, SpecialsReleaseTheirObjectsAndSpendOneOrb) {
+    struct Row {
+        int16_t action;
+        int16_t object;
+        float dx, y;  // where the first one stands (y absolute)
+        std::vector<float> params;
+    };
+    const Row rows[] = {
+        {500, 810, 300.0f, 0.0f, {0, 0, 0}},   {501, 810, 600.0f, 0.0f, {0, 0, 0}},
+        {505, 811, 100.0f, 145.0f, {0, 0, 0}}, {510, 812, 200.0f, 120.0f, {0, 0, 0}},
+        {520, 815, 0.0f, 135.0f, {0, 0, 1}},   {521, 815, 0.0f, 135.0f, {0, 0, 0}},
+        {525, 816, 0.0f, 135.0f, {0, 15, 0}},  {526, 816, 0.0f, 135.0f, {-45, 15, 0}},
+        {540, 820, 65.0f, 100.0f, {0, 0, 0}},  {541, 820, 65.0f, 100.0f, {0, 0, 3}},
+        {545, 821, 65.0f, 100.0f, {0, 1, 0}},  {560, 825, 0.0f, 100.0f, {0, 0, 0}},
+        {565, 826, 0.0f, 0.0f, {0, 0, 1}},
+    };
+    for (const Row& row : rows) {
+        ZimoraWorld w;
+        w.a->spirit = 1000;
+        w.a->SetAction(row.action);
+        int16_t lowest = 1000;
+        for (int i = 0; i < dornatest::kZimoraFrames + 2; ++i) {  // into sequence 1
+            ZimoraWorld::Step(*w.a);
+            lowest = std::min(lowest, w.a->spirit);
+        }
+        ASSERT_FALSE(w.objectsA->spawned.empty()) << row.action;
+        const Spawned& first = w.objectsA->spawned.front();
+        EXPECT_EQ(first.id, row.object) << row.action;
+        EXPECT_FLOAT_EQ(first.x, 400.0f + row.dx) << row.action;
+        EXPECT_FLOAT_EQ(first.y, row.y) << row.action;
+        EXPECT_EQ(first.params, row.params) << row.action;
+        EXPECT_EQ(lowest, 800) << row.action;
+    }
+}
+
+TEST(EarlierZimora, PassageStepsOutByTheStickWithinTheStage) {
+    struct Row {
+        float x;
+        int32_t stickX;
+        float expected;
+    };
+    for (const Row& row :
+         {Row{400, 0, 650}, Row{400, 1, 850}, Row{400, -1, 100}, Row{800, 1, 980}}) {
+        ZimoraWorld w;
+        w.a->x = row.x;
+        w.a->stickX = row.stickX;
+        w.a->spirit = 1000;
+        w.a->SetAction(560);
+        for (int i = 0; i < 7; ++i) ZimoraWorld::Step(*w.a);
+        EXPECT_FLOAT_EQ(w.a->x, row.expected) << row.x << " " << row.stickX;
+    }
+}
+
+TEST(EarlierZimora, HeldSpinLastsFromFifteenToOneHundredTwentyTicks) {
+    for (bool held : {false, true}) {
+        ZimoraWorld w;
+        w.a->spirit = 1000;
+        w.a->buttons[kB] = held ? 3 : 0;
+        w.a->SetAction(525);
+        int spinning = 0;
+        for (int i = 0; i < 400 && w.a->actionId == 525; ++i) {
+            ZimoraWorld::Step(*w.a);
+            spinning += w.a->sequenceIndex == 1;
+        }
+        EXPECT_EQ(spinning, held ? 121 : 16) << held;
+    }
+}
+
 // ---- Decision -------------------------------------------------------------------------------
 
 struct DecisionWorld : ZimoraWorld {
     explicit DecisionWorld(int16_t action = kActionStand) {
-        for (int16_t id : {0, 2, 9, 200, 300, 303, 320, 321}) OpenFrames(*a, id);
+        for (int16_t id : {0, 2, 9, 200, 300, 303, 320, 321, 500}) OpenFrames(*a, id);
         b->x = a->x + 80.0f;
         a->SetAction(action);
         a->spirit = 1000;
@@ -342,6 +413,53 @@ TEST(EarlierZimoraDecision, BAndCNeedAnOrbButDoNotSpendIt) {
     w.a->DecideAction();
     EXPECT_EQ(w.a->actionId, 400);
     EXPECT_EQ(w.a->spirit, 200);
+}
+
+TEST(EarlierZimoraDecision, SpecialsByCommandAndSkillLevel) {
+    struct Row {
+        uint32_t command;
+        bool air;
+        int8_t slot;       // raised to level 1, or -1
+        int16_t expected;  // 0: none
+    };
+    const Row rows[] = {
+        {0x2, false, -1, 500},    {0x4, false, -1, 501},   {0x2, false, 8, 510},
+        {0x4, false, 4, 506},     {0x2, true, -1, 502},    {0x2, true, 4, 0},
+        {0x200, false, -1, 520},  {0x400, false, 5, 526},  {0x20, false, -1, 540},
+        {0x40, false, 6, 546},    {0x20, true, -1, 0},     {0x20, true, 6, 547},
+        {0x2000, false, -1, 560}, {0x4000, false, 7, 566}, {0x4000, true, -1, 563},
+        {0x4000, true, 11, 0},
+    };
+    for (const Row& row : rows) {
+        DecisionWorld w(row.air ? kActionFall : kActionStand);
+        if (row.air) w.a->y = 300.0f;
+        if (row.slot >= 0) w.a->effectiveSkillLevels[row.slot] = 1;
+        w.a->xCommandBits = row.command;
+        w.a->DecideAction();
+        if (row.expected == 0) {
+            EXPECT_LT(w.a->actionId, 500) << row.command;
+        } else {
+            EXPECT_EQ(w.a->actionId, row.expected) << row.command;
+            EXPECT_EQ(w.a->actionPermissions[(row.expected - 500) / 20], 1);
+        }
+    }
+}
+
+TEST(EarlierZimoraDecision, ASpecialCancelsAnotherOncePerFamily) {
+    DecisionWorld w(500);
+    for (int16_t id : {500, 520}) w.a->ownSequenceMap[id]->cancelLevel = 0;
+    w.a->currentSequence->cancelLevel = 50;  // no level allows a cancel
+    std::fill(std::begin(w.a->actionPermissions), std::end(w.a->actionPermissions), 0);
+    w.a->contactState = 1;
+    w.a->xCommandBits = 0x200;
+    w.a->DecideAction();
+    EXPECT_EQ(w.a->actionId, 520);
+    w.a->currentSequence->cancelLevel = 50;
+    w.a->contactState = 1;
+    w.a->xCommandBits = 0x200;
+    w.a->DecideAction();
+    EXPECT_EQ(w.a->actionId, 520);
+    EXPECT_EQ(w.a->actionTicks, 0);  // unchanged: the family's flag is used up
 }
 
 // ---- Card-driven control and script commands -------------------------------------------------

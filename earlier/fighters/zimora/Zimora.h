@@ -41,8 +41,28 @@ public:
     // The animation step; the object ends when the action ran out (true).
     bool StepOrEnd();
     // Alpha (and with `dim` red and green) lowered by n; the object ends
-    // (true) when the alpha was below n.
-    bool Fade(int n, bool dim = false);
+    // (true) when the alpha was below n (with `atMost`, at most n).
+    bool Fade(int n, bool dim = false, bool atMost = false);
+    void Grow(float d) {
+        scaleX += d;
+        scaleY += d;
+    }
+    uint8_t Red() const { return static_cast<uint8_t>(color >> 16); }
+    uint8_t Green() const { return static_cast<uint8_t>(color >> 8); }
+    void SetRed(uint8_t v) { color = (color & 0xFF00FFFFu) | static_cast<uint32_t>(v) << 16; }
+    void SetGreen(uint8_t v) { color = (color & 0xFFFF00FFu) | static_cast<uint32_t>(v) << 8; }
+    // The owner's level in effect of a skill slot (0 without an owner).
+    int32_t OwnerLevel(int slot) const;
+    // An object at this one's point, facing its way, layer 1.
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
+    // A beam from the far point at angle a (1280 away, travelling back).
+    void SpawnFromFarPoint(int16_t id, float a, float p1, float p2);
+    // Turns p0 toward the opponent's point at most maxTurn degrees.
+    void HomeOnOpponent(float offset, float maxTurn, float dy);
+    // Ends the object (true) outside the field's sides and these heights.
+    bool OutOfField(float bottom, float top);
+    // While in contact counter c rises; at n the object is re-armed.
+    void RearmEvery(int16_t& c, int n, bool hits);
     // Ends the object (true) when the owner is in a hit reaction, with a
     // battle effects 200 and b effects 201 at the object.
     bool BreakOnOwnerHit(int32_t a, int32_t b);
@@ -55,8 +75,26 @@ public:
     // After the step: the animation has just entered sequence s.
     bool JustEntered(int16_t s) const { return EnteredSequence(s); }
 
+    // ---- Objects of the special moves 810..826 (ZimoraSkillObjects.cpp) ----
+    // True when the id is one of that file's.
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
 private:
     void StartNormalObject();
+    void StartPortal();
+    void StartGroundGap();
+    void UpdatePillar810();
+    void UpdateBladeGap811();
+    void UpdatePortal();
+    bool PortalExtraBeam() const;
+    void UpdateCharge815();
+    void UpdateOrb816();
+    void UpdateBarrier820();
+    void UpdatePair821();
+    void UpdatePassage825();
+    bool CarryOwnerUp();
+    void UpdateGroundGap();
     void UpdateBullet800();
     void UpdateShot801();
     void Burst801();
@@ -138,6 +176,9 @@ public:
     // ---- Normal attacks 300..418 (ZimoraNormals.cpp) ----
     bool UpdateNormal();
 
+    // ---- Special moves 500..566 (ZimoraSpecials.cpp) ----
+    bool UpdateSpecial();
+
 private:
     // Zimora.cpp
     void GuardSparks();
@@ -150,6 +191,7 @@ private:
     bool LevelAllows(int16_t action, int16_t level) const;
     bool ContactRule() const;
     bool TryMovementCancel(int16_t level, bool movementWindow);
+    bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
 
     // ZimoraMovement.cpp
@@ -192,6 +234,22 @@ private:
     void UpdateAirC();
     void UpdateDashC();
     void Spread(float px, float py, std::initializer_list<std::initializer_list<float>> pieces);
+
+    // ZimoraSpecials.cpp
+    // One spirit orb with the regeneration delay.
+    void Spend(int16_t delay);
+    // While in contact a count rises; past 5 the spin may hit again.
+    void SpinRearm();
+    bool StickForward() const;
+    bool StickBack() const;
+    void UpdateDistantObject();
+    void UpdateRisingSpin();
+    void UpdateSpinRush();
+    void UpdateHeldSpin();
+    void UpdatePlacement();
+    void UpdatePassageAhead();
+    void UpdatePassageAbove();
+    void UpdateGroundStrike();
 };
 
 // The character factory's constructor of Zimora.

@@ -1,8 +1,9 @@
 // Zimora's input decision: from the stick, buttons and motion commands (a
 // player's, the computer's or the card-driven control's) to at most one new
 // action per update, in a fixed order: card switch, forced story action,
-// movement cancels, system cards, normals.
+// movement cancels, system cards, specials, normals.
 #include <cmath>
+#include <iterator>
 
 #include "earlier/fighters/zimora/Zimora.h"
 #include "earlier/fighters/zimora/ZimoraData.h"
@@ -16,6 +17,46 @@ namespace {
 // Frame flags that open a frame to attacks and cards, and to movement.
 constexpr uint32_t kFrameAttacksOpen = 0x20;
 constexpr uint32_t kFrameMovementOpen = 0x200000;
+
+// Button motions with B (C is the next bit up).
+constexpr uint32_t k236B = 0x2, k214B = 0x20, k623B = 0x200, k421B = 0x2000;
+
+// One row of the specials: the command, the action, the skill slot whose
+// level the row needs (at least 1), or the two slots that must both be 0,
+// and the action whose cancel level the start tests (0: the action).
+struct SpecialRow {
+    uint32_t command;
+    int16_t action;
+    int8_t needs = -1;
+    int8_t unlearned1 = -1, unlearned2 = -1;
+    int16_t levelOf = 0;
+};
+
+// clang-format off
+// Within a command the alternate comes first; 236's second alternate is
+// tried before its first.
+constexpr SpecialRow kGroundSpecials[] = {
+    {k421B << 1, 566, 7}, {k421B << 1, 561}, {k421B, 565, 7}, {k421B, 560},
+    {k623B << 1, 526, 5}, {k623B << 1, 521}, {k623B, 525, 5}, {k623B, 520},
+    {k214B << 1, 546, 6}, {k214B << 1, 541}, {k214B, 545, 6}, {k214B, 540},
+    {k236B << 1, 511, 8}, {k236B << 1, 506, 4}, {k236B << 1, 501, -1, -1, -1, 500},
+    {k236B, 510, 8}, {k236B, 505, 4}, {k236B, 500},
+};
+constexpr SpecialRow kAirSpecials[] = {
+    {k421B << 1, 563, -1, 7, 11}, {k421B, 562, -1, 7, 11},
+    {k214B << 1, 548, 6, -1, -1, 546}, {k214B, 547, 6, -1, -1, 545},
+    {k236B << 1, 503, -1, 4, 8, 500}, {k236B, 502, -1, 4, 8, 500},
+};
+// clang-format on
+
+// The skill family of a special (its special-cancel flag): 236, 623, 214,
+// 421.
+int Family(int16_t action) {
+    if (action < 520) return 0;
+    if (action < 540) return 1;
+    if (action < 560) return 2;
+    return 3;
+}
 
 }  // namespace
 
@@ -38,6 +79,7 @@ void Zimora::DecideAction() {
     if (extraStatusTimer == 0) {
         const bool card = buttons[kF] == 1 || buttons[kF] == 2 || bufferedInput.pressed[kF] != 0;
         if (card && CanUseHandCard(0) && IsOnGround() && UseSystemCard(level)) return;
+        if (TrySpecial(level)) return;
     }
     TryNormal(level);
 }
@@ -60,6 +102,32 @@ bool Zimora::TryMovementCancel(int16_t level, bool movementWindow) {
     return TryAirGuardCancel() || TryAirDashForward(level, movementWindow, limit, 2) ||
            TryAirDashBackward(level, movementWindow, limit, 2) ||
            TryFlight(level, movementWindow, limit);
+}
+
+bool Zimora::TrySpecial(int16_t level) {
+    if (spirit < kOrbSpirit || !ContactRule()) return false;
+    const bool ground = IsOnGround();
+    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
+    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
+    for (size_t i = 0; i < count; ++i) {
+        const SpecialRow& row = rows[i];
+        if (!(xCommandBits & row.command)) continue;
+        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
+        if (row.unlearned1 >= 0 &&
+            (SkillLevel(row.unlearned1) != 0 || SkillLevel(row.unlearned2) != 0))
+            continue;
+        const int family = Family(row.action);
+        const bool fromSpecial =
+            actionId >= 500 && actionId <= 599 && actionPermissions[family] == 0;
+        if (!LevelAllows(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) continue;
+        actionPermissions[family] = 1;
+        FlushInputHistory();
+        if (level >= 10) damageRateFlags |= 0x08;
+        rotationZ = 0.0f;
+        SetAction(row.action);
+        return true;
+    }
+    return false;
 }
 
 bool Zimora::TryNormal(int16_t level) {

@@ -14,13 +14,6 @@ namespace dorna {
 
 using namespace zimora;
 
-namespace {
-
-// The trail shape of her objects.
-constexpr int16_t kTrailShape = 991;
-
-}  // namespace
-
 // ---- Shared steps -------------------------------------------------------------
 
 bool ZimoraObject::StepOrEnd() {
@@ -29,9 +22,9 @@ bool ZimoraObject::StepOrEnd() {
     return true;
 }
 
-bool ZimoraObject::Fade(int n, bool dim) {
+bool ZimoraObject::Fade(int n, bool dim, bool atMost) {
     const int alpha = Alpha();
-    if (alpha < n) {
+    if (atMost ? alpha <= n : alpha < n) {
         End();
         return true;
     }
@@ -86,7 +79,7 @@ bool ZimoraObject::OwnerIn(int16_t first, int16_t last) const {
 
 void ZimoraObject::StartAction() {
     ClearActionWork();
-    StartNormalObject();
+    if (!StartSkillObject()) StartNormalObject();
 }
 
 void ZimoraObject::StartNormalObject() {
@@ -144,6 +137,7 @@ void ZimoraObject::StartNormalObject() {
 // ---- Update dispatch ---------------------------------------------------------------
 
 void ZimoraObject::Update() {
+    if (UpdateSkillObject()) return;
     switch (actionId) {
         case 800: UpdateBullet800(); return;
         case 801: UpdateShot801(); return;
