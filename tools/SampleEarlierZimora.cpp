@@ -77,6 +77,20 @@ const FighterShape kSpecialShapes[] = {
     {561, 3, Seq(1), S::kGround, 8, 3}, {563, 3, Seq(1), S::kAir, 8, 3},
     {565, 4, Seq(2), S::kGround, 6, 30}, {566, 4, Seq(2), S::kGround, 6, 90},
 };
+// The spell cards: declaration and release frames in sequence 0; the blade
+// rain holds its sequences 1 and 2 for its count, its air form falls in 3
+// and 4 and lands into 5; 602 and 605 end when the animation runs into
+// sequence 1; 607 holds its sequence 0 long enough for every portal; the
+// system cards' frame 4.
+const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 8, 12}, {601, 1, 0, S::kGround, 8, 6},
+    {602, 2, 0, S::kGround, 8, 6},  {603, 1, 0, S::kGround, 10, 10},
+    {604, 1, 0, S::kGround, 8, 6},  {605, 2, 0, S::kGround, 8, 6},
+    {606, 4, Seq(1) | Seq(2), S::kGround, 4, 6},
+    {656, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 5, 6},  // 2 runs on into the fall
+    {607, 2, 0, S::kGround, 8, 8},  {615, 1, 0, S::kGround, 9, 8},
+    {695, 1, 0, S::kGround, 6, 4},  {696, 1, 0, S::kGround, 6, 4},
+};
 // The B bullet flies on its first frame, then fades; its held piece
 // (sequence 3) jumps to frame 21 once the attack is done. The C shots'
 // sequences hold while their rules turn, burst and fade them; the body
@@ -99,6 +113,18 @@ const FighterShape kObjectShapes[] = {
     {821, 7, Seqs(0, 6), S::kObject, 2, 4},
     {825, 3, Seqs(0, 1), S::kObject, 23, 2},
     {826, 12, Seq(0) | Seq(2) | Seq(4) | Seq(5) | Seq(7) | Seqs(9, 11), S::kObject, 2, 4},
+    // The spell cards' objects hold the sequences their rules end by fading,
+    // shrinking or leaving the field; the running gap's opening on the
+    // opponent and the ball's first bounce run out into their next sequence.
+    {850, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {851, 5, Seq(0) | Seq(1) | Seq(3) | Seq(4), S::kObject, 2, 30},
+    {852, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {853, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {854, 5, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 30},
+    {855, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {856, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {857, 6, Seqs(0, 5), S::kObject, 2, 4},
+    {865, 2, Seqs(0, 1), S::kObject, 2, 6},
     // The mask and trail shapes.
     {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6}, {992, 1, 0, S::kObject, 1, 6},
     {993, 1, 0, S::kObject, 1, 6},
@@ -123,8 +149,12 @@ const SampleCard kCards[] = {
     {215, "Zimora Spell 215", 2, 4, 4, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 200,
-                         201, 201, 202, 203, 204, 205, 206, 207, 215, 215};
+// The default deck: the spell cards the shared computer control plays
+// (200, 201, 202, 205) four times each, so that computer matches use them,
+// and one each of 203, 204, 206 and 207. A skill card at the front of the
+// hand would wait there for ever under that control, so none is dealt.
+constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
+                         202, 202, 205, 205, 205, 205, 203, 204, 206, 207};
 
 }  // namespace
 }  // namespace earlierzimora
@@ -135,6 +165,7 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("zimora", shapes, {}, PatternGame::kEarlier);

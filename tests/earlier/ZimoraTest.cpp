@@ -15,7 +15,7 @@ using dornatest::ZimoraWorld;
 
 namespace {
 
-constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
+constexpr int kA = 0, kB = 1, kC = 2, kD = 3, kF = 5;
 constexpr uint32_t kOpenFrame = 0x20 | 0x200000;
 
 int CountLive(Zimora& f, int16_t id) {
@@ -68,7 +68,11 @@ TEST(EarlierZimora, EveryOwnActionReachesRestWithoutNaN) {
 TEST(EarlierZimora, EveryObjectEndsOrStaysFiniteAndThePoolRefills) {
     for (int16_t id : dornatest::ZimoraObjectIds()) {
         ZimoraWorld w(true);
+        int sequences = dornatest::kZimoraSequences;
+        for (const dornatest::ActionShape& shape : dornatest::ZimoraObjectShapes())
+            if (shape.id == id) sequences = shape.sequences;
         for (float sequence : {0.0f, 1.0f, 3.0f, 4.0f, 5.0f, 6.0f}) {
+            if (sequence >= static_cast<float>(sequences)) continue;
             const float p[4] = {30.0f, 8.0f, sequence, 2.0f};
             w.a->SpawnObject(id, 500.0f, 100.0f, 1, 1, p, 4);
         }
@@ -76,8 +80,9 @@ TEST(EarlierZimora, EveryObjectEndsOrStaysFiniteAndThePoolRefills) {
         for (CharacterObject* o : w.a->objectManager->GetObjectList())
             EXPECT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id;
         // The owner stands: everything tied to her actions is gone (the
-        // companion waits for her knock-down).
-        if (id != 980 && id != 800 && id != 801 && id != 999) {
+        // companion waits for her knock-down; shots and the edge runners,
+        // here sent off at angles that meet no edge, fly on).
+        if (id != 980 && id != 800 && id != 801 && id != 999 && id != 852 && id != 855) {
             EXPECT_EQ(CountLive(*w.a, id), 0) << id;
         }
     }
@@ -91,6 +96,7 @@ TEST(EarlierZimora, FacingLeftMirrorsFacingRight) {
         l.b->x = 1280.0f - r.b->x;
         l.b->facing = 1;
         for (ZimoraWorld* w : {&r, &l}) {
+            SeedRandom(1);
             Airborne(*w->a, id);
             w->a->spirit = 1000;
             w->a->SetAction(id);
@@ -103,8 +109,15 @@ TEST(EarlierZimora, FacingLeftMirrorsFacingRight) {
             const Spawned& a = r.objectsA->spawned[i];
             const Spawned& b = l.objectsA->spawned[i];
             EXPECT_EQ(a.id, b.id);
-            EXPECT_FLOAT_EQ(b.x, 1280.0f - a.x) << id << " object " << a.id;
-            EXPECT_EQ(b.facing, -a.facing);
+            // The card's portals after the first stand at random points
+            // ahead of the opponent on the screen, whatever her facing.
+            if (a.id != 857) {
+                EXPECT_FLOAT_EQ(b.x, 1280.0f - a.x) << id << " object " << a.id;
+            }
+            // The splitting balls face right whatever her facing.
+            if (a.id != 855) {
+                EXPECT_EQ(b.facing, -a.facing);
+            }
             EXPECT_EQ(b.params, a.params);
         }
     }
@@ -343,6 +356,65 @@ TEST(EarlierZimora, HeldSpinLastsFromFifteenToOneHundredTwentyTicks) {
     }
 }
 
+// ---- Spell cards ------------------------------------------------------------------------
+
+// A Zimora holding one spell card, enough for its cost.
+void HoldCard(Zimora& f, uint16_t id) {
+    f.hand.push_back({id, 1, {}});
+    f.RefreshHandCount();
+}
+
+TEST(EarlierZimora, SpellCardsDeclareOnceAndReleaseTheirObjects) {
+    struct Row {
+        int16_t action;
+        uint16_t card;
+        int16_t object;
+        int count;
+    };
+    const Row rows[] = {
+        {600, 200, 850, 1},  {601, 201, 851, 1}, {602, 202, 852, 1},
+        {603, 203, 853, 1},  {604, 204, 854, 1}, {605, 205, 855, 4},
+        {606, 206, 856, 30}, {607, 207, 857, 4}, {615, 215, 865, 1},
+    };
+    for (const Row& row : rows) {
+        ZimoraWorld w;
+        // Long enough sequences for every count.
+        dornatest::AddSyntheticAction(
+            *w.a, {row.action, 4, 30, 4, static_cast<uint8_t>(row.action == 606 ? 0x6 : 0)});
+        HoldCard(*w.a, row.card);
+        w.a->SetAction(row.action);
+        int16_t stop = 0;
+        for (int i = 0; i < 400 && w.a->actionId == row.action; ++i) {
+            ZimoraWorld::Step(*w.a);
+            stop = std::max(stop, w.a->timeStop);
+        }
+        EXPECT_EQ(w.objectsA->Count(row.object), row.count) << row.action;
+        EXPECT_TRUE(w.a->hand.empty()) << row.action;
+        EXPECT_EQ(stop, 40) << row.action;
+    }
+}
+
+TEST(EarlierZimora, SplittingBallsFaceRightWhateverHerFacing) {
+    ZimoraWorld w;
+    w.a->facing = -1;
+    HoldCard(*w.a, 205);
+    w.a->SetAction(605);
+    w.Run(60);
+    ASSERT_EQ(w.objectsA->Count(855), 4);
+    for (const Spawned& s : w.objectsA->spawned) EXPECT_EQ(s.facing, 1);
+}
+
+TEST(EarlierZimora, ASpellCardCutShortBeforeItsDeclarationKeepsTheCard) {
+    ZimoraWorld w;
+    HoldCard(*w.a, 200);
+    w.a->SetAction(600);
+    ZimoraWorld::Step(*w.a);
+    w.a->SetAction(kActionStand);
+    w.Run(10);
+    EXPECT_EQ(w.a->hand.size(), 1u);
+    EXPECT_EQ(w.a->timeStop, 0);
+}
+
 // ---- Decision -------------------------------------------------------------------------------
 
 struct DecisionWorld : ZimoraWorld {
@@ -460,6 +532,26 @@ TEST(EarlierZimoraDecision, ASpecialCancelsAnotherOncePerFamily) {
     w.a->DecideAction();
     EXPECT_EQ(w.a->actionId, 520);
     EXPECT_EQ(w.a->actionTicks, 0);  // unchanged: the family's flag is used up
+}
+
+TEST(EarlierZimoraDecision, SpellCardsByFrontCardOnTheGroundAndInTheAir) {
+    struct Row {
+        uint16_t card;
+        bool air;
+        int16_t expected;  // 0: none
+    };
+    for (const Row& row : {Row{200, false, 600}, Row{207, false, 607}, Row{215, false, 615},
+                           Row{208, false, 0}, Row{206, true, 656}, Row{200, true, 0}}) {
+        DecisionWorld w(row.air ? kActionFall : kActionStand);
+        if (row.air) w.a->y = 300.0f;
+        HoldCard(*w.a, row.card);
+        w.a->buttons[kF] = 1;
+        w.a->DecideAction();
+        if (row.expected == 0)
+            EXPECT_LT(w.a->actionId, 600) << row.card;
+        else
+            EXPECT_EQ(w.a->actionId, row.expected) << row.card;
+    }
 }
 
 // ---- Card-driven control and script commands -------------------------------------------------

@@ -44,6 +44,8 @@ inline uint8_t ZimoraLoopMask(int id) {
         case 222: return 0x6;
         case 214: return 0x3E;  // flying until the gauge or the button gives out
         case 308: return 0x2;
+        case 606: return 0x6;  // the blade rain's counts
+        case 656: return 0x16;
         case 520: return 0x8;  // falling until landing
         case 525:
         case 526: return 0x2;  // spinning while held
@@ -77,22 +79,28 @@ inline std::vector<int16_t> ZimoraOwnActionIds() {
     add(500, 503);
     for (int a : {505, 510, 520, 525, 540, 545, 547, 565}) add(a, a + 1);
     add(560, 563);
+    add(600, 607);
+    for (int id : {615, 656, 695, 696}) add(id, id);
     return ids;
 }
 
 // Object ids with an update of their own.
 inline std::vector<int16_t> ZimoraObjectIds() {
-    return {800, 801, 810, 811, 812, 815, 816, 820, 821, 825, 826, 848, 849, 980, 981, 998, 999};
+    return {800, 801, 810, 811, 812, 815, 816, 820, 821, 825, 826, 848, 849,
+            850, 851, 852, 853, 854, 855, 856, 857, 865, 980, 981, 998, 999};
 }
 
 // Her objects as her sample data shapes them: the bullet flies on its first
 // frame; the sequences her rules move on by themselves hold.
 inline std::vector<ActionShape> ZimoraObjectShapes() {
     return {
-        {800, 4, 23, 60, 0x7}, {801, 9, 2, 3, 0xFF}, {810, 5, 22, 30, 0},   {811, 2, 2, 6, 0x3},
-        {812, 6, 2, 6, 0x3F},  {815, 2, 2, 6, 0x3},  {816, 4, 2, 6, 0xF},   {820, 9, 2, 6, 0x8F},
-        {821, 7, 2, 6, 0x7F},  {825, 3, 23, 2, 0x3}, {826, 12, 4, 6, 0x35}, {848, 7, 4, 3, 0},
-        {849, 2, 2, 6, 0x3},   {981, 7, 2, 6, 0x40}, {998, 2, 2, 6, 0x3},   {999, 4, 2, 6, 0x3}};
+        {800, 4, 23, 60, 0x7}, {801, 9, 2, 3, 0xFF},  {810, 5, 22, 30, 0},   {811, 2, 2, 6, 0x3},
+        {812, 6, 2, 6, 0x3F},  {815, 2, 2, 6, 0x3},   {816, 4, 2, 6, 0xF},   {820, 9, 2, 6, 0x8F},
+        {821, 7, 2, 6, 0x7F},  {825, 3, 23, 2, 0x3},  {826, 12, 4, 6, 0x35}, {848, 7, 4, 3, 0},
+        {849, 2, 2, 6, 0x3},   {981, 7, 2, 6, 0x40},  {998, 2, 2, 6, 0x3},   {999, 4, 2, 6, 0x3},
+        {850, 3, 2, 6, 0x7},   {851, 5, 2, 30, 0x1B}, {852, 3, 2, 6, 0x7},   {853, 5, 2, 6, 0x1F},
+        {854, 5, 2, 30, 0x1D}, {855, 5, 2, 6, 0x1F},  {856, 3, 2, 6, 0x7},   {857, 6, 2, 4, 0x3F},
+        {865, 2, 2, 6, 0x3}};
 }
 
 // A Zimora on the synthetic pattern, with a recorder for her objects or

@@ -70,7 +70,7 @@ void Zimora::Update() {
     storedSpriteOffsets[1] = 100;
     GuardSparks();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
     HandleCommonAction();
 }
 

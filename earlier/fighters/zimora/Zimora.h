@@ -80,8 +80,19 @@ public:
     bool StartSkillObject();
     bool UpdateSkillObject();
 
+    // ---- Spell-card objects 850..865 (ZimoraSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
 private:
     void StartNormalObject();
+    void StartBladeGap();
+    void UpdateHeldBlade();
+    void UpdateGapOpening();
+    void UpdateEdgeRunner852();
+    void UpdateSplittingBall855();
+    void UpdateBladeGap856();
+    void UpdateCrossingGap865();
     void StartPortal();
     void StartGroundGap();
     void UpdatePillar810();
@@ -179,6 +190,13 @@ public:
     // ---- Special moves 500..566 (ZimoraSpecials.cpp) ----
     bool UpdateSpecial();
 
+    // ---- Spell cards 600..615, 656, system cards 695, 696
+    // (ZimoraSpellCards.cpp) ----
+    bool UpdateSpellCard();
+    // Starts a spell card from the decision: a cancel of level 10 or more
+    // is marked, and the motions entered before no longer match.
+    void StartSpellCardAction(int16_t action, int16_t level);
+
 private:
     // Zimora.cpp
     void GuardSparks();
@@ -191,6 +209,7 @@ private:
     bool LevelAllows(int16_t action, int16_t level) const;
     bool ContactRule() const;
     bool TryMovementCancel(int16_t level, bool movementWindow);
+    bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
 
@@ -234,6 +253,15 @@ private:
     void UpdateAirC();
     void UpdateDashC();
     void Spread(float px, float py, std::initializer_list<std::initializer_list<float>> pieces);
+
+    // ZimoraSpellCards.cpp
+    void Declare(float dx, float dy, int32_t k);
+    void UpdateDeclaredRelease();
+    void UpdateEdgeRunnerCard();
+    void UpdateSplittingBallCard();
+    void UpdateBladeRain();
+    void UpdatePortalCard();
+    void UpdateSystemCardAction();
 
     // ZimoraSpecials.cpp
     // One spirit orb with the regeneration delay.

@@ -1,7 +1,7 @@
 // Zimora's input decision: from the stick, buttons and motion commands (a
 // player's, the computer's or the card-driven control's) to at most one new
 // action per update, in a fixed order: card switch, forced story action,
-// movement cancels, system cards, specials, normals.
+// movement cancels, system and spell cards, specials, normals.
 #include <cmath>
 #include <iterator>
 
@@ -78,7 +78,7 @@ void Zimora::DecideAction() {
     if (!(flags & kFrameAttacksOpen)) return;
     if (extraStatusTimer == 0) {
         const bool card = buttons[kF] == 1 || buttons[kF] == 2 || bufferedInput.pressed[kF] != 0;
-        if (card && CanUseHandCard(0) && IsOnGround() && UseSystemCard(level)) return;
+        if (card && CanUseHandCard(0) && TryHandCard(level)) return;
         if (TrySpecial(level)) return;
     }
     TryNormal(level);
@@ -102,6 +102,22 @@ bool Zimora::TryMovementCancel(int16_t level, bool movementWindow) {
     return TryAirGuardCancel() || TryAirDashForward(level, movementWindow, limit, 2) ||
            TryAirDashBackward(level, movementWindow, limit, 2) ||
            TryFlight(level, movementWindow, limit);
+}
+
+// The system card first (on the ground), then a spell card of the front
+// card; an id without an action of hers goes on to the specials.
+bool Zimora::TryHandCard(int16_t level) {
+    const bool ground = IsOnGround();
+    if (ground && UseSystemCard(level)) return true;
+    if (hand.empty() || level > 100 || !ContactRule()) return false;
+    const uint16_t card = hand.front().id;
+    int16_t action = 0;
+    if (ground && card >= 200 && card <= 207) action = static_cast<int16_t>(card + 400);
+    if (ground && card == 215) action = 615;
+    if (!ground && card == 206) action = 656;
+    if (action == 0) return false;
+    StartSpellCardAction(action, level);
+    return true;
 }
 
 bool Zimora::TrySpecial(int16_t level) {

@@ -79,7 +79,7 @@ bool ZimoraObject::OwnerIn(int16_t first, int16_t last) const {
 
 void ZimoraObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject()) StartNormalObject();
+    if (!StartSkillObject() && !StartSpellObject()) StartNormalObject();
 }
 
 void ZimoraObject::StartNormalObject() {
@@ -137,7 +137,7 @@ void ZimoraObject::StartNormalObject() {
 // ---- Update dispatch ---------------------------------------------------------------
 
 void ZimoraObject::Update() {
-    if (UpdateSkillObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateBullet800(); return;
         case 801: UpdateShot801(); return;

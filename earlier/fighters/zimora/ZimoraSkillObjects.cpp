@@ -332,6 +332,11 @@ void ZimoraObject::UpdateBladeGap811() {
 void ZimoraObject::UpdatePortal() {
     const int16_t s = sequenceIndex;
     const int16_t id = actionId;
+    // The spell card's portals stop with her: no hit breaks them, but her
+    // fall does.
+    const bool card = id == 857;
+    const Zimora* o = Owner();
+    const bool fallen = card && o && o->health <= 0;
     if (s == 0 || s == 4) {
         rotationZ += 3.0f;
         if (actionTicks >= 80) {
@@ -340,18 +345,26 @@ void ZimoraObject::UpdatePortal() {
             StepOrEnd();
             return;
         }
-        if (BreakOnOwnerHit(2, 5)) return;
+        if (!card && BreakOnOwnerHit(2, 5)) return;
         if (actionTicks % 6 == 0) Spawn(id, {rotationZ, scaleX, 3.0f});
         const int32_t t = actionTicks;
         const int32_t last = (s == 0 ? 50 : 60) + (PortalExtraBeam() ? 5 : 0);
         if (t >= 40 && t <= last && t % 5 == 0) {
             const float a = static_cast<float>(RandomInt(360));
             SpawnFromFarPoint(id, a, static_cast<float>(80 - t), 1.0f);
-            if (Zimora* o = Owner()) o->PlayCharacterSe(22);
+            if (Zimora* owner = Owner()) owner->PlayCharacterSe(22);
         }
         SetScale(1.0f - workValues[0]);
         workValues[0] *= 0.9f;
+        if (fallen) {
+            End();
+            return;
+        }
     } else if (s == 1) {
+        if (fallen) {
+            End();
+            return;
+        }
         scaleX = (18.0f - workValues[0]) * 2.0f;
         scaleY *= 0.95f;
         workValues[0] *= 0.8f;
@@ -368,8 +381,13 @@ void ZimoraObject::UpdatePortal() {
             return;
         }
     } else if (s == 2) {
+        if (fallen) {
+            actionTicks = 40;
+            remainingHits = 0;
+        }
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         scaleX += 0.75f;
+        if (card) scaleX = std::min(scaleX, 36.0f);
         scaleY *= 0.98f;
         if (actionTicks >= 40) {
             remainingHits = 0;
