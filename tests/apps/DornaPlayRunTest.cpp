@@ -457,7 +457,9 @@ TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
     // The opponent is one that can be built: Bexla again (in her other
     // palette) or Zimora.
     EXPECT_TRUE(g_play.fighterIds[1] == 0 || g_play.fighterIds[1] == 8) << g_play.fighterIds[1];
-    if (g_play.fighterIds[1] == 0) EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    if (g_play.fighterIds[1] == 0) {
+        EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    }
 }
 
 }  // namespace
