@@ -129,6 +129,9 @@ public:
     // Starts the card action of the system or skill card at the front of
     // the hand (using up the card is the card action's).
     bool UseSystemCard(int32_t level);
+    // Faces the opponent behind the fighter; the motion keeps its screen
+    // direction.
+    void TurnToOpponent();
     // One of the fighter's objects through its manager (no parent, the
     // fighter as source); null without a manager.
     CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,

@@ -454,8 +454,12 @@ TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
     EXPECT_EQ(GetGameMode(), kModeArcade);
     EXPECT_TRUE(g_play.sawFight);
     EXPECT_EQ(g_play.fighterIds[0], 0);
-    EXPECT_EQ(g_play.fighterIds[1], 0);
-    EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    // The opponent is one that can be built: Bexla again (in her other
+    // palette) or Zimora.
+    EXPECT_TRUE(g_play.fighterIds[1] == 0 || g_play.fighterIds[1] == 8) << g_play.fighterIds[1];
+    if (g_play.fighterIds[1] == 0) {
+        EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    }
 }
 
 }  // namespace
