@@ -46,14 +46,6 @@ void Bexla::ResetForRound() {
 
 // ---- Shared steps -----------------------------------------------------------
 
-void Bexla::TurnToOpponent() {
-    if (!opponent) return;
-    if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {
-        facing = static_cast<int8_t>(-facing);
-        speedX = -speedX;
-    }
-}
-
 void Bexla::Spawn(int16_t id, float dx, float dy, int8_t layer,
                   std::initializer_list<float> values) {
     SpawnObject(id, Ahead(dx), y + dy, facing, layer, values.size() ? values.begin() : nullptr,

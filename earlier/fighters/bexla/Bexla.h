@@ -204,8 +204,6 @@ public:
     uint8_t scriptedCardPending = 0;
 
     // Shared steps of the rules.
-    // Turns to the opponent behind; the motion keeps its screen direction.
-    void TurnToOpponent();
     // A point (dx along the facing, dy up) from the fighter.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
     void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {

@@ -49,14 +49,6 @@ void Drenna::SpawnAt(int16_t id, float px, float py, std::initializer_list<float
                 static_cast<int32_t>(p.size()));
 }
 
-void Drenna::TurnToOpponent() {
-    if (!opponent) return;
-    if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {
-        facing = static_cast<int8_t>(-facing);
-        speedX = -speedX;
-    }
-}
-
 void Drenna::FaceOpponent() {
     if (!opponent) return;
     if (opponent->x < x) facing = -1;

@@ -194,7 +194,6 @@ public:
     // An object at a stage point, her facing unless given, layer 1.
     void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> p, int8_t f = 0,
                  int8_t layer = 1);
-    void TurnToOpponent();
     void FaceOpponent();
     bool Landed() const { return HasLanded(); }
     void LandOn() { y = GetGroundHeight(); }
