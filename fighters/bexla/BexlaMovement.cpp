@@ -124,11 +124,6 @@ void Bexla::StartKnockDown() {
     auto impacts = [this] {
         for (int i = 0; i < 5; ++i) SpawnEffect(201, x, y + 100.0f, facing, 1);
     };
-    auto wallEffects = [this] {
-        const float ex = x - facing * 50.0f;
-        SpawnEffect(38, ex, y + 100.0f, facing, 1);
-        SpawnEffect(59, ex, y + 100.0f, facing, 1);
-    };
     auto restPivot = [this] {
         downOffsetX = 0;
         downOffsetY = 85;
@@ -168,7 +163,7 @@ void Bexla::StartKnockDown() {
             ++actionWork1;
             hitStop = 5;
             restPivot();
-            wallEffects();
+            WallSlamEffects();
             ClearVelocity();
             ShakeCamera(6.0f);
             PlaySystemSe(kLandingSe);
@@ -182,11 +177,7 @@ void Bexla::StartKnockDown() {
             motion();
             AdvanceWeatherForecast();
             impacts();
-            ++actionWork1;
-            ClearVelocity();
-            ShakeCamera(4.0f);
-            PlaySystemSe(kLandingSe);
-            wallEffects();
+            WallSlamStop();
             break;
         case 89:
             motion();
@@ -381,18 +372,7 @@ void Bexla::UpdateFlight() {
 
     int16_t& targetAngle = actionWork2;
     if (!toward) {
-        const int32_t h = stickX * facing;
-        const int column = h > 0 ? 0 : h == 0 ? 1 : 2;  // toward, neutral, back
-        static constexpr int16_t kDown[3] = {-45, -90, -135};
-        static constexpr int16_t kUp[3] = {45, 90, 135};
-        if (stickY > 0)
-            targetAngle = kDown[column];
-        else if (stickY < 0)
-            targetAngle = kUp[column];
-        else if (column == 0)
-            targetAngle = 0;
-        else if (column == 2)
-            targetAngle = 180;
+        FlightHeadingFromStick();
     } else if (target) {
         targetAngle = TruncToInt16(Atan2Deg(target->y + 100.0f - y, facing * (target->x - x)));
     }
