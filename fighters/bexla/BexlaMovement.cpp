@@ -6,6 +6,7 @@
 #include "battle/ActionTable.h"
 #include "battle/EffectSeam.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -540,14 +541,7 @@ void Bexla::UpdateKnockDown() {
                 }
                 return;
             }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = id == 76 ? -3.0f : -5.0f;
-                speedY = id == 76 ? 10.0f : 3.0f;
-                gravity = 0.5f;
-                SpawnReactionObject();
-            }
+            if (WallRebound(*this, id)) SpawnReactionObject();
             return;
         case 77:
             rotationZ -= 30.0f;
