@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/battle/Afterimage.h"
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/Saturate.h"
 #include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
@@ -396,9 +397,7 @@ void BexlaObject::UpdateNeedle811() {
                 return;
             }
             rotationZ = p->Parameter(0);
-            x = p->x;
-            y = p->y;
-            if (p->sequenceIndex == 2) {
+            if (battle_steps::RideUntilSequence(*this, *p, 2)) {
                 End();
                 return;
             }
