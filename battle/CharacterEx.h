@@ -1042,6 +1042,11 @@ public:
     // into 78 (true when it did); a weather timer cut by a factor.
     bool WallSlamCheck();
     void CutWeatherTimer(float factor);
+    // The dust of a slam into the wall, 50 behind the fighter.
+    void WallSlamEffects();
+    // The end of the slower slam (78) after its impact: counted in
+    // actionWork1, stopped dead, a shake of 4, the landing sound and the dust.
+    void WallSlamStop();
 
 private:
     // ---- Reactions, status and script (own files) ----

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/SequenceSteps.h"
 #include "engine/MathUtil.h"
 
@@ -135,14 +136,7 @@ bool CharacterObjectExBase::BreakOnOwnerHit(int32_t mode, int32_t firstCount, in
 }
 
 void CharacterObjectExBase::CarrierStep(AnimationObject* carried) {
-    if (sequenceIndex <= 1) {
-        if (carried) carried->x = x;
-        if (x > 1480.0f || x < -200.0f) {
-            End();
-            return;
-        }
-        if (sequenceIndex == 1) speedY -= gravity;
-    }
+    if (sequenceIndex <= 1 && battle_steps::CarrierCarries(*this, carried)) return;
     Move();
     AdvanceOrEnd();
     if (EnteredSequence(1)) {

@@ -34,6 +34,22 @@ cases=(
   '|fighters/a/A.cpp|fighters/b/B.cpp|run6_noisy|fail'
   '|fighters/a/A.cpp|fighters/a/B.cpp|run6|pass'
   '|battle/A.cpp|earlier/battle/B.cpp|run6|pass'
+  # Fighter folders of both games, with each other and with their framework.
+  '|earlier/fighters/a/A.cpp|earlier/fighters/b/sub/B.h|run6_noisy|fail'
+  '|fighters/a/A.cpp|earlier/fighters/b/B.cpp|run6|fail'
+  '|fighters/bexla/A.cpp|earlier/fighters/bexla/B.cpp|run6|fail'
+  '|common/fighters/bexla/A.h|fighters/a/B.cpp|run6|fail'
+  '|earlier/fighters/a/A.cpp|earlier/fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|fighters/a/B.cpp|run6_noisy|fail'
+  '|earlier/battle/sub/A.cpp|earlier/fighters/a/B.cpp|run6|fail'
+  '|common/battle/A.h|fighters/a/B.cpp|run6|fail'
+  '|common/battle/A.h|earlier/fighters/a/B.cpp|run6|fail'
+  '|earlier/battle/A.cpp|fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|earlier/fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|common/battle/B.h|run6|pass'
+  '|battle/A.cpp|earlier/fighters/a/B.cpp|run5|pass'
+  # A run both comparisons find is listed once.
+  '--all|fighters/bexla/A.cpp|earlier/fighters/bexla/B.cpp|run6|once'
 )
 
 failed=0
@@ -49,8 +65,11 @@ for c in "${cases[@]}"; do
   if [[ "$expected" == pass && $status -ne 0 ]]; then
     echo "FAIL: $mode $first ~ $second ($body) should pass; got: $output"
     failed=1
-  elif [[ "$expected" == fail && ($status -ne 1 || "$output" != *"$first:2-7"* || "$output" != *"$second:"*) ]]; then
+  elif [[ "$expected" != pass && ($status -ne 1 || "$output" != *"$first:2-7"* || "$output" != *"$second:"*) ]]; then
     echo "FAIL: $mode $first ~ $second ($body) should fail naming both; got: $output"
+    failed=1
+  elif [[ "$expected" == once && $(grep -c "$first:2-7" <<<"$output") -ne 1 ]]; then
+    echo "FAIL: $mode $first ~ $second ($body) should be listed once; got: $output"
     failed=1
   fi
 done

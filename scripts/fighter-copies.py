@@ -2,22 +2,27 @@
 """Lists runs of lines that stand to the letter in two folders that must not share them.
 
 A fighter's folder holds only its own rules; what two fighters write alike
-belongs to the framework (battle/). By default this walks fighters/<name>/
-(the .cpp and .h files) and prints each run of MIN or more lines (default 6)
-that stands identically in two folders, longest first, then exits 1; with
+belongs to the framework, and a fighter that writes out one of the
+framework's steps copies it. By default this walks every fighter folder of
+both games (fighters/<name>/, earlier/fighters/<name>/ and the shared
+common/fighters/<name>/, the .cpp and .h files, whichever exist) and
+compares each with every other one and with its own game's framework
+(battle/ for the later game, earlier/battle/ for the earlier one, and
+common/battle/ for both). It prints each run of MIN or more lines (default 6) that
+stands identically in two such places, longest first, then exits 1; with
 none it prints "no copies" and exits 0.
 
 With --earlier it compares each of the later game's folders (battle/,
 shell/, scenario/, netplay/, fighters/ and each fighters/<name>/) with its
 counterpart under earlier/ instead: what both games write alike belongs in
-common/. --all runs both comparisons.
+common/. --all runs both comparisons (a run both find is listed once).
 
 What counts as a line: leading and trailing white space is dropped and inner
 white space is folded, so re-indenting a copy does not hide it. Blank lines,
 comment-only lines and lines of lone punctuation (a brace, "};", "});")
 are passed over, as they carry no rule; every other line must match
-character for character. Copies inside one fighter's folder are
-that fighter's own business and are not listed.
+character for character. Copies inside one fighter's folder, or inside one
+game's framework, are that folder's own business and are not listed.
 
 Usage: scripts/fighter-copies.py [--min N] [--root DIR] [--earlier | --all]
 """
@@ -54,16 +59,35 @@ def significant_lines(path):
     return out
 
 
+GAMES = (("later", ""), ("earlier", "earlier"))
+
+
+def source_files(top):
+    for dirpath, dirs, files in os.walk(top):
+        dirs.sort()
+        for file in sorted(files):
+            if file.endswith(SOURCE_ENDINGS):
+                yield os.path.join(dirpath, file)
+
+
 def fighter_files(root):
-    fighters_dir = os.path.join(root, "fighters")
-    for name in sorted(os.listdir(fighters_dir)):
-        folder = os.path.join(fighters_dir, name)
-        if not os.path.isdir(folder):
+    """(group, path) for each fighter folder of either game and each game's
+    framework: a fighter's group is ("fighter", game, name), a framework's
+    ("framework", game). common/battle/ is both games' framework (game
+    "common"), and common/fighters/<name>/ the fighter code both share."""
+    for game, prefix in GAMES + (("common", "common"),):
+        framework = os.path.join(root, prefix, "battle")
+        if os.path.isdir(framework):
+            for path in source_files(framework):
+                yield ("framework", game), path
+        fighters_dir = os.path.join(root, prefix, "fighters")
+        if not os.path.isdir(fighters_dir):
             continue
-        for dirpath, _, files in os.walk(folder):
-            for file in sorted(files):
-                if file.endswith(SOURCE_ENDINGS):
-                    yield name, os.path.join(dirpath, file)
+        for name in sorted(os.listdir(fighters_dir)):
+            folder = os.path.join(fighters_dir, name)
+            if os.path.isdir(folder):
+                for path in source_files(folder):
+                    yield ("fighter", game, name), path
 
 
 GAME_FOLDERS = ("battle", "shell", "scenario", "netplay", "fighters")
@@ -89,7 +113,14 @@ def game_files(root):
 
 
 def fighter_pairs(group_a, group_b):
-    return group_a != group_b
+    """Two fighter folders, or a fighter folder and its own game's framework."""
+    if group_a == group_b:
+        return False
+    if group_a[0] == "fighter" and group_b[0] == "fighter":
+        return True
+    if "fighter" not in (group_a[0], group_b[0]):
+        return False
+    return group_a[1] == group_b[1] or "common" in (group_a[1], group_b[1])
 
 
 def counterpart_pairs(group_a, group_b):
@@ -160,12 +191,14 @@ def main():
         parser.error("--min must be 2 or more")
     comparisons = []
     if not args.earlier:
-        comparisons.append((False, "between fighter folders"))
+        comparisons.append((False, "between fighter folders and their frameworks"))
     if args.earlier or args.all:
         comparisons.append((True, "between the games' folders"))
     status = 0
+    listed = set()
     for earlier, between in comparisons:
-        runs = find_runs(args.root, args.min, earlier)
+        runs = [run for run in find_runs(args.root, args.min, earlier) if run not in listed]
+        listed.update(runs)
         for length, path_a, first_a, last_a, path_b, first_b, last_b in runs:
             print(f"{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b}")
         if runs:

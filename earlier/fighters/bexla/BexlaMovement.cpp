@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -268,14 +269,7 @@ bool Bexla::UpdateReaction() {
                 }
                 return true;
             }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = id == 76 ? -3.0f : -5.0f;
-                speedY = id == 76 ? 10.0f : 3.0f;
-                gravity = 0.5f;
-                SpawnDownObject();
-            }
+            if (WallRebound(*this, id)) SpawnDownObject();
             return true;
         case 77:
             rotationZ -= 30.0f;

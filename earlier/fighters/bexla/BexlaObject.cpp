@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -151,12 +152,8 @@ void BexlaObject::StartAction() {
             skillSlot = 9;
             switch (sequenceIndex) {
                 case 0: Spawn(817, {0.0f, 0.0f, 2.0f}, true); break;
-                case 3: workValues[0] = 255.0f; break;
-                case 4:
-                    contactState = 0;
-                    workValues[0] = 1.0f;
-                    remainingHits = 5;
-                    break;
+                case 3:
+                case 4: BarrierSetup817(*this); break;
                 case 8: {
                     scale(static_cast<float>(RandomInt(5)) * 0.1f + 0.5f);
                     workValues[0] = static_cast<float>(RandomInt(10) + 5);
@@ -259,11 +256,7 @@ void BexlaObject::StartAction() {
             select(p2);
             timeStopExemption = 1;
             switch (sequenceIndex) {
-                case 0:
-                    workValues[0] = 0.2f;
-                    workValues[1] = 360.0f;
-                    workValues[2] = 10.0f;
-                    break;
+                case 0: SpinSetup869(*this); break;
                 case 2: rotationZ = static_cast<float>(RandomInt(360)); break;
                 case 3:
                     rotationZ = p0;
@@ -560,8 +553,7 @@ void BexlaObject::UpdateTrail848() {
             }
             break;
         case 3:
-            rotationZ += 6.0f;
-            if (workCounters[0] == 0) {
+            if (TrailOrbits(*this)) {
                 FollowOwner(150.0f, 65.0f);
                 if (actionTicks % 3 == 0) Spawn(848, {rotationZ, 0.0f, 4.0f});
                 if (o->actionId != 306 || (o->sequenceIndex == 0 && o->frameIndex == 0) ||
