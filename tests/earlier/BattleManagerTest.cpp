@@ -400,6 +400,21 @@ TEST_F(DornaManagerTest, StoryLossOnStageSixSkipsTheLoseScene) {
     }
 }
 
+// A story whose table gave no stages builds no fighter and goes back to the
+// title on its first update, whatever fighter player 2's place holds.
+TEST_F(DornaManagerTest, AStoryWithoutStagesFightsNobodyAndEndsAtOnce) {
+    FakeRunner::Install(*runner_);
+    runner_->stageCount = [] { return 0; };
+    seam_->getGameMode = [] { return kManagerModeStory; };
+    auto* m = new CBattleManagerStory();
+    manager_.reset(m);
+    m->Load(Setup(0, 1, 3));
+    EXPECT_EQ(m->fighters[0], nullptr);
+    EXPECT_EQ(m->fighters[1], nullptr);
+    EXPECT_EQ(Play(*m, 10, [](CBattleManagerBase&) {}), 2);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kBattleFight), 0);
+}
+
 TEST_F(DornaManagerTest, StoryContinueRestoresLivesAndRoundCall) {
     FakeRunner::Install(*runner_);
     seam_->getGameMode = [] { return kManagerModeStory; };
