@@ -140,12 +140,22 @@ bool LoadImageResource(ImageData& image, const char* path) {
     return RewriteResourceName(path, ".cv2", &name) && ReadConvertedImage(image, name.c_str());
 }
 
-bool ImageResourceExists(const char* path) {
+namespace {
+
+// Whether the file a loader reads for path is there; `extension` names the
+// converted form.
+bool ResourceExists(const char* path, const char* extension) {
     std::string name = path ? path : "";
-    if (g_useConvertedResources && !RewriteResourceName(path, ".cv2", &name)) return false;
+    if (g_useConvertedResources && !RewriteResourceName(path, extension, &name)) return false;
     ResourceFile file;
     return file.Open(name.c_str());
 }
+
+}  // namespace
+
+bool ImageResourceExists(const char* path) { return ResourceExists(path, ".cv2"); }
+
+bool CsvResourceExists(const char* path) { return ResourceExists(path, ".cv1"); }
 
 bool LoadWaveResource(WaveData& wave, const char* path) {
     if (!g_useConvertedResources) return ReadWaveFile(wave, path);

@@ -99,6 +99,8 @@ bool LoadImageResource(ImageData& image, const char* path);
 // without reading it: a picture that could not be made without a device is
 // not therefore missing.
 bool ImageResourceExists(const char* path);
+// Whether the table's file (in the form LoadCsvResource reads) is there.
+bool CsvResourceExists(const char* path);
 bool LoadWaveResource(WaveData& wave, const char* path);
 // The converted form takes its format from the file; the authoring form is
 // converted to the requested format.

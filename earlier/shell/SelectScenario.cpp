@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "common/Input.h"
 #include "common/Music.h"
@@ -15,6 +16,7 @@
 #include "earlier/shell/ScoreData.h"
 #include "earlier/shell/Select.h"
 #include "engine/Renderer.h"
+#include "engine/Resource.h"
 #include "engine/TextureManager.h"
 
 namespace dorna {
@@ -28,12 +30,23 @@ ManagedHandle LoadPicture(const char* path, CSprite& sprite, float cx = 0.0f) {
     return t;
 }
 
+bool StoryTableFilePresent(int32_t id) {
+    const char* name = GetCharacterName(id);
+    if (!name || !*name) return false;
+    const std::string path = std::string("data/csv/") + name + "/story.csv";
+    return CsvResourceExists(path.c_str());
+}
+
 }  // namespace
+
+bool (*g_storyTablePresent)(int32_t id) = StoryTableFilePresent;
 
 std::vector<int32_t> OfferedStoryFighters(const ScoreData& score) {
     std::vector<int32_t> out;
     for (int32_t id = 0; id < kCharacterIdCount; ++id)
-        if (score.unlockFlags[id] != 0 && g_characterFactorySeam.CanBuild(id)) out.push_back(id);
+        if (score.unlockFlags[id] != 0 && g_characterFactorySeam.CanBuild(id) &&
+            g_storyTablePresent && g_storyTablePresent(id))
+            out.push_back(id);
     return out;
 }
 

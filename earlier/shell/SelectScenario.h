@@ -18,9 +18,13 @@ namespace dorna {
 
 class ScoreData;
 
-// The fighters offered, in id order: those whose unlock byte is set and
-// that the fighter factory can build (a story of a fighter without a class
-// would start a match without a fighter).
+// Whether a fighter's story table is there to be read; tests put their own.
+extern bool (*g_storyTablePresent)(int32_t id);
+
+// The fighters offered, in id order: those whose unlock byte is set, that
+// the fighter factory can build (a story of a fighter without a class would
+// start a match without a fighter) and whose story table is present (a story
+// without one would only go back to the title).
 std::vector<int32_t> OfferedStoryFighters(const ScoreData& score);
 
 class CSelectScenario : public CSceneBase {

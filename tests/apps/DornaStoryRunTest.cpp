@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "common/FighterNames.h"
 #include "common/LoaderJobs.h"
+#include "common/scenario/StoryPlan.h"
 #include "earlier/battle/BattleManagerStory.h"
 #include "earlier/battle/StateHash.h"
 #include "earlier/scenario/StoryRunner.h"
@@ -35,6 +37,8 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
+#include "earlier/shell/SelectScenario.h"
+#include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
 #include "tests/apps/DornaHeadless.h"
@@ -259,6 +263,28 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_NE(score.storyProgress[kBexla] & (1u << g_play.difficulty), 0u);
     // A continued story keeps no replay.
     EXPECT_TRUE(Replays().empty());
+}
+
+// The sample game offers only the stories it has (Bexla's), and Bexla's
+// story meets only fighters whose story actions exist (herself).
+TEST_F(DornaStoryRun, TheSampleOffersOnlyBexlasStoryAndItMeetsOnlyBexla) {
+    // The game reads its archives' converted files (set at start-up).
+    const bool converted = g_useConvertedResources;
+    g_useConvertedResources = true;
+    for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla) << id;
+    StoryPlan plan;
+    const auto idByName = [](const char* name) {
+        const int32_t id = FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
+        return id < 0 ? 0 : id;
+    };
+    for (int32_t level = 0; level < 4; ++level) {
+        plan.Begin("bexla", kBexla, level, {dorna::GetCharacterName, idByName}, CsvRules::kEarlier);
+        ASSERT_EQ(plan.Total(), 2);
+        for (const StoryPlan::Stage& stage : plan.Stages())
+            EXPECT_EQ(stage.opponent, kBexla);
+    }
+    g_useConvertedResources = converted;
 }
 
 // A story whose table cannot be read goes back to the title at once, which

@@ -41,6 +41,8 @@ protected:
         savedFactory_ = g_characterFactorySeam;
         savedMakers_ = g_shellMenuMakers;
         g_characterFactorySeam = CharacterFactorySeam{};
+        savedStoryTables_ = g_storyTablePresent;
+        g_storyTablePresent = [](int32_t) { return true; };
         savedScore_ = *GetScoreData();
         GetScoreData()->progressAll = 0;
         InitMenuResources(GetMenuInput());
@@ -53,6 +55,7 @@ protected:
         JoinLoaderThread();
         SetLoaderJobWork(nullptr);
         g_characterFactorySeam = savedFactory_;
+        g_storyTablePresent = savedStoryTables_;
         g_shellMenuMakers = savedMakers_;
         *GetScoreData() = savedScore_;
         g_sceneRequest = kNoSceneRequest;
@@ -81,6 +84,7 @@ protected:
     }
 
     fixtures::TempDir dir_{true};
+    bool (*savedStoryTables_)(int32_t) = nullptr;
     CharacterFactorySeam savedFactory_;
     ShellMenuMakers savedMakers_;
     ScoreData savedScore_;
@@ -404,16 +408,21 @@ TEST_F(EarlierSelect, TheHelpLineShowsOneGuideAndGivesWayToAnOpenMenu) {
 TEST_F(EarlierSelect, TheScenarioSelectOffersUnlockedFightersWithAClass) {
     struct Case {
         std::vector<int32_t> unlocked, buildable, offered;
+        bool fiveHasNoStory = false;
     };
     const Case cases[] = {
         {{0, 1, 2}, {0}, {0}},
         {{0, 5, 12}, {0, 5, 12, 13}, {0, 5, 12}},
         {{3}, {0, 3}, {3}},
         {{1}, {0}, {}},
+        // Unlocked and built, but without a story table to play.
+        {{0, 5, 12}, {0, 5, 12}, {0, 12}, true},
     };
     for (const Case& c : cases) {
         g_characterFactorySeam = CharacterFactorySeam{};
         for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = BuildableMark;
+        g_storyTablePresent = c.fiveHasNoStory ? [](int32_t id) { return id != 5; }
+                                               : [](int32_t) { return true; };
         ScoreData score;
         for (int32_t id : c.unlocked) score.unlockFlags[id] = 1;
         EXPECT_EQ(OfferedStoryFighters(score), c.offered);
