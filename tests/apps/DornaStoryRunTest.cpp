@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/Input.h"
 #include "common/FighterNames.h"
+#include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/scenario/StoryPlan.h"
 #include "earlier/battle/BattleManagerStory.h"
@@ -275,14 +275,14 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyBexlasStoryAndItMeetsOnlyBexla) {
         EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla) << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
-        const int32_t id = FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
+        const int32_t id =
+            FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
         return id < 0 ? 0 : id;
     };
     for (int32_t level = 0; level < 4; ++level) {
         plan.Begin("bexla", kBexla, level, {dorna::GetCharacterName, idByName}, CsvRules::kEarlier);
         ASSERT_EQ(plan.Total(), 2);
-        for (const StoryPlan::Stage& stage : plan.Stages())
-            EXPECT_EQ(stage.opponent, kBexla);
+        for (const StoryPlan::Stage& stage : plan.Stages()) EXPECT_EQ(stage.opponent, kBexla);
     }
     g_useConvertedResources = converted;
 }

@@ -421,8 +421,8 @@ TEST_F(EarlierSelect, TheScenarioSelectOffersUnlockedFightersWithAClass) {
     for (const Case& c : cases) {
         g_characterFactorySeam = CharacterFactorySeam{};
         for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = BuildableMark;
-        g_storyTablePresent = c.fiveHasNoStory ? [](int32_t id) { return id != 5; }
-                                               : [](int32_t) { return true; };
+        g_storyTablePresent =
+            c.fiveHasNoStory ? [](int32_t id) { return id != 5; } : [](int32_t) { return true; };
         ScoreData score;
         for (int32_t id : c.unlocked) score.unlockFlags[id] = 1;
         EXPECT_EQ(OfferedStoryFighters(score), c.offered);
