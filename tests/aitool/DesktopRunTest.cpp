@@ -257,7 +257,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 
 namespace {
 
-constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+constexpr uint8_t kKeyUp = 0xC8, kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
 
 // Holds a key long enough for a frame of the game to see it, then lets go.
 // The game keeps a press until a frame reads it; two presses of one key
@@ -350,13 +350,14 @@ protected:
         if (!WaitForSceneShown(log, 3, kGenerousSeconds) ||
             !WaitForScene(tool, 3, kGenerousSeconds))
             return "the select did not come";
-        // One keyboard chooses side 1, then side 2 (whose cursor starts on
-        // the fourth fighter, below Bexla), then the stage. In the grid's
-        // first column only Bexla can be chosen, so choosing and stepping
-        // down in turn ends on her for each side, and a press the select let
-        // pass only costs a round more.
-        for (int i = 0; i < 40 && tool.scene == 3; ++i) {
-            Tap(d, i % 2 == 0 ? kKeyZ : kKeyDown);
+        // One keyboard chooses side 1, then side 2, then the stage. Side 1's
+        // cursor starts on Bexla and side 2's on the cell below her: side 1
+        // chooses, side 2 steps up to her and chooses, and the stage is
+        // chosen (a press more only repeats a choice made).
+        Tap(d, kKeyZ);
+        Tap(d, kKeyUp);
+        for (int i = 0; i < 20 && tool.scene == 3; ++i) {
+            Tap(d, kKeyZ);
             if (!tool.Poll([] { return false; })) return "the game went";
         }
         if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";
