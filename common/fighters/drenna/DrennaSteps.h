@@ -1,7 +1,8 @@
 // Rules both games' Drenna hold to the letter, written once over the game's
 // fighter layout: the rising spiral of her first special (500..503) and the
-// knife circle of her first spell card (600). Each game's Drenna runs her
-// own fall check (and background) first, then these steps.
+// knife circle of her first spell card (600), for which each game's Drenna
+// runs her own fall check (and background) first; her lunge and her
+// flight's look.
 #pragma once
 
 #include <algorithm>
@@ -93,6 +94,30 @@ void KnifeCircle(C& c) {
     if (L::AdvanceToStand(c)) return;
     if (c.EnteredFrame(0, 3)) L::Declare(c, -23.0f, 158.0f);
     if (c.EnteredSequence(1)) c.PlayCharacterSe(50);
+}
+
+// Normals 301 and 321: a lunge at frame 3, slowed at frame 4 with its sound.
+template <class C>
+void Lunge301(C& c) {
+    if (c.EnteredFrame(3)) {
+        c.speedX = 20.0f;
+        c.keepMomentum = 0;
+    }
+    if (c.EnteredFrame(4)) {
+        c.speedX = 5.0f;
+        c.PlaySystemSe(28);
+    }
+}
+
+// Her flight's look: turned along its heading `angle`, and from sequence `s`
+// into the one of her direction (1 and 2 rightwards, 3 and 4 leftwards).
+template <class C>
+void FaceFlight(C& c, int32_t s, float angle) {
+    c.rotationZ = c.speedX < 0.0f ? 180.0f - angle : -angle;
+    if (s == 1 && c.speedX < 0.0f) c.SelectSequence(3);
+    if (s == 3 && c.speedX >= 0.0f) c.SelectSequence(1);
+    if (s == 2 && c.speedX < 0.0f) c.SelectSequence(4);
+    if (s == 4 && c.speedX >= 0.0f) c.SelectSequence(2);
 }
 
 }  // namespace drenna_steps

@@ -128,16 +128,7 @@ void Drenna::UpdateGroundA() {
             }
             return;
         case 301:
-        case 321:
-            if (EnteredFrame(3)) {
-                speedX = 20.0f;
-                keepMomentum = 0;
-            }
-            if (EnteredFrame(4)) {
-                speedX = 5.0f;
-                PlaySystemSe(28);
-            }
-            return;
+        case 321: drenna_steps::Lunge301(*this); return;
         case 322:
             if (EnteredFrame(3)) {
                 PlaySystemSe(29);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
 #include "earlier/fighters/zimora/ZimoraData.h"
 #include "engine/MathUtil.h"
@@ -126,9 +127,7 @@ void Zimora::UpdateGroundA() {
                 keepMomentum = 0;
             }
             return;
-        case 303:
-            if (EnteredFrame(3)) PlaySystemSe(27);
-            return;
+        case 303: zimora_steps::Sweep303(*this); return;
         case 304:
             if (EnteredFrame(0, 1)) Spawn(kAttackEffect, 0.0f, 0.0f, -1, {0.0f, 0.0f, 6.0f});
             if (EnteredFrame(0, 4)) {
@@ -140,14 +139,7 @@ void Zimora::UpdateGroundA() {
             if (EnteredFrame(2)) Spawn(kAttackEffect, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
             if (EnteredFrame(3)) PlayCharacterSe(0);
             return;
-        default:  // 322
-            if (EnteredFrame(2)) {
-                speedX = 10.0f;
-                keepMomentum = 0;
-            }
-            if (EnteredFrame(3)) PlaySystemSe(29);
-            if (EnteredFrame(4)) speedX = 0.0f;
-            return;
+        default: zimora_steps::Step322(*this); return;
     }
 }
 
@@ -220,18 +212,11 @@ void Zimora::UpdateAirA() {
 
 // Air down A: a spinning drop at a fixed speed, without gravity.
 void Zimora::UpdateDive308() {
-    if (sequenceIndex == 1) {
-        centreX = 0.0f;
-        centreY = 135.0f;
-        rotationZ += 35.0f;
-        if (HasLanded()) {
-            rotationZ = 0.0f;
-            ClearVelocity();
-            Land();
-            NextSequence();
-            return;
-        }
-        if (actionTicks % 20 == 0) PlaySystemSe(29);
+    if (sequenceIndex == 1 && zimora_steps::SpinningDrop(*this)) {
+        ClearVelocity();
+        Land();
+        NextSequence();
+        return;
     }
     if (sequenceIndex == 2) StartFallIfUnsupported();
     if (AdvanceFrame()) SetAction(kActionStand);

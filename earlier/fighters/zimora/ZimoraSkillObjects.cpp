@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
 #include "earlier/fighters/zimora/ZimoraData.h"
 #include "engine/MathUtil.h"
@@ -635,12 +636,7 @@ void ZimoraObject::UpdatePair821() {
         Move();
     } else if (s == 1 || s == 3) {
         if (s == 1) rotationZ += first ? 10.0f : -10.0f;
-        scaleX *= 0.85f;
-        scaleY += 0.1f;
-        if (scaleX <= 0.01f) {
-            End();
-            return;
-        }
+        if (zimora_steps::ShrinkAway(*this, 0.85f)) return;
     } else if (s == 2) {
         RearmAfterGraze(0);
         if (workValues[0] != 1.0f) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
 #include "earlier/fighters/zimora/ZimoraData.h"
 #include "engine/MathUtil.h"
@@ -281,12 +282,7 @@ void ZimoraObject::UpdateGapOpening() {
             return;
         }
     } else if (s == 3) {
-        scaleX *= 0.8f;
-        scaleY += 0.1f;
-        if (scaleX <= 0.01f) {
-            End();
-            return;
-        }
+        if (zimora_steps::ShrinkAway(*this, 0.8f)) return;
     } else if (s == 4) {
         rotationZ -= 30.0f;
         if (!parent) {

@@ -1,6 +1,7 @@
 // Zimora under the card-driven (story) control, and her own story-script
 // commands.
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
 namespace dorna {
@@ -81,12 +82,7 @@ uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
             SetAction(command == 9 ? 797 : 796);
             return 0;
         case 50:
-        case 101:
-            x = command == 50 ? 240.0f : 960.0f;
-            y = 0.0f;
-            facing = command == 50 ? 1 : -1;
-            SetAction(command == 50 ? 797 : 798);
-            return 0;
+        case 101: zimora_steps::TakeStoryPlace(*this, command); return 0;
         case 102:
         case 106:
         case 111:
