@@ -115,22 +115,15 @@ void Bexla::UpdateStanding() {
         case kActionCrouchDown:
         case kActionStandUp:
             SlideDecay();
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
+            CrouchTurnStep();
             return;
         case kActionCrouch:
             SlideDecay();
             AdvanceFrame();
             return;
         case kActionWalkForward:
-        case kActionWalkBack:
-            speedX = actionId == kActionWalkForward ? 4.5f : -4.5f;
-            AdvanceFrame();
-            return;
-        case kActionLand:
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        case kActionWalkBack: WalkStep(4.5f); return;
+        case kActionLand: LandStep(); return;
         default: return;
     }
 }
@@ -518,15 +511,7 @@ void Bexla::UpdateHighJump() {
 }
 
 void Bexla::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (FlightEnded(kDashSe)) return;
     // The target angle from the stick.
     int16_t& target = ActionCounter2();
     const int32_t toward = facing * stickX;

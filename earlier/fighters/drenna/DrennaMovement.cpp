@@ -105,22 +105,15 @@ void Drenna::UpdateStanding() {
         case kActionCrouchDown:
         case kActionStandUp:
             Friction(0.5f);
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
+            CrouchTurnStep();
             return;
         case kActionCrouch:
             Friction(0.5f);
             AdvanceFrame();
             return;
         case kActionWalkForward:
-        case kActionWalkBack:
-            speedX = actionId == kActionWalkForward ? 6.0f : -6.0f;
-            AdvanceFrame();
-            return;
-        case kActionLand:
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        case kActionWalkBack: WalkStep(6.0f); return;
+        case kActionLand: LandStep(); return;
         default: return;
     }
 }
@@ -327,15 +320,7 @@ void Drenna::StopFlight() {
 }
 
 void Drenna::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (FlightEnded(kDashSe)) return;
     const int32_t forward = facing * stickX;
     int16_t& target = ActionCounter2();
     if (stickY > 0) {

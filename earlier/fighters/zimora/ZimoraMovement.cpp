@@ -165,22 +165,15 @@ void Zimora::UpdateStanding() {
         case kActionCrouchDown:
         case kActionStandUp:
             Brake(0.5f);
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
+            CrouchTurnStep();
             return;
         case kActionCrouch:
             Brake(0.5f);
             AdvanceFrame();
             return;
         case kActionWalkForward:
-        case kActionWalkBack:
-            speedX = actionId == kActionWalkForward ? 4.5f : -4.5f;
-            AdvanceFrame();
-            return;
-        case kActionLand:
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        case kActionWalkBack: WalkStep(4.5f); return;
+        case kActionLand: LandStep(); return;
         default: return;
     }
 }
@@ -528,15 +521,7 @@ void Zimora::UpdateHighJump() {
 }
 
 void Zimora::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (FlightEnded(kDashSe)) return;
     int16_t& target = ActionVar1();
     const int32_t toward = facing * stickX;
     if (stickY < 0)
