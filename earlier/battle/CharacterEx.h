@@ -91,6 +91,11 @@ public:
     // The flight's own frame steps: true when the flight ran out (the fighter
     // falls); its dash sound as it leaves sequence 0.
     bool FlightEnded(uint32_t dashSe);
+    // The stop after a forward dash: `brake` off the forward speed down to
+    // still (momentum lost there), then stand.
+    void DashStopStep(float brake);
+    // A braked stop: `brake` off the speed either way, then stand.
+    void BrakeStopStep(float brake);
     // ---- end basic movement steps ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----

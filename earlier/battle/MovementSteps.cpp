@@ -34,4 +34,23 @@ bool CharacterEx::FlightEnded(uint32_t dashSe) {
     return false;
 }
 
+void CharacterEx::DashStopStep(float brake) {
+    StartFallIfUnsupported();
+    speedX -= brake;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        keepMomentum = 0;
+    }
+}
+
+void CharacterEx::BrakeStopStep(float brake) {
+    StartFallIfUnsupported();
+    BrakeToZero(brake);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}
+
 }  // namespace dorna

@@ -49,18 +49,7 @@ bool Bexla::UpdateMovement() {
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.75f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.75f); return true;
         case 208:
         case 209:
         case 210:
@@ -70,11 +59,7 @@ bool Bexla::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         case 223: UpdateGuardCancelDash(); return true;
         case 224: UpdateBackDash(2.0f, true); return true;
         default: return false;

@@ -38,15 +38,7 @@ bool Drenna::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceTo(kActionStand)) keepMomentum = 0;
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case 208:
         case 209:
         case 210:
@@ -55,11 +47,7 @@ bool Drenna::UpdateMovement() {
         case 220:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            AdvanceTo(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         default: return false;
     }
 }

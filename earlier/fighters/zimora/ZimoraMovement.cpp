@@ -47,18 +47,7 @@ bool Zimora::UpdateMovement() {
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case 208:
         case 209:
         case 210:
@@ -68,11 +57,7 @@ bool Zimora::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         case 223: UpdateGuardCancelDash(); return true;
         default: return false;
     }
