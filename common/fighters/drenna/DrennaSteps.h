@@ -26,6 +26,20 @@ namespace drenna_steps {
 
 constexpr int16_t kFall = 9;
 
+// The lunge of normals 301 and 321: a burst forward on frame 3 (momentum
+// dropped), slowing on frame 4 with the swing sound.
+template <class C>
+void Lunge(C& c) {
+    if (c.EnteredFrame(3)) {
+        c.speedX = 20.0f;
+        c.keepMomentum = 0;
+    }
+    if (c.EnteredFrame(4)) {
+        c.speedX = 5.0f;
+        c.PlaySystemSe(28);
+    }
+}
+
 // One update of the rising spiral `id` after the fall check: Drenna climbs at
 // 50 degrees (on the ground) inside a ring of twelve knives, hitting again
 // ten updates after each contact, then falls back.

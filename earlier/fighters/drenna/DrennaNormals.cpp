@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/drenna/DrennaSteps.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/drenna/DrennaData.h"
 #include "engine/MathUtil.h"
@@ -128,16 +129,7 @@ void Drenna::UpdateGroundA() {
             }
             return;
         case 301:
-        case 321:
-            if (EnteredFrame(3)) {
-                speedX = 20.0f;
-                keepMomentum = 0;
-            }
-            if (EnteredFrame(4)) {
-                speedX = 5.0f;
-                PlaySystemSe(28);
-            }
-            return;
+        case 321: drenna_steps::Lunge(*this); return;
         case 322:
             if (EnteredFrame(3)) {
                 PlaySystemSe(29);
