@@ -81,6 +81,23 @@ public:
 
     // ---- end common actions ----
 
+    // ---- basic movement steps (MovementSteps.cpp) ----
+    // Crouching down or standing up: at the end of the sequence, crouch or stand.
+    void CrouchTurnStep();
+    // A walk at `speed` toward the walk action's side.
+    void WalkStep(float speed);
+    // The landing action: still, then crouch or stand as the stick says.
+    void LandStep();
+    // The flight's own frame steps: true when the flight ran out (the fighter
+    // falls); its dash sound as it leaves sequence 0.
+    bool FlightEnded(uint32_t dashSe);
+    // The stop after a forward dash: `brake` off the forward speed down to
+    // still (momentum lost there), then stand.
+    void DashStopStep(float brake);
+    // A braked stop: `brake` off the speed either way, then stand.
+    void BrakeStopStep(float brake);
+    // ---- end basic movement steps ----
+
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
     void UpdateStatus() override;
     // Character::ResetForRound, then the work fields of this class.

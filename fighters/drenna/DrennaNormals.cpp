@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
+#include "common/fighters/drenna/DrennaSteps.h"
 #include "fighters/drenna/Drenna.h"
 
 bool Drenna::StartNormal() {

@@ -38,15 +38,7 @@ bool Drenna::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceTo(kActionStand)) keepMomentum = 0;
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case 208:
         case 209:
         case 210:
@@ -55,11 +47,7 @@ bool Drenna::UpdateMovement() {
         case 220:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            AdvanceTo(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         default: return false;
     }
 }
@@ -105,22 +93,15 @@ void Drenna::UpdateStanding() {
         case kActionCrouchDown:
         case kActionStandUp:
             Friction(0.5f);
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
+            CrouchTurnStep();
             return;
         case kActionCrouch:
             Friction(0.5f);
             AdvanceFrame();
             return;
         case kActionWalkForward:
-        case kActionWalkBack:
-            speedX = actionId == kActionWalkForward ? 6.0f : -6.0f;
-            AdvanceFrame();
-            return;
-        case kActionLand:
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        case kActionWalkBack: WalkStep(6.0f); return;
+        case kActionLand: LandStep(); return;
         default: return;
     }
 }
@@ -327,15 +308,7 @@ void Drenna::StopFlight() {
 }
 
 void Drenna::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (FlightEnded(kDashSe)) return;
     const int32_t forward = facing * stickX;
     int16_t& target = ActionCounter2();
     if (stickY > 0) {

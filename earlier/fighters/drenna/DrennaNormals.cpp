@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/drenna/DrennaSteps.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/drenna/DrennaData.h"
 #include "engine/MathUtil.h"
