@@ -109,6 +109,20 @@ public:
     void UpdateComputerControlSharedB();
     // ---- end computer opponent ----
 
+    // ---- decision order (CharacterDecision.cpp) ----
+    // The decision of the fighters that take it in this order: E turns the
+    // hand, a scripted command 700-799 starts at once; then, in a frame open
+    // to them, the movement cancels and, in one open to attacks, the
+    // fighter's attacks, both at the running sequence's cancel level.
+    void DecideInOrder();
+    // High jump cancel (level 10 or more), guard cancel, high jump and
+    // ground dash on the ground; guard cancel, air dashes and flight (3 air
+    // actions in weather 10, else 2) in the air.
+    virtual bool TryMovementCancels(int16_t level, bool movementOpen);
+    // The cards, specials and normals DecideInOrder offers.
+    virtual void DecideAttack(int16_t /*level*/) {}
+    // ---- end decision order ----
+
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
     // The movement cancels every fighter's DecideAction tries; each answers
     // whether it started an action. level is the cancel level of the running

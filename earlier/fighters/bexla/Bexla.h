@@ -243,7 +243,7 @@ private:
     bool Allowed(int16_t action, int16_t level) const;
     // Outside attacks, or the attack touched something.
     bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -14,10 +14,6 @@ using namespace bexla;
 
 namespace {
 
-// Frame flags that open a frame to attacks and cards, and to movement.
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // Button motions of B (C is the next bit up).
 constexpr uint32_t k236B = 0x2;
 constexpr uint32_t k214B = 0x20;
@@ -96,22 +92,9 @@ void Bexla::StartSpellCardAction(int16_t action, int16_t level) {
     rotationZ = 0.0f;
 }
 
-void Bexla::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Bexla::DecideAction() { DecideInOrder(); }
+
+void Bexla::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         if (TryHandCard(level) || TrySpecial(level)) return;
     }
@@ -123,16 +106,6 @@ bool Bexla::Allowed(int16_t action, int16_t level) const {
 }
 
 bool Bexla::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
-bool Bexla::TryMovementCancel(int16_t level, bool jumpFlag) {
-    if (IsOnGround()) {
-        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
-        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
-    }
-    const int32_t limit = weather == 10 ? 3 : 2;
-    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
-           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
-}
 
 bool Bexla::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;

@@ -239,7 +239,7 @@ private:
     // DrennaDecision.cpp
     bool Allowed(int16_t action, int16_t level) const;
     bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -14,9 +14,6 @@ using namespace drenna;
 
 namespace {
 
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // One line of the specials: the command bit, the alternative special and
 // the skill slot whose level (at least 1) it needs, and the basic one. In
 // the air a basic special with `unlearned` set needs skill slots 4 and 8
@@ -58,22 +55,9 @@ void Drenna::StartSpellCardAction(int16_t action, int16_t level) {
     rotationZ = 0.0f;
 }
 
-void Drenna::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Drenna::DecideAction() { DecideInOrder(); }
+
+void Drenna::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         if (TryHandCard(level) || TrySpecial(level)) return;
     }
@@ -85,16 +69,6 @@ bool Drenna::Allowed(int16_t action, int16_t level) const {
 }
 
 bool Drenna::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
-bool Drenna::TryMovementCancel(int16_t level, bool jumpFlag) {
-    if (IsOnGround()) {
-        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
-        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
-    }
-    const int32_t limit = weather == 10 ? 3 : 2;
-    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
-           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
-}
 
 bool Drenna::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) > 0;

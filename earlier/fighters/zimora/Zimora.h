@@ -208,7 +208,9 @@ private:
     // ZimoraDecision.cpp
     bool LevelAllows(int16_t action, int16_t level) const;
     bool ContactRule() const;
-    bool TryMovementCancel(int16_t level, bool movementWindow);
+    // Her ground dash is the wall-aware one.
+    bool TryMovementCancels(int16_t level, bool movementWindow) override;
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
