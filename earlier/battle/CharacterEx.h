@@ -109,6 +109,19 @@ public:
     void UpdateComputerControlSharedB();
     // ---- end computer opponent ----
 
+    // ---- story-script command steps (StoryCommandSteps.cpp) ----
+    // At the origin, still, standing.
+    void StoryStandAtOrigin();
+    // `action` at its sequence 2, dropping from rest at (480, 800) with
+    // gravity 0.25.
+    void StoryDropIn(int16_t action);
+    // Action 139 with the marker object 999 at the fighter.
+    void StoryMarker();
+    // 960 up (always), 250 in front of the opponent and facing it, action
+    // 795.
+    void StoryEnterFacingOpponent();
+    // ---- end story-script command steps ----
+
     // ---- decision order (CharacterDecision.cpp) ----
     // The decision of the fighters that take it in this order: E turns the
     // hand, a scripted command 700-799 starts at once; then, in a frame open

@@ -570,27 +570,11 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
             fix(1, 0.0f);
             camera.SnapToTarget();
             return 0;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return 0;
-        case 6:
-            SetAction(kActionStoryDropIn);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return 0;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 7:
         case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: {
-            SetAction(139);
-            const float zeros[3] = {0.0f, 0.0f, 0.0f};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return 0;
-        }
+        case 8: StoryMarker(); return 0;
         case 9: enter(795); return 0;
         case 50: enter(797); return 0;
         case 101:
@@ -602,12 +586,7 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 103:
-            SetDisplayedWeather(2);
-            periodicEffect = 1;
-            periodicInterval = 0;
-            periodicDuration = 180;
-            return 0;
+        case 103: StartWeatherEffect(2); return 0;
         case 105:
             if (opponent) {
                 y = 960.0f;
