@@ -109,6 +109,24 @@ public:
     void UpdateComputerControlSharedB();
     // ---- end computer opponent ----
 
+    // ---- card-driven control (CardDrivenControl.cpp) ----
+    // The control's timer counts down and the input is cleared; a hit
+    // reaction resets the control words, a guard or anything before it the
+    // two modes. True when there is a front card for the control to play.
+    bool StepCardDrivenControl();
+    // The control words of the computer and of the card-driven control.
+    int16_t& AiMode() { return workCounters[0]; }
+    int16_t& AiPlan() { return workCounters[1]; }
+    int16_t& AiTimer() { return workCounters[2]; }
+    int16_t& CardScriptStep() { return workCounters[3]; }
+    int16_t& AiMode2() { return workCounters[4]; }
+    // The input buffered with an attack press during the previous action:
+    // the stick, then the buttons A to F.
+    int32_t BufferedStickX() const { return bufferedInput.stickX; }
+    int32_t BufferedStickY() const { return bufferedInput.stickY; }
+    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
+    // ---- end card-driven control ----
+
     // ---- story-script command steps (StoryCommandSteps.cpp) ----
     // At the origin, still, standing.
     void StoryStandAtOrigin();

@@ -523,14 +523,7 @@ bool Bexla::StartCardOrStory() {
 // ---- Card-driven control ----------------------------------------------------
 
 void Bexla::UpdateCardDrivenControl() {
-    --AiTimer();
-    commandBits = xCommandBits = 0;
-    stickX = stickY = 0;
-    for (int32_t& b : buttons) b = 0;
-    if (IsInHitReaction()) AiMode2() = CardScriptStep() = AiPlan() = AiTimer() = AiMode() = 0;
-    if (actionId <= kActionLastGuard) AiMode2() = AiMode() = 0;
-    if (handCount < 1 || hand.empty()) return;
-    RunCardScript(hand.front().id);
+    if (StepCardDrivenControl()) RunCardScript(hand.front().id);
 }
 
 void Bexla::RunCardScript(int32_t card) {

@@ -168,17 +168,6 @@ public:
     uint8_t& CancelReady() { return workBytes[0]; }
     uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& CancelFlags() { return workBytes[2]; }
-    // The control words of the computer and of the card-driven control.
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    // The input buffered with an attack press during the previous action:
-    // the stick, then the buttons A to F.
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }

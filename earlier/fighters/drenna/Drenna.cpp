@@ -411,14 +411,7 @@ bool Drenna::StartSpecialOrCard() {
 // ---- Card-driven control ------------------------------------------------------------
 
 void Drenna::UpdateCardDrivenControl() {
-    --AiTimer();
-    commandBits = xCommandBits = 0;
-    stickX = stickY = 0;
-    for (int32_t& b : buttons) b = 0;
-    if (IsInHitReaction()) AiMode2() = CardScriptStep() = AiPlan() = AiTimer() = AiMode() = 0;
-    if (actionId <= kActionLastGuard) AiMode2() = AiMode() = 0;
-    if (handCount < 1 || hand.empty()) return;
-    RunCardScript(hand.front().id);
+    if (StepCardDrivenControl()) RunCardScript(hand.front().id);
 }
 
 // The level's wait before the next scripted attack; none above level 3.

@@ -171,14 +171,6 @@ public:
     float& ActionValue4() { return workFloats[3]; }
     uint8_t& CancelReady() { return workBytes[0]; }
     uint8_t& GuardObjectActive() { return workBytes[1]; }
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
     // The level in effect of a skill slot; 0 past the table.
     int32_t SkillLevel(int slot) const {
