@@ -109,6 +109,23 @@ public:
     void UpdateComputerControlSharedB();
     // ---- end computer opponent ----
 
+    // ---- work-block names of the fighters of the newer shape ----
+    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
+    int16_t& ActionCounter2() { return bounceState; }     // likewise
+    int16_t& ActionCounter3() { return dashCounters[0]; }
+    int16_t& ActionCounter4() { return dashCounters[1]; }
+    float& ActionValue() { return workFloats[0]; }
+    float& ActionValue2() { return workFloats[1]; }
+    float& FlightAngle() { return flightAngle; }
+    float& ActionValue4() { return workFloats[3]; }
+    uint8_t& CancelReady() { return workBytes[0]; }
+    uint8_t& GuardObjectActive() { return workBytes[1]; }
+    // Outside attacks, or the attack touched something.
+    bool Open() const { return ContactAllowsCancel(); }
+    // The running sequence's cancel level lets `action` start.
+    bool Allowed(int32_t action, int32_t level) const { return CancelAllows(action, level, false); }
+    // ---- end work-block names ----
+
     // ---- card-driven control (CardDrivenControl.cpp) ----
     // The control's timer counts down and the input is cleared; a hit
     // reaction resets the control words, a guard or anything before it the

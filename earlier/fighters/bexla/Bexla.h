@@ -156,17 +156,7 @@ public:
     uint8_t RunCharacterScriptCommand(int32_t command) override;
 
     // Work fields of the base under the names of Bexla's rules.
-    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionCounter2() { return bounceState; }     // likewise
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
     int16_t& ActionCounter5() { return usedCardId; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& CancelFlags() { return workBytes[2]; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
@@ -229,9 +219,6 @@ private:
     void RunCardScript(int32_t card);
 
     // BexlaDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    // Outside attacks, or the attack touched something.
-    bool Open() const;
     void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);

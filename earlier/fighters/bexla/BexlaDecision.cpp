@@ -101,12 +101,6 @@ void Bexla::DecideAttack(int16_t level) {
     TryNormal(level);
 }
 
-bool Bexla::Allowed(int16_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Bexla::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
 bool Bexla::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
     if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;

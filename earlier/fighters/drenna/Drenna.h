@@ -161,16 +161,6 @@ public:
     uint8_t scriptedCardPending = 0;
 
     // Work fields of the base under the names of Drenna's rules.
-    int16_t& ActionCounter() { return reactionCounter; }
-    int16_t& ActionCounter2() { return bounceState; }
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
     // The level in effect of a skill slot; 0 past the table.
     int32_t SkillLevel(int slot) const {
@@ -229,8 +219,6 @@ private:
     void LevelWait();
 
     // DrennaDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    bool Open() const;
     void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);

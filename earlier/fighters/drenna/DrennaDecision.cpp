@@ -64,12 +64,6 @@ void Drenna::DecideAttack(int16_t level) {
     TryNormal(level);
 }
 
-bool Drenna::Allowed(int16_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Drenna::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
 bool Drenna::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) > 0;
     if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
