@@ -1,4 +1,5 @@
 // The order of the input decision the fighters of the newer shape share.
+#include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
 
 namespace dorna {
@@ -42,6 +43,36 @@ bool CharacterEx::TryMovementCancels(int16_t level, bool movementOpen) {
     return TryAirGuardCancel() || TryAirDashForward(level, movementOpen, limit, 2) ||
            TryAirDashBackward(level, movementOpen, limit, 2) ||
            TryFlight(level, movementOpen, limit);
+}
+
+CharacterEx::NormalsInput CharacterEx::ReadNormalsInput() const {
+    NormalsInput in{};
+    in.forward = facing * stickX > 0 || facing * BufferedStickX() > 0;
+    in.down = stickY > 0 || BufferedStickY() > 0;
+    in.up = stickY < 0 || BufferedStickY() < 0;
+    in.levelStick = stickY == 0;
+    in.open = Open();
+    in.ground = IsOnGround();
+    in.dashing = actionId == kActionDashForward;
+    in.orb = spirit >= kOrbSpirit;
+    return in;
+}
+
+bool CharacterEx::StartNormal(int16_t action) {
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool CharacterEx::TryGroundAOpener(int16_t level) {
+    const NormalsInput in = ReadNormalsInput();
+    if (in.dashing && in.levelStick && in.forward && Allowed(305, level)) return StartNormal(305);
+    if (in.open) {
+        if (in.down && in.forward && Allowed(304, level)) return StartNormal(304);
+        if (in.down && Allowed(303, level)) return StartNormal(303);
+        if (in.levelStick && in.forward && Allowed(302, level)) return StartNormal(302);
+    }
+    return false;
 }
 
 }  // namespace dorna

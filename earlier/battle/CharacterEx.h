@@ -169,6 +169,19 @@ public:
     virtual bool TryMovementCancels(int16_t level, bool movementOpen);
     // The cards, specials and normals DecideInOrder offers.
     virtual void DecideAttack(int16_t /*level*/) {}
+    // What the normals read: the stick (with the input buffered during the
+    // previous action) forward, down, up or level; Open(); on the ground; in
+    // the forward dash; an orb of spirit at hand.
+    struct NormalsInput {
+        bool forward, down, up, levelStick, open, ground, dashing, orb;
+    };
+    NormalsInput ReadNormalsInput() const;
+    // A normal starts with the recorded input cleared; true.
+    bool StartNormal(int16_t action);
+    // The A normals that open a string on the ground: 305 from the forward
+    // dash with the stick forward; when open, 304 down-forward, 303 down,
+    // 302 forward. True when one started.
+    bool TryGroundAOpener(int16_t level);
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
