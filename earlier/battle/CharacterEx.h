@@ -11,6 +11,18 @@ namespace dorna {
 
 class CharacterObject;
 
+// One row of a fighter's specials table: the command, the action, the skill
+// slot whose level the row needs (at least 1), or the two slots that must
+// both be unlearned, and the action whose cancel level the start tests (0:
+// the action).
+struct SpecialRow {
+    uint32_t command;
+    int16_t action;
+    int8_t needs = -1;
+    int8_t unlearned1 = -1, unlearned2 = -1;
+    int16_t levelOf = 0;
+};
+
 class CharacterEx : public Character {
 public:
     using Character::Character;

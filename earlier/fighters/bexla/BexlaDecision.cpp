@@ -20,17 +20,6 @@ constexpr uint32_t k214B = 0x20;
 constexpr uint32_t k623B = 0x200;
 constexpr uint32_t k421B = 0x2000;
 
-// One row of the specials: the command, the action, the skill slot whose
-// level the row needs (at least 1), or the two slots that must both be
-// unlearned in the air, and the action whose cancel level the start tests.
-struct SpecialRow {
-    uint32_t command;
-    int16_t action;
-    int8_t needs = -1;
-    int8_t unlearned1 = -1, unlearned2 = -1;
-    int16_t levelOf = 0;
-};
-
 // clang-format off
 constexpr SpecialRow kGroundSpecials[] = {
     {k421B << 1, 550, 10}, {k421B << 1, 546, 6}, {k421B << 1, 541},

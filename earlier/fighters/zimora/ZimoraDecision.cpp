@@ -17,17 +17,6 @@ namespace {
 // Button motions with B (C is the next bit up).
 constexpr uint32_t k236B = 0x2, k214B = 0x20, k623B = 0x200, k421B = 0x2000;
 
-// One row of the specials: the command, the action, the skill slot whose
-// level the row needs (at least 1), or the two slots that must both be 0,
-// and the action whose cancel level the start tests (0: the action).
-struct SpecialRow {
-    uint32_t command;
-    int16_t action;
-    int8_t needs = -1;
-    int8_t unlearned1 = -1, unlearned2 = -1;
-    int16_t levelOf = 0;
-};
-
 // clang-format off
 // Within a command the alternate comes first; 236's second alternate is
 // tried before its first.
