@@ -54,7 +54,6 @@ public:
     bool FirstTickOf(int16_t s) const {
         return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
-    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
     void FollowOwner(float dx, float dy);
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
