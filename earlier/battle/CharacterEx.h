@@ -167,6 +167,9 @@ public:
     // 960 up (always), 250 in front of the opponent and facing it, action
     // 795.
     void StoryEnterFacingOpponent();
+    // The start of a story action that leaves at 12 forward under gravity
+    // 0.5, its counter at 0.
+    void StartStoryRunOff();
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----

@@ -34,4 +34,12 @@ void CharacterEx::StoryEnterFacingOpponent() {
     SetAction(795);
 }
 
+void CharacterEx::StartStoryRunOff() {
+    ClearVelocity();
+    speedX = 12.0f;
+    ActionCounter() = 0;
+    speedY = 0.0f;
+    gravity = 0.5f;
+}
+
 }  // namespace dorna

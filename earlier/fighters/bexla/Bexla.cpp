@@ -509,13 +509,7 @@ bool Bexla::StartCardOrStory() {
             PlaySystemSe(23);
             return true;
         case 797: ActionCounter() = 0; return true;
-        case 798:
-            ClearVelocity();
-            speedX = 12.0f;
-            ActionCounter() = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 798: StartStoryRunOff(); return true;
         default: return false;
     }
 }

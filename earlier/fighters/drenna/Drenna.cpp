@@ -393,13 +393,7 @@ bool Drenna::StartSpecialOrCard() {
             ActionValue() = 0.0f;
             ActionCounter2() = ActionCounter4() = 0;
             return true;
-        case 797:
-            ClearVelocity();
-            speedX = 12.0f;
-            ActionCounter() = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 797: StartStoryRunOff(); return true;
         case 798:
             ClearVelocity();
             ActionCounter() = 0;
