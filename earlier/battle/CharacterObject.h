@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -131,6 +132,16 @@ public:
     CharacterObject* SpawnChildObject(int16_t action, float sx, float sy, int8_t f, int8_t l,
                                       const float* values, int32_t count) {
         return Create(this, action, sx, sy, f, l, values, count);
+    }
+    // An object (or a child of this one) at this object, facing its way, on
+    // layer 1.
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false) {
+        const float* p = values.size() ? values.begin() : nullptr;
+        const int32_t n = static_cast<int32_t>(values.size());
+        if (child)
+            SpawnChildObject(id, x, y, facing, 1, p, n);
+        else
+            SpawnObject(id, x, y, facing, 1, p, n);
     }
 
     // The opening of every projectile class's StartAction: at rest, the

@@ -54,7 +54,6 @@ public:
     bool FirstTickOf(int16_t s) const {
         return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
-    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
     void FollowOwner(float dx, float dy);
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
@@ -156,29 +155,8 @@ public:
     uint8_t RunCharacterScriptCommand(int32_t command) override;
 
     // Work fields of the base under the names of Bexla's rules.
-    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionCounter2() { return bounceState; }     // likewise
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
     int16_t& ActionCounter5() { return usedCardId; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& CancelFlags() { return workBytes[2]; }
-    // The control words of the computer and of the card-driven control.
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    // The input buffered with an attack press during the previous action:
-    // the stick, then the buttons A to F.
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
@@ -240,10 +218,7 @@ private:
     void RunCardScript(int32_t card);
 
     // BexlaDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    // Outside attacks, or the attack touched something.
-    bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -43,15 +43,6 @@ bool BexlaObject::StepOrEnd() {
     return true;
 }
 
-void BexlaObject::Spawn(int16_t id, std::initializer_list<float> values, bool child) {
-    const float* p = values.size() ? values.begin() : nullptr;
-    const int32_t n = static_cast<int32_t>(values.size());
-    if (child)
-        SpawnChildObject(id, x, y, facing, 1, p, n);
-    else
-        SpawnObject(id, x, y, facing, 1, p, n);
-}
-
 void BexlaObject::FollowOwner(float dx, float dy) {
     const Bexla* o = Owner();
     if (!o) return;

@@ -393,13 +393,7 @@ bool Drenna::StartSpecialOrCard() {
             ActionValue() = 0.0f;
             ActionCounter2() = ActionCounter4() = 0;
             return true;
-        case 797:
-            ClearVelocity();
-            speedX = 12.0f;
-            ActionCounter() = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 797: StartStoryRunOff(); return true;
         case 798:
             ClearVelocity();
             ActionCounter() = 0;
@@ -411,14 +405,7 @@ bool Drenna::StartSpecialOrCard() {
 // ---- Card-driven control ------------------------------------------------------------
 
 void Drenna::UpdateCardDrivenControl() {
-    --AiTimer();
-    commandBits = xCommandBits = 0;
-    stickX = stickY = 0;
-    for (int32_t& b : buttons) b = 0;
-    if (IsInHitReaction()) AiMode2() = CardScriptStep() = AiPlan() = AiTimer() = AiMode() = 0;
-    if (actionId <= kActionLastGuard) AiMode2() = AiMode() = 0;
-    if (handCount < 1 || hand.empty()) return;
-    RunCardScript(hand.front().id);
+    if (StepCardDrivenControl()) RunCardScript(hand.front().id);
 }
 
 // The level's wait before the next scripted attack; none above level 3.
@@ -570,27 +557,11 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
             fix(1, 0.0f);
             camera.SnapToTarget();
             return 0;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return 0;
-        case 6:
-            SetAction(kActionStoryDropIn);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return 0;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 7:
         case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: {
-            SetAction(139);
-            const float zeros[3] = {0.0f, 0.0f, 0.0f};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return 0;
-        }
+        case 8: StoryMarker(); return 0;
         case 9: enter(795); return 0;
         case 50: enter(797); return 0;
         case 101:
@@ -602,12 +573,7 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 103:
-            SetDisplayedWeather(2);
-            periodicEffect = 1;
-            periodicInterval = 0;
-            periodicDuration = 180;
-            return 0;
+        case 103: StartWeatherEffect(2); return 0;
         case 105:
             if (opponent) {
                 y = 960.0f;

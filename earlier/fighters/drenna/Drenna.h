@@ -161,24 +161,6 @@ public:
     uint8_t scriptedCardPending = 0;
 
     // Work fields of the base under the names of Drenna's rules.
-    int16_t& ActionCounter() { return reactionCounter; }
-    int16_t& ActionCounter2() { return bounceState; }
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
     // The level in effect of a skill slot; 0 past the table.
     int32_t SkillLevel(int slot) const {
@@ -237,9 +219,7 @@ private:
     void LevelWait();
 
     // DrennaDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -14,9 +14,6 @@ using namespace drenna;
 
 namespace {
 
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // One line of the specials: the command bit, the alternative special and
 // the skill slot whose level (at least 1) it needs, and the basic one. In
 // the air a basic special with `unlearned` set needs skill slots 4 and 8
@@ -58,42 +55,13 @@ void Drenna::StartSpellCardAction(int16_t action, int16_t level) {
     rotationZ = 0.0f;
 }
 
-void Drenna::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Drenna::DecideAction() { DecideInOrder(); }
+
+void Drenna::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         if (TryHandCard(level) || TrySpecial(level)) return;
     }
     TryNormal(level);
-}
-
-bool Drenna::Allowed(int16_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Drenna::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
-bool Drenna::TryMovementCancel(int16_t level, bool jumpFlag) {
-    if (IsOnGround()) {
-        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
-        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
-    }
-    const int32_t limit = weather == 10 ? 3 : 2;
-    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
-           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
 }
 
 bool Drenna::TryHandCard(int16_t level) {
@@ -150,100 +118,83 @@ bool Drenna::TryNormal(int16_t level) {
         return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
                BufferedButton(b) > 0;
     };
-    const bool forward = facing * stickX > 0 || facing * BufferedStickX() > 0;
-    const bool down = stickY > 0 || BufferedStickY() > 0;
-    const bool up = stickY < 0 || BufferedStickY() < 0;
-    const bool levelStick = stickY == 0;
-    const bool open = Open();
-    const bool ground = IsOnGround();
-    const bool dashing = actionId == kActionDashForward;
-    const bool orb = spirit >= kOrbSpirit;
+    const auto [forward, down, up, levelStick, open, ground, dashing, orb] = ReadNormalsInput();
     auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
-    auto start = [this](int16_t a) {
-        SetAction(a);
-        ClearRecordedInput();
-        return true;
-    };
     if (weather != 5 && pressed(kA)) {
         if (ground) {
-            if (dashing && levelStick && forward && allowed(305)) return start(305);
-            if (open) {
-                if (down && forward && allowed(304)) return start(304);
-                if (down && allowed(303)) return start(303);
-                if (levelStick && forward && allowed(302)) return start(302);
-            }
+            if (TryGroundAOpener(level)) return true;
             if (contactState != 0 && contactState != 3) {
-                if (actionId == 321) return start(322);
-                if (actionId == 320) return start(321);
-                if (actionId == 300) return start(320);
+                if (actionId == 321) return StartNormal(322);
+                if (actionId == 320) return StartNormal(321);
+                if (actionId == 300) return StartNormal(320);
             }
             const float distance = opponent ? std::fabs(x - opponent->x) : 0.0f;
-            if (distance > 90.0f && allowed(301) && open) return start(301);
-            if (allowed(300) && open) return start(300);
+            if (distance > 90.0f && allowed(301) && open) return StartNormal(301);
+            if (allowed(300) && open) return StartNormal(300);
         } else if (open) {
-            if (up && stickX == 0 && allowed(309)) return start(309);
-            if (down && forward && allowed(308)) return start(308);
-            if (down && allowed(308)) return start(308);
-            if (levelStick && forward && allowed(307)) return start(307);
-            if (allowed(306)) return start(306);
+            if (up && stickX == 0 && allowed(309)) return StartNormal(309);
+            if (down && forward && allowed(308)) return StartNormal(308);
+            if (down && allowed(308)) return StartNormal(308);
+            if (levelStick && forward && allowed(307)) return StartNormal(307);
+            if (allowed(306)) return StartNormal(306);
         }
     }
     bool toC = false;
     if (pressed(kB)) {
         if (ground) {
-            if (dashing && weather != 5 && levelStick && forward) return start(408);
-            if (open && down && forward && orb && allowed(402)) return start(402);
-            if (open && down && orb && allowed(402)) return start(402);
+            if (dashing && weather != 5 && levelStick && forward) return StartNormal(408);
+            if (open && down && forward && orb && allowed(402)) return StartNormal(402);
+            if (open && down && orb && allowed(402)) return StartNormal(402);
             if (levelStick && forward) {
                 if (!orb)
                     toC = true;
                 else if (allowed(400))
-                    return start(400);
+                    return StartNormal(400);
             }
             if (!toC) {
                 if (!orb)
                     toC = true;
                 else if (allowed(400) && open)
-                    return start(400);
+                    return StartNormal(400);
             }
         } else if (open) {
-            if (levelStick && forward && orb && allowed(404)) return start(404);
+            if (levelStick && forward && orb && allowed(404)) return StartNormal(404);
             if (down) {
                 if (!orb)
                     toC = true;
                 else if (allowed(406))
-                    return start(406);
+                    return StartNormal(406);
             }
             if (!toC) {
                 if (!orb)
                     toC = true;
                 else if (allowed(404) && open)
-                    return start(404);
+                    return StartNormal(404);
             }
         }
     }
     if (!pressed(kC)) return false;
     if (ground) {
-        if (dashing && weather != 5 && levelStick && forward) return start(418);
-        if (open && down && forward && orb && allowed(412)) return start(412);
-        if (open && down && orb && allowed(412)) return start(412);
+        if (dashing && weather != 5 && levelStick && forward) return StartNormal(418);
+        if (open && down && forward && orb && allowed(412)) return StartNormal(412);
+        if (open && down && orb && allowed(412)) return StartNormal(412);
         if (levelStick && forward) {
             if (!orb) return false;
-            if (allowed(411)) return start(411);
+            if (allowed(411)) return StartNormal(411);
         }
         if (!orb) return false;
-        if (allowed(410) && open) return start(410);
+        if (allowed(410) && open) return StartNormal(410);
         return false;
     }
     if (!open) return false;
     if (stickY > 0) {
         if (!orb) return false;
-        if (allowed(416)) return start(416);
+        if (allowed(416)) return StartNormal(416);
     } else if (forward && orb && allowed(415)) {
-        return start(415);
+        return StartNormal(415);
     }
     if (!orb) return false;
-    if (allowed(414)) return start(414);
+    if (allowed(414)) return StartNormal(414);
     return false;
 }
 

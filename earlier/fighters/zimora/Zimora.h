@@ -54,7 +54,6 @@ public:
     // The owner's level in effect of a skill slot (0 without an owner).
     int32_t OwnerLevel(int slot) const;
     // An object at this one's point, facing its way, layer 1.
-    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
     // A beam from the far point at angle a (1280 away, travelling back).
     void SpawnFromFarPoint(int16_t id, float a, float p1, float p2);
     // Turns p0 toward the opponent's point at most maxTurn degrees.
@@ -208,7 +207,9 @@ private:
     // ZimoraDecision.cpp
     bool LevelAllows(int16_t action, int16_t level) const;
     bool ContactRule() const;
-    bool TryMovementCancel(int16_t level, bool movementWindow);
+    // Her ground dash is the wall-aware one.
+    bool TryMovementCancels(int16_t level, bool movementWindow) override;
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -14,23 +14,8 @@ using namespace zimora;
 
 namespace {
 
-// Frame flags that open a frame to attacks and cards, and to movement.
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // Button motions with B (C is the next bit up).
 constexpr uint32_t k236B = 0x2, k214B = 0x20, k623B = 0x200, k421B = 0x2000;
-
-// One row of the specials: the command, the action, the skill slot whose
-// level the row needs (at least 1), or the two slots that must both be 0,
-// and the action whose cancel level the start tests (0: the action).
-struct SpecialRow {
-    uint32_t command;
-    int16_t action;
-    int8_t needs = -1;
-    int8_t unlearned1 = -1, unlearned2 = -1;
-    int16_t levelOf = 0;
-};
 
 // clang-format off
 // Within a command the alternate comes first; 236's second alternate is
@@ -60,22 +45,9 @@ int Family(int16_t action) {
 
 }  // namespace
 
-void Zimora::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Zimora::DecideAction() { DecideInOrder(); }
+
+void Zimora::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         const bool card = buttons[kF] == 1 || buttons[kF] == 2 || bufferedInput.pressed[kF] != 0;
         if (card && CanUseHandCard(0) && TryHandCard(level)) return;
@@ -92,7 +64,7 @@ bool Zimora::ContactRule() const {
     return actionId <= 299 || (contactState != 0 && contactState != 3);
 }
 
-bool Zimora::TryMovementCancel(int16_t level, bool movementWindow) {
+bool Zimora::TryMovementCancels(int16_t level, bool movementWindow) {
     if (IsOnGround()) {
         if (movementWindow && level >= 10 && TryHighJumpCancel()) return true;
         return TryGuardCancel() || TryHighJump(level, movementWindow) ||

@@ -22,15 +22,6 @@ int32_t ZimoraObject::OwnerLevel(int slot) const {
     return o ? o->SkillLevel(slot) : 0;
 }
 
-void ZimoraObject::Spawn(int16_t id, std::initializer_list<float> values, bool child) {
-    const float* p = values.size() ? values.begin() : nullptr;
-    const int32_t n = static_cast<int32_t>(values.size());
-    if (child)
-        SpawnChildObject(id, x, y, facing, 1, p, n);
-    else
-        SpawnObject(id, x, y, facing, 1, p, n);
-}
-
 // A beam from the far point at angle a: 1280 away, travelling back.
 void ZimoraObject::SpawnFromFarPoint(int16_t id, float a, float p1, float p2) {
     const float values[3] = {a, p1, p2};

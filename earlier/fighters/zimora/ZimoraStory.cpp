@@ -50,27 +50,11 @@ uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
             ++ActionVar1();
             return 1;
         }
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return 0;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return 0;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 7:
         case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: {
-            SetAction(139);
-            const float none[3] = {0.0f, 0.0f, 0.0f};
-            SpawnObject(999, x, y, 1, 1, none, 3);
-            return 0;
-        }
+        case 8: StoryMarker(); return 0;
         case 9:
         case 120:
             x = 100.0f;
@@ -87,14 +71,7 @@ uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 105:
-            y = 960.0f;
-            if (opponent) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
-                facing = static_cast<int8_t>(-opponent->facing);
-            }
-            SetAction(795);
-            return 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(796); return 0;
         case 155: SetAction(794); return 0;
         case 156: return actionId == 794 && sequenceIndex != 1 ? 1 : 0;
