@@ -24,10 +24,17 @@ are passed over, as they carry no rule; every other line must match
 character for character. Copies inside one fighter's folder, or inside one
 game's framework, are that folder's own business and are not listed.
 
-Usage: scripts/fighter-copies.py [--min N] [--root DIR] [--earlier | --all]
+With --known FILE, the runs that FILE lists (one per line: "PATH_A ~ PATH_B
+DIGEST", the digest that the listing prints, "#" starting a comment) are
+reported as known and do not fail the check, so a new copy still does; a
+listed run no longer found fails it, so the list only shrinks as runs are
+folded.
+
+Usage: scripts/fighter-copies.py [--min N] [--root DIR] [--earlier | --all] [--known FILE]
 """
 
 import argparse
+import hashlib
 import os
 import re
 import sys
@@ -164,6 +171,7 @@ def find_runs(root, min_lines, earlier=False):
                 length += 1
             lines_a = files[file_a][2]
             lines_b = files[file_b][2]
+            text = "\n".join(t for _, t in lines_a[start_a : start_a + length])
             runs.append(
                 (
                     length,
@@ -173,6 +181,7 @@ def find_runs(root, min_lines, earlier=False):
                     files[file_b][1],
                     lines_b[start_b][0],
                     lines_b[start_b + length - 1][0],
+                    hashlib.sha1(text.encode("utf-8")).hexdigest()[:12],
                 )
             )
     runs.sort(key=lambda run: (-run[0], run[1], run[2], run[4], run[5]))
@@ -186,9 +195,26 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--earlier", action="store_true", help="compare each game folder with earlier/")
     mode.add_argument("--all", action="store_true", help="both comparisons")
+    parser.add_argument("--known", help="runs listed there do not fail the check")
     args = parser.parse_args()
     if args.min < 2:
         parser.error("--min must be 2 or more")
+    known = set()
+    if args.known:
+        try:
+            with open(args.known, encoding="utf-8") as handle:
+                for number, raw in enumerate(handle, 1):
+                    fields = raw.split("#", 1)[0].split()
+                    if not fields:
+                        continue
+                    if len(fields) != 4 or fields[1] != "~":
+                        print(f"{args.known}:{number}: expected PATH_A ~ PATH_B DIGEST")
+                        return 2
+                    known.add((fields[0], fields[2], fields[3]))
+        except OSError as error:
+            print(f"{args.known}: {error.strerror}")
+            return 2
+    found = set()
     comparisons = []
     if not args.earlier:
         comparisons.append((False, "between fighter folders and their frameworks"))
@@ -199,13 +225,23 @@ def main():
     for earlier, between in comparisons:
         runs = [run for run in find_runs(args.root, args.min, earlier) if run not in listed]
         listed.update(runs)
-        for length, path_a, first_a, last_a, path_b, first_b, last_b in runs:
-            print(f"{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b}")
-        if runs:
-            print(f"{len(runs)} copies of {args.min} or more lines {between}")
+        new_runs = 0
+        for length, path_a, first_a, last_a, path_b, first_b, last_b, digest in runs:
+            key = (path_a, path_b, digest)
+            found.add(key)
+            mark = "known " if key in known else ""
+            new_runs += 0 if key in known else 1
+            print(f"{mark}{length:3d} {path_a}:{first_a}-{last_a} ~ {path_b}:{first_b}-{last_b} {digest}")
+        if new_runs:
+            print(f"{new_runs} copies of {args.min} or more lines {between}")
             status = 1
+        elif runs:
+            print(f"no new copies {between} ({len(runs)} known)")
         else:
             print(f"no copies {between}")
+    for path_a, path_b, digest in sorted(known - found):
+        print(f"listed as known but no longer found: {path_a} ~ {path_b} {digest}")
+        status = 1
     return status
 
 
