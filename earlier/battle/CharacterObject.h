@@ -196,10 +196,12 @@ public:
     // Turns the angle in parameter 0 toward the point dy above the
     // opponent's feet (plus offset), whole degrees, at most maxTurn.
     void HomeOnOpponent(float offset, float maxTurn, float dy) {
-        if (!opponent) return;
+        // Through this: the opponent's class is complete only where the
+        // template is used.
+        const auto* other = this->opponent;
+        if (!other) return;
         const float target =
-            -Atan2Deg(opponent->y + dy - y, (opponent->x - x) * static_cast<float>(facing)) +
-            offset;
+            -Atan2Deg(other->y + dy - y, (other->x - x) * static_cast<float>(facing)) + offset;
         int32_t difference = TruncToInt32(target - Parameter(0));
         while (difference > 180) difference -= 360;
         while (difference < -180) difference += 360;
