@@ -397,6 +397,10 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
         float x;
         int32_t facing;
     };
+    // Side 1 is Bexla; side 2 is Bexla too unless the one keyboard's
+    // presses ended on another fighter the game has (Drenna, Zimora).
+    const int32_t enemyId = tool.view.enemy.characterId;
+    EXPECT_TRUE(enemyId == 0 || enemyId == 2 || enemyId == 8) << enemyId;
     for (const Start& start :
          {Start{tool.view.me, 480.0f, 1}, Start{tool.view.enemy, 800.0f, -1}}) {
         const aitool::SideState& s = start.side;
@@ -407,16 +411,20 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
         EXPECT_EQ(s.health, 10000);
         EXPECT_EQ(s.spirit, 1000);
         EXPECT_EQ(s.spiritMax, 1000);
-        EXPECT_EQ(s.characterId, 0);  // Bexla
+        if (&s == &tool.view.me) {
+            EXPECT_EQ(s.characterId, 0);  // Bexla
+        }
         EXPECT_EQ(s.roundsWon, 0);
     }
     EXPECT_EQ(tool.view.disX, 320);
     EXPECT_EQ(tool.view.front, 3);  // the opponent stands to the right
     EXPECT_TRUE(tool.view.isDirFront);
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);   // Bexla's hit window
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);   // no regeneration
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);   // attack factor 1.0
-    EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);  // Bexla's hit window
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);  // no regeneration
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);  // attack factor 1.0
+    if (enemyId != 2) {
+        EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    }
     EXPECT_EQ(tool.console.Title(), "Battle 1P:10000 2P:10000");
     const uint32_t frame = tool.view.battleFrame;
     for (int i = 0; i < kGenerousSeconds * 20 && tool.view.battleFrame == frame; ++i) {
