@@ -6,9 +6,6 @@ namespace dorna {
 
 namespace {
 
-// Frame flags that open a frame to attacks and cards, and to movement.
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
 // The card-switch button.
 constexpr int kButtonE = 4;
 
