@@ -245,10 +245,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
     const std::string said = ReadText(dir.File("out.txt"));
     EXPECT_NE(status, 0) << said;
     EXPECT_NE(status, -1) << "still reloading when the time was up";
-    size_t pauses = 0;
-    for (size_t at = said.find("ENTER"); at != std::string::npos; at = said.find("ENTER", at + 1))
-        ++pauses;
-    EXPECT_EQ(pauses, 1u) << said;
+    EXPECT_EQ(CountIn(dir.File("out.txt"), "ENTER"), 1u) << said;
     EXPECT_EQ(ReadText(toolLog),
               "dorna_ai: the console's input has ended; no Enter can reload the script\n");
 }
