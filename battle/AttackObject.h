@@ -16,20 +16,10 @@
 #include <vector>
 
 #include "common/battle/AnimationObject.h"
+#include "common/battle/ExtraAttackBox.h"
 #include "common/battle/Pattern.h"
 
 class Character;
-
-// Added to the frame's attack boxes on every frame (projectiles' hit rects).
-struct ExtraAttackBox {
-    int32_t left = 0;  // the smaller x and y are kept as left and top
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    int16_t angle = 0;  // degrees; 0 an axis-aligned box
-    int16_t centreX = 0;
-    int16_t centreY = 0;
-};
 
 // What BuildWorldHitBoxes records at the start of each hit check.
 struct AttackSnapshot {

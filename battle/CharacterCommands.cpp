@@ -5,7 +5,6 @@
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
 #include "battle/WeatherIds.h"
-#include "common/battle/BattleCamera.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
@@ -42,16 +41,6 @@ void CharacterEx::AdvanceWeatherForecast() {
     const int32_t next =
         g_forecastWeather >= 0 && g_forecastWeather < kForecastLast ? g_forecastWeather + 1 : 0;
     SetWeatherForecast(next);
-}
-
-void CharacterEx::FixCameraCentreX(uint8_t flag, float centreX) {
-    g_battleCamera.FixCentreX(flag, centreX);
-}
-void CharacterEx::FixCameraHeight(uint8_t flag, float height) {
-    g_battleCamera.FixHeight(flag, height);
-}
-void CharacterEx::FixCameraScale(uint8_t flag, float scale) {
-    g_battleCamera.FixScale(flag, scale);
 }
 
 void CharacterEx::ClampOpponentAngle(float upper, float lower) {

@@ -239,9 +239,6 @@ public:
     void CutWeatherTimerOnCardUse();
     void CutWeatherTimerOnSkillUse();
     void AdvanceWeatherForecast();
-    void FixCameraCentreX(uint8_t flag, float centreX);
-    void FixCameraHeight(uint8_t flag, float height);
-    void FixCameraScale(uint8_t flag, float scale);
     void SetHorizontalSpeedScaled(float v) { speedX = moveSpeedFactor * v; }
     void ClampOpponentAngle(float upper, float lower);
     void AddCardGaugeScaled(int32_t points);
@@ -1045,6 +1042,11 @@ public:
     // into 78 (true when it did); a weather timer cut by a factor.
     bool WallSlamCheck();
     void CutWeatherTimer(float factor);
+    // The dust of a slam into the wall, 50 behind the fighter.
+    void WallSlamEffects();
+    // The end of the slower slam (78) after its impact: counted in
+    // actionWork1, stopped dead, a shake of 4, the landing sound and the dust.
+    void WallSlamStop();
 
 private:
     // ---- Reactions, status and script (own files) ----

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/SequenceSteps.h"
 #include "engine/MathUtil.h"
 
@@ -135,14 +136,7 @@ bool CharacterObjectExBase::BreakOnOwnerHit(int32_t mode, int32_t firstCount, in
 }
 
 void CharacterObjectExBase::CarrierStep(AnimationObject* carried) {
-    if (sequenceIndex <= 1) {
-        if (carried) carried->x = x;
-        if (x > 1480.0f || x < -200.0f) {
-            End();
-            return;
-        }
-        if (sequenceIndex == 1) speedY -= gravity;
-    }
+    if (sequenceIndex <= 1 && battle_steps::CarrierCarries(*this, carried)) return;
     Move();
     AdvanceOrEnd();
     if (EnteredSequence(1)) {
@@ -164,14 +158,7 @@ bool CharacterObjectExBase::HasLanded() const { return GetGroundHeight() >= y &&
 
 void CharacterObjectExBase::SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                        int16_t angle, int16_t cx, int16_t cy) {
-    if (!extraAttackBox) extraAttackBox = std::make_unique<ExtraAttackBox>();
-    extraAttackBox->left = std::min(left, right);
-    extraAttackBox->right = std::max(left, right);
-    extraAttackBox->top = std::min(top, bottom);
-    extraAttackBox->bottom = std::max(top, bottom);
-    extraAttackBox->angle = angle;
-    extraAttackBox->centreX = cx;
-    extraAttackBox->centreY = cy;
+    ::SetHitRect(extraAttackBox, left, top, right, bottom, angle, cx, cy);
 }
 
 void CharacterObjectExBase::SetTrailAlpha(uint8_t alpha) {

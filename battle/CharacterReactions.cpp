@@ -93,6 +93,20 @@ bool CharacterEx::WallSlamCheck() {
     return false;
 }
 
+void CharacterEx::WallSlamEffects() {
+    const float ex = x - facing * 50.0f;
+    SpawnEffect(38, ex, y + 100.0f, facing, 1);
+    SpawnEffect(59, ex, y + 100.0f, facing, 1);
+}
+
+void CharacterEx::WallSlamStop() {
+    ++actionWork1;
+    ClearVelocity();
+    ShakeCamera(4.0f);
+    PlaySystemSe(kLandingSe);
+    WallSlamEffects();
+}
+
 void CharacterEx::SetSpriteOffsetFromDown() {
     centreX = downOffsetX;
     centreY = downOffsetY;
@@ -119,11 +133,6 @@ void CharacterEx::StartReactionAction() {
     };
     auto impactEffects = [this](float effectY) {
         for (int i = 0; i < 5; ++i) SpawnEffect(201, x, effectY, facing, 1);
-    };
-    auto wallEffects = [this] {
-        const float ex = x - facing * 50.0f;
-        SpawnEffect(38, ex, y + 100.0f, facing, 1);
-        SpawnEffect(59, ex, y + 100.0f, facing, 1);
     };
 
     if (id >= 50 && id <= 67) {
@@ -181,7 +190,7 @@ void CharacterEx::StartReactionAction() {
             ++actionWork1;
             SetSpriteOffsetFromDown();
             hitStop = 5;
-            wallEffects();
+            WallSlamEffects();
             ClearVelocity();
             ShakeCamera(2.0f);
             PlaySystemSe(kLandingSe);
@@ -196,11 +205,7 @@ void CharacterEx::StartReactionAction() {
             hitEntry();
             AdvanceWeatherForecast();
             impactEffects(y);
-            ++actionWork1;
-            ClearVelocity();
-            ShakeCamera(4.0f);
-            PlaySystemSe(kLandingSe);
-            wallEffects();
+            WallSlamStop();
             break;
         case 89:
             hitEntry();

@@ -35,16 +35,7 @@ void CharacterEx::FlightStep(const FlightRule& rule) {
             targetAngle = TruncToInt16(rule.truncateHomingHeading ? heading : std::round(heading));
         }
     } else {
-        const int32_t h = stickX * facing;
-        const int column = h >= 1 ? 0 : h == 0 ? 1 : 2;  // toward, neutral, back
-        static constexpr int16_t kDown[3] = {-45, -90, -135};
-        static constexpr int16_t kUp[3] = {45, 90, 135};
-        if (stickY > 0)
-            targetAngle = kDown[column];
-        else if (stickY < 0)
-            targetAngle = kUp[column];
-        else if (column != 1)
-            targetAngle = column == 0 ? 0 : 180;
+        FlightHeadingFromStick();
     }
     const int16_t s = sequenceIndex;
     if (s == 5 || s == 6) speedY -= gravity;

@@ -34,6 +34,22 @@ cases=(
   '|fighters/a/A.cpp|fighters/b/B.cpp|run6_noisy|fail'
   '|fighters/a/A.cpp|fighters/a/B.cpp|run6|pass'
   '|battle/A.cpp|earlier/battle/B.cpp|run6|pass'
+  # Fighter folders of both games, with each other and with their framework.
+  '|earlier/fighters/a/A.cpp|earlier/fighters/b/sub/B.h|run6_noisy|fail'
+  '|fighters/a/A.cpp|earlier/fighters/b/B.cpp|run6|fail'
+  '|fighters/bexla/A.cpp|earlier/fighters/bexla/B.cpp|run6|fail'
+  '|common/fighters/bexla/A.h|fighters/a/B.cpp|run6|fail'
+  '|earlier/fighters/a/A.cpp|earlier/fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|fighters/a/B.cpp|run6_noisy|fail'
+  '|earlier/battle/sub/A.cpp|earlier/fighters/a/B.cpp|run6|fail'
+  '|common/battle/A.h|fighters/a/B.cpp|run6|fail'
+  '|common/battle/A.h|earlier/fighters/a/B.cpp|run6|fail'
+  '|earlier/battle/A.cpp|fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|earlier/fighters/a/B.cpp|run6|pass'
+  '|battle/A.cpp|common/battle/B.h|run6|pass'
+  '|battle/A.cpp|earlier/fighters/a/B.cpp|run5|pass'
+  # A run both comparisons find is listed once.
+  '--all|fighters/bexla/A.cpp|earlier/fighters/bexla/B.cpp|run6|once'
 )
 
 failed=0
@@ -49,10 +65,45 @@ for c in "${cases[@]}"; do
   if [[ "$expected" == pass && $status -ne 0 ]]; then
     echo "FAIL: $mode $first ~ $second ($body) should pass; got: $output"
     failed=1
-  elif [[ "$expected" == fail && ($status -ne 1 || "$output" != *"$first:2-7"* || "$output" != *"$second:"*) ]]; then
+  elif [[ "$expected" != pass && ($status -ne 1 || "$output" != *"$first:2-7"* || "$output" != *"$second:"*) ]]; then
     echo "FAIL: $mode $first ~ $second ($body) should fail naming both; got: $output"
+    failed=1
+  elif [[ "$expected" == once && $(grep -c "$first:2-7" <<<"$output") -ne 1 ]]; then
+    echo "FAIL: $mode $first ~ $second ($body) should be listed once; got: $output"
     failed=1
   fi
 done
+# The list of known runs: a listed run passes, a new one beside it still
+# fails, a listed run no longer there fails, and a bad line is refused.
+tree="$work/tree"
+rm -rf "$tree"
+mkdir -p "$tree/fighters/a" "$tree/fighters/b" "$tree/fighters/c"
+printf 'void other();\n%s\n' "$run6" >"$tree/fighters/a/A.cpp"
+printf 'void planted();\n%s\n' "$run6" >"$tree/fighters/b/B.cpp"
+digest="$(python3 "$check" --root "$tree" | awk '/~/ {print $NF; exit}')"
+known="$work/known.txt"
+printf '# a comment\nfighters/a/A.cpp ~ fighters/b/B.cpp %s  # to fold\n' "$digest" >"$known"
+known_cases=0
+expect_status() {  # expected status, what, arguments...
+  local want="$1" what="$2" output status
+  shift 2
+  output="$(python3 "$check" --root "$tree" "$@" 2>&1)"
+  status=$?
+  known_cases=$((known_cases + 1))
+  if [[ $status -ne $want ]]; then
+    echo "FAIL: $what: status $status, not $want; got: $output"
+    failed=1
+  fi
+}
+expect_status 0 "a listed run" --known "$known"
+printf 'int c = 3;\n%s\n' "$run6" >"$tree/fighters/c/C.cpp"
+expect_status 1 "a new run beside a listed one" --known "$known"
+rm "$tree/fighters/c/C.cpp"
+printf 'void planted();\n' >"$tree/fighters/b/B.cpp"
+expect_status 1 "a listed run no longer found" --known "$known"
+printf 'fighters/a/A.cpp fighters/b/B.cpp\n' >"$known"
+expect_status 2 "a bad line in the list" --known "$known"
+expect_status 2 "a missing list" --known "$work/none.txt"
+
 ((failed)) && exit 1
-echo "fighter-copies-test: ${#cases[@]} cases ok"
+echo "fighter-copies-test: $((${#cases[@]} + known_cases)) cases ok"

@@ -2,6 +2,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/Hud.h"
+#include "common/MatchStart.h"
 #include "common/netplay/NetworkScenesCore.h"
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
@@ -94,6 +96,10 @@ struct NetworkScenesKit {
         if (CInputManager* menu = GetMenuInput()) menu->ResetCounters();
     }
     static BattleSetup* GetSetup() { return GetBattleSetup(); }
+    static int32_t SceneAfterMatchLoad() {
+        return ::SceneAfterMatchLoad(g_battleManager, g_hud, kSceneTitle,
+                                     [](const char* text) { OpenMenu(MakeNoticeMenu(text)); });
+    }
     static void PrepareWatching(Network* n, BattleSetup* setup) {
         // Both players play the watched words, each with its own option.
         for (int i = 0; i < 2; ++i) {

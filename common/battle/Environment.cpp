@@ -97,6 +97,16 @@ float Environment::GetGroundHeightAt(float x) {
 
 void Environment::ShakeCamera(float amount) { g_battleCamera.SetShake(amount); }
 
+void Environment::FixCameraCentreX(uint8_t flag, float centreX) {
+    g_battleCamera.FixCentreX(flag, centreX);
+}
+void Environment::FixCameraHeight(uint8_t flag, float height) {
+    g_battleCamera.FixHeight(flag, height);
+}
+void Environment::FixCameraScale(uint8_t flag, float scale) {
+    g_battleCamera.FixScale(flag, scale);
+}
+
 int32_t Environment::RandomRange(int32_t a, int32_t b) {
     const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a);
     uint32_t r = RandomInt(span);

@@ -45,6 +45,11 @@ struct Environment {
     // x <= 0: column 0; else column (int)(x + 0.5); 0 past the last column.
     static float GetGroundHeightAt(float x);
     static void ShakeCamera(float amount);
+    // The battle camera's pins, flag 1 on and 0 off: its centre x, its
+    // height and its scale follow the value instead of the fighters.
+    static void FixCameraCentreX(uint8_t flag, float centreX);
+    static void FixCameraHeight(uint8_t flag, float height);
+    static void FixCameraScale(uint8_t flag, float scale);
     // a + RandomInt(b - a), kept below b: an integer in [a, b) from the match
     // generator, one draw; b <= a gives a.
     static int32_t RandomRange(int32_t a, int32_t b);

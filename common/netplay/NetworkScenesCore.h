@@ -21,7 +21,9 @@
 // IsDisconnected), RestoreLocalInput(network), LocalBattleInput(),
 // GameMode(), Escape(), LeaveWatching() (the spectator's leave buttons),
 // KeyDown(code), MenuOpen(), HasBattle(), BattleState(), UpdateBattle(),
-// ResetMenuInput(), GetSetup(), PrepareWatching(network, setup) (the
+// ResetMenuInput(), GetSetup(), SceneAfterMatchLoad() (kSceneBattle for a
+// loaded match that can start; otherwise the match unloaded, the player told
+// and another scene), PrepareWatching(network, setup) (the
 // players' inputs for the watched words), Recorder() (the game's replay
 // recorder, which plays the watched words back).
 #pragma once
@@ -112,8 +114,11 @@ class TLoadingNet : public Kit::Loading {
 public:
     explicit TLoadingNet(bool host) : host_(host) {}
     int32_t Update() override {
-        if (Kit::Loading::Update() == kSceneLoading)
-            return host_ ? kSceneLoadingServer : kSceneLoadingClient;
+        const int32_t next = Kit::Loading::Update();
+        if (next == kSceneLoading) return host_ ? kSceneLoadingServer : kSceneLoadingClient;
+        // A match that cannot start is unloaded and the player told: the
+        // session ends on the title, where the peer sees it gone.
+        if (next != kSceneBattle) return kSceneTitle;
         return host_ ? kSceneBattleServer : kSceneBattleClient;
     }
 
@@ -207,7 +212,7 @@ public:
                 loading = 1;
             }
         } else if (GetLoaderJob() != 3) {
-            return kSceneBattleWatch;
+            return Kit::SceneAfterMatchLoad() == kSceneBattle ? kSceneBattleWatch : kSceneTitle;
         }
         return kSceneLoadingWatch;
     }

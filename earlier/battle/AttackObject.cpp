@@ -6,6 +6,7 @@
 #include "common/battle/HitBoxTransform.h"
 #include "common/battle/Saturate.h"
 #include "common/battle/SequenceSteps.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
 
 namespace dorna {
@@ -175,6 +176,13 @@ int32_t AttackObject::ComputeScaledDamage() const {
 int32_t AttackObject::ComputeScaledSecondDamage() const {
     const int16_t base = snapshot.frame ? snapshot.frame->SecondDamage() : 0;
     return TruncToInt32(ComputeSnapshotDamageScale() * static_cast<float>(base));
+}
+
+void AttackObject::DamageOpponent(int32_t damage, int32_t rate, int32_t hits, int32_t scaled) {
+    // The damage routine counts in 16 bits; a larger value saturates rather
+    // than wrapping into a heal.
+    if (g_battleManager)
+        g_battleManager->ApplyDamage(this, opponent, SaturateToInt16(damage), rate, hits, scaled);
 }
 
 // ---- World boxes ----

@@ -12,23 +12,14 @@
 #include <memory>
 
 #include "common/battle/AnimationObject.h"
+#include "common/battle/ExtraAttackBox.h"
 #include "earlier/battle/CharacterPattern.h"
 
 namespace dorna {
 
 class Character;
 
-// A box added to the frame's attack boxes (the projectiles' own hit
-// rectangles), normalised (left <= right, top <= bottom).
-struct ExtraAttackBox {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    int16_t angle = 0;  // degrees; 0 an axis-aligned box
-    int16_t centreX = 0;
-    int16_t centreY = 0;
-};
+using ::ExtraAttackBox;
 
 // What BuildWorldHitBoxes records of the object before the hit check.
 struct HitSnapshot {
@@ -71,6 +62,12 @@ public:
     }
     float GetGroundHeight() const { return GetGroundHeightAt(x); }
     bool IsOnGround() const { return GetGroundHeight() >= y; }
+
+    // Damage from fighter or object code that no hit box dealt: the battle
+    // manager's direct damage with this object as the attacker and its
+    // opponent as the defender; rate in thousandths, hits added to the
+    // combo, scaled non-zero: the attacker's damage scale applies.
+    void DamageOpponent(int32_t damage, int32_t rate, int32_t hits, int32_t scaled);
 
     // A stencil mask from the first frame of the action's first sequence.
     void SetMaskSprite(int32_t action);

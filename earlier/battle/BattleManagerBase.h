@@ -61,8 +61,8 @@ enum ContactState : int32_t {
     kContactHit = 1,
     kContactGuarded = 2,
     kContactCancelled = 3,  // by a resisting frame
-    kContactClashLost = 4,
-    kContactClashDrawn = 5,
+    kContactClashed = 4,    // met an object in a clash without being overpowered
+    kContactClashLost = 5,  // overpowered: no strength against a stronger one
     kContactGrazed = 6,
     kContactNoFlinch = 7,
     kContactClashWon = 8,

@@ -11,6 +11,18 @@ namespace dorna {
 
 class CharacterObject;
 
+// One row of a fighter's specials table: the command, the action, the skill
+// slot whose level the row needs (at least 1), or the two slots that must
+// both be unlearned, and the action whose cancel level the start tests (0:
+// the action).
+struct SpecialRow {
+    uint32_t command;
+    int16_t action;
+    int8_t needs = -1;
+    int8_t unlearned1 = -1, unlearned2 = -1;
+    int16_t levelOf = 0;
+};
+
 class CharacterEx : public Character {
 public:
     using Character::Character;
@@ -81,14 +93,40 @@ public:
 
     // ---- end common actions ----
 
+    // ---- basic movement steps (MovementSteps.cpp) ----
+    // Crouching down or standing up: at the end of the sequence, crouch or stand.
+    void CrouchTurnStep();
+    // A walk at `speed` toward the walk action's side.
+    void WalkStep(float speed);
+    // The landing action: still, then crouch or stand as the stick says.
+    void LandStep();
+    // The flight's own frame steps: true when the flight ran out (the fighter
+    // falls); its dash sound as it leaves sequence 0.
+    bool FlightEnded(uint32_t dashSe);
+    // The stop after a forward dash: `brake` off the forward speed down to
+    // still (momentum lost there), then stand.
+    void DashStopStep(float brake);
+    // A braked stop: `brake` off the speed either way, then stand.
+    void BrakeStopStep(float brake);
+    // ---- end basic movement steps ----
+
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
     void UpdateStatus() override;
     // Character::ResetForRound, then the work fields of this class.
     void ResetForRound() override;
+    // The whole round reset of a fighter with no fields of its own (the one
+    // body Oxtara's and Pirra's ResetForRound share): the drop shadow's
+    // offset -6, then ResetForRound of this class.
+    void ResetForRoundShadowed();
     uint8_t RunScriptCommand(int32_t command) override;
     // The rules of the fighter's weather, run by the status update.
     void ApplyWeatherRules();
-    // A status timer that ends with a knock-out like the weather suppression.
+    // The fighters' story command 103: the stage and HUD show `weather`, and
+    // the status update's periodic object 980 effect runs for 180 updates,
+    // its first object at once.
+    void StartWeatherEffect(int32_t weather);
+    // While non-zero the decision offers no hand card and no special; the
+    // status update counts it down and a knock-out ends it.
     int16_t extraStatusTimer = 0;
     // ---- end status, weather rules, script commands ----
 
@@ -99,6 +137,84 @@ public:
     void UpdateComputerControlSharedA();
     void UpdateComputerControlSharedB();
     // ---- end computer opponent ----
+
+    // ---- work-block names of the fighters of the newer shape ----
+    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
+    int16_t& ActionCounter2() { return bounceState; }     // likewise
+    int16_t& ActionCounter3() { return dashCounters[0]; }
+    int16_t& ActionCounter4() { return dashCounters[1]; }
+    float& ActionValue() { return workFloats[0]; }
+    float& ActionValue2() { return workFloats[1]; }
+    float& FlightAngle() { return flightAngle; }
+    float& ActionValue4() { return workFloats[3]; }
+    uint8_t& CancelReady() { return workBytes[0]; }
+    uint8_t& GuardObjectActive() { return workBytes[1]; }
+    // Outside attacks, or the attack touched something.
+    bool Open() const { return ContactAllowsCancel(); }
+    // The running sequence's cancel level lets `action` start.
+    bool Allowed(int32_t action, int32_t level) const { return CancelAllows(action, level, false); }
+    // ---- end work-block names ----
+
+    // ---- card-driven control (CardDrivenControl.cpp) ----
+    // The control's timer counts down and the input is cleared; a hit
+    // reaction resets the control words, a guard or anything before it the
+    // two modes. True when there is a front card for the control to play.
+    bool StepCardDrivenControl();
+    // The control words of the computer and of the card-driven control.
+    int16_t& AiMode() { return workCounters[0]; }
+    int16_t& AiPlan() { return workCounters[1]; }
+    int16_t& AiTimer() { return workCounters[2]; }
+    int16_t& CardScriptStep() { return workCounters[3]; }
+    int16_t& AiMode2() { return workCounters[4]; }
+    // The input buffered with an attack press during the previous action:
+    // the stick, then the buttons A to F.
+    int32_t BufferedStickX() const { return bufferedInput.stickX; }
+    int32_t BufferedStickY() const { return bufferedInput.stickY; }
+    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
+    // ---- end card-driven control ----
+
+    // ---- story-script command steps (StoryCommandSteps.cpp) ----
+    // At the origin, still, standing.
+    void StoryStandAtOrigin();
+    // `action` at its sequence 2, dropping from rest at (480, 800) with
+    // gravity 0.25.
+    void StoryDropIn(int16_t action);
+    // Action 139 with the marker object 999 at the fighter.
+    void StoryMarker();
+    // 960 up (always), 250 in front of the opponent and facing it, action
+    // 795.
+    void StoryEnterFacingOpponent();
+    // The start of a story action that leaves at 12 forward under gravity
+    // 0.5, its counter at 0.
+    void StartStoryRunOff();
+    // ---- end story-script command steps ----
+
+    // ---- decision order (CharacterDecision.cpp) ----
+    // The decision of the fighters that take it in this order: E turns the
+    // hand, a scripted command 700-799 starts at once; then, in a frame open
+    // to them, the movement cancels and, in one open to attacks, the
+    // fighter's attacks, both at the running sequence's cancel level.
+    void DecideInOrder();
+    // High jump cancel (level 10 or more), guard cancel, high jump and
+    // ground dash on the ground; guard cancel, air dashes and flight (3 air
+    // actions in weather 10, else 2) in the air.
+    virtual bool TryMovementCancels(int16_t level, bool movementOpen);
+    // The cards, specials and normals DecideInOrder offers.
+    virtual void DecideAttack(int16_t /*level*/) {}
+    // What the normals read: the stick (with the input buffered during the
+    // previous action) forward, down, up or level; Open(); on the ground; in
+    // the forward dash; an orb of spirit at hand.
+    struct NormalsInput {
+        bool forward, down, up, levelStick, open, ground, dashing, orb;
+    };
+    NormalsInput ReadNormalsInput() const;
+    // A normal starts with the recorded input cleared; true.
+    bool StartNormal(int16_t action);
+    // The A normals that open a string on the ground: 305 from the forward
+    // dash with the stick forward; when open, 304 down-forward, 303 down,
+    // 302 forward. True when one started.
+    bool TryGroundAOpener(int16_t level);
+    // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
     // The movement cancels every fighter's DecideAction tries; each answers
@@ -120,6 +236,9 @@ public:
     // Starts the card action of the system or skill card at the front of
     // the hand (using up the card is the card action's).
     bool UseSystemCard(int32_t level);
+    // Faces the opponent behind the fighter; the motion keeps its screen
+    // direction.
+    void TurnToOpponent();
     // One of the fighter's objects through its manager (no parent, the
     // fighter as source); null without a manager.
     CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -60,6 +62,13 @@ public:
     // A ribbon trail textured from the first frame of the action's first
     // sequence; any old trail goes first.
     void CreateTrail(int16_t action, float width, int32_t a, int32_t b, int32_t c);
+    // The object's own hit rectangle, joined to its frame's attack boxes from
+    // the next hit check on: upright for angle 0, otherwise turned by angle
+    // degrees about (centreX, centreY) of the object.
+    void SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int16_t angle,
+                    int16_t centreX, int16_t centreY) {
+        ::SetHitRect(extraAttackBox, left, top, right, bottom, angle, centreX, centreY);
+    }
 
     RibbonTrailPtr trail;  // from the owning fighter's stock
     int8_t layer = 0;
@@ -124,6 +133,16 @@ public:
                                       const float* values, int32_t count) {
         return Create(this, action, sx, sy, f, l, values, count);
     }
+    // An object (or a child of this one) at this object, facing its way, on
+    // layer 1.
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false) {
+        const float* p = values.size() ? values.begin() : nullptr;
+        const int32_t n = static_cast<int32_t>(values.size());
+        if (child)
+            SpawnChildObject(id, x, y, facing, 1, p, n);
+        else
+            SpawnObject(id, x, y, facing, 1, p, n);
+    }
 
     // The opening of every projectile class's StartAction: at rest, the
     // work fields, the clash count and the remaining hits cleared.
@@ -147,6 +166,56 @@ public:
         contactState = 0;
         return false;
     }
+
+    // ---- Object steps the projectile classes share ----
+    // A graze (contact 6) is counted; true when the count reaches a positive
+    // limit (the state stays 6), otherwise the object is armed for one more
+    // hit. Other states change nothing.
+    bool CountGrazeAndRearm(int32_t limit) {
+        if (contactState != 6) return false;
+        workCounter6 = static_cast<int16_t>(std::min<int32_t>(workCounter6 + 1, INT16_MAX));
+        if (limit > 0 && workCounter6 >= limit) return true;
+        remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
+        contactState = 0;
+        return false;
+    }
+    // True, after a effects 200 and b effects 201 at the object, when the
+    // owner is in a hit reaction (mode 0: 50..149, mode 1: 71..149); the
+    // caller ends the object then.
+    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b) {
+        const C* o = Owner();
+        if (!o) return false;
+        const int16_t id = o->actionId;
+        const bool hit =
+            (mode == 0 && id >= 50 && id <= 149) || (mode == 1 && id >= 71 && id <= 149);
+        if (!hit) return false;
+        for (int32_t i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
+        for (int32_t i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
+        return true;
+    }
+    // Turns the angle in parameter 0 toward the point dy above the
+    // opponent's feet (plus offset), whole degrees, at most maxTurn.
+    void HomeOnOpponent(float offset, float maxTurn, float dy) {
+        // Through this: the opponent's class is complete only where the
+        // template is used.
+        const auto* other = this->opponent;
+        if (!other) return;
+        const float target =
+            -Atan2Deg(other->y + dy - y, (other->x - x) * static_cast<float>(facing)) + offset;
+        int32_t difference = TruncToInt32(target - Parameter(0));
+        while (difference > 180) difference -= 360;
+        while (difference < -180) difference += 360;
+        const float turn = static_cast<float>(difference);
+        if (std::fabs(turn) <= maxTurn)
+            SetParameter(0, Parameter(0) + turn);
+        else
+            SetParameter(0, Parameter(0) + (turn > 0.0f ? maxTurn : -maxTurn));
+    }
+    // Every vertex of the trail white with that alpha.
+    void SetTrailAlpha(uint8_t a) {
+        if (trail) trail->SetVertexColor(static_cast<uint32_t>(a) << 24 | 0xFFFFFFu);
+    }
+    void DestroyTrail() { trail.reset(); }
 
     // The common object 980: sequence 0 emits particles (sequence 1).
     void StartTrailEmitter();

@@ -19,9 +19,11 @@ namespace dorna {
 enum : uint32_t {
     kFrameAirborne = 0x4,       // counts as airborne for guarding
     kFrameCanGuard = 0x10,      // the fighter may guard in this frame
+    kFrameAttacksOpen = 0x20,   // attacks and cards may start
     kFrameGuardPoint = 0x200,   // guard decision 6
     kFrameThrowProof = 0x1000,  // restarts the throw-invulnerability timer
     kFrameNoAirRecovery = 0x100000,
+    kFrameMovementOpen = 0x200000,       // movement may start
     kFrameRotateAttackBoxes = 0x400000,  // with the sprite's rotation
     kFrameRotateHurtBoxes = 0x800000,
     kFrameHurtFromAttackBoxes = 0x1000000,  // the extra attack box hurts too

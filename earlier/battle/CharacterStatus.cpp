@@ -35,6 +35,8 @@ void CharacterEx::UpdateStatus() {
     // 3. A knock-out ends the timed effects.
     if (health <= 0) weatherSuppression = regenerationTimer = extraStatusTimer = 0;
     if (opponent && opponent->health <= 0) weatherSuppression = extraStatusTimer = 0;
+    // The special lock runs out here, beside the timers the post-update counts.
+    if (extraStatusTimer > 0) --extraStatusTimer;
     // 4. A story card's banner and background end with its holder.
     if (health <= 0 && controlMode == kControlStoryCards && IsInHitReaction()) {
         ShowFrontCardName(0);
@@ -140,6 +142,7 @@ void CharacterEx::ResetForRound() {
     usedCardId = 0;
     scriptedJumpDistance = 0.0f;
     std::fill(std::begin(workFloats), std::end(workFloats), 0.0f);
+    flightAngle = 0.0f;  // a per-action value like the floats above
     std::fill(std::begin(workBytes), std::end(workBytes), 0);
     limitEffectShown = 0;
     std::fill(std::begin(actionPermissions), std::end(actionPermissions), 0);
@@ -158,6 +161,18 @@ void CharacterEx::ResetForRound() {
     weatherSuppression = extraStatusTimer = 0;
     // The first version of each of the four skills, at level 0.
     for (int slot = 0; slot < 4; ++slot) skillLevels[slot] = 0;
+}
+
+void CharacterEx::StartWeatherEffect(int32_t weather) {
+    SetDisplayedWeather(weather);
+    periodicEffect = 1;
+    periodicInterval = 0;
+    periodicDuration = 180;
+}
+
+void CharacterEx::ResetForRoundShadowed() {
+    shadowOffset = -6.0f;
+    CharacterEx::ResetForRound();
 }
 
 uint8_t CharacterEx::RunScriptCommand(int32_t command) {

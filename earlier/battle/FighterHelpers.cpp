@@ -140,6 +140,14 @@ bool CharacterEx::TryGroundDash(int32_t level, bool force) {
     return false;
 }
 
+void CharacterEx::TurnToOpponent() {
+    if (!opponent) return;
+    if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {
+        facing = static_cast<int8_t>(-facing);
+        speedX = -speedX;
+    }
+}
+
 bool CharacterEx::TryGroundDashWallAware(int32_t level, bool force) {
     if (!TryGroundDash(level, force)) return false;
     if (actionId == kActionDashBack && GetWallSide() == facing) SelectSequence(4);

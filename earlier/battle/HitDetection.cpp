@@ -660,23 +660,23 @@ void CBattleManagerBase::ClashObjects(CharacterObject* x, CharacterObject* y) {
     const int32_t sx = x->clashStrength, sy = y->clashStrength;
     int32_t cx = -1, cy = -1;  // -1: keeps its state
     if (rx != 0 && rx == ry)
-        cx = cy = kContactClashLost;
+        cx = cy = kContactClashed;
     else if (rx != 0 && rx < ry)
-        cx = kContactClashLost, cy = kContactClashWon;
+        cx = kContactClashed, cy = kContactClashWon;
     else if (rx > ry && ry != 0)
-        cx = kContactClashWon, cy = kContactClashLost;
+        cx = kContactClashWon, cy = kContactClashed;
     else if (rx > 0 && ry == 0 && rx < sy)
-        cx = kContactClashLost;
+        cx = kContactClashed;
     else if (rx > 0 && ry == 0)
-        cx = kContactClashWon, cy = kContactClashDrawn;
+        cx = kContactClashWon, cy = kContactClashLost;
     else if (rx == 0 && ry != 0 && sy < 0)
-        cy = kContactClashLost;
+        cy = kContactClashed;
     else if (rx == 0 && ry != 0)
-        cx = kContactClashDrawn, cy = kContactClashWon;
+        cx = kContactClashLost, cy = kContactClashWon;
     else if (sx > sy)
-        cy = kContactClashLost;
+        cy = kContactClashed;
     else if (sx < sy)
-        cx = kContactClashLost;
+        cx = kContactClashed;
     else
         cx = cy = kContactClashWon;
     if (cx >= 0) SetContact(x, cx);

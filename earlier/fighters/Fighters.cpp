@@ -2,13 +2,17 @@
 
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/fighters/bexla/Bexla.h"
+#include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/fighters/zimora/Zimora.h"
 
 namespace dorna {
 
 void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = CreateBexla;
     g_characterFactorySeam.construct[kTovikCharacterId] = CreateTovik;
+    g_characterFactorySeam.construct[kDrennaCharacterId] = CreateDrenna;
+    g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
 }
 
 }  // namespace dorna

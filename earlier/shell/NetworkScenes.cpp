@@ -1,8 +1,10 @@
 #include "earlier/shell/NetworkScenes.h"
 
 #include "common/Input.h"
+#include "common/MatchStart.h"
 #include "common/netplay/NetworkScenesCore.h"
 #include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Menu.h"
@@ -63,6 +65,10 @@ struct NetworkScenesKit {
         if (CInputManager* menu = GetMenuInputSource()) menu->ResetCounters();
     }
     static BattleSetup* GetSetup() { return GetBattleSetup(); }
+    static int32_t SceneAfterMatchLoad() {
+        return ::SceneAfterMatchLoad(g_battleManager, g_hud, kSceneTitle,
+                                     [](const char* text) { OpenMenu(MakeNoticeMenu(text)); });
+    }
     // Both players read the recorder's playback of the watched words as
     // they are.
     static void PrepareWatching(Network*, BattleSetup*) {}

@@ -6,6 +6,7 @@
 #include "battle/ActionTable.h"
 #include "battle/EffectSeam.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -124,11 +125,6 @@ void Bexla::StartKnockDown() {
     auto impacts = [this] {
         for (int i = 0; i < 5; ++i) SpawnEffect(201, x, y + 100.0f, facing, 1);
     };
-    auto wallEffects = [this] {
-        const float ex = x - facing * 50.0f;
-        SpawnEffect(38, ex, y + 100.0f, facing, 1);
-        SpawnEffect(59, ex, y + 100.0f, facing, 1);
-    };
     auto restPivot = [this] {
         downOffsetX = 0;
         downOffsetY = 85;
@@ -168,7 +164,7 @@ void Bexla::StartKnockDown() {
             ++actionWork1;
             hitStop = 5;
             restPivot();
-            wallEffects();
+            WallSlamEffects();
             ClearVelocity();
             ShakeCamera(6.0f);
             PlaySystemSe(kLandingSe);
@@ -182,11 +178,7 @@ void Bexla::StartKnockDown() {
             motion();
             AdvanceWeatherForecast();
             impacts();
-            ++actionWork1;
-            ClearVelocity();
-            ShakeCamera(4.0f);
-            PlaySystemSe(kLandingSe);
-            wallEffects();
+            WallSlamStop();
             break;
         case 89:
             motion();
@@ -381,18 +373,7 @@ void Bexla::UpdateFlight() {
 
     int16_t& targetAngle = actionWork2;
     if (!toward) {
-        const int32_t h = stickX * facing;
-        const int column = h > 0 ? 0 : h == 0 ? 1 : 2;  // toward, neutral, back
-        static constexpr int16_t kDown[3] = {-45, -90, -135};
-        static constexpr int16_t kUp[3] = {45, 90, 135};
-        if (stickY > 0)
-            targetAngle = kDown[column];
-        else if (stickY < 0)
-            targetAngle = kUp[column];
-        else if (column == 0)
-            targetAngle = 0;
-        else if (column == 2)
-            targetAngle = 180;
+        FlightHeadingFromStick();
     } else if (target) {
         targetAngle = TruncToInt16(Atan2Deg(target->y + 100.0f - y, facing * (target->x - x)));
     }
@@ -560,14 +541,7 @@ void Bexla::UpdateKnockDown() {
                 }
                 return;
             }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = id == 76 ? -3.0f : -5.0f;
-                speedY = id == 76 ? 10.0f : 3.0f;
-                gravity = 0.5f;
-                SpawnReactionObject();
-            }
+            if (WallRebound(*this, id)) SpawnReactionObject();
             return;
         case 77:
             rotationZ -= 30.0f;

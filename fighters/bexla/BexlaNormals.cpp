@@ -5,6 +5,7 @@
 
 #include "battle/ActionTable.h"
 #include "battle/CharacterObject.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -275,22 +276,9 @@ void Bexla::UpdateHop304() {
                 PlaySystemSe(29);
             }
             break;
-        case 5:
-            if (actionTicks >= 12) {
-                NextSequence();
-                return;
-            }
-            break;
-        case 6:
-            speedX -= 1.0f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            break;
         default: break;
     }
-    if (speedX > 14.0f) speedX -= 0.5f;
+    if (HopSkidStep(*this, seq)) return;
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         if (HoldFlag()) {
@@ -358,10 +346,7 @@ void Bexla::UpdateDive310() {
     // Re-armed six ticks after each contact, up to the hits left.
     if (contactState != 0 && ++actionWork1 > 5) contactState = actionWork1 = 0;
     if (sequenceIndex == 1) {
-        speedY -= gravity * 0.5f;
-        rotationZ += 40.0f;
-        if (actionTicks % 15 == 0) PlaySystemSe(27);
-        if (HasLanded()) {
+        if (DiveSpinLands(*this)) {
             speedY = 0.0f;
             y = GetGroundHeight();
             NextSequence();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -91,12 +92,8 @@ void BexlaObject::StartSkillObject() {
             if (p2 > 0) SelectSequence(p2);
             switch (sequenceIndex) {
                 case 0: SpawnWith(817, x, y, 0.0f, 0.0f, 2.0f, 0.0f, true); break;
-                case 3: workValues[0] = 255.0f; break;
-                case 4:
-                    contactState = 0;
-                    workValues[0] = 1.0f;
-                    remainingHits = 5;
-                    break;
+                case 3:
+                case 4: BarrierSetup817(*this); break;
                 case 8: {
                     SetScale(0.5f + RandomIn(0, 40) * 0.01f);
                     workValues[0] = 5.0f + RandomIn(0, 10);
@@ -276,12 +273,7 @@ void BexlaObject::UpdateShot811() {
         case 2:
             SetParameterFloat(1, std::max(ParameterFloat(1) - 1.5f, 2.0f));
             Fly();
-            scaleX += 0.01f;
-            scaleY *= 0.85f;
-            if (scaleY < 0.02f) {
-                End();
-                return;
-            }
+            if (StreakShrinks(*this)) return;
             break;
         case 3:
             SetScale(scaleX + 0.02f);
@@ -803,8 +795,7 @@ void BexlaObject::UpdateEffect848() {
             }
             break;
         case 3:
-            rotationZ += 6.0f;
-            if (workCounters[0] == 0) {
+            if (TrailOrbits(*this)) {
                 x = b->x + b->facing * 150.0f;
                 y = b->y + 65.0f;
                 if (actionTicks % 3 == 0) SpawnWith(848, x, y, rotationZ, 0.0f, 4.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "common/fighters/bexla/VanishSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
@@ -367,16 +368,9 @@ void Bexla::UpdateVanishDive() {
         ConsumeSpirit(200, 120);
         // Reappears before the opponent, on her own side, at a fixed height.
         x = (target ? target->x : x) - 180.0f * facing;
-        y = 200.0f;
-        speedX = 6.0f;
-        speedY = 8.0f;
-        PlayCharacterSe(6);
+        ReappearAbove(*this);
     }
-    if (EnteredFrame(2, 7)) {
-        speedX = 7.5f;
-        speedY = -24.0f;  // the dive
-        AddCardGaugeScaled(50);
-    }
+    DiveFromAbove(*this);
 }
 
 void Bexla::UpdateVanishDive541() {

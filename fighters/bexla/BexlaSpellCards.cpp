@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/SpellDeclaration.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -345,11 +346,7 @@ void Bexla::UpdateChainWindowCard() {
 void Bexla::UpdateChainFinisher() {
     SpellBackground();
     if (sequenceIndex == 1) {
-        if (actionTicks >= 240) {
-            NextSequence();
-            gravity = 0.2f;
-            return;
-        }
+        if (ChainHoldEnds(*this)) return;
         if (actionTicks <= 180) {
             float& f = floatWork1;
             const float cy = y + 100.0f;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -89,11 +90,7 @@ bool BexlaObject::StartSpellObject() {
             timeStopExemption = 1;
             if (p2 != 0) SelectSequence(p2);
             switch (sequenceIndex) {
-                case 0:
-                    workValues[0] = 0.2f;
-                    workValues[1] = 360.0f;
-                    workValues[2] = 10.0f;
-                    break;
+                case 0: SpinSetup869(*this); break;
                 case 2: rotationZ = static_cast<float>(RandomAngle()); break;
                 case 3:
                     rotationZ = ParameterFloat(0);
@@ -529,10 +526,7 @@ void BexlaObject::UpdateChainOrb869() {
             FadeOut(10);
             break;
         case 5:
-            rotationZ += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX += 0.15f;
-            scaleY *= 0.97f;
+            SparkSpinDown(*this);
             // As the card has it: the spin ends before its fade can start.
             if (actionTicks < 15) {
                 End();

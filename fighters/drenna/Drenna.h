@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/FighterHeader.h"
+#include "common/fighters/drenna/DrennaSteps.h"
 
 constexpr int32_t kDrennaCharacterId = 2;
 
@@ -136,6 +137,8 @@ private:
 };
 
 class Drenna : public CharacterEx {
+    friend struct DrennaLayout<Drenna>;
+
 public:
     explicit Drenna(const PlayerSetup& setup);
 
@@ -290,3 +293,20 @@ private:
 
 // The character factory's constructor of Drenna.
 Character* CreateDrenna(const PlayerSetup& setup);
+
+// Her layout for the rules both games' Drenna share.
+template <>
+struct DrennaLayout<Drenna> {
+    static auto& SkillSlot(Drenna& c) { return c.bonusIndex; }
+    static float& ClimbSpeed(Drenna& c) { return c.floatWork1; }
+    static void Rearm(Drenna& c) { c.Rearm10(); }
+    static bool FallInto(Drenna& c, int16_t s) { return c.FallIntoSequence(s); }
+    static bool AdvanceToStand(Drenna& c) { return c.AdvanceInto(kActionStand); }
+    static void Spawn(Drenna& c, int16_t id, float x, float y, std::initializer_list<float> p) {
+        const float* v = p.begin();
+        const int32_t n = static_cast<int32_t>(p.size());
+        c.Spawn(id, x, y, c.facing, 1, v[0], v[1], v[2], n, n > 3 ? v[3] : 0.0f);
+    }
+    static void Pay(Drenna& c) { c.SkillCost(); }
+    static void Declare(Drenna& c, float dx, float dy) { c.Declare(dx, dy); }
+};

@@ -230,11 +230,7 @@ void Drenna::UpdateFlight() {
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
         speed = std::min(speed + 0.3f, 12.0f);
         ConsumeSpirit(weather == 0 ? 5 : 10, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (s == 1 && speedX < 0.0f) SelectSequence(3);
-        if (s == 3 && speedX >= 0.0f) SelectSequence(1);
-        if (s == 2 && speedX < 0.0f) SelectSequence(4);
-        if (s == 4 && speedX >= 0.0f) SelectSequence(2);
+        drenna_steps::FaceFlight(*this, s, angle);
         if (actionTicks % 5 == 1)
             SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
                         y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);

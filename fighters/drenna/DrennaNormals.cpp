@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
+#include "common/fighters/drenna/DrennaSteps.h"
 #include "fighters/drenna/Drenna.h"
 
 bool Drenna::StartNormal() {
@@ -87,16 +88,7 @@ void Drenna::UpdateGroundA() {
         case 300:
         case 330: SwingAt(3, 27); break;
         case 301:
-        case 321:
-            if (EnteredFrame(3)) {
-                speedX = 20.0f;
-                keepMomentum = 0;
-            }
-            if (EnteredFrame(4)) {
-                speedX = 5.0f;
-                PlaySystemSe(28);
-            }
-            break;
+        case 321: drenna_steps::Lunge301(*this); break;
         case 320: SwingAt(2, 28); break;
         case 322: SwingAt(3, 29); break;
         case 303:

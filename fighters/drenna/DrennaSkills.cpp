@@ -197,41 +197,9 @@ bool Drenna::UpdateSkill() {
 
 void Drenna::UpdateRingRise() {
     const int16_t id = actionId;
-    const bool ground = id <= 501;
     const int16_t s = sequenceIndex;
-    if ((s == 5 || (ground && s == 0)) && StartFallIfUnsupported()) return;
-    bonusIndex = 0;
-    if (ground && (s == 1 || s == 2)) {
-        floatWork1 = std::max(floatWork1 - 1.5f, 2.0f);
-        SetVelocityFromAngle(-50.0f, floatWork1);
-    }
-    if (s == 2) {
-        Rearm10();
-        if (actionTicks >= (id == 501 ? 45 : 35)) NextSequence();
-    }
-    if (sequenceIndex == 3 || sequenceIndex == 4) {
-        contactState = 1;
-        if (FallIntoSequence(5)) return;
-        if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
-            SetAction(kActionFall);
-            return;
-        }
-    }
-    if (AdvanceInto(kActionStand)) return;
-    if (!EnteredSequence(1)) return;
-    const float r = id == 501 ? 200.0f : 150.0f;
-    for (int32_t i = 0; i < 6; ++i) {
-        Spawn(810, x, y + 118.0f, facing, 1, i * 60.0f, r, 2.0f);
-        Spawn(810, x, y + 118.0f, facing, 1, i * 60.0f, r, 3.0f);
-    }
-    if (ground || HasLanded()) SpawnEffect(128, x + facing * 200.0f, y, facing, -1);
-    SkillCost();
-    PlayCharacterSe(10);
-    gravity = 0.6f;
-    if (ground) {
-        floatWork1 = id == 500 ? 22.0f : 30.0f;
-        SetVelocityFromAngle(-50.0f, floatWork1);
-    }
+    if ((s == 5 || (id <= 501 && s == 0)) && StartFallIfUnsupported()) return;
+    drenna_steps::RisingSpiral(*this, id);
 }
 
 void Drenna::UpdateBladeBurst() {

@@ -103,25 +103,7 @@ bool Drenna::UpdateSpellCard() {
     return true;
 }
 
-void Drenna::UpdateCard600() {
-    if (sequenceIndex == 1) {
-        const int32_t el = actionTicks;
-        if (el >= 36) {
-            NextSequence();
-            return;
-        }
-        if (el % 2 == 0 && el < 31) {
-            for (float base : {90.0f, 270.0f}) {
-                const float a = base + 12.0f * el;
-                Spawn(850, x + facing * CosDeg(-a) * 100.0f, y + 150.0f + SinDeg(-a) * 100.0f,
-                      facing, 1, a, 15.0f, 0.0f, 4, 90.0f);
-            }
-        }
-    }
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
-    if (EnteredSequence(1)) PlayCharacterSe(50);
-}
+void Drenna::UpdateCard600() { drenna_steps::KnifeCircle(*this); }
 
 void Drenna::UpdateCard601() {
     if (sequenceIndex == 4 && actionTicks >= 45) NextSequence();

@@ -3,6 +3,7 @@
 // knives, the guard flash and the story carrier.
 #include <algorithm>
 
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
@@ -284,30 +285,10 @@ void DrennaObject::UpdateCarrier999() {
     Drenna* o = Owner();
     const int16_t s = sequenceIndex;
     if (s <= 2) {
-        if (o) o->x = x;
-        if (x < -200.0f || x > 1480.0f) {
-            End();
-            return;
-        }
-        if (s >= 1) speedY -= gravity;
-    } else if (s == 4) {
-        speedY -= 0.35f;
-        const float ground = GetGroundHeight();
-        if (y + speedY <= ground) {
-            if (o) o->CarrierLanded() = 1;
-            y = ground;
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(5);
-            return;
-        }
-    } else if (s == 6) {
-        if (o && o->CarrierGo() == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (s == 8) {
-        speedY -= gravity;
+        if (battle_steps::CarrierCarries(*this, o)) return;
+    } else if (battle_steps::CarrierSetsDown(*this, o ? &o->CarrierLanded() : nullptr,
+                                             o ? &o->CarrierGo() : nullptr)) {
+        return;
     }
     StepAndAdvance();
     if (alive != 0 && (EnteredSequence(1) || EnteredSequence(8))) {

@@ -328,12 +328,6 @@ void Jandra::UpdateFlight() {
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = speedY = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(kActionLand);
-            ClearVelocity();
-        }
+        FlightTouchdown(sequenceIndex < 5);
     }
 }

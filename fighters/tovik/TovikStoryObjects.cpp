@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
@@ -609,13 +610,9 @@ void TovikObject::UpdateGlow989() {
         case 1:
             SetAlpha(Alpha() >= 250 ? 255 : static_cast<uint8_t>(Alpha() + 5));
             SetScale(scaleX - 0.002f);
-            if (p) {
-                x = p->x;
-                y = p->y;
-                if (p->sequenceIndex == 2) {
-                    End();
-                    return;
-                }
+            if (p && battle_steps::RideUntilSequence(*this, *p, 2)) {
+                End();
+                return;
             }
             break;
         case 2:

@@ -191,14 +191,7 @@ void Tulva::UpdateRisingStrike() {
 void Tulva::UpdateMultiHit() {
     RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        RearmAfter(5, actionWork1);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
         speedY -= gravity;
         if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "battle/ComputerControl.h"
+#include "common/battle/PlanRowSteps.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
@@ -538,13 +539,7 @@ void Brain::Plan() {
     const uint32_t dashFwd = F == 1 ? kCommandDashRight : kCommandDashLeft;
     const uint32_t dashBack = F == 1 ? kCommandDashLeft : kCommandDashRight;
     auto jump = [&](int32_t sx, int32_t sy, uint32_t motion) {
-        if (motion)
-            v_.commandBits = motion;
-        else {
-            v_.stickX = sx;
-            v_.stickY = sy;
-        }
-        if (v_.y > 0.0f) EndWithPause();
+        JumpPlanStep(v_, sx, sy, motion, [this] { EndWithPause(); });
     };
     auto until = [&](bool running) {
         if (!running)
@@ -557,13 +552,7 @@ void Brain::Plan() {
             if (ai_[kTimer] <= 0) ChoosePlan();
             return;
         case 1:
-        case 2:
-            v_.stickX = plan == 1 ? 1 : -1;
-            if (ai_[kTimer] < 1) {
-                ai_[kPlan] = 0;
-                if (RandomInt(100) <= 10) ai_[kTimer] = R(60);
-            }
-            return;
+        case 2: WalkPlanStep(v_, plan, ai_[kPlan], ai_[kTimer]); return;
         case 3: jump(F, -1, 0); return;
         case 4: jump(0, -1, 0); return;
         case 5: jump(1, -1, 0); return;

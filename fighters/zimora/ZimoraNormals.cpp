@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -259,9 +260,7 @@ void Zimora::UpdateGroundA() {
                 keepMomentum = 0;
             }
             return;
-        case 303:
-            if (EnteredFrame(3)) PlaySystemSe(27);
-            return;
+        case 303: zimora_steps::Sweep303(*this); return;
         case 304:
         case 418:
             if (EnteredFrame(0, 1)) Spawn(kObjectStrike, 0.0f, 0.0f, -1, {0.0f, 0.0f, 6.0f});
@@ -275,14 +274,7 @@ void Zimora::UpdateGroundA() {
             if (EnteredFrame(2)) Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
             if (EnteredFrame(3)) PlayCharacterSe(0);
             return;
-        case 322:
-            if (EnteredFrame(2)) {
-                speedX = 10.0f;
-                keepMomentum = 0;
-            }
-            if (EnteredFrame(3)) PlaySystemSe(29);
-            if (EnteredFrame(4)) speedX = 0.0f;
-            return;
+        case 322: zimora_steps::Step322(*this); return;
         case 408:
             if (EnteredFrame(2)) Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, 1.0f});
             if (EnteredFrame(5)) PlaySystemSe(29);
@@ -317,16 +309,11 @@ void Zimora::UpdateAirA() {
 // The dive: a straight drop at 45 degrees, spinning, into the landing.
 void Zimora::UpdateDive308() {
     if (sequenceIndex == 1) {
-        centreX = 0.0f;
-        centreY = 135.0f;
-        rotationZ += 35.0f;
-        if (HasLanded()) {
-            rotationZ = 0.0f;
+        if (zimora_steps::SpinningDrop(*this)) {
             SettleOnGround();
             NextSequence();
             return;
         }
-        if (actionTicks % 20 == 0) PlaySystemSe(29);
     } else if (sequenceIndex == 2) {
         StartFallIfUnsupported();
     }

@@ -6,6 +6,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -172,12 +173,7 @@ void ZimoraObject::UpdatePair821() {
     }
     if (s == 1 || s == 3) {
         if (s == 1) rotationZ += halfA ? 10.0f : -10.0f;
-        scaleX *= 0.85f;
-        scaleY += 0.1f;
-        if (scaleX <= 0.01f) {
-            End();
-            return;
-        }
+        if (zimora_steps::ShrinkAway(*this, 0.85f)) return;
     } else if (s == 2) {
         UpdateBlast821();
         return;

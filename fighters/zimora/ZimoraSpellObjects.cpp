@@ -5,6 +5,7 @@
 
 #include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -213,12 +214,7 @@ void ZimoraObject::UpdateSlashOrBall() {
             contactState = 0;
         }
     } else if (s == 3) {
-        scaleX *= 0.8f;
-        scaleY += 0.1f;
-        if (scaleX <= 0.01f) {
-            End();
-            return;
-        }
+        if (zimora_steps::ShrinkAway(*this, 0.8f)) return;
     } else if (s == 4) {
         rotationZ -= 30.0f;
         if (!parentObject || parentObject->Sequence() != 2) {

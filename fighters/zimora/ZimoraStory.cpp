@@ -1,6 +1,7 @@
 // Zimora under card-driven (story) control and her story-script commands.
 #include "battle/StoryScriptCommands.h"
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -209,12 +210,7 @@ bool Zimora::RunCharacterScriptCommand(int32_t command) {
         case 3: FixStoryCamera(*this, false); return false;
         case 9: LeapInFromLeft(*this, 797, 2.0f, 6.0f, 15.0f); return false;
         case 50:
-        case 101:
-            x = command == 50 ? 240.0f : 960.0f;
-            y = 0.0f;
-            facing = command == 50 ? 1 : -1;
-            SetAction(command == 50 ? 797 : 798);
-            return false;
+        case 101: zimora_steps::TakeStoryPlace(*this, command); return false;
         case 103: StartStoryParticles(*this, 8); return false;
         case 104: SetDisplayedWeather(0); return false;
         case 113: SetDisplayedWeather(8); return false;

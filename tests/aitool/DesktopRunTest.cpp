@@ -245,10 +245,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
     const std::string said = ReadText(dir.File("out.txt"));
     EXPECT_NE(status, 0) << said;
     EXPECT_NE(status, -1) << "still reloading when the time was up";
-    size_t pauses = 0;
-    for (size_t at = said.find("ENTER"); at != std::string::npos; at = said.find("ENTER", at + 1))
-        ++pauses;
-    EXPECT_EQ(pauses, 1u) << said;
+    EXPECT_EQ(CountIn(dir.File("out.txt"), "ENTER"), 1u) << said;
     EXPECT_EQ(ReadText(toolLog),
               "dorna_ai: the console's input has ended; no Enter can reload the script\n");
 }
@@ -257,7 +254,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 
 namespace {
 
-constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+constexpr uint8_t kKeyDown = 0xD0, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyZ = 0x2C;
 
 // Holds a key long enough for a frame of the game to see it, then lets go.
 // The game keeps a press until a frame reads it; two presses of one key
@@ -350,12 +347,15 @@ protected:
         if (!WaitForSceneShown(log, 3, kGenerousSeconds) ||
             !WaitForScene(tool, 3, kGenerousSeconds))
             return "the select did not come";
-        // One keyboard chooses side 1, then side 2 (whose cursor starts on
-        // the fourth fighter), then the stage. Only Bexla can be chosen, so
-        // choosing and stepping right in turn ends on her for each side, and
-        // a press the select let pass only costs a round more.
-        for (int i = 0; i < 40 && tool.scene == 3; ++i) {
-            Tap(d, i % 2 == 0 ? kKeyZ : kKeyRight);
+        // One keyboard chooses side 1, then side 2, then the stage. Side 1's
+        // cursor starts on Bexla, side 2's three cells to her right (on a
+        // fighter that cannot be chosen): side 1 chooses, side 2 steps left
+        // to her and chooses, and the stage is chosen (a press more only
+        // repeats a choice made).
+        Tap(d, kKeyZ);
+        for (int i = 0; i < 3; ++i) Tap(d, kKeyLeft);
+        for (int i = 0; i < 20 && tool.scene == 3; ++i) {
+            Tap(d, kKeyZ);
             if (!tool.Poll([] { return false; })) return "the game went";
         }
         if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";

@@ -20,6 +20,7 @@
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/Character.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/battle/StateHash.h"
 #include "earlier/scenario/WinQuote.h"
@@ -454,8 +455,12 @@ TEST_F(DornaPlayRun, ArcadeFightsItsFirstMatchWithTheFightersThereAre) {
     EXPECT_EQ(GetGameMode(), kModeArcade);
     EXPECT_TRUE(g_play.sawFight);
     EXPECT_EQ(g_play.fighterIds[0], 0);
-    EXPECT_EQ(g_play.fighterIds[1], 0);
-    EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    // The opponent is one that can be built (Bexla again in her other
+    // palette, or another built fighter).
+    EXPECT_TRUE(g_characterFactorySeam.CanBuild(g_play.fighterIds[1])) << g_play.fighterIds[1];
+    if (g_play.fighterIds[1] == 0) {
+        EXPECT_NE(g_play.palettes[0], g_play.palettes[1]);
+    }
 }
 
 }  // namespace

@@ -265,25 +265,34 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_TRUE(Replays().empty());
 }
 
-// The sample game offers only the stories it has (Bexla's), and Bexla's
-// story meets only fighters whose story actions exist (herself).
-TEST_F(DornaStoryRun, TheSampleOffersOnlyBexlasStoryAndItMeetsOnlyBexla) {
+// The sample game offers only the stories it has (Bexla's and Drenna's),
+// and each meets only fighters whose story actions exist.
+TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
+    constexpr int32_t kDrenna = 2;
+    const struct {
+        const char* name;
+        int32_t id;
+        std::vector<int32_t> opponents;  // stage by stage
+    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}}, {"drenna", kDrenna, {kBexla, kDrenna}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla) << id;
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna) << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
         const int32_t id =
             FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
         return id < 0 ? 0 : id;
     };
-    for (int32_t level = 0; level < 4; ++level) {
-        plan.Begin("bexla", kBexla, level, {dorna::GetCharacterName, idByName}, CsvRules::kEarlier);
-        ASSERT_EQ(plan.Total(), 2);
-        for (const StoryPlan::Stage& stage : plan.Stages()) EXPECT_EQ(stage.opponent, kBexla);
-    }
+    for (const auto& story : stories)
+        for (int32_t level = 0; level < 4; ++level) {
+            plan.Begin(story.name, story.id, level, {dorna::GetCharacterName, idByName},
+                       CsvRules::kEarlier);
+            std::vector<int32_t> met;
+            for (const StoryPlan::Stage& stage : plan.Stages()) met.push_back(stage.opponent);
+            EXPECT_EQ(met, story.opponents) << story.name << " level " << level;
+        }
     g_useConvertedResources = converted;
 }
 

@@ -305,6 +305,57 @@ TEST_F(CharacterObjectTest, ClashesCountUpToTheLimitAndRearmOtherwise) {
     }
 }
 
+TEST_F(CharacterObjectTest, GrazeRearmCountsOnlyGrazes) {
+    struct Case {
+        int32_t contact, limit;
+        int16_t countBefore;
+        bool ends;
+        int16_t countAfter;
+        int8_t hitsAfter;
+        int32_t contactAfter;
+    };
+    const Case cases[] = {
+        {6, 0, 9, false, 10, 2, 0},                            // no limit: always armed again
+        {6, 3, 1, false, 2, 2, 0},  {6, 3, 2, true, 3, 1, 6},  // at the limit the graze stays
+        {2, 3, 0, false, 0, 1, 2},                             // a guard is not a graze
+        {0, 1, 0, false, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        WorldObject* o = a.Spawn(800);
+        o->contactState = c.contact;
+        o->workCounter6 = c.countBefore;
+        o->remainingHits = 1;
+        EXPECT_EQ(c.ends, o->CountGrazeAndRearm(c.limit)) << c.contact << " " << c.countBefore;
+        EXPECT_EQ(c.countAfter, o->workCounter6);
+        EXPECT_EQ(c.hitsAfter, o->remainingHits);
+        EXPECT_EQ(c.contactAfter, o->contactState);
+    }
+}
+
+TEST_F(CharacterObjectTest, OwnerHitBreakByModeAndHomingTurn) {
+    struct Case {
+        int16_t ownerAction;
+        int32_t mode;
+        bool breaks;
+    };
+    for (const Case& c : {Case{50, 0, true}, Case{50, 1, false}, Case{71, 1, true},
+                          Case{149, 0, true}, Case{150, 0, false}, Case{60, 2, false}}) {
+        a.actionId = c.ownerAction;
+        WorldObject* o = a.Spawn(800);
+        EXPECT_EQ(c.breaks, o->BreakOnOwnerHit(c.mode, 1, 1)) << c.ownerAction << " " << c.mode;
+    }
+    // The opponent straight ahead at the same height: the angle turns to 0
+    // (or -100 above its feet), whole when within the turn, else by it.
+    b.x = a.x + 300.0f;
+    b.y = a.y - 100.0f;
+    const float values[3] = {30.0f, 0.0f, 0.0f};
+    auto* o = static_cast<WorldObject*>(a.SpawnObject(800, a.x, a.y, 1, 1, values, 3));
+    o->HomeOnOpponent(0.0f, 10.0f, 100.0f);
+    EXPECT_FLOAT_EQ(20.0f, o->Parameter(0));
+    o->HomeOnOpponent(0.0f, 360.0f, 100.0f);
+    EXPECT_FLOAT_EQ(0.0f, o->Parameter(0));
+}
+
 TEST_F(CharacterObjectTest, StartActionFindsTheWorkFieldsCleared) {
     WorldObject* o = a.Spawn(800);
     o->speedX = o->speedY = 3.0f;

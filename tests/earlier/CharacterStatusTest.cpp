@@ -318,6 +318,19 @@ TEST(CharacterStatus, ScriptStageCommandsLeaveStageSixOnly) {
     }
 }
 
+TEST(CharacterStatus, SpecialLockRunsOutOneUpdateAtATime) {
+    WorldRecorder world;
+    Pair p;
+    TestFighter& f = *p.a;
+    f.extraStatusTimer = 3;
+    std::vector<int16_t> seen;
+    for (int i = 0; i < 4; ++i) {
+        f.UpdateStatus();
+        seen.push_back(f.extraStatusTimer);
+    }
+    EXPECT_EQ(seen, (std::vector<int16_t>{2, 1, 0, 0}));
+}
+
 // ---- Round reset ----------------------------------------------------------------------
 
 TEST(CharacterStatus, RoundResetClearsTheWorkFieldsAndOffersTheFirstSkills) {
@@ -336,6 +349,7 @@ TEST(CharacterStatus, RoundResetClearsTheWorkFieldsAndOffersTheFirstSkills) {
     f.weatherSuppression = 40;
     f.storedSpriteOffsets[1] = 7;
     f.workFloats[2] = 1.0f;
+    f.flightAngle = -135.0f;
     f.ResetForRound();
     EXPECT_EQ(f.reactionCounter, 0);
     EXPECT_EQ(f.bounceState, 0);
@@ -349,6 +363,7 @@ TEST(CharacterStatus, RoundResetClearsTheWorkFieldsAndOffersTheFirstSkills) {
     EXPECT_EQ(f.weatherSuppression, 0);
     EXPECT_EQ(f.storedSpriteOffsets[1], 0);
     EXPECT_EQ(f.workFloats[2], 0.0f);
+    EXPECT_EQ(f.flightAngle, 0.0f);  // one of the per-action values
     for (int slot = 0; slot < kSkillSlots; ++slot)
         EXPECT_EQ(f.skillLevels[slot], slot < 4 ? 0 : kSkillUnavailable) << slot;
     EXPECT_EQ(f.actionId, kActionStand);

@@ -400,5 +400,25 @@ TEST_F(FighterHelpersTest, SystemCardsStartTheirCardAction) {
     EXPECT_EQ(kNone, Started([&] { return f.UseSystemCard(0); }));
 }
 
+// Turning to an opponent behind keeps the motion's screen direction; an
+// opponent ahead or level changes nothing.
+TEST_F(FighterHelpersTest, TurnToOpponentFlipsOnlyWhenTheOpponentIsBehind) {
+    struct Case {
+        int8_t facing;
+        float opponentX;
+        int8_t facingAfter;
+        float speedAfter;
+    };
+    for (const Case& c : {Case{1, 500.0f, -1, -3.0f}, Case{1, 800.0f, 1, 3.0f},
+                          Case{-1, 800.0f, 1, -3.0f}, Case{-1, 640.0f, -1, 3.0f}}) {
+        f.facing = c.facing;
+        f.speedX = 3.0f;
+        g.x = c.opponentX;
+        f.TurnToOpponent();
+        EXPECT_EQ(f.facing, c.facingAfter) << c.opponentX;
+        EXPECT_EQ(f.speedX, c.speedAfter) << c.opponentX;
+    }
+}
+
 }  // namespace
 }  // namespace dorna

@@ -1157,4 +1157,12 @@ TEST_F(DornaHits, ReleaseInput) {
     }
 }
 
+TEST(DornaContactNames, ClashStatesAreNamedAsTheClashRulesSetThem) {
+    // The clash table above sets 5 on an object overpowered by a stronger one
+    // and 4 on any other that does not prevail.
+    EXPECT_EQ(4, kContactClashed);
+    EXPECT_EQ(5, kContactClashLost);
+    EXPECT_EQ(8, kContactClashWon);
+}
+
 }  // namespace dorna::hit_test

@@ -13,6 +13,7 @@
 #include "shell/Input.h"
 #include "shell/LogoScenes.h"
 #include "shell/Menu.h"
+#include "shell/NetworkScenes.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
@@ -387,7 +388,30 @@ TEST_F(LoadingCheck, AMatchThatCannotStartGoesBackWithANotice) {
         EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(kMatchCannotStartText));
         CloseMenus();
     }
+    // A network match that cannot start ends the session on the title
+    // rather than going on to a battle scene with nothing loaded.
+    SetGameMode(kModeNetworkHost, kReplayRecord);
+    for (int32_t id : {kSceneLoadingServer, kSceneLoadingClient}) {
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        jobs.clear();
+        std::unique_ptr<IScene> loading(CreateNetworkScene(id));
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(loading->Update(), kSceneTitle) << id;
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(jobs, (std::vector<int32_t>{3, 5})) << id;
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(kMatchCannotStartText)) << id;
+        CloseMenus();
+    }
     F(0).ownPatternsRead = F(1).ownPatternsRead = true;
+    jobs.clear();
+    {
+        std::unique_ptr<IScene> loading(CreateNetworkScene(kSceneLoadingServer));
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        EXPECT_EQ(loading->Update(), kSceneBattleServer);
+    }
+    EXPECT_EQ(jobs, std::vector<int32_t>{3});
+    SetGameMode(kModeVersusComputer, kReplayRecord);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     jobs.clear();
     {
         CLoading loading;

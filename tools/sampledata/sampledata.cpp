@@ -28,11 +28,13 @@
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
+#include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEarlierTovik.h"
+#include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -132,7 +134,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                       tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
-                        tools::SampleEarlierTovikEntries})
+                        tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
+                        tools::SampleEarlierZimoraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

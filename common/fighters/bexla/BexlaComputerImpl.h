@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/battle/ComputerControlImpl.h"
+#include "common/battle/PlanRowSteps.h"
 #include "common/battle/Saturate.h"
 #include "common/fighters/bexla/BexlaComputer.h"
 #include "engine/MathUtil.h"
@@ -128,13 +129,7 @@ void Brain<C>::Plan() {
     const uint32_t dashFwd = F == 1 ? kMotionDashRight : kMotionDashLeft;
     const uint32_t dashBack = F == 1 ? kMotionDashLeft : kMotionDashRight;
     auto jump = [&](int32_t sx, int32_t sy, uint32_t motion) {
-        if (motion)
-            b_.commandBits = motion;
-        else {
-            b_.stickX = sx;
-            b_.stickY = sy;
-        }
-        if (b_.y > 0.0f) EndWithPause();
+        JumpPlanStep(b_, sx, sy, motion, [this] { EndWithPause(); });
     };
     auto flight = [&](int32_t sx, int32_t sy) {
         b_.stickX = sx;
@@ -157,13 +152,7 @@ void Brain<C>::Plan() {
     switch (plan) {
         case 0: ChoosePlan(); return;
         case 1:
-        case 2:
-            b_.stickX = plan == 1 ? 1 : -1;
-            if (ai_[kTimer] <= 0) {
-                ai_[kPlan] = 0;
-                if (RandomInt(100) <= 10) ai_[kTimer] = R(60);
-            }
-            return;
+        case 2: WalkPlanStep(b_, plan, ai_[kPlan], ai_[kTimer]); return;
         case 3: jump(F, -1, 0); return;
         case 4: jump(0, -1, 0); return;
         case 5: jump(1, -1, 0); return;

@@ -46,14 +46,6 @@ void Bexla::ResetForRound() {
 
 // ---- Shared steps -----------------------------------------------------------
 
-void Bexla::TurnToOpponent() {
-    if (!opponent) return;
-    if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {
-        facing = static_cast<int8_t>(-facing);
-        speedX = -speedX;
-    }
-}
-
 void Bexla::Spawn(int16_t id, float dx, float dy, int8_t layer,
                   std::initializer_list<float> values) {
     SpawnObject(id, Ahead(dx), y + dy, facing, layer, values.size() ? values.begin() : nullptr,
@@ -517,13 +509,7 @@ bool Bexla::StartCardOrStory() {
             PlaySystemSe(23);
             return true;
         case 797: ActionCounter() = 0; return true;
-        case 798:
-            ClearVelocity();
-            speedX = 12.0f;
-            ActionCounter() = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 798: StartStoryRunOff(); return true;
         default: return false;
     }
 }
@@ -531,14 +517,7 @@ bool Bexla::StartCardOrStory() {
 // ---- Card-driven control ----------------------------------------------------
 
 void Bexla::UpdateCardDrivenControl() {
-    --AiTimer();
-    commandBits = xCommandBits = 0;
-    stickX = stickY = 0;
-    for (int32_t& b : buttons) b = 0;
-    if (IsInHitReaction()) AiMode2() = CardScriptStep() = AiPlan() = AiTimer() = AiMode() = 0;
-    if (actionId <= kActionLastGuard) AiMode2() = AiMode() = 0;
-    if (handCount < 1 || hand.empty()) return;
-    RunCardScript(hand.front().id);
+    if (StepCardDrivenControl()) RunCardScript(hand.front().id);
 }
 
 void Bexla::RunCardScript(int32_t card) {
@@ -655,26 +634,10 @@ uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
             camera.FixScale(0, 1.0f);
             return 0;
         case 4: fixAll(0.0f); return 0;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return 0;
-        case 6:
-            SetAction(kActionStoryDropIn);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return 0;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 7: return actionId != kActionStand ? 1 : 0;
-        case 8: {
-            SetAction(139);
-            const float params[3] = {0.0f, 0.0f, 0.0f};
-            SpawnObject(999, x, y, 1, 1, params, 3);
-            return 0;
-        }
+        case 8: StoryMarker(); return 0;
         case 9:
             x = 100.0f;
             y = 2.0f;
@@ -697,20 +660,8 @@ uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 103:
-            SetDisplayedWeather(0);
-            periodicEffect = 1;
-            periodicInterval = 0;
-            periodicDuration = 180;
-            return 0;
-        case 105:
-            y = 960.0f;
-            if (opponent) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
-                facing = static_cast<int8_t>(-opponent->facing);
-            }
-            SetAction(795);
-            return 0;
+        case 103: StartWeatherEffect(0); return 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(kActionStoryLeap); return 0;
         case 113: SetDisplayedWeather(0); return 0;
         case 120:

@@ -54,16 +54,7 @@ public:
     bool FirstTickOf(int16_t s) const {
         return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
-    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
-    // True, after the effects, when the owner is in a hit reaction (mode 0:
-    // 50..149, mode 1: 71..149).
-    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
-    // Turns p0 toward the opponent's point at most maxTurn degrees.
-    void HomeOnOpponent(float offset, float maxTurn, float dy);
-    // A graze counted; true at a positive limit, else re-armed.
-    bool CountGrazeAndRearm(int32_t limit);
     void FollowOwner(float dx, float dy);
-    void DestroyTrail() { trail.reset(); }
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
     // Lowers the green and blue colour bytes by n, wrapping.
@@ -78,7 +69,6 @@ public:
     static float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
     // At or below the ground while falling.
     bool HasLanded() const { return GetGroundHeight() >= y && speedY < 0.0f; }
-    void SetTrailAlpha(uint8_t a);
     // The frame index and its time at the start of an update.
     bool FirstTickOfFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
     bool OwnerIn(int16_t action) const;
@@ -165,29 +155,8 @@ public:
     uint8_t RunCharacterScriptCommand(int32_t command) override;
 
     // Work fields of the base under the names of Bexla's rules.
-    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionCounter2() { return bounceState; }     // likewise
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
     int16_t& ActionCounter5() { return usedCardId; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& CancelFlags() { return workBytes[2]; }
-    // The control words of the computer and of the card-driven control.
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    // The input buffered with an attack press during the previous action:
-    // the stick, then the buttons A to F.
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
@@ -213,8 +182,6 @@ public:
     uint8_t scriptedCardPending = 0;
 
     // Shared steps of the rules.
-    // Turns to the opponent behind; the motion keeps its screen direction.
-    void TurnToOpponent();
     // A point (dx along the facing, dy up) from the fighter.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
     void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
@@ -251,10 +218,7 @@ private:
     void RunCardScript(int32_t card);
 
     // BexlaDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    // Outside attacks, or the attack touched something.
-    bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
+    void DecideAttack(int16_t level) override;
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+#include "earlier/battle/FighterContent.h"
+
 namespace dorna::bexla {
 
-// Button counters A to F.
-enum Button : int { kA = 0, kB = 1, kC = 2, kD = 3, kE = 4, kF = 5 };
+using namespace content;
 
 // The flash of a charged (held) attack.
 constexpr int32_t kChargeFlash = 62;
-
-constexpr bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 }  // namespace dorna::bexla

@@ -14,26 +14,11 @@ using namespace bexla;
 
 namespace {
 
-// Frame flags that open a frame to attacks and cards, and to movement.
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // Button motions of B (C is the next bit up).
 constexpr uint32_t k236B = 0x2;
 constexpr uint32_t k214B = 0x20;
 constexpr uint32_t k623B = 0x200;
 constexpr uint32_t k421B = 0x2000;
-
-// One row of the specials: the command, the action, the skill slot whose
-// level the row needs (at least 1), or the two slots that must both be
-// unlearned in the air, and the action whose cancel level the start tests.
-struct SpecialRow {
-    uint32_t command;
-    int16_t action;
-    int8_t needs = -1;
-    int8_t unlearned1 = -1, unlearned2 = -1;
-    int16_t levelOf = 0;
-};
 
 // clang-format off
 constexpr SpecialRow kGroundSpecials[] = {
@@ -96,42 +81,13 @@ void Bexla::StartSpellCardAction(int16_t action, int16_t level) {
     rotationZ = 0.0f;
 }
 
-void Bexla::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Bexla::DecideAction() { DecideInOrder(); }
+
+void Bexla::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         if (TryHandCard(level) || TrySpecial(level)) return;
     }
     TryNormal(level);
-}
-
-bool Bexla::Allowed(int16_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Bexla::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
-
-bool Bexla::TryMovementCancel(int16_t level, bool jumpFlag) {
-    if (IsOnGround()) {
-        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
-        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
-    }
-    const int32_t limit = weather == 10 ? 3 : 2;
-    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
-           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
 }
 
 bool Bexla::TryHandCard(int16_t level) {
@@ -184,67 +140,52 @@ bool Bexla::TryNormal(int16_t level) {
         return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
                BufferedButton(b) != 0;
     };
-    const bool forward = facing * stickX > 0 || facing * BufferedStickX() > 0;
-    const bool down = stickY > 0 || BufferedStickY() > 0;
-    const bool up = stickY < 0 || BufferedStickY() < 0;
-    const bool levelStick = stickY == 0;
-    const bool open = Open();
-    const bool ground = IsOnGround();
-    const bool dashing = actionId == kActionDashForward;
-    const bool orb = spirit >= kOrbSpirit;
+    const auto [forward, down, up, levelStick, open, ground, dashing, orb] = ReadNormalsInput();
     auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
-    auto start = [this](int16_t a) {
-        SetAction(a);
-        ClearRecordedInput();
-        return true;
-    };
     if (weather != 5 && pressed(kA)) {
         if (ground) {
-            if (dashing && levelStick && forward && allowed(305)) return start(305);
-            if (open) {
-                if (down && forward && allowed(304)) return start(304);
-                if (down && allowed(303)) return start(303);
-                if (levelStick && forward && allowed(302)) return start(302);
-            }
+            if (TryGroundAOpener(level)) return true;
             // The A chain continues on contact, whatever the levels.
             if (actionId >= 300 && contactState != 0 && contactState != 3) {
-                if (actionId == 321) return start(322);
-                if (actionId == 320) return start(321);
-                if (actionId == 300) return start(320);
+                if (actionId == 321) return StartNormal(322);
+                if (actionId == 320) return StartNormal(321);
+                if (actionId == 300) return StartNormal(320);
             }
             const float distance = opponent ? std::abs(opponent->x - x) : 0.0f;
-            if (distance > 120.0f && allowed(301) && open) return start(301);
-            if (allowed(300) && open) return start(300);
+            if (distance > 120.0f && allowed(301) && open) return StartNormal(301);
+            if (allowed(300) && open) return StartNormal(300);
         } else if (open) {
-            if (up && stickX == 0 && allowed(309)) return start(309);
-            if (down && allowed(308)) return start(308);
-            if (levelStick && forward && allowed(307)) return start(307);
-            if (allowed(306)) return start(306);
+            if (up && stickX == 0 && allowed(309)) return StartNormal(309);
+            if (down && allowed(308)) return StartNormal(308);
+            if (levelStick && forward && allowed(307)) return StartNormal(307);
+            if (allowed(306)) return StartNormal(306);
         }
     }
     if (pressed(kB)) {
         if (ground) {
-            if (dashing && weather != 5 && levelStick && forward && allowed(408)) return start(408);
+            if (dashing && weather != 5 && levelStick && forward && allowed(408))
+                return StartNormal(408);
             if (open && orb) {
-                if (down && allowed(402)) return start(402);
-                if (levelStick && forward && allowed(401)) return start(401);
-                if (allowed(400)) return start(400);
+                if (down && allowed(402)) return StartNormal(402);
+                if (levelStick && forward && allowed(401)) return StartNormal(401);
+                if (allowed(400)) return StartNormal(400);
             }
         } else if (open && orb) {
-            if (down && allowed(406)) return start(406);
-            if (allowed(404)) return start(404);
+            if (down && allowed(406)) return StartNormal(406);
+            if (allowed(404)) return StartNormal(404);
         }
     }
     if (pressed(kC)) {
         if (ground) {
-            if (dashing && weather != 5 && levelStick && forward && allowed(418)) return start(418);
+            if (dashing && weather != 5 && levelStick && forward && allowed(418))
+                return StartNormal(418);
             if (open && orb) {
-                if (down && allowed(412)) return start(412);
-                if (allowed(410)) return start(410);
+                if (down && allowed(412)) return StartNormal(412);
+                if (allowed(410)) return StartNormal(410);
             }
         } else if (open && orb) {
-            if (down && allowed(416)) return start(416);
-            if (allowed(414)) return start(414);
+            if (down && allowed(416)) return StartNormal(416);
+            if (allowed(414)) return StartNormal(414);
         }
     }
     return false;

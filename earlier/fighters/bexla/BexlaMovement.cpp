@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -48,18 +49,7 @@ bool Bexla::UpdateMovement() {
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.75f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.75f); return true;
         case 208:
         case 209:
         case 210:
@@ -69,11 +59,7 @@ bool Bexla::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         case 223: UpdateGuardCancelDash(); return true;
         case 224: UpdateBackDash(2.0f, true); return true;
         default: return false;
@@ -114,22 +100,15 @@ void Bexla::UpdateStanding() {
         case kActionCrouchDown:
         case kActionStandUp:
             SlideDecay();
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
+            CrouchTurnStep();
             return;
         case kActionCrouch:
             SlideDecay();
             AdvanceFrame();
             return;
         case kActionWalkForward:
-        case kActionWalkBack:
-            speedX = actionId == kActionWalkForward ? 4.5f : -4.5f;
-            AdvanceFrame();
-            return;
-        case kActionLand:
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        case kActionWalkBack: WalkStep(4.5f); return;
+        case kActionLand: LandStep(); return;
         default: return;
     }
 }
@@ -268,14 +247,7 @@ bool Bexla::UpdateReaction() {
                 }
                 return true;
             }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = id == 76 ? -3.0f : -5.0f;
-                speedY = id == 76 ? 10.0f : 3.0f;
-                gravity = 0.5f;
-                SpawnDownObject();
-            }
+            if (WallRebound(*this, id)) SpawnDownObject();
             return true;
         case 77:
             rotationZ -= 30.0f;
@@ -524,15 +496,7 @@ void Bexla::UpdateHighJump() {
 }
 
 void Bexla::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (FlightEnded(kDashSe)) return;
     // The target angle from the stick.
     int16_t& target = ActionCounter2();
     const int32_t toward = facing * stickX;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/bexla/BexlaData.h"
 #include "engine/MathUtil.h"
@@ -229,22 +230,9 @@ void Bexla::UpdateKick304() {
                 return;
             }
             break;
-        case 5:
-            if (actionTicks >= 12) {
-                NextSequence();
-                return;
-            }
-            break;
-        case 6:
-            speedX -= 1.0f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            break;
         default: break;
     }
-    if (speedX > 14.0f) speedX -= 0.5f;
+    if (HopSkidStep(*this, s)) return;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -332,10 +320,7 @@ void Bexla::UpdateDive310() {
         ActionCounter() = 0;
     }
     if (sequenceIndex == 1) {
-        speedY -= gravity * 0.5f;
-        rotationZ += 40.0f;
-        if (actionTicks % 15 == 0) PlaySystemSe(27);
-        if (HasLanded()) {
+        if (DiveSpinLands(*this)) {
             speedY = 0.0f;
             Land();
             NextSequence();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -40,50 +41,6 @@ bool BexlaObject::StepOrEnd() {
     if (!AdvanceFrame()) return false;
     End();
     return true;
-}
-
-void BexlaObject::Spawn(int16_t id, std::initializer_list<float> values, bool child) {
-    const float* p = values.size() ? values.begin() : nullptr;
-    const int32_t n = static_cast<int32_t>(values.size());
-    if (child)
-        SpawnChildObject(id, x, y, facing, 1, p, n);
-    else
-        SpawnObject(id, x, y, facing, 1, p, n);
-}
-
-bool BexlaObject::BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b) {
-    const Bexla* o = Owner();
-    if (!o) return false;
-    const bool hit = (mode == 0 && InRange(o->actionId, 50, 149)) ||
-                     (mode == 1 && InRange(o->actionId, 71, 149));
-    if (!hit) return false;
-    for (int i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
-    for (int i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
-    return true;
-}
-
-void BexlaObject::HomeOnOpponent(float offset, float maxTurn, float dy) {
-    if (!opponent) return;
-    const float target =
-        -Atan2Deg(opponent->y + dy - y, (opponent->x - x) * static_cast<float>(facing)) + offset;
-    int32_t difference = TruncToInt32(target - Parameter(0));
-    while (difference > 180) difference -= 360;
-    while (difference < -180) difference += 360;
-    const float turn = static_cast<float>(difference);
-    if (std::fabs(turn) <= maxTurn)
-        SetParameter(0, Parameter(0) + turn);
-    else
-        SetParameter(0, Parameter(0) + (turn > 0.0f ? maxTurn : -maxTurn));
-}
-
-bool BexlaObject::CountGrazeAndRearm(int32_t limit) {
-    if (contactState != 6) return false;
-    int16_t& grazes = workCounter6;
-    grazes = static_cast<int16_t>(std::min<int32_t>(grazes + 1, INT16_MAX));
-    if (limit > 0 && grazes >= limit) return true;
-    remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
-    contactState = 0;
-    return false;
 }
 
 void BexlaObject::FollowOwner(float dx, float dy) {
@@ -186,12 +143,8 @@ void BexlaObject::StartAction() {
             skillSlot = 9;
             switch (sequenceIndex) {
                 case 0: Spawn(817, {0.0f, 0.0f, 2.0f}, true); break;
-                case 3: workValues[0] = 255.0f; break;
-                case 4:
-                    contactState = 0;
-                    workValues[0] = 1.0f;
-                    remainingHits = 5;
-                    break;
+                case 3:
+                case 4: BarrierSetup817(*this); break;
                 case 8: {
                     scale(static_cast<float>(RandomInt(5)) * 0.1f + 0.5f);
                     workValues[0] = static_cast<float>(RandomInt(10) + 5);
@@ -294,11 +247,7 @@ void BexlaObject::StartAction() {
             select(p2);
             timeStopExemption = 1;
             switch (sequenceIndex) {
-                case 0:
-                    workValues[0] = 0.2f;
-                    workValues[1] = 360.0f;
-                    workValues[2] = 10.0f;
-                    break;
+                case 0: SpinSetup869(*this); break;
                 case 2: rotationZ = static_cast<float>(RandomInt(360)); break;
                 case 3:
                     rotationZ = p0;
@@ -595,8 +544,7 @@ void BexlaObject::UpdateTrail848() {
             }
             break;
         case 3:
-            rotationZ += 6.0f;
-            if (workCounters[0] == 0) {
+            if (TrailOrbits(*this)) {
                 FollowOwner(150.0f, 65.0f);
                 if (actionTicks % 3 == 0) Spawn(848, {rotationZ, 0.0f, 4.0f});
                 if (o->actionId != 306 || (o->sequenceIndex == 0 && o->frameIndex == 0) ||

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "common/battle/Afterimage.h"
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -22,10 +24,6 @@ void BexlaObject::DimGreenAndBlue(int n) {
     const uint32_t green = ((color >> 8) & 0xFFu) - static_cast<uint32_t>(n);
     const uint32_t blue = (color & 0xFFu) - static_cast<uint32_t>(n);
     color = (color & 0xFFFF0000u) | (green & 0xFFu) << 8 | (blue & 0xFFu);
-}
-
-void BexlaObject::SetTrailAlpha(uint8_t a) {
-    if (trail) trail->SetVertexColor(static_cast<uint32_t>(a) << 24 | 0xFFFFFFu);
 }
 
 bool BexlaObject::OwnerIn(int16_t action) const {
@@ -395,9 +393,7 @@ void BexlaObject::UpdateNeedle811() {
                 return;
             }
             rotationZ = p->Parameter(0);
-            x = p->x;
-            y = p->y;
-            if (p->sequenceIndex == 2) {
+            if (battle_steps::RideUntilSequence(*this, *p, 2)) {
                 End();
                 return;
             }
@@ -407,12 +403,7 @@ void BexlaObject::UpdateNeedle811() {
             SetParameter(1, std::max(Parameter(1) - 1.5f, 2.0f));
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             Move();
-            scaleX += 0.01f;
-            scaleY *= 0.85f;
-            if (scaleY < 0.02f) {
-                End();
-                return;
-            }
+            if (StreakShrinks(*this)) return;
             break;
         case 3:
             scaleX += 0.02f;

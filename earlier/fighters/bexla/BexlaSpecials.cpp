@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "common/fighters/bexla/VanishSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/bexla/BexlaData.h"
@@ -280,16 +281,9 @@ void Bexla::UpdateVanishDive() {
         ConsumeSpirit(kOrbSpirit, 120);
         // Only the opponent's x is taken; the height is always 200.
         if (opponent) x = opponent->x - 180.0f * static_cast<float>(facing);
-        y = 200.0f;
-        speedX = 6.0f;
-        speedY = 8.0f;
-        PlayCharacterSe(6);
+        ReappearAbove(*this);
     }
-    if (EnteredFrame(2, 7)) {
-        speedX = 7.5f;
-        speedY = -24.0f;
-        AddCardGaugeScaled(50);
-    }
+    DiveFromAbove(*this);
 }
 
 void Bexla::UpdateVanishSlide() {

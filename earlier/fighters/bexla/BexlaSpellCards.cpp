@@ -3,6 +3,7 @@
 // card-driven control (710..798).
 #include <algorithm>
 
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/bexla/BexlaData.h"
@@ -428,11 +429,7 @@ void Bexla::UpdateHitWindowCard() {
 
 void Bexla::UpdateFollowUp() {
     if (sequenceIndex == 1) {
-        if (actionTicks >= 240) {
-            NextSequence();
-            gravity = 0.2f;
-            return;
-        }
+        if (ChainHoldEnds(*this)) return;
         if (actionTicks <= 180) {
             float& turn = ActionValue();
             auto around = [this](float a, float kind) {

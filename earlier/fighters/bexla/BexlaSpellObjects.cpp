@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/bexla/BexlaSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "engine/MathUtil.h"
 
@@ -459,10 +460,7 @@ void BexlaObject::UpdateStar869() {
             if (Fade(10)) return;
             break;
         case 5:
-            rotationZ += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX += 0.15f;
-            scaleY *= 0.97f;
+            SparkSpinDown(*this);
             // A spark shows whole for 15 updates, then fades.
             if (actionTicks >= 15 && Fade(15)) return;
             break;

@@ -5,6 +5,7 @@
 // density follows the match's difficulty.
 #include <algorithm>
 
+#include "common/battle/ObjectSteps.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/bexla/Bexla.h"
@@ -686,30 +687,10 @@ void BexlaObject::UpdateCarrier999() {
     Bexla* o = Owner();
     const int16_t s = sequenceIndex;
     if (s <= 3) {
-        if (o) o->x = x;
-        if (x > 1480.0f || x < -200.0f) {
-            End();
-            return;
-        }
-        if (s >= 1) speedY -= gravity;
-    } else if (s == 4) {
-        speedY -= 0.35f;
-        const float ground = GetGroundHeight();
-        if (ground >= y + speedY) {
-            if (o) o->scriptLanded = 1;
-            y = ground;
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(5);
-            return;
-        }
-    } else if (s == 6) {
-        if (o && o->scriptRelease == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (s == 8) {
-        speedY -= gravity;
+        if (battle_steps::CarrierCarries(*this, o)) return;
+    } else if (battle_steps::CarrierSetsDown(*this, o ? &o->scriptLanded : nullptr,
+                                             o ? &o->scriptRelease : nullptr)) {
+        return;
     }
     Move();
     if (StepOrEnd()) return;

@@ -55,14 +55,6 @@ void Tovik::ResetForRound() {
 
 // ---- Shared steps -----------------------------------------------------------
 
-void Tovik::TurnToOpponent() {
-    if (!opponent) return;
-    if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {
-        facing = static_cast<int8_t>(-facing);
-        speedX = -speedX;
-    }
-}
-
 void Tovik::FaceOpponent() {
     if (!opponent) return;
     if (opponent->x < x) facing = -1;

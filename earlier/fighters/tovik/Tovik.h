@@ -146,28 +146,11 @@ public:
     uint8_t RunCharacterScriptCommand(int32_t command) override;
     // ---- Input decision (TovikDecision.cpp) ----
     void DecideAction() override;
+    void DecideAttack(int16_t level) override;
 
     // Work fields of the base under the names of Tovik's rules.
-    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionCounter2() { return bounceState; }     // likewise
-    int16_t& ActionCounter3() { return dashCounters[0]; }
-    int16_t& ActionCounter4() { return dashCounters[1]; }
     int16_t& ActionCounter5() { return usedCardId; }
-    float& ActionValue() { return workFloats[0]; }
-    float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return flightAngle; }
-    float& ActionValue4() { return workFloats[3]; }
-    uint8_t& CancelReady() { return workBytes[0]; }
-    uint8_t& GuardObjectActive() { return workBytes[1]; }
     uint8_t& CancelFlags() { return damageRateFlags; }
-    int16_t& AiMode() { return workCounters[0]; }
-    int16_t& AiPlan() { return workCounters[1]; }
-    int16_t& AiTimer() { return workCounters[2]; }
-    int16_t& CardScriptStep() { return workCounters[3]; }
-    int16_t& AiMode2() { return workCounters[4]; }
-    int32_t BufferedStickX() const { return bufferedInput.stickX; }
-    int32_t BufferedStickY() const { return bufferedInput.stickY; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
     // The level of a skill slot; an unavailable skill reads -1.
     int32_t SkillLevel(int slot) const {
@@ -184,7 +167,6 @@ public:
     float orbitSpin = 0.0f;         // degrees an update
 
     // Shared steps of the rules.
-    void TurnToOpponent();
     void FaceOpponent();
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
     void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
@@ -228,9 +210,6 @@ private:
     void RunCardScript(int32_t card);
 
     // TovikDecision.cpp
-    bool Allowed(int16_t action, int16_t level) const;
-    bool Open() const;
-    bool TryMovementCancel(int16_t level, bool jumpFlag);
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

@@ -1,13 +1,10 @@
 // Constants Tovik's content files share.
 #pragma once
 
-#include <cstdint>
+#include "earlier/battle/FighterContent.h"
 
 namespace dorna::tovik {
 
-// Button counters A to F.
-enum Button : int { kA = 0, kB = 1, kC = 2, kD = 3, kE = 4, kF = 5 };
-
-constexpr bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+using namespace content;
 
 }  // namespace dorna::tovik

@@ -14,25 +14,11 @@ using namespace tovik;
 
 namespace {
 
-// Frame flags that open a frame to attacks and cards, and to movement.
-constexpr uint32_t kFrameAttacksOpen = 0x20;
-constexpr uint32_t kFrameMovementOpen = 0x200000;
-
 // Button motions of B (C is the next bit up).
 constexpr uint32_t k236B = 0x2;
 constexpr uint32_t k214B = 0x20;
 constexpr uint32_t k623B = 0x200;
 constexpr uint32_t k2N2B = 0x20000000;
-
-// One row of the specials: the command, the action, and the skill slot
-// whose level (at least 1) the row needs, or the two slots that must both
-// be at level 0.
-struct SpecialRow {
-    uint32_t command;
-    int16_t action;
-    int8_t needs = -1;
-    int8_t unlearned1 = -1, unlearned2 = -1;
-};
 
 // clang-format off
 constexpr SpecialRow kGroundSpecials[] = {
@@ -64,40 +50,11 @@ int SpecialGroup(int16_t action) {
 
 }  // namespace
 
-void Tovik::DecideAction() {
-    if (buttons[kE] == 1 && actionId <= 599) {
-        buttons[kE] = 4;
-        RotateHand();
-        return;
-    }
-    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
-    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
-    if (xCommandBits >= 700 && xCommandBits <= 799) {
-        SetAction(static_cast<int16_t>(xCommandBits));
-        FlushInputHistory();
-        return;
-    }
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
-    if (!(flags & kFrameAttacksOpen)) return;
+void Tovik::DecideAction() { DecideInOrder(); }
+
+void Tovik::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0 && (TryHandCard(level) || TrySpecial(level))) return;
     TryNormal(level);
-}
-
-bool Tovik::Allowed(int16_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Tovik::Open() const { return actionId <= 299 || (contactState != 0 && contactState != 3); }
-
-bool Tovik::TryMovementCancel(int16_t level, bool jumpFlag) {
-    if (IsOnGround()) {
-        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
-        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
-    }
-    const int32_t limit = weather == 10 ? 3 : 2;
-    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
-           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
 }
 
 void Tovik::StartSpellCardAction(int16_t action, int16_t level) {

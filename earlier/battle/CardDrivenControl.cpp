@@ -1,0 +1,18 @@
+// The start of the card-driven control the fighters of the newer shape
+// share.
+#include "earlier/battle/ActionIds.h"
+#include "earlier/battle/CharacterEx.h"
+
+namespace dorna {
+
+bool CharacterEx::StepCardDrivenControl() {
+    --AiTimer();
+    commandBits = xCommandBits = 0;
+    stickX = stickY = 0;
+    for (int32_t& b : buttons) b = 0;
+    if (IsInHitReaction()) AiMode2() = CardScriptStep() = AiPlan() = AiTimer() = AiMode() = 0;
+    if (actionId <= kActionLastGuard) AiMode2() = AiMode() = 0;
+    return handCount >= 1 && !hand.empty();
+}
+
+}  // namespace dorna

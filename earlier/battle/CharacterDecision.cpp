@@ -1,0 +1,75 @@
+// The order of the input decision the fighters of the newer shape share.
+#include "earlier/battle/ActionIds.h"
+#include "earlier/battle/CharacterEx.h"
+
+namespace dorna {
+
+namespace {
+
+// The card-switch button.
+constexpr int kButtonE = 4;
+
+}  // namespace
+
+void CharacterEx::DecideInOrder() {
+    if (buttons[kButtonE] == 1 && actionId <= 599) {
+        buttons[kButtonE] = 4;
+        RotateHand();
+        return;
+    }
+    const uint32_t flags = currentFrameData ? currentFrameData->frameFlags : 0;
+    if (!(flags & (kFrameAttacksOpen | kFrameMovementOpen))) return;
+    if (xCommandBits >= 700 && xCommandBits <= 799) {
+        SetAction(static_cast<int16_t>(xCommandBits));
+        FlushInputHistory();
+        return;
+    }
+    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
+    if (TryMovementCancels(level, (flags & kFrameMovementOpen) != 0)) return;
+    if (!(flags & kFrameAttacksOpen)) return;
+    DecideAttack(level);
+}
+
+bool CharacterEx::TryMovementCancels(int16_t level, bool movementOpen) {
+    if (IsOnGround()) {
+        if (movementOpen && level >= 10 && TryHighJumpCancel()) return true;
+        return TryGuardCancel() || TryHighJump(level, movementOpen) ||
+               TryGroundDash(level, movementOpen);
+    }
+    const int32_t limit = weather == 10 ? 3 : 2;
+    return TryAirGuardCancel() || TryAirDashForward(level, movementOpen, limit, 2) ||
+           TryAirDashBackward(level, movementOpen, limit, 2) ||
+           TryFlight(level, movementOpen, limit);
+}
+
+CharacterEx::NormalsInput CharacterEx::ReadNormalsInput() const {
+    NormalsInput in{};
+    in.forward = facing * stickX > 0 || facing * BufferedStickX() > 0;
+    in.down = stickY > 0 || BufferedStickY() > 0;
+    in.up = stickY < 0 || BufferedStickY() < 0;
+    in.levelStick = stickY == 0;
+    in.open = Open();
+    in.ground = IsOnGround();
+    in.dashing = actionId == kActionDashForward;
+    in.orb = spirit >= kOrbSpirit;
+    return in;
+}
+
+bool CharacterEx::StartNormal(int16_t action) {
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool CharacterEx::TryGroundAOpener(int16_t level) {
+    const NormalsInput in = ReadNormalsInput();
+    if (in.dashing && in.levelStick && in.forward && Allowed(305, level)) return StartNormal(305);
+    if (in.open) {
+        if (in.down && in.forward && Allowed(304, level)) return StartNormal(304);
+        if (in.down && Allowed(303, level)) return StartNormal(303);
+        if (in.levelStick && in.forward && Allowed(302, level)) return StartNormal(302);
+    }
+    return false;
+}
+
+}  // namespace dorna

@@ -1,0 +1,45 @@
+// Story-script command steps several fighters run alike.
+#include "earlier/battle/ActionIds.h"
+#include "earlier/battle/CharacterEx.h"
+
+namespace dorna {
+
+void CharacterEx::StoryStandAtOrigin() {
+    x = y = 0.0f;
+    ClearVelocity();
+    SetAction(kActionStand);
+}
+
+void CharacterEx::StoryDropIn(int16_t action) {
+    SetAction(action);
+    SelectSequence(2);
+    x = 480.0f;
+    y = 800.0f;
+    speedX = speedY = 0.0f;
+    gravity = 0.25f;
+}
+
+void CharacterEx::StoryMarker() {
+    SetAction(139);
+    const float zeros[3] = {0.0f, 0.0f, 0.0f};
+    SpawnObject(999, x, y, 1, 1, zeros, 3);
+}
+
+void CharacterEx::StoryEnterFacingOpponent() {
+    y = 960.0f;
+    if (opponent) {
+        x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
+        facing = static_cast<int8_t>(-opponent->facing);
+    }
+    SetAction(795);
+}
+
+void CharacterEx::StartStoryRunOff() {
+    ClearVelocity();
+    speedX = 12.0f;
+    ActionCounter() = 0;
+    speedY = 0.0f;
+    gravity = 0.5f;
+}
+
+}  // namespace dorna

@@ -1,0 +1,82 @@
+// Zimora under the card-driven (story) control, and her own story-script
+// commands.
+#include "common/battle/BattleCamera.h"
+#include "common/fighters/zimora/ZimoraSteps.h"
+#include "earlier/fighters/zimora/Zimora.h"
+
+namespace dorna {
+
+// Every call starts from a cleared input; a hit reaction sends the routine
+// back to its first step. Cards 248..255 hand her to the computer.
+void Zimora::UpdateCardDrivenControl() {
+    ControlTimer() = static_cast<int16_t>(ControlTimer() - 1);
+    commandBits = xCommandBits = 0;
+    stickX = stickY = 0;
+    for (int32_t& b : buttons) b = 0;
+    if (IsInHitReaction())
+        ControlState0() = ControlState1() = ControlState2() = ControlTimer() = ControlStep() = 0;
+    if (handCount < 1 || hand.empty()) return;
+    const uint16_t card = hand.front().id;
+    if (card >= 248 && card <= 255) {
+        if (actionId == kActionStoryStand) SetAction(kActionStand);
+        UpdateComputerControl();
+    }
+}
+
+// Commands that wait answer 1 while their condition does not hold yet; an
+// unknown command answers 1 as well.
+uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
+    BattleCamera& camera = g_battleCamera;
+    auto fix = [&camera](float height) {
+        camera.FixCentreX(1, 640.0f);
+        camera.FixHeight(1, height);
+    };
+    switch (command) {
+        case 1:
+            x = 100.0f;
+            ActionVar0() = 640;
+            ActionVar1() = 0;
+            fix(static_cast<float>(ActionVar0()));
+            return 0;
+        case 2: {
+            // The camera sinks 5 a call to the floor, then rests 60 calls.
+            fix(static_cast<float>(ActionVar0()));
+            if (ActionVar0() > 0) {
+                ActionVar0() = static_cast<int16_t>(ActionVar0() - 5);
+                if (ActionVar0() < 0) ActionVar0() = 0;
+                return 1;
+            }
+            if (ActionVar1() >= 60) return 0;
+            ++ActionVar1();
+            return 1;
+        }
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
+        case 7:
+        case 51: return actionId != kActionStand ? 1 : 0;
+        case 8: StoryMarker(); return 0;
+        case 9:
+        case 120:
+            x = 100.0f;
+            y = command == 9 ? 2.0f : 0.0f;
+            facing = 1;
+            speedX = command == 9 ? 6.0f : 7.0f;
+            speedY = 15.0f;
+            gravity = command == 9 ? 0.5f : 0.3f;
+            SetAction(command == 9 ? 797 : 796);
+            return 0;
+        case 50:
+        case 101: zimora_steps::TakeStoryPlace(*this, command); return 0;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryStand ? 1 : 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
+        case 110: SetAction(796); return 0;
+        case 155: SetAction(794); return 0;
+        case 156: return actionId == 794 && sequenceIndex != 1 ? 1 : 0;
+        default: return 1;
+    }
+}
+
+}  // namespace dorna
