@@ -15,4 +15,16 @@ bool CharacterEx::StepCardDrivenControl() {
     return handCount >= 1 && !hand.empty();
 }
 
+void CharacterEx::RestartCardScript(int32_t picture) {
+    ShowFrontCardName(-1);
+    ShowSpellBackground(picture, -1);
+    RestoreHealth();
+    AiMode2() = 0;
+    CardScriptStep() = 1;
+    AiPlan() = 0;
+    AiTimer() = 0;
+    AiMode() = 0;
+    PlaySystemSe(23);
+}
+
 }  // namespace dorna

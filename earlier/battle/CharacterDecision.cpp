@@ -72,4 +72,43 @@ bool CharacterEx::TryGroundAOpener(int16_t level) {
     return false;
 }
 
+int CharacterEx::SpecialGroup(int16_t action) {
+    if (action < 520) return 0;
+    if (action < 540) return 1;
+    if (action < 560) return 2;
+    return 3;
+}
+
+const SpecialRow* CharacterEx::TakeSpecialRow(const SpecialRow* rows, size_t count, int16_t level) {
+    const auto skill = [this](int slot) {
+        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
+    };
+    for (const SpecialRow* row = rows; row != rows + count; ++row) {
+        if (!(xCommandBits & row->command)) continue;
+        if (row->needs >= 0 && skill(row->needs) < 1) continue;
+        // Not learned: level 0, or unavailable because another version of
+        // the skill is held.
+        if (row->unlearned1 >= 0 && (skill(row->unlearned1) > 0 || skill(row->unlearned2) > 0))
+            continue;
+        uint8_t& groupUsed = actionPermissions[SpecialGroup(row->action) & 3];
+        const bool fromSpecial = actionId >= 500 && actionId <= 599 && groupUsed == 0;
+        if (!Allowed(row->levelOf ? row->levelOf : row->action, level) && !fromSpecial) continue;
+        groupUsed = 1;
+        FlushInputHistory();
+        return row;
+    }
+    return nullptr;
+}
+
+bool CharacterEx::StartSpecial(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
+                               int16_t level, uint8_t& cancelFlags) {
+    if (spirit < kOrbSpirit || !Open()) return false;
+    const std::span<const SpecialRow> rows = IsOnGround() ? ground : air;
+    const SpecialRow* row = TakeSpecialRow(rows.data(), rows.size(), level);
+    if (!row) return false;
+    if (level >= 10) cancelFlags |= 0x08;
+    SetAction(row->action);
+    return true;
+}
+
 }  // namespace dorna

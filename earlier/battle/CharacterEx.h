@@ -3,7 +3,9 @@
 // gauge helpers, spirit use, sounds, spell backgrounds, objects).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "earlier/battle/Character.h"
 
@@ -103,6 +105,29 @@ public:
     // The flight's own frame steps: true when the flight ran out (the fighter
     // falls); its dash sound as it leaves sequence 0.
     bool FlightEnded(uint32_t dashSe);
+    // The stand, the crouch and the turns between them, the speed sliding
+    // off as SlideDecay says; false for any other action.
+    bool StanceStep();
+    // Standing or crouching with momentum kept: the speed slides 0.5 an
+    // update toward 0, the momentum lost when it gets there; without
+    // momentum the fighter stands still.
+    void SlideDecay();
+    // The flight's target angle from the stick: eight directions in 45
+    // degree steps from the facing; a stick at rest keeps the target.
+    void FlightTarget(int16_t& target) const;
+    // The steered part of the flight (sequences 1..4): the angle turns by
+    // `turn` toward the target, the speed grows by 0.3 to `maxSpeed` along
+    // it (never up above 680), spirit drains, the sequence follows the
+    // screen direction, a trail puff every 5 updates. Out of spirit, or with
+    // the dash button let go after 10 updates, the flight ends facing the
+    // opponent (sequence 5 or 6): true then.
+    bool FlightSteer(int16_t target, float turn, float maxSpeed);
+    // The flying sprite: turned along the angle, the sequences of the
+    // screen direction (1, 2 rightward, 3, 4 leftward) following the speed.
+    void FlightTurnSprite(float angle);
+    // The flight set down: out of the steered part with its parameters
+    // reset into the stop 215, out of the turn-away (5, 6) into the landing.
+    void LandFromFlight();
     // The stop after a forward dash: `brake` off the forward speed down to
     // still (momentum lost there), then stand.
     void DashStopStep(float brake);
@@ -171,6 +196,11 @@ public:
     int32_t BufferedStickX() const { return bufferedInput.stickX; }
     int32_t BufferedStickY() const { return bufferedInput.stickY; }
     int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
+    // The scripted declaration's restart of the card-driven control: the
+    // front card's name and the spell background `picture` without end,
+    // full health, the control words back to step 1 of the script, system
+    // sound 23.
+    void RestartCardScript(int32_t picture);
     // ---- end card-driven control ----
 
     // ---- story-script command steps (StoryCommandSteps.cpp) ----
@@ -187,6 +217,11 @@ public:
     // The start of a story action that leaves at 12 forward under gravity
     // 0.5, its counter at 0.
     void StartStoryRunOff();
+    // `action` entering from the left edge at (70, 240), 15 forward under
+    // gravity 0.5.
+    void StoryEnterFromLeft(int16_t action);
+    // `action` at the right edge (1218, 240).
+    void StoryPlaceAtRight(int16_t action);
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -201,6 +236,20 @@ public:
     virtual bool TryMovementCancels(int16_t level, bool movementOpen);
     // The cards, specials and normals DecideInOrder offers.
     virtual void DecideAttack(int16_t /*level*/) {}
+    // The special group of an action (from 500, 520, 540 and 560: 0..3),
+    // whose flag lets one special of the group cancel another once.
+    static int SpecialGroup(int16_t action);
+    // The first row of a specials table whose command was typed, whose skill
+    // rule holds (a slot's level reads -1 when the skill is unavailable) and
+    // that the cancel level (or, from a special, its group's unused flag)
+    // lets start; its group's flag is set and the typed input flushed. Null
+    // when no row starts.
+    const SpecialRow* TakeSpecialRow(const SpecialRow* rows, size_t count, int16_t level);
+    // With an orb of spirit and Open(), the row TakeSpecialRow takes from the
+    // ground or air table starts its action, the fighter's cancel flags
+    // taking 0x08 at a level of 10 or more. True when one started.
+    bool StartSpecial(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
+                      int16_t level, uint8_t& cancelFlags);
     // What the normals read: the stick (with the input buffered during the
     // previous action) forward, down, up or level; Open(); on the ground; in
     // the forward dash; an orb of spirit at hand.
@@ -236,6 +285,9 @@ public:
     // Starts the card action of the system or skill card at the front of
     // the hand (using up the card is the card action's).
     bool UseSystemCard(int32_t level);
+    // In a guard (150..158), the guard flash 998 once (until the guard
+    // object flag is cleared), 57 ahead at the guard's height.
+    void ShowGuardFlash();
     // Faces the opponent behind the fighter; the motion keeps its screen
     // direction.
     void TurnToOpponent();

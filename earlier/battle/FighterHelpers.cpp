@@ -140,6 +140,14 @@ bool CharacterEx::TryGroundDash(int32_t level, bool force) {
     return false;
 }
 
+void CharacterEx::ShowGuardFlash() {
+    if (actionId < 150 || actionId > 158 || GuardObjectActive() != 0) return;
+    GuardObjectActive() = 1;
+    // Standing guards 150..153, crouching 154..157, the air guard 158.
+    const float height = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
+    SpawnObject(998, x + 57.0f * static_cast<float>(facing), y + height, facing, 1, nullptr, 0);
+}
+
 void CharacterEx::TurnToOpponent() {
     if (!opponent) return;
     if ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x)) {

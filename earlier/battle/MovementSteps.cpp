@@ -1,5 +1,7 @@
 // Steps of the basic movement actions that the fighters' own movement
 // updates run alike; the speeds and brakes around them stay with each fighter.
+#include <algorithm>
+
 #include "common/battle/Environment.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
@@ -32,6 +34,107 @@ bool CharacterEx::FlightEnded(uint32_t dashSe) {
         return true;
     }
     return false;
+}
+
+void CharacterEx::SlideDecay() {
+    if (!keepMomentum) {
+        ClearVelocity();
+        return;
+    }
+    if (speedX > 0.0f) {
+        speedX -= 0.5f;
+        if (speedX < 0.0f) {
+            ClearVelocity();
+            keepMomentum = 0;
+        }
+    }
+    if (speedX < 0.0f) {
+        speedX += 0.5f;
+        if (speedX > 0.0f) {
+            ClearVelocity();
+            keepMomentum = 0;
+        }
+    }
+}
+
+bool CharacterEx::StanceStep() {
+    switch (actionId) {
+        case kActionStand:
+            if (speedX == 0.0f) keepMomentum = 0;
+            SlideDecay();
+            AdvanceFrame();
+            return true;
+        case kActionCrouchDown:
+        case kActionStandUp:
+            SlideDecay();
+            CrouchTurnStep();
+            return true;
+        case kActionCrouch:
+            SlideDecay();
+            AdvanceFrame();
+            return true;
+        default: return false;
+    }
+}
+
+void CharacterEx::FlightTurnSprite(float angle) {
+    rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+    if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))
+        SelectSequence(sequenceIndex + 2);
+    else if (speedX >= 0.0f && (sequenceIndex == 3 || sequenceIndex == 4))
+        SelectSequence(sequenceIndex - 2);
+}
+
+void CharacterEx::FlightTarget(int16_t& target) const {
+    const int32_t toward = facing * stickX;
+    if (stickY < 0)
+        target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
+    else if (stickY > 0)
+        target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
+    else if (toward != 0)
+        target = toward > 0 ? 0 : 180;
+}
+
+bool CharacterEx::FlightSteer(int16_t target, float turn, float maxSpeed) {
+    float& angle = FlightAngle();
+    float& speed = ActionValue();
+    ++ActionCounter4();
+    int32_t difference = target - TruncToInt32(angle);
+    if (difference > 180) difference -= 360;
+    if (difference < -180) difference += 360;
+    ActionCounter3() = SaturateToInt16(difference);
+    if (difference > 0) angle += turn;
+    if (difference < 0) angle -= turn;
+    speedX = CosDeg(angle) * speed;
+    speedY = SinDeg(angle) * speed;
+    if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+    speed = std::min(speed + 0.3f, maxSpeed);
+    ConsumeSpirit(weather == 0 ? 5 : 10, 1);
+    FlightTurnSprite(angle);
+    if (actionTicks % 5 == 1)
+        SpawnEffect(125, x + 100.0f * CosDeg(angle) * facing, y + 100.0f + 100.0f * SinDeg(angle),
+                    facing, 1);
+    if (spirit > 0 && (buttons[3] != 0 || ActionCounter4() <= 10)) return false;
+    ResetParameters();
+    const bool behind =
+        opponent && ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x));
+    const bool forwardSequences = sequenceIndex <= 2;
+    if (behind) {
+        facing = static_cast<int8_t>(-facing);
+        speedX = -speedX;
+    }
+    SelectSequence(behind == forwardSequences ? 6 : 5);
+    return true;
+}
+
+void CharacterEx::LandFromFlight() {
+    if (sequenceIndex < 5) {
+        ResetParameters();
+        SetAction(215);
+        return;
+    }
+    SetAction(kActionLand);
+    ClearVelocity();
 }
 
 void CharacterEx::DashStopStep(float brake) {

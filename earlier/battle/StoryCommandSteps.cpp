@@ -42,4 +42,20 @@ void CharacterEx::StartStoryRunOff() {
     gravity = 0.5f;
 }
 
+void CharacterEx::StoryEnterFromLeft(int16_t action) {
+    SetAction(action);
+    x = 70.0f;
+    y = 240.0f;
+    ClearVelocity();
+    speedX = 15.0f;
+    speedY = 0.0f;
+    gravity = 0.5f;
+}
+
+void CharacterEx::StoryPlaceAtRight(int16_t action) {
+    x = 1218.0f;
+    y = 240.0f;
+    SetAction(action);
+}
+
 }  // namespace dorna

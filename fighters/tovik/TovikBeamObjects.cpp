@@ -4,6 +4,7 @@
 // Each is held at Tovik while the card runs and closes or ends after it.
 #include <algorithm>
 
+#include "common/fighters/tovik/TovikShockwave.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
@@ -221,19 +222,17 @@ void TovikObject::UpdateBeamFamily() {
         if (Fades(20)) return;
     }
     if (actionId == 853 && sequenceIndex == 10) {
-        rotationZ += 2.0f;
-        if (!o || o->actionId != 603) {
-            End();
-            return;
-        }
-        if (o->sequenceIndex == 0) {
-            SetScale(1.0f - workValues[0]);
-            workValues[0] *= 0.8f;
-            int32_t values[3] = {FloatParameter(rotationZ), FloatParameter(scaleX),
-                                 FloatParameter(11.0f)};
-            SpawnObject(853, x, y, facing, -1, values, 3);
-        } else if (Fades(5, true, true)) {
-            return;
+        switch (tovik::StepShockwave(*this, o)) {
+            case tovik::ShockwaveStep::kEnd: End(); return;
+            case tovik::ShockwaveStep::kEcho: {
+                int32_t values[3] = {FloatParameter(rotationZ), FloatParameter(scaleX),
+                                     FloatParameter(11.0f)};
+                SpawnObject(853, x, y, facing, -1, values, 3);
+                break;
+            }
+            case tovik::ShockwaveStep::kFade:
+                if (Fades(5, true, true)) return;
+                break;
         }
     }
     if (actionId == 853 && sequenceIndex == 11) {

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int16_t kHitWindowFinisher = 669;
 constexpr int16_t kHitsToFinish = 7;
-constexpr int16_t kGuardObject = 998;
-constexpr float kGuardObjectAhead = 57.0f;
-
-// Height of the guard flash over the fighter's feet.
-float GuardObjectHeight(int16_t action) {
-    if (action <= 153) return 94.0f;
-    if (action <= 157) return 60.0f;
-    return 100.0f;
-}
-
 }  // namespace
 
 Character* CreateBexla(const PlayerSetup& setup) { return new Bexla(setup); }
@@ -77,11 +67,7 @@ bool Bexla::UpdateHitWindow() {
 void Bexla::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 85;
-    if (In(actionId, 150, 158) && GuardObjectActive() == 0) {
-        GuardObjectActive() = 1;
-        SpawnObject(kGuardObject, Ahead(kGuardObjectAhead), y + GuardObjectHeight(actionId), facing,
-                    1, nullptr, 0);
-    }
+    ShowGuardFlash();
     if (hitWindowTimer > 0 && UpdateHitWindow()) return;
     if (hitStop != 0 || OpponentStopsTime()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
@@ -651,11 +637,7 @@ uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
             fixAll(0.0f);
             camera.SnapToTarget();
             return 0;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return 0;
+        case 101: StoryPlaceAtRight(798); return 0;
         case 102:
         case 106:
         case 111:

@@ -247,7 +247,6 @@ private:
     void UpdateScriptedEntrance();
 
     // BexlaMovement.cpp
-    void SlideDecay();
     void UpdateStanding();
     void UpdateJump();
     void DownLanding(int16_t next, float shake, bool sound);

@@ -42,13 +42,6 @@ constexpr SpecialRow kAirSpecials[] = {
 // clang-format on
 
 // The group of a special (its special-cancel flag): 500, 520, 540, 560.
-int SpecialGroup(int16_t action) {
-    if (action < 520) return 0;
-    if (action < 540) return 1;
-    if (action < 560) return 2;
-    return 3;
-}
-
 // Spell cards the front card starts, on the ground and in the air.
 int16_t GroundSpellCard(uint16_t card) {
     switch (card) {
@@ -109,30 +102,7 @@ bool Bexla::TryHandCard(int16_t level) {
 }
 
 bool Bexla::TrySpecial(int16_t level) {
-    if (spirit < kOrbSpirit || !Open()) return false;
-    const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
-        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
-        // Not learned: level 0, or unavailable because another version of
-        // the skill is held.
-        if (row.unlearned1 >= 0 &&
-            (SkillLevel(row.unlearned1) > 0 || SkillLevel(row.unlearned2) > 0))
-            continue;
-        const int group = SpecialGroup(row.action);
-        const bool fromSpecial =
-            actionId >= 500 && actionId <= 599 && SpecialCancelUsed(group) == 0;
-        if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) continue;
-        SpecialCancelUsed(group) = 1;
-        FlushInputHistory();
-        if (level >= 10) CancelFlags() |= 0x08;
-        SetAction(row.action);
-        return true;
-    }
-    return false;
+    return StartSpecial(kGroundSpecials, kAirSpecials, level, CancelFlags());
 }
 
 bool Bexla::TryNormal(int16_t level) {

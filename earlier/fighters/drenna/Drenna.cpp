@@ -525,15 +525,6 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);
     };
-    auto enter = [this](int16_t action) {
-        SetAction(action);
-        x = 70.0f;
-        y = 240.0f;
-        ClearVelocity();
-        speedX = 15.0f;
-        speedY = 0.0f;
-        gravity = 0.5f;
-    };
     switch (command) {
         case 1:
             x = 100.0f;
@@ -562,8 +553,8 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         case 7:
         case 51: return actionId != kActionStand ? 1 : 0;
         case 8: StoryMarker(); return 0;
-        case 9: enter(795); return 0;
-        case 50: enter(797); return 0;
+        case 9: StoryEnterFromLeft(795); return 0;
+        case 50: StoryEnterFromLeft(797); return 0;
         case 101:
             x = 800.0f;
             y = 0.0f;

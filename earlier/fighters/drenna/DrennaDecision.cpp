@@ -39,13 +39,6 @@ constexpr SpecialLine kAirLines[] = {
 };
 // clang-format on
 
-int SpecialGroup(int16_t action) {
-    if (action < 520) return 0;
-    if (action < 540) return 1;
-    if (action < 560) return 2;
-    return 3;
-}
-
 }  // namespace
 
 void Drenna::StartSpellCardAction(int16_t action, int16_t level) {

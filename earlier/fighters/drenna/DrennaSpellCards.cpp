@@ -541,15 +541,7 @@ void Drenna::UpdateDeclaration770() {
     if (AdvanceTo(kActionStoryStand)) return;
     if (!EnteredFrame(0, 7)) return;
     scriptedCardPending = 1;
-    ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
-    RestoreHealth();
-    AiMode2() = 0;
-    CardScriptStep() = 1;
-    AiPlan() = 0;
-    AiTimer() = 0;
-    AiMode() = 0;
-    PlaySystemSe(23);
+    RestartCardScript(2);
 }
 
 // ---- Story actions --------------------------------------------------------------------------

@@ -16,16 +16,6 @@ using namespace tovik;
 
 namespace {
 
-constexpr int16_t kGuardObject = 998;
-constexpr float kGuardObjectAhead = 57.0f;
-
-// Height of the guard flash over the fighter's feet.
-float GuardObjectHeight(int16_t action) {
-    if (action <= 153) return 94.0f;
-    if (action <= 157) return 60.0f;
-    return 100.0f;
-}
-
 // Easing toward t by 0.1: from above it stops at t, then from below.
 float EaseToward(float v, float t) {
     if (v > t) {
@@ -50,6 +40,7 @@ Tovik::Tovik(const PlayerSetup& setup) : CharacterEx(setup) {
 
 void Tovik::ResetForRound() {
     ::tovik::ResetOwnFields(*this);
+    scriptedCardPending = 0;
     CharacterEx::ResetForRound();
 }
 
@@ -128,13 +119,6 @@ void Tovik::UpdateStoryRing() {
     angle += speed;
 }
 
-void Tovik::ShowGuardFlash() {
-    if (!In(actionId, 150, 158) || GuardObjectActive() != 0) return;
-    GuardObjectActive() = 1;
-    SpawnObject(kGuardObject, Ahead(kGuardObjectAhead), y + GuardObjectHeight(actionId), facing, 1,
-                nullptr, 0);
-}
-
 void Tovik::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 106;
@@ -142,7 +126,9 @@ void Tovik::Update() {
     UpdateStoryRing();
     ShowGuardFlash();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
@@ -657,15 +643,6 @@ uint8_t Tovik::RunCharacterScriptCommand(int32_t command) {
         camera.FixHeight(on, 0.0f);
         camera.FixScale(on, 1.0f);
     };
-    auto enter = [this](int16_t action) {
-        SetAction(action);
-        x = 70.0f;
-        y = 240.0f;
-        ClearVelocity();
-        speedX = 15.0f;
-        speedY = 0.0f;
-        gravity = 0.5f;
-    };
     switch (command) {
         case 1:
             ActionCounter() = 640;
@@ -679,53 +656,20 @@ uint8_t Tovik::RunCharacterScriptCommand(int32_t command) {
             return 0;
         case 3: fix(0); return 0;
         case 4: fix(1); return 0;
-        case 5:
-            x = 0.0f;
-            y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return 0;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return 0;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(790); return 0;
         case 7:
         case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: {
-            SetAction(139);
-            const float values[3] = {0.0f, 0.0f, 0.0f};
-            SpawnObject(999, x, y, 1, 1, values, 3);
-            return 0;
-        }
-        case 9: enter(795); return 0;
-        case 50: enter(797); return 0;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return 0;
+        case 8: StoryMarker(); return 0;
+        case 9: StoryEnterFromLeft(795); return 0;
+        case 50: StoryEnterFromLeft(797); return 0;
+        case 101: StoryPlaceAtRight(798); return 0;
         case 102:
         case 106:
         case 111:
         case 121: return actionId != 700 ? 1 : 0;
-        case 103:
-            SetDisplayedWeather(1);
-            periodicEffect = 1;
-            periodicInterval = 0;
-            periodicDuration = 180;
-            return 0;
-        case 105:
-            y = 960.0f;
-            if (opponent) {
-                x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
-                facing = static_cast<int8_t>(-opponent->facing);
-            }
-            SetAction(795);
-            return 0;
+        case 103: StartWeatherEffect(1); return 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
         case 107: ActionCounter3() = 1; return 0;
         case 110: SetAction(796); return 0;
         case 113: SetDisplayedWeather(1); return 0;

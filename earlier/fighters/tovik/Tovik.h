@@ -85,7 +85,7 @@ public:
     bool UpdateSkillObject();
     void SetTrailAlpha(uint8_t a);
 
-    // ---- Spell-card objects 850..852 (TovikSpellObjects.cpp) ----
+    // ---- Spell-card objects 850..853 (TovikSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
 
@@ -128,6 +128,11 @@ private:
     void UpdateBeam850();
     void UpdateBeam851();
     void UpdateBeam852();
+    // The beam that moves with Tovik in 603, where he will stand after his
+    // own move this update.
+    void PlaceAtSteeredHand();
+    bool OwnerSteering() const;
+    void UpdateBeam853();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -151,7 +156,6 @@ public:
     // Work fields of the base under the names of Tovik's rules.
     int16_t& ActionCounter5() { return usedCardId; }
     uint8_t& CancelFlags() { return damageRateFlags; }
-    uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
     // The level of a skill slot; an unavailable skill reads -1.
     int32_t SkillLevel(int slot) const {
         return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
@@ -193,18 +197,24 @@ public:
     // ---- Special moves 500..599 (TovikSpecials.cpp) ----
     bool UpdateSpecial();
 
-    // ---- Spell cards 600..602 (TovikSpellCards.cpp) ----
+    // ---- Spell cards 600..603 (TovikSpellCards.cpp) ----
     bool UpdateSpellCard();
     // The declaration of a card at a point: the opponent stops for 40, the
     // front card is used with a 60-update banner, the forecast moves on.
     void Declare(float dx, float dy, bool forecast);
     void StartSpellCardAction(int16_t action, int16_t level);
 
+    // ---- System-card actions 695, 696 and the story actions without
+    // objects of their own (TovikStory.cpp) ----
+    bool UpdateStoryAction();
+    // Set by the scripted declaration 770; read and cleared by the card
+    // name and score code.
+    uint8_t scriptedCardPending = 0;
+
 private:
     // Tovik.cpp
     void UpdateOrbit();
     void UpdateStoryRing();
-    void ShowGuardFlash();
     bool StartMovementOrNormal();
     bool StartSpecialOrCard();
     void RunCardScript(int32_t card);
@@ -215,7 +225,6 @@ private:
     bool TryNormal(int16_t level);
 
     // TovikMovement.cpp
-    void MomentumDecay();
     void DashDust(int8_t f);
     void DashBurst(float h, bool forward);
     void UpdateStanding();
@@ -267,9 +276,19 @@ private:
     void UpdateSpreadSpecial();
     void UpdateBurst599();
 
+    // TovikStory.cpp
+    void UpdateSystemFlash();
+    void UpdateSystemPushOff();
+    void UpdateStoryDash();
+    void UpdateStoryBackDash();
+    void UpdateScriptedDeclaration();
+    void UpdateScriptedDrop();
+    void UpdateScriptedEntrance();
+
     // TovikSpellCards.cpp
     void UpdateHeldBeam();
     void UpdateAngledBeam();
+    void UpdateSteeredBeam();
 };
 
 // The character factory's constructor of Tovik.

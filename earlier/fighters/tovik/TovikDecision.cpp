@@ -40,14 +40,6 @@ constexpr SpecialRow kAirSpecials[] = {
 };
 // clang-format on
 
-// The group of a special (its special-cancel flag): 500, 520, 540, 560.
-int SpecialGroup(int16_t action) {
-    if (action < 520) return 0;
-    if (action < 540) return 1;
-    if (action < 560) return 2;
-    return 3;
-}
-
 }  // namespace
 
 void Tovik::DecideAction() { DecideInOrder(); }
@@ -66,14 +58,15 @@ void Tovik::StartSpellCardAction(int16_t action, int16_t level) {
 
 namespace {
 
-// The ground spell card's action, 0 for a card that starts nothing. Cards
-// 209, 214 and 216..218 would start 609, 614 and 616..618, which have no
-// per-update rules: the fighter would stand in them for good, so they start
-// nothing and stay in the hand. Of the others, 200..202 are built so far
-// (the air cards start nothing yet either).
-int16_t GroundSpellAction(uint16_t card) {
+// The spell card's action on the ground or in the air, 0 for a card that
+// starts nothing. Cards 209, 214 and 216..218 would start 609, 614 and
+// 616..618, which have no per-update rules: the fighter would stand in them
+// for good, so they start nothing and stay in the hand. Of the others,
+// 200..203 are built so far; in the air only 203 of the air cards.
+int16_t SpellAction(uint16_t card, bool ground) {
+    if (!ground) return card == 203 ? 603 : 0;
     if (card == 209 || card == 214 || In(card, 216, 218)) return 0;
-    return In(card, 200, 202) ? static_cast<int16_t>(600 + (card - 200)) : 0;
+    return In(card, 200, 203) ? static_cast<int16_t>(600 + (card - 200)) : 0;
 }
 
 }  // namespace
@@ -81,38 +74,19 @@ int16_t GroundSpellAction(uint16_t card) {
 bool Tovik::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
     if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
-    if (!IsOnGround()) return false;
-    if (UseSystemCard(level)) return true;
+    const bool ground = IsOnGround();
+    if (ground && UseSystemCard(level)) return true;
     const uint16_t card = hand.front().id;
-    const int16_t action = GroundSpellAction(card);
+    const int16_t action = SpellAction(card, ground);
     if (level > 100 || action == 0 || !Open()) return false;
     StartSpellCardAction(action, level);
     return true;
 }
 
 bool Tovik::TrySpecial(int16_t level) {
-    if (spirit < kOrbSpirit || !Open()) return false;
-    const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
-        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
-        if (row.unlearned1 >= 0 &&
-            (SkillLevel(row.unlearned1) > 0 || SkillLevel(row.unlearned2) > 0))
-            continue;
-        const int group = SpecialGroup(row.action);
-        const bool fromSpecial = In(actionId, 500, 599) && SpecialCancelUsed(group) == 0;
-        if (!Allowed(row.action, level) && !fromSpecial) continue;
-        SpecialCancelUsed(group) = 1;
-        FlushInputHistory();
-        if (level >= 10) CancelFlags() |= 0x08;
-        SetAction(row.action);
-        rotationZ = 0.0f;
-        return true;
-    }
-    return false;
+    if (!StartSpecial(kGroundSpecials, kAirSpecials, level, CancelFlags())) return false;
+    rotationZ = 0.0f;
+    return true;
 }
 
 bool Tovik::TryNormal(int16_t level) {

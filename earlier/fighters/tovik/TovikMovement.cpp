@@ -46,18 +46,7 @@ bool Tovik::UpdateMovement() {
         case 223:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case 208:
         case 209:
         case 210:
@@ -67,37 +56,12 @@ bool Tovik::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         default: return false;
     }
 }
 
 // ---- Shared steps -----------------------------------------------------------
-
-void Tovik::MomentumDecay() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    if (speedX > 0.0f) {
-        speedX -= 0.5f;
-        if (speedX < 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-    if (speedX < 0.0f) {
-        speedX += 0.5f;
-        if (speedX > 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-}
 
 void Tovik::DashDust(int8_t f) {
     const uint32_t r1 = RandomUInt32();
@@ -122,22 +86,8 @@ void Tovik::DashBurst(float h, bool forward) {
 
 void Tovik::UpdateStanding() {
     StartFallIfUnsupported();
+    if (StanceStep()) return;
     switch (actionId) {
-        case kActionStand:
-            if (speedX == 0.0f) keepMomentum = 0;
-            MomentumDecay();
-            AdvanceFrame();
-            return;
-        case kActionCrouchDown:
-        case kActionStandUp:
-            MomentumDecay();
-            if (AdvanceFrame() && frameIndex == 0)
-                SetAction(actionId == kActionCrouchDown ? kActionCrouch : kActionStand);
-            return;
-        case kActionCrouch:
-            MomentumDecay();
-            AdvanceFrame();
-            return;
         case kActionWalkForward:
             speedX = 6.0f;
             AdvanceFrame();
@@ -146,10 +96,7 @@ void Tovik::UpdateStanding() {
             speedX = -5.0f;
             AdvanceFrame();
             return;
-        default:  // landing
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return;
+        default: LandStep(); return;  // landing
     }
 }
 
@@ -404,68 +351,18 @@ void Tovik::UpdateHighJump() {
 }
 
 void Tovik::UpdateFlight() {
-    if (AdvanceFrame() || FreshSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (FreshSequence(1)) PlaySystemSe(kDashSe);
+    if (FlightEnded(kDashSe)) return;
     int16_t& target = ActionCounter2();
-    const int32_t toward = facing * stickX;
-    if (stickY < 0)
-        target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
-    else if (stickY > 0)
-        target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
-    else if (toward != 0)
-        target = toward > 0 ? 0 : 180;
+    FlightTarget(target);
     if (sequenceIndex == 5 || sequenceIndex == 6) FallStep();
-    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        float& angle = FlightAngle();
-        float& speed = ActionValue();
-        ++ActionCounter4();
-        int32_t difference = target - TruncToInt32(angle);
-        if (difference > 180) difference -= 360;
-        if (difference < -180) difference += 360;
-        ActionCounter3() = SaturateToInt16(difference);
-        const float turn = weather == 0 ? 1.5f : 0.5f;
-        if (difference > 0) angle += turn;
-        if (difference < 0) angle -= turn;
-        speedX = CosDeg(angle) * speed;
-        speedY = SinDeg(angle) * speed;
-        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
-        speed = std::min(speed + 0.3f, 12.0f);
-        ConsumeSpirit(weather == 0 ? 5 : 10, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))
-            SelectSequence(sequenceIndex + 2);
-        else if (speedX >= 0.0f && (sequenceIndex == 3 || sequenceIndex == 4))
-            SelectSequence(sequenceIndex - 2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + CosDeg(angle) * 100.0f * static_cast<float>(facing),
-                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
-        if (spirit <= 0 || (buttons[3] == 0 && ActionCounter4() > 10)) {
-            ResetParameters();
-            const bool behind =
-                opponent && ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x));
-            const bool forwardSequences = sequenceIndex <= 2;
-            if (behind) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = -speedX;
-            }
-            SelectSequence(behind == forwardSequences ? 6 : 5);
-            return;
-        }
-    }
+    if (sequenceIndex >= 1 && sequenceIndex <= 4 &&
+        FlightSteer(target, weather == 0 ? 1.5f : 0.5f, 12.0f))
+        return;
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = 0.0f;
         speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        LandFromFlight();
     }
 }
 

@@ -1,5 +1,6 @@
-// The objects of Tovik's spell cards: the beams 850..852 of the cards 600
-// to 602, placed at his hand every update while his card runs.
+// The objects of Tovik's spell cards: the beams 850..853 of the cards 600
+// to 603, placed at his hand every update while his card runs.
+#include "common/fighters/tovik/TovikShockwave.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
 #include "engine/MathUtil.h"
@@ -40,6 +41,45 @@ bool TovikObject::StartSpellObject() {
                 rotationZ = static_cast<float>(RandomUInt32() % 360);
             }
             return true;
+        case 853:
+            scaleX = 4.0f;
+            scaleY = 0.0f;
+            rotationZ = P(0);
+            select(P(2));
+            switch (sequenceIndex) {
+                case 0:
+                case 4:
+                    // Drawn only inside the mask, which covers the stage
+                    // from its middle.
+                    SetMaskSprite(995);
+                    if (maskSprite) {
+                        maskSprite->x = 640.0f;
+                        maskSprite->y = 0.0f;
+                        maskSprite->scaleX = maskSprite->scaleY = 22.0f;
+                        maskSprite->facing = facing;
+                    }
+                    break;
+                case 2: SetScale(3.0f); break;
+                case 5:
+                    SetScale(1.0f);
+                    rotationX = static_cast<float>(facing) * P(0);
+                    rotationY = static_cast<float>(RandomUInt32() % 20) + 50.0f;
+                    rotationZ = static_cast<float>(RandomUInt32() % 360);
+                    break;
+                case 10:
+                    timeStopExemption = 1;
+                    workValues[0] = 1.0f;
+                    SetScale(0.0f);
+                    rotationX = 75.0f;
+                    break;
+                case 11:
+                    timeStopExemption = 1;
+                    SetScale(P(1));
+                    rotationX = 75.0f;
+                    break;
+                default: break;
+            }
+            return true;
         default: return false;
     }
 }
@@ -49,6 +89,7 @@ bool TovikObject::UpdateSpellObject() {
         case 850: UpdateBeam850(); return true;
         case 851: UpdateBeam851(); return true;
         case 852: UpdateBeam852(); return true;
+        case 853: UpdateBeam853(); return true;
         default: return false;
     }
 }
@@ -212,6 +253,89 @@ void TovikObject::UpdateBeam852() {
             rotationZ += 30.0f;
             Grow(0.4f);
             if (Fade(20, 21)) return;
+            break;
+        default: break;
+    }
+    Animate();
+}
+
+bool TovikObject::OwnerSteering() const {
+    const Tovik* o = Owner();
+    return o && o->actionId == 603 && (o->sequenceIndex == 2 || o->sequenceIndex == 3);
+}
+
+void TovikObject::PlaceAtSteeredHand() {
+    const Tovik* o = Owner();
+    if (!o) return;
+    x = o->x + static_cast<float>(facing) * (o->speedX + 30.0f);
+    y = o->y + 54.0f + o->speedY;
+}
+
+void TovikObject::UpdateBeam853() {
+    Tovik* o = Owner();
+    switch (sequenceIndex) {
+        case 0:
+            CountHitAndRearm(0);
+            if (scaleY < 1.5f)
+                scaleY += 0.25f;
+            else if (actionTicks % 3 == 0)
+                Rearm();
+            PlaceAtSteeredHand();
+            if (!OwnerSteering() || actionTicks > 90) {
+                NextSequence();
+                return;
+            }
+            rotationZ = o->ActionValue();
+            break;
+        case 1:
+            scaleY *= 0.75f;
+            scaleX += 0.2f;
+            if (actionTicks >= 40) {
+                End();
+                return;
+            }
+            SetVelocityFromAngle(rotationZ, 10.0f);
+            Move();
+            break;
+        case 2:
+            PlaceAtSteeredHand();
+            if (!OwnerSteering() || actionTicks > 70) {
+                NextSequence();
+                return;
+            }
+            rotationZ = o->ActionValue();
+            break;
+        case 3:
+            scaleX -= 0.01f;
+            scaleY -= 0.01f;
+            if (Fade(10, 11)) return;
+            break;
+        case 4:
+            PlaceAtSteeredHand();
+            Grow(0.15f);
+            if (Fade(20, 21)) return;
+            break;
+        case 5:
+            rotationZ += 30.0f;
+            Grow(0.4f);
+            if (Fade(20, 21)) return;
+            break;
+        case 10:
+            // The shockwave of the air start, leaving echoes of its size
+            // while Tovik winds up.
+            switch (::tovik::StepShockwave(*this, o)) {
+                case ::tovik::ShockwaveStep::kEnd: End(); return;
+                case ::tovik::ShockwaveStep::kEcho:
+                    Spawn(853, x, y, {rotationZ, scaleX, 11.0f}, -1);
+                    break;
+                case ::tovik::ShockwaveStep::kFade:
+                    if (FadeTint(5, 6)) return;
+                    break;
+            }
+            break;
+        case 11:
+            Grow(0.05f);
+            if (FadeTint(50, 51)) return;
             break;
         default: break;
     }

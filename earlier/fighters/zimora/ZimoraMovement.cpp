@@ -508,13 +508,7 @@ void Zimora::UpdateHighJump() {
 void Zimora::UpdateFlight() {
     if (FlightEnded(kDashSe)) return;
     int16_t& target = ActionVar1();
-    const int32_t toward = facing * stickX;
-    if (stickY < 0)
-        target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
-    else if (stickY > 0)
-        target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
-    else if (toward != 0)
-        target = toward > 0 ? 0 : 180;
+    FlightTarget(target);
     if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
     if (sequenceIndex >= 1 && sequenceIndex <= 4) {
         float& angle = ActionFloat1();
@@ -532,11 +526,7 @@ void Zimora::UpdateFlight() {
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
         speed = std::min(speed + 0.3f, 10.0f);
         ConsumeSpirit(weather != 0 ? 10 : 5, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))
-            SelectSequence(sequenceIndex + 2);
-        else if (speedX >= 0.0f && (sequenceIndex == 3 || sequenceIndex == 4))
-            SelectSequence(sequenceIndex - 2);
+        FlightTurnSprite(angle);
         if (actionTicks % 5 == 1)
             SpawnEffect(125, Ahead(100.0f * CosDeg(angle)), y + 100.0f + 100.0f * SinDeg(angle),
                         facing, 1);
