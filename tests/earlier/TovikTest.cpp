@@ -28,7 +28,7 @@ std::vector<float> Params(const std::vector<Spawned>& spawned, int16_t id, size_
 
 bool Resting(int id) {
     return id == kActionStand || id == kActionCrouch || id == kActionWalkForward ||
-           id == kActionWalkBack;
+           id == kActionWalkBack || id == kActionStoryStand;
 }
 
 }  // namespace
@@ -39,7 +39,11 @@ TEST(EarlierTovik, EveryOwnActionReachesRestWithoutNaN) {
     for (int16_t id : dornatest::TovikOwnActionIds()) {
         for (bool held : {false, true}) {
             TovikWorld w;
-            w.a->SetAction(id);
+            // 797 keeps the speeds of the entrance that starts it.
+            if (id == 797)
+                w.a->StoryEnterFromLeft(id);
+            else
+                w.a->SetAction(id);
             bool finite = true;
             int taken = -1;
             for (int i = 0; i < 3000 && taken < 0; ++i) {
@@ -75,6 +79,8 @@ TEST(EarlierTovik, FacingLeftMirrorsFacingRight) {
         return ticks;
     };
     for (int16_t id : dornatest::TovikOwnActionIds()) {
+        // The scripted entrances end on fixed marks of the stage.
+        if (id == 797 || id == 798) continue;
         std::vector<Spawned> right, left;
         const auto r = run(id, 1, &right);
         const auto l = run(id, -1, &left);
@@ -492,6 +498,134 @@ TEST(EarlierTovikSpellCards, CardsWithoutAnActionStartNothingAndStayInTheHand) {
         EXPECT_EQ(w.a->actionId, kActionStand) << card;
         EXPECT_EQ(w.a->hand.size(), 1u) << card;
     }
+}
+
+namespace {
+
+// A standing Tovik whose stand opens to attacks, card `card` in front.
+void HoldCard(TovikWorld& w, uint16_t card) {
+    CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
+    for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+        for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+    w.a->SetAction(kActionStand);
+    w.a->hand.push_back({card, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->cardGauge = 1000;
+    w.a->buttons[5] = 1;
+}
+
+}  // namespace
+
+// The steered beam: declared, up and still in the air, three beams, then
+// the stick turns the flight and the later beams; it lands and stands.
+TEST(EarlierTovikSpellCards, SteeredBeamFollowsTheStickAndLands) {
+    const struct {
+        int stickX, stickY;
+        float turn;  // per update of sequence 3
+    } rows[] = {{1, 0, -0.2f}, {0, -1, -0.2f}, {-1, 0, 0.2f}, {1, 1, 0.0f}, {0, 0, 0.0f}};
+    for (const auto& r : rows) {
+        TovikWorld w;
+        HoldCard(w, 203);
+        w.a->DecideAction();
+        ASSERT_EQ(w.a->actionId, 603);
+        w.a->buttons[5] = 0;
+        for (int i = 0; i < 200 && w.a->sequenceIndex < 3; ++i) TovikWorld::Step(*w.a);
+        ASSERT_EQ(w.a->sequenceIndex, 3);
+        // Declared: the card used up.
+        EXPECT_TRUE(w.a->hand.empty());
+        EXPECT_GT(w.a->y, 100.0f);
+        // The three beams (the ground start leaves a shockwave too).
+        EXPECT_EQ(Params(w.objectsA->spawned, 853, 2),
+                  (std::vector<float>{10.0f, 0.0f, 2.0f, 4.0f}));
+        EXPECT_EQ(w.a->ActionValue(), 60.0f);
+        w.a->stickX = r.stickX * w.a->facing;
+        w.a->stickY = r.stickY;
+        TovikWorld::Step(*w.a);
+        TovikWorld::Step(*w.a);
+        const float angle = 60.0f + 2.0f * r.turn;
+        EXPECT_NEAR(w.a->ActionValue(), angle, 1e-4f) << r.stickX << "," << r.stickY;
+        EXPECT_NEAR(w.a->speedX, CosDeg(180.0f - angle) * 3.0f, 1e-4f);
+        EXPECT_NEAR(w.a->speedY, SinDeg(180.0f - angle) * 3.0f, 1e-4f);
+        for (int i = 0; i < 1000 && w.a->actionId == 603; ++i) TovikWorld::Step(*w.a);
+        EXPECT_EQ(w.a->actionId, kActionStand);
+        EXPECT_EQ(w.a->y, 0.0f);
+        // One more beam every tenth update of sequence 3 up to its 90th.
+        EXPECT_EQ(Params(w.objectsA->spawned, 853, 2).size(), 4u + 10u);
+    }
+}
+
+// In the air only card 203 of the built cards starts its action, with the
+// air start's shockwave at Tovik.
+TEST(EarlierTovikSpellCards, InTheAirOnlyTheSteeredBeamStarts) {
+    for (uint16_t card : {200, 201, 202, 203}) {
+        TovikWorld w;
+        HoldCard(w, card);
+        w.a->y = 300.0f;
+        w.a->SetAction(kActionFall);
+        CharacterPatternData* s = w.a->ownSequenceMap[kActionFall];
+        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+            for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+        w.a->SetAction(kActionFall);
+        w.a->DecideAction();
+        EXPECT_EQ(w.a->actionId, card == 203 ? 603 : kActionFall) << card;
+        EXPECT_EQ(w.objectsA->Count(853), card == 203 ? 1 : 0) << card;
+    }
+}
+
+// The scripted entrances land where the stage wants them whatever their
+// travel; 797 ends standing, 798 in the story stand.
+TEST(EarlierTovikStory, EntrancesLandAtTheirMarks) {
+    for (int16_t id : {797, 798}) {
+        TovikWorld w;
+        // 797 keeps the speeds of the entrance that started it.
+        if (id == 797)
+            w.a->StoryEnterFromLeft(id);
+        else
+            w.a->SetAction(id);
+        w.a->y = 240.0f;
+        int sound = -1;
+        for (int i = 0; i < 2000 && w.a->actionId == id; ++i) {
+            TovikWorld::Step(*w.a);
+            if (w.a->sequenceIndex == 4 && sound < 0) sound = i;
+        }
+        EXPECT_GE(sound, 0) << id;
+        EXPECT_EQ(w.a->x, id == 797 ? 480.0f : 800.0f) << id;
+        EXPECT_EQ(w.a->y, 0.0f) << id;
+        EXPECT_EQ(w.a->actionId, id == 797 ? kActionStand : kActionStoryStand) << id;
+    }
+}
+
+// The scripted declaration restarts the card script from step 1 at full
+// health and marks the card declared.
+TEST(EarlierTovikStory, ScriptedDeclarationRestartsTheCardScript) {
+    TovikWorld w;
+    w.a->health = 10;
+    w.a->CardScriptStep() = 5;
+    w.a->AiMode() = w.a->AiPlan() = w.a->AiTimer() = w.a->AiMode2() = 3;
+    w.a->SetAction(770);
+    for (int i = 0; i < 4; ++i) TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->scriptedCardPending, 0);
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->scriptedCardPending, 1);
+    EXPECT_EQ(w.a->health, w.a->maxHealth);
+    EXPECT_EQ(w.a->CardScriptStep(), 1);
+    EXPECT_EQ(w.a->AiMode() | w.a->AiPlan() | w.a->AiTimer() | w.a->AiMode2(), 0);
+    for (int i = 0; i < 200 && w.a->actionId == 770; ++i) TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->actionId, kActionStoryStand);
+}
+
+// The system card's push-off leaves at 15 on its fifth frame, with the
+// emitter 848 at Tovik, and brakes by 3 an update from its seventh.
+TEST(EarlierTovikStory, SystemPushOffLeavesAndBrakes) {
+    TovikWorld w;
+    w.a->SetAction(696);
+    for (int i = 0; i < 4; ++i) TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->speedX, 15.0f);
+    EXPECT_EQ(w.objectsA->Count(848), 1);
+    TovikWorld::Step(*w.a);
+    TovikWorld::Step(*w.a);
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->speedX, 12.0f);
 }
 
 }  // namespace dorna
