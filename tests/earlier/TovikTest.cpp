@@ -628,4 +628,55 @@ TEST(EarlierTovikStory, SystemPushOffLeavesAndBrakes) {
     EXPECT_EQ(w.a->speedX, 12.0f);
 }
 
+// The ground cards 204..206 start their actions, which use the card up,
+// leave their objects and end standing.
+TEST(EarlierTovikSpellCards, FourWayBeamsChargingDashAndRisingCharge) {
+    const struct {
+        uint16_t card;
+        int16_t action;
+        int16_t object;
+        size_t objects;
+    } rows[] = {{204, 604, 853, 4}, {205, 605, 857, 1}, {206, 606, 849, 1}};
+    for (const auto& r : rows) {
+        TovikWorld w;
+        HoldCard(w, r.card);
+        w.a->DecideAction();
+        ASSERT_EQ(w.a->actionId, r.action) << r.card;
+        w.a->buttons[5] = 0;
+        for (int i = 0; i < 2000 && w.a->actionId == r.action; ++i) TovikWorld::Step(*w.a);
+        EXPECT_EQ(w.a->actionId, kActionStand) << r.card;
+        EXPECT_TRUE(w.a->hand.empty()) << r.card;
+        EXPECT_EQ(Params(w.objectsA->spawned, r.object, 0).size(), r.objects) << r.card;
+    }
+    // The four beams get one parameter each: their angles.
+    TovikWorld w;
+    HoldCard(w, 204);
+    w.a->DecideAction();
+    for (int i = 0; i < 2000 && w.a->actionId == 604; ++i) TovikWorld::Step(*w.a);
+    EXPECT_EQ(Params(w.objectsA->spawned, 853, 0),
+              (std::vector<float>{0.0f, 90.0f, 180.0f, 270.0f}));
+}
+
+// The charging dash bounces back once guarded with its hits used up, and
+// slows to 10 at a frame start after a contact, 25 after none.
+TEST(EarlierTovikSpellCards, ChargingDashSlowsOnContactAndBouncesWhenGuardedOut) {
+    TovikWorld w;
+    w.a->SetAction(605);
+    for (int i = 0; i < 100 && w.a->sequenceIndex != 1; ++i) TovikWorld::Step(*w.a);
+    ASSERT_EQ(w.a->sequenceIndex, 1);
+    EXPECT_EQ(w.a->speedX, 25.0f);
+    EXPECT_EQ(w.a->remainingHits, 20);
+    w.a->contactState = 1;
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->speedX, 10.0f);
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->speedX, 25.0f);
+    w.a->contactState = 2;
+    w.a->remainingHits = 0;
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->sequenceIndex, 2);
+    EXPECT_EQ(w.a->speedX, -2.5f);
+    EXPECT_GT(w.a->y, 0.0f);
+}
+
 }  // namespace dorna

@@ -85,7 +85,7 @@ public:
     bool UpdateSkillObject();
     void SetTrailAlpha(uint8_t a);
 
-    // ---- Spell-card objects 850..853 (TovikSpellObjects.cpp) ----
+    // ---- Spell-card objects 850..853, 857 (TovikSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
 
@@ -133,6 +133,7 @@ private:
     void PlaceAtSteeredHand();
     bool OwnerSteering() const;
     void UpdateBeam853();
+    void UpdateHalo857();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -197,7 +198,7 @@ public:
     // ---- Special moves 500..599 (TovikSpecials.cpp) ----
     bool UpdateSpecial();
 
-    // ---- Spell cards 600..603 (TovikSpellCards.cpp) ----
+    // ---- Spell cards 600..606 (TovikSpellCards.cpp) ----
     bool UpdateSpellCard();
     // The declaration of a card at a point: the opponent stops for 40, the
     // front card is used with a 60-update banner, the forecast moves on.
@@ -289,6 +290,12 @@ private:
     void UpdateHeldBeam();
     void UpdateAngledBeam();
     void UpdateSteeredBeam();
+    void UpdateFourWayBeams();
+    void UpdateChargingDash();
+    void UpdateRisingCharge606();
+    // The declaration of 605 and 606: as Declare with the forecast, the
+    // flash 115 last.
+    void DeclareFlashLast(float dx, float dy);
 };
 
 // The character factory's constructor of Tovik.

@@ -1,5 +1,6 @@
 // The objects of Tovik's spell cards: the beams 850..853 of the cards 600
-// to 603, placed at his hand every update while his card runs.
+// to 604, placed at his hand every update while his card runs, and the
+// halo 857 of his charging dash.
 #include "common/fighters/tovik/TovikShockwave.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
@@ -80,6 +81,10 @@ bool TovikObject::StartSpellObject() {
                 default: break;
             }
             return true;
+        case 857:
+            rotationZ = P(0);
+            select(P(2));
+            return true;
         default: return false;
     }
 }
@@ -90,6 +95,7 @@ bool TovikObject::UpdateSpellObject() {
         case 851: UpdateBeam851(); return true;
         case 852: UpdateBeam852(); return true;
         case 853: UpdateBeam853(); return true;
+        case 857: UpdateHalo857(); return true;
         default: return false;
     }
 }
@@ -339,6 +345,22 @@ void TovikObject::UpdateBeam853() {
             break;
         default: break;
     }
+    Animate();
+}
+
+void TovikObject::UpdateHalo857() {
+    const Tovik* o = Owner();
+    if (sequenceIndex == 0 && o) {
+        x = o->x;
+        y = o->y;
+    } else if (sequenceIndex == 1) {
+        PlaceAtOwnerPoint(61.0f, 232.0f);
+    }
+    if (!OwnerInSequence(605, 1)) {
+        End();
+        return;
+    }
+    if (o->hitStop != 0) return;
     Animate();
 }
 
