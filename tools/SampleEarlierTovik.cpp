@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <string>
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleScenario.h"
 #include "tools/SampleTovik.h"
 
 namespace tools {
@@ -74,6 +76,76 @@ std::vector<FighterShape> EarlierShapes() {
     return shapes;
 }
 
+// His story: Bexla at the shrine, then Drenna in her clock tower; both
+// opponents play their card-driven phases.
+const char kStoryTable[] =
+    "2\n"
+    "1,bexla,2\n"
+    "10,10,11,11,0\n"
+    "12,12,13,13,0\n"
+    "2,drenna,2\n"
+    "0,0,4,4,0\n"
+    "8,8,12,12,0\n";
+
+// The sections the story battle jumps to after a fight.
+std::string Sections(const std::string& win, const std::string& lose) {
+    return "Label:Win\n"
+           "Face:tovik,smile\n"
+           "Result:\n" +
+           win +
+           "@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:tovik,angry\n" +
+           lose +
+           "@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "End:\n";
+}
+
+const char kStage1[] =
+    "# Tovik, stage 1: the talk before the fight.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:tovik,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "Face:tovik,normal\n"
+    "The stars fell short of the shrine.\\\n"
+    "Someone there has them.@\n"
+    "Background:\n"
+    "End:\n";
+
+const char kStage2[] =
+    "# Tovik, stage 2: the clock tower.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:tovik,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Face:tovik,angry\n"
+    "Color:FFE080\n"
+    "Stopping time won't keep them.@\n"
+    "End:\n";
+
+const char kEnding[] =
+    "# Tovik's ending: the staff roll moves the text on by itself.\n"
+    "Character:tovik,200,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "CG:BLACK,0,0\n"
+    "Sleep:60\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "CG:\n"
+    "Face:tovik,smile\n"
+    "The stars are back in the sky.\\\n"
+    "StaffRoll:\n"
+    "Next:180\n"
+    "Thank you for playing.\\\n"
+    "Next:300\n"
+    "The night is clear.@\n";
+
+std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
+
 }  // namespace
 }  // namespace earliertovik
 
@@ -85,6 +157,29 @@ std::vector<ArchiveEntry> SampleEarlierTovikEntries() {
     entries.push_back({"data/csv/tovik/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "tovik", kCards);
     AddSampleDeck(entries, "tovik", kDeck);
+    // His story's pictures come from the scenes both games draw alike.
+    for (ArchiveEntry& e : SampleScenarioEntries())
+        if (e.name.rfind("data/character/tovik/stand/", 0) == 0 ||
+            e.name == "data/scenario/tovik/win.txt")
+            entries.push_back(std::move(e));
+    // His spell cards show background picture 5: the placeholder's one
+    // picture under each number.
+    for (size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (entries[i].name != "data/character/tovik/back/spell000.bmp") continue;
+        for (const char* k : {"001", "002", "003", "004", "005"}) {
+            ArchiveEntry copy = entries[i];
+            copy.name = std::string("data/character/tovik/back/spell") + k + ".bmp";
+            entries.push_back(std::move(copy));
+        }
+        break;
+    }
+    const std::string d = "data/scenario/tovik/";
+    entries.push_back(
+        {d + "000.txt", Text(kStage1 + Sections("On to the tower.", "The stars are lost..."))});
+    entries.push_back(
+        {d + "001.txt", Text(kStage2 + Sections("Time moves on.", "Stopped cold..."))});
+    entries.push_back({d + "ed.txt", Text(kEnding)});
+    entries.push_back({"data/csv/tovik/story.csv", Text(kStoryTable)});
     return entries;
 }
 
