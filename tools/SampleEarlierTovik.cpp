@@ -33,7 +33,7 @@ constexpr Hold kHolds[] = {
     {430, 430, 0xA}, {431, 431, 0x8}, {432, 432, 0xA},
     {500, 500, 0xE}, {504, 504, 0x2}, {505, 506, 0x4}, {510, 512, 0xA}, {520, 526, 0xA},
     {560, 573, 0xA}, {600, 602, 0x2}, {603, 603, 0x28},
-    {604, 604, 0x2}, {605, 605, 0xA}, {606, 606, 0xA},
+    {604, 604, 0x2}, {605, 605, 0xA}, {606, 606, 0xA}, {607, 607, 0xE},
     {707, 708, 0x2}, {795, 795, 0x1}, {797, 798, 0xB},
 };
 // clang-format on
@@ -47,11 +47,11 @@ const SampleCard kCards[] = {
     {200, "Tovik Spell 200", 2, 1, 1, 0, 0, -1}, {201, "Tovik Spell 201", 2, 1, 1, 0, 0, -1},
     {202, "Tovik Spell 202", 2, 1, 2, 0, 0, -1}, {203, "Tovik Spell 203", 2, 1, 2, 0, 0, -1},
     {204, "Tovik Spell 204", 2, 1, 2, 0, 0, -1}, {205, "Tovik Spell 205", 2, 1, 2, 0, 0, -1},
-    {206, "Tovik Spell 206", 2, 1, 3, 0, 0, -1},
+    {206, "Tovik Spell 206", 2, 1, 3, 0, 0, -1}, {207, "Tovik Spell 207", 2, 1, 3, 0, 0, -1},
 };
 // clang-format on
 constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
-                         200, 200, 201, 201, 202, 202, 203, 204, 205, 206};
+                         200, 201, 201, 202, 202, 203, 204, 205, 206, 207};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -66,6 +66,10 @@ std::vector<FighterShape> EarlierShapes() {
     for (FighterShape& s : shapes) {
         // The held shots' glow asks for the particle's sequence 5.
         if (s.id == 810) s = {810, 6, All(6), FighterShape::kObject};
+        // The sweep's carrier flies off through its sequences 1 and 2; the
+        // charge, its body and the sparks (5) hold.
+        if (s.id == 858)
+            s = {858, 6, (1u << 3) | (1u << 4) | (1u << 5), FighterShape::kObject, 4, 15};
         if (s.id >= 800) continue;
         s.loopSequences = 0;
         for (const Hold& h : kHolds)

@@ -85,7 +85,7 @@ public:
     bool UpdateSkillObject();
     void SetTrailAlpha(uint8_t a);
 
-    // ---- Spell-card objects 850..853, 857 (TovikSpellObjects.cpp) ----
+    // ---- Spell-card objects 850..853, 857, 858 (TovikSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
 
@@ -134,6 +134,7 @@ private:
     bool OwnerSteering() const;
     void UpdateBeam853();
     void UpdateHalo857();
+    void UpdateCarrier858();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -198,7 +199,7 @@ public:
     // ---- Special moves 500..599 (TovikSpecials.cpp) ----
     bool UpdateSpecial();
 
-    // ---- Spell cards 600..606 (TovikSpellCards.cpp) ----
+    // ---- Spell cards 600..607 (TovikSpellCards.cpp) ----
     bool UpdateSpellCard();
     // The declaration of a card at a point: the opponent stops for 40, the
     // front card is used with a 60-update banner, the forecast moves on.
@@ -293,6 +294,7 @@ private:
     void UpdateFourWayBeams();
     void UpdateChargingDash();
     void UpdateRisingCharge606();
+    void UpdateSweep();
     // The declaration of 605 and 606: as Declare with the forecast, the
     // flash 115 last.
     void DeclareFlashLast(float dx, float dy);

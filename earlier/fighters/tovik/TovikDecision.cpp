@@ -62,11 +62,12 @@ namespace {
 // starts nothing. Cards 209, 214 and 216..218 would start 609, 614 and
 // 616..618, which have no per-update rules: the fighter would stand in them
 // for good, so they start nothing and stay in the hand. Of the others,
-// 200..206 are built so far; in the air 203 and 205 of the air cards.
+// 200..207 are built so far; in the air 203, 205 and 207 of the air cards.
 int16_t SpellAction(uint16_t card, bool ground) {
-    if (!ground) return card == 203 || card == 205 ? static_cast<int16_t>(card + 400) : 0;
+    if (!ground)
+        return card == 203 || card == 205 || card == 207 ? static_cast<int16_t>(card + 400) : 0;
     if (card == 209 || card == 214 || In(card, 216, 218)) return 0;
-    return In(card, 200, 206) ? static_cast<int16_t>(600 + (card - 200)) : 0;
+    return In(card, 200, 207) ? static_cast<int16_t>(600 + (card - 200)) : 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Tovik's spell cards: the held beams 600 and 601, the angled beam 602, the
-// steered beam 603, the four-way beams 604, the charging dash 605 and the
-// rising charge 606, each declaring its card at a fixed point of its
-// animation.
+// steered beam 603, the four-way beams 604, the charging dash 605, the
+// rising charge 606 and the off-screen sweep 607, each declaring its card
+// at a fixed point of its animation.
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
 #include "engine/MathUtil.h"
@@ -35,6 +35,7 @@ bool Tovik::UpdateSpellCard() {
         case 604: UpdateFourWayBeams(); return true;
         case 605: UpdateChargingDash(); return true;
         case 606: UpdateRisingCharge606(); return true;
+        case 607: UpdateSweep(); return true;
         default: return false;
     }
 }
@@ -249,6 +250,43 @@ void Tovik::UpdateRisingCharge606() {
         speedX = 15.0f;
         speedY = 32.5f;
         gravity = 0.6f;
+    }
+}
+
+void Tovik::UpdateSweep() {
+    if (sequenceIndex == 4) StartFallIfUnsupported();
+    if (sequenceIndex < 3) ShowSpellBackground(5, 2);
+    if (sequenceIndex == 1 && actionTicks > 60) {
+        NextSequence();
+        PlayCharacterSe(16);
+        Spawn(858, -200.0f, 275.0f, 1, {0.0f, 0.0f, 3.0f});
+        Spawn(858, -200.0f, 275.0f, 1, {0.0f, 0.0f, 4.0f});
+    }
+    // The charge has crossed the stage (object 858): Tovik drops in. It
+    // crosses in well under 240 updates; a charge that was never made (a
+    // full pool) must not leave him waiting for good.
+    if (sequenceIndex == 2 && (ActionCounter() == 1 || actionTicks > 240)) {
+        NextSequence();
+        ClearVelocity();
+        gravity = 0.5f;
+        y = 1600.0f;
+    }
+    if (sequenceIndex == 3) {
+        speedY -= 0.5f;
+        if (HasLanded()) {
+            NextSequence();
+            Land();
+            ClearVelocity();
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshSequence(1)) {
+        Spawn(858, 0.0f, 0.0f, 1, {0.0f, 0.0f, 1.0f});
+        DeclareFlashLast(66.0f, 81.0f);
+        speedX = -30.0f;
     }
 }
 

@@ -1,6 +1,8 @@
 // The objects of Tovik's spell cards: the beams 850..853 of the cards 600
 // to 604, placed at his hand every update while his card runs, and the
 // halo 857 of his charging dash.
+#include <algorithm>
+
 #include "common/fighters/tovik/TovikShockwave.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
@@ -85,6 +87,15 @@ bool TovikObject::StartSpellObject() {
             rotationZ = P(0);
             select(P(2));
             return true;
+        case 858:
+            timeStopExemption = 1;
+            select(P(2));
+            if (sequenceIndex == 4) {
+                remainingHits = 1;
+                contactState = 0;
+            }
+            if (sequenceIndex == 5) rotationZ = static_cast<float>(RandomUInt32() % 360);
+            return true;
         default: return false;
     }
 }
@@ -96,6 +107,7 @@ bool TovikObject::UpdateSpellObject() {
         case 852: UpdateBeam852(); return true;
         case 853: UpdateBeam853(); return true;
         case 857: UpdateHalo857(); return true;
+        case 858: UpdateCarrier858(); return true;
         default: return false;
     }
 }
@@ -361,6 +373,64 @@ void TovikObject::UpdateHalo857() {
         return;
     }
     if (o->hitStop != 0) return;
+    Animate();
+}
+
+void TovikObject::UpdateCarrier858() {
+    Tovik* o = Owner();
+    switch (sequenceIndex) {
+        case 1:
+        case 2:
+            speedX = -30.0f;
+            speedY = 9.99f;
+            break;
+        case 3: {
+            // The charge across the stage, its trail of sparks behind it.
+            speedX = 80.0f;
+            speedY = 0.0f;
+            if (o && y <= 150.0f) o->SpawnEffect(127, x, 0.0f, facing, 1);
+            if (actionTicks % 2 == 0) {
+                const float angle = static_cast<float>(RandomUInt32() % 80) - 40.0f;
+                const float speed = static_cast<float>(RandomUInt32() % 15) + 10.0f;
+                const float values[3] = {angle, speed, 5.0f};
+                if (o)
+                    o->SpawnObject(858, x - 83.0f * static_cast<float>(facing), y + 77.0f,
+                                   static_cast<int8_t>(-facing), 1, values, 3);
+            }
+            if (o && o->actionId == 607 && o->sequenceIndex == 2) {
+                const bool behind = facing == 1 ? o->x < x : x < o->x;
+                if (behind) o->speedX = 80.0f;
+            }
+            if (x > 2000.0f || x < -720.0f) {
+                End();
+                if (o) o->ActionCounter() = 1;
+                return;
+            }
+            break;
+        }
+        case 4:
+            speedX = 80.0f;
+            speedY = 0.0f;
+            if (!o || o->sequenceIndex != 2) {
+                End();
+                return;
+            }
+            break;
+        case 5:
+            SetParameter(1, std::max(P(1) - 0.5f, 1.0f));
+            SetVelocityFromAngle(P(0), P(1));
+            rotationZ += 12.0f;
+            Grow(0.01f);
+            if (Fade(10, 11)) return;
+            // The usual bounds, with no lower limit on y.
+            if (x > 1380.0f || x < -100.0f || y > 1000.0f) {
+                End();
+                return;
+            }
+            break;
+        default: break;
+    }
+    Move();
     Animate();
 }
 
