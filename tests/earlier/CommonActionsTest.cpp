@@ -645,6 +645,51 @@ TEST(CommonActions, StoryLeapsLandOnTheStartingPlaces) {
     }
 }
 
+// The flight's target from the stick: eight directions from the facing,
+// the target kept with the stick at rest.
+TEST(CommonActions, FlightTargetFromTheStick) {
+    const struct {
+        int8_t facing;
+        int32_t stickX, stickY;
+        int16_t target;
+    } rows[] = {{1, 1, 0, 0},     {1, -1, 0, 180},  {1, 0, -1, 90},   {1, 1, -1, 45},
+                {1, -1, -1, 135}, {1, 0, 1, -90},   {1, 1, 1, -45},   {1, -1, 1, -135},
+                {-1, -1, 0, 0},   {-1, -1, -1, 45}, {-1, 1, 1, -135}, {1, 0, 0, 77}};
+    for (const auto& r : rows) {
+        Pair p;
+        TestFighter& f = *p.a;
+        f.facing = r.facing;
+        f.stickX = r.stickX;
+        f.stickY = r.stickY;
+        int16_t target = 77;
+        f.FlightTarget(target);
+        EXPECT_EQ(target, r.target) << int(r.facing) << " " << r.stickX << "," << r.stickY;
+    }
+}
+
+// The specials table walk: the first row whose command was typed and whose
+// skill rule holds; from a special only once per group; its group's flag
+// set, the typed input flushed.
+TEST(CommonActions, SpecialsTableTakesTheFirstRowItsSkillsAllow) {
+    constexpr SpecialRow rows[] = {{0x2, 505, 4}, {0x2, 500}, {0x20, 542, -1, 6, 10}, {0x20, 540}};
+    Pair p;
+    TestFighter& f = *p.a;
+    f.xCommandBits = 0x2;
+    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 500);
+    EXPECT_EQ(f.actionPermissions[0], 1);
+    f.skillLevels[4] = 1;
+    f.actionPermissions[0] = 0;
+    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 505);
+    // Slot 6 learned: the unlearned row gives way to the next.
+    f.xCommandBits = 0x20;
+    f.skillLevels[6] = 1;
+    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 540);
+    EXPECT_EQ(f.actionPermissions[2], 1);
+    // Nothing typed: nothing taken.
+    f.xCommandBits = 0;
+    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0), nullptr);
+}
+
 TEST(CommonActions, ScriptedJumpWalkAndHold) {
     WorldRecorder world;
     Pair p;
