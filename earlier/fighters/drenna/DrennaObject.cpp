@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectSteps.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "engine/MathUtil.h"
 
@@ -413,28 +414,11 @@ void DrennaObject::UpdateGuardFlash998() {
 
 void DrennaObject::UpdateCarrier999() {
     Drenna* o = Owner();
-    const int16_t s = sequenceIndex;
-    if (s <= 2) {
-        if (o) o->x = x;
-        if (x > 1480.0f || x < -200.0f) return End();
-        if (s >= 1) speedY -= gravity;
-    } else if (s == 4) {
-        speedY -= 0.35f;
-        if (y + speedY <= GetGroundHeight()) {
-            if (o) o->scriptLanded = 1;
-            y = GetGroundHeight();
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(5);
-            return;
-        }
-    } else if (s == 6) {
-        if (o && o->scriptRelease == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (s == 8) {
-        speedY -= gravity;
+    if (sequenceIndex <= 2) {
+        if (battle_steps::CarrierCarries(*this, o)) return;
+    } else if (battle_steps::CarrierSetsDown(*this, o ? &o->scriptLanded : nullptr,
+                                             o ? &o->scriptRelease : nullptr)) {
+        return;
     }
     Move();
     if (Animate()) return;
