@@ -574,14 +574,7 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
         case 103: StartWeatherEffect(2); return 0;
-        case 105:
-            if (opponent) {
-                y = 960.0f;
-                x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
-                facing = static_cast<int8_t>(-opponent->facing);
-            }
-            SetAction(795);
-            return 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(kActionStoryLeap); return 0;
         case 113: SetDisplayedWeather(2); return 0;
         case 120:
