@@ -16,8 +16,6 @@ namespace {
 
 constexpr int16_t kGuardFlash = 998;
 
-bool IsSpellCardAction(int16_t id) { return In(id, kActionFirstSpellCard, kActionLastSpellCard); }
-
 float GuardFlashHeight(int16_t action) {
     if (action <= 153) return 94.0f;
     if (action <= 157) return 60.0f;
@@ -47,12 +45,6 @@ void Drenna::SpawnAt(int16_t id, float px, float py, std::initializer_list<float
                      int8_t layer) {
     SpawnObject(id, px, py, f != 0 ? f : facing, layer, p.size() ? p.begin() : nullptr,
                 static_cast<int32_t>(p.size()));
-}
-
-void Drenna::FaceOpponent() {
-    if (!opponent) return;
-    if (opponent->x < x) facing = -1;
-    if (opponent->x > x) facing = 1;
 }
 
 bool Drenna::FallAndLandTo(int16_t a) {

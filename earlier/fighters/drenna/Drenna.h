@@ -176,7 +176,6 @@ public:
     // An object at a stage point, her facing unless given, layer 1.
     void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> p, int8_t f = 0,
                  int8_t layer = 1);
-    void FaceOpponent();
     bool Landed() const { return HasLanded(); }
     void LandOn() { y = GetGroundHeight(); }
     // The fall step; on landing the action a, on the ground at rest. True

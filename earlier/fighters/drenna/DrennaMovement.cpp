@@ -290,16 +290,8 @@ void Drenna::UpdateHighJump() {
     Effect(63, 0.0f, 0.0f, facing);
 }
 
-// The sprite back to its plain drawing parameters.
-static void ResetDrawing(AnimationObject& o) {
-    o.color = 0xFFFFFFFFu;
-    o.scaleX = o.scaleY = 1.0f;
-    o.centreX = o.centreY = 0.0f;
-    o.rotationX = o.rotationY = o.rotationZ = 0.0f;
-}
-
 void Drenna::StopFlight() {
-    ResetDrawing(*this);
+    ResetParameters();
     const int8_t before = facing;
     TurnToOpponent();
     const bool turned = facing != before;
@@ -349,7 +341,7 @@ void Drenna::UpdateFlight() {
     LandOn();
     gravity = speedY = 0.0f;
     if (sequenceIndex <= 4) {
-        ResetDrawing(*this);
+        ResetParameters();
         SetAction(215);
     } else {
         SetAction(kActionLand);
