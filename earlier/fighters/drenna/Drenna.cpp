@@ -422,8 +422,8 @@ void Drenna::RunCardScript(int32_t card) {
                 SetAction(710);
             } else {
                 SetAction(711);
-                scriptedJumpSpeedX = static_cast<float>(RandomInt(6)) - 3.0f;
-                scriptedJumpSpeedY = static_cast<float>(RandomInt(3)) + 12.0f;
+                scriptedJumpSpeedX = RandomFloat(6) - 3.0f;
+                scriptedJumpSpeedY = RandomFloat(3) + 12.0f;
                 scriptedJumpGravity = 0.5f;
             }
             step = 2;
@@ -466,8 +466,8 @@ void Drenna::RunCardScript(int32_t card) {
         }
         if (step == 2 && idle) {
             SetAction(721);
-            scriptedJumpSpeedX = static_cast<float>(RandomInt(6)) - 3.0f;
-            scriptedJumpSpeedY = static_cast<float>(RandomInt(3)) + 12.0f;
+            scriptedJumpSpeedX = RandomFloat(6) - 3.0f;
+            scriptedJumpSpeedY = RandomFloat(3) + 12.0f;
             step = 3;
             scriptedJumpGravity = 0.5f;
             TurnToOpponent();
