@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "earlier/battle/Seams.h"
 #include "earlier/battle/SpriteDraw.h"
 #include "tests/earlier/DrennaWorld.h"
 
@@ -279,6 +281,38 @@ TEST(EarlierDrenna, ClockCardsStartTheirHoldsAfterTheDeclaration) {
     }
 }
 
+// ---- Scripted attacks of the card-driven control -------------------------------------------
+
+TEST(EarlierDrenna, TimeStopKnivesFollowTheLevelTableAndNoneOutsideIt) {
+    // Each knife takes three draws; a level the table does not list spawns
+    // none and draws nothing, but still plays the throw's sound.
+    struct Row {
+        int32_t level;
+        int knives;
+        float still;  // the knives' third parameter
+    };
+    constexpr uint32_t kSeed = 7;
+    constexpr uint32_t kDrawRange = 1u << 30;
+    SeedRandom(kSeed);
+    std::vector<uint32_t> reference(64);
+    for (uint32_t& v : reference) v = RandomInt(kDrawRange);
+    const int32_t savedLevel = g_difficulty;
+    for (const Row& r : {Row{0, 11, 1.0f}, Row{1, 11, 1.0f}, Row{2, 15, 1.0f}, Row{3, 15, 0.0f},
+                         Row{4, 0, 0.0f}, Row{-1, 0, 0.0f}}) {
+        g_difficulty = r.level;
+        DrennaWorld w(kSeed);
+        w.a->SetAction(730);
+        for (int i = 0; i < 1000 && w.a->actionId == 730; ++i) DrennaWorld::Step(*w.a);
+        EXPECT_EQ(w.a->actionId, kActionStoryStand) << r.level;
+        EXPECT_EQ(w.objectsA->Count(920), r.knives) << r.level;
+        for (const auto& s : w.objectsA->spawned)
+            if (s.id == 920) EXPECT_FLOAT_EQ(s.params.at(2), r.still) << r.level;
+        const auto next = std::find(reference.begin(), reference.end(), RandomInt(kDrawRange));
+        EXPECT_EQ(next - reference.begin(), 3 * r.knives) << r.level;
+    }
+    g_difficulty = savedLevel;
+}
+
 // ---- Card-driven control ---------------------------------------------------------------------
 
 TEST(EarlierDrenna, CardDrivenControl) {
@@ -311,6 +345,16 @@ TEST(EarlierDrenna, CardDrivenControl) {
         EXPECT_EQ(w.a->actionId, kActionStoryWalkForward);
         EXPECT_GE(w.a->AiTimer(), 60);
         EXPECT_LT(w.a->AiTimer(), 120);
+    }
+    {
+        // The scripted declaration opens the phase the story's score reads.
+        DrennaWorld w;
+        w.a->health = 1;
+        w.a->SetAction(770);
+        for (int i = 0; i < 60 && w.a->actionId == 770; ++i) DrennaWorld::Step(*w.a);
+        EXPECT_EQ(w.a->phaseWon, 1);
+        EXPECT_EQ(w.a->CardScriptStep(), 1);
+        EXPECT_EQ(w.a->health, w.a->maxHealth);
     }
 }
 

@@ -177,9 +177,6 @@ public:
     int16_t hitWindowTimer = 0;
     int16_t hitWindowCount = 0;
     int16_t hitCounted = 0;
-    // A scripted spell-card declaration waits for the card-name and score
-    // code.
-    uint8_t scriptedCardPending = 0;
 
     // Shared steps of the rules.
     // A point (dx along the facing, dy up) from the fighter.

@@ -497,7 +497,7 @@ bool Bexla::UpdateScriptedAction() {
                 return true;
             }
             if (EnteredFrame(0, 7)) {
-                scriptedCardPending = 1;
+                phaseWon = 1;
                 ShowFrontCardName(-1);
                 ShowSpellBackground(kSpellBackground, -1);
                 RestoreHealth();

@@ -36,7 +36,6 @@ void Drenna::ResetForRound() {
     shadowOffset = -6.0f;
     slowTimer = 0;
     timeStopTimer = 0;
-    scriptedCardPending = 0;
 }
 
 // ---- Shared steps -----------------------------------------------------------------

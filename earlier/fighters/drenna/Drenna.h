@@ -154,9 +154,6 @@ public:
     // Drenna's own fields, 0 after the round reset.
     int16_t timeStopTimer = 0;  // her time stop over the opponent (grey)
     int16_t slowTimer = 0;      // her slow time over the opponent
-    // A scripted spell-card declaration waits for the card-name and score
-    // code.
-    uint8_t scriptedCardPending = 0;
 
     // Work fields of the base under the names of Drenna's rules.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }

@@ -477,9 +477,10 @@ void Drenna::StartStoryTimeStop() {
 }
 
 // 730: knives placed about her wait out the stop; 740: knives ring the
-// opponent. Levels above 3 play as level 3.
+// opponent.
 void Drenna::UpdateTimeStopScript() {
     const bool ring = actionId == 740;
+    // 740 has no numbers outside levels 0 to 3: it plays as the nearest.
     const int32_t level = std::clamp(g_difficulty, 0, 3);
     StartFallIfUnsupported();
     if (!ring) {
@@ -518,25 +519,28 @@ void Drenna::UpdateTimeStopScript() {
     }
     if (AdvanceTo(kActionStoryStand)) return;
     if (ring || !EnteredSequence(3)) return;
-    const float q = level == 3 ? 0.0f : 1.0f;
-    const bool many = level >= 2;
-    auto knife = [this, q](float left, float base) {
-        const float s = RandomFloat(30) * 0.1f + 3.0f;
-        const float h = RandomFloat(20);
-        const float place = RandomFloat(200);
-        SpawnAt(920, x + left + place, y + base + h, {0.0f, s, q});
-    };
-    for (int32_t i = 0; i < (many ? 8 : 6); ++i)
-        knife(-100.0f, (many ? -30.0f : 0.0f) + 30.0f * F(i));
-    for (int32_t i = 0; i < (many ? 7 : 5); ++i)
-        knife(-50.0f, (many ? -15.0f : 15.0f) + 30.0f * F(i));
+    // 730's knives: none (and no draws) at a level its table does not list.
+    if (const int32_t knifeLevel = Level(); knifeLevel >= 0) {
+        const float q = knifeLevel == 3 ? 0.0f : 1.0f;
+        const bool many = knifeLevel >= 2;
+        auto knife = [this, q](float left, float base) {
+            const float s = RandomFloat(30) * 0.1f + 3.0f;
+            const float h = RandomFloat(20);
+            const float place = RandomFloat(200);
+            SpawnAt(920, x + left + place, y + base + h, {0.0f, s, q});
+        };
+        for (int32_t i = 0; i < (many ? 8 : 6); ++i)
+            knife(-100.0f, (many ? -30.0f : 0.0f) + 30.0f * F(i));
+        for (int32_t i = 0; i < (many ? 7 : 5); ++i)
+            knife(-50.0f, (many ? -15.0f : 15.0f) + 30.0f * F(i));
+    }
     PlayCharacterSe(55);
 }
 
 void Drenna::UpdateDeclaration770() {
     if (AdvanceTo(kActionStoryStand)) return;
     if (!EnteredFrame(0, 7)) return;
-    scriptedCardPending = 1;
+    phaseWon = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(2, -1);
     RestoreHealth();
