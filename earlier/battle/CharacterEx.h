@@ -103,6 +103,17 @@ public:
     // The flight's own frame steps: true when the flight ran out (the fighter
     // falls); its dash sound as it leaves sequence 0.
     bool FlightEnded(uint32_t dashSe);
+    // The steering of flight 214 after FlightEnded: the heading from the
+    // stick (ActionCounter2; a neutral stick keeps it), gravity in the stop
+    // sequences 5 and 6, and in the flying sequences 1..4 the flight itself:
+    // the update count (ActionCounter4), the difference to the heading
+    // (ActionCounter3), FlightAngle turned by `calmTurn` in weather 0 and
+    // `weatherTurn` in any other, the speed (ActionValue) along it rising to
+    // `topSpeed`, the spirit, the look and the trail effect. Button D let go
+    // after 10 updates, or no spirit, stops the flight: the sprite reset,
+    // the fighter turned to the opponent and in stop sequence 5 or 6. True
+    // then.
+    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed);
     // The stop after a forward dash: `brake` off the forward speed down to
     // still (momentum lost there), then stand.
     void DashStopStep(float brake);

@@ -1,8 +1,12 @@
 // Steps of the basic movement actions that the fighters' own movement
 // updates run alike; the speeds and brakes around them stay with each fighter.
+#include <algorithm>
+
 #include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
+#include "engine/MathUtil.h"
 
 namespace dorna {
 
@@ -32,6 +36,50 @@ bool CharacterEx::FlightEnded(uint32_t dashSe) {
         return true;
     }
     return false;
+}
+
+bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed) {
+    int16_t& target = ActionCounter2();
+    const int32_t toward = facing * stickX;
+    if (stickY > 0)
+        target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
+    else if (stickY < 0)
+        target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
+    else if (toward != 0)
+        target = toward > 0 ? 0 : 180;
+    if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
+    if (sequenceIndex < 1 || sequenceIndex > 4) return false;
+    float& angle = FlightAngle();
+    float& speed = ActionValue();
+    ++ActionCounter4();
+    // One wrap suffices: a flight's spirit turns it less than 540 degrees.
+    int32_t difference = target - TruncToInt32(angle);
+    if (difference > 180) difference -= 360;
+    if (difference < -180) difference += 360;
+    ActionCounter3() = SaturateToInt16(difference);
+    const float turn = weather == 0 ? calmTurn : weatherTurn;
+    if (difference > 0) angle += turn;
+    if (difference < 0) angle -= turn;
+    speedX = CosDeg(angle) * speed;
+    speedY = SinDeg(angle) * speed;
+    if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+    speed = std::min(speed + 0.3f, topSpeed);
+    ConsumeSpirit(weather == 0 ? 5 : 10, 1);
+    rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+    if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))
+        SelectSequence(sequenceIndex + 2);
+    else if (speedX >= 0.0f && (sequenceIndex == 3 || sequenceIndex == 4))
+        SelectSequence(sequenceIndex - 2);
+    if (actionTicks % 5 == 1)
+        SpawnEffect(125, x + 100.0f * CosDeg(angle) * facing, y + 100.0f + 100.0f * SinDeg(angle),
+                    facing, 1);
+    if (!(spirit <= 0 || (buttons[3] == 0 && ActionCounter4() > 10))) return false;
+    ResetParameters();
+    const bool forwardPose = sequenceIndex <= 2;
+    const int8_t before = facing;
+    TurnToOpponent();
+    SelectSequence((facing != before) == forwardPose ? 6 : 5);
+    return true;
 }
 
 void CharacterEx::DashStopStep(float brake) {

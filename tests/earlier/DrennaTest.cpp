@@ -277,7 +277,9 @@ TEST(EarlierDrenna, ClockCardsStartTheirHoldsAfterTheDeclaration) {
         }
         EXPECT_GE(most, 250) << id;
         EXPECT_EQ(w.objectsA->Count(id == 601 ? 851 : 854), 1) << id;
-        if (id == 604) EXPECT_EQ(w.b->colorMode, kColourModeGrey);
+        if (id == 604) {
+            EXPECT_EQ(w.b->colorMode, kColourModeGrey);
+        }
     }
 }
 
@@ -305,8 +307,11 @@ TEST(EarlierDrenna, TimeStopKnivesFollowTheLevelTableAndNoneOutsideIt) {
         for (int i = 0; i < 1000 && w.a->actionId == 730; ++i) DrennaWorld::Step(*w.a);
         EXPECT_EQ(w.a->actionId, kActionStoryStand) << r.level;
         EXPECT_EQ(w.objectsA->Count(920), r.knives) << r.level;
-        for (const auto& s : w.objectsA->spawned)
-            if (s.id == 920) EXPECT_FLOAT_EQ(s.params.at(2), r.still) << r.level;
+        for (const auto& s : w.objectsA->spawned) {
+            if (s.id == 920) {
+                EXPECT_FLOAT_EQ(s.params.at(2), r.still) << r.level;
+            }
+        }
         const auto next = std::find(reference.begin(), reference.end(), RandomInt(kDrawRange));
         EXPECT_EQ(next - reference.begin(), 3 * r.knives) << r.level;
     }

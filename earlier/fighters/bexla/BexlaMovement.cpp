@@ -496,54 +496,7 @@ void Bexla::UpdateHighJump() {
 }
 
 void Bexla::UpdateFlight() {
-    if (FlightEnded(kDashSe)) return;
-    // The target angle from the stick.
-    int16_t& target = ActionCounter2();
-    const int32_t toward = facing * stickX;
-    if (stickY > 0)
-        target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
-    else if (stickY < 0)
-        target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
-    else if (toward != 0)
-        target = toward > 0 ? 0 : 180;
-    if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
-    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        float& angle = FlightAngle();
-        float& speed = ActionValue();
-        ++ActionCounter4();
-        int32_t difference = target - TruncToInt32(angle);
-        if (difference > 180) difference -= 360;
-        if (difference < -180) difference += 360;
-        ActionCounter3() = SaturateToInt16(difference);
-        const float turn = weather == 0 ? 3.0f : 1.0f;
-        if (difference > 0) angle += turn;
-        if (difference < 0) angle -= turn;
-        speedX = CosDeg(angle) * speed;
-        speedY = SinDeg(angle) * speed;
-        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
-        speed = std::min(speed + 0.3f, 10.0f);
-        ConsumeSpirit(weather == 0 ? 5 : 10, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))
-            SelectSequence(sequenceIndex + 2);
-        else if (speedX >= 0.0f && (sequenceIndex == 3 || sequenceIndex == 4))
-            SelectSequence(sequenceIndex - 2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + 100.0f * CosDeg(angle) * facing,
-                        y + 100.0f + 100.0f * SinDeg(angle), facing, 1);
-        if (spirit <= 0 || (buttons[3] == 0 && ActionCounter4() > 10)) {
-            ResetParameters();
-            const bool behind =
-                opponent && ((facing == 1 && x > opponent->x) || (facing == -1 && x < opponent->x));
-            const bool facingRight = sequenceIndex <= 2;
-            if (behind) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = -speedX;
-            }
-            SelectSequence(behind == facingRight ? 6 : 5);
-            return;
-        }
-    }
+    if (FlightEnded(kDashSe) || FlightSteerStep(3.0f, 1.0f, 10.0f)) return;
     if (HasLanded()) {
         Land();
         speedY = 0.0f;

@@ -227,7 +227,6 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
-    void StopFlight();
 
     // DrennaNormals.cpp
     void Slide(float s);
