@@ -114,6 +114,10 @@ public:
     // the fighter turned to the opponent and in stop sequence 5 or 6. True
     // then.
     bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed);
+    // A flight's touchdown, after the fighter's own landing lines: from the
+    // flying sequences 0..4 the sprite reset and the flight landing 215, from
+    // the stop sequences the landing with the motion cleared.
+    void FlightTouchdown();
     // The stop after a forward dash: `brake` off the forward speed down to
     // still (momentum lost there), then stand.
     void DashStopStep(float brake);

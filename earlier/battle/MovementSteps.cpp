@@ -82,6 +82,16 @@ bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSp
     return true;
 }
 
+void CharacterEx::FlightTouchdown() {
+    if (sequenceIndex <= 4) {
+        ResetParameters();
+        SetAction(215);
+    } else {
+        SetAction(kActionLand);
+        ClearVelocity();
+    }
+}
+
 void CharacterEx::DashStopStep(float brake) {
     StartFallIfUnsupported();
     speedX -= brake;

@@ -503,5 +503,23 @@ TEST_F(FighterHelpersTest, FlightSteerStopsIntoFiveOrSix) {
     }
 }
 
+// Touching down: a flying pose lands into 215 with the sprite reset, a stop
+// pose into the landing with the motion cleared.
+TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
+    f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
+    for (int16_t sequence : {0, 4, 5, 6}) {
+        Put({}, 214);
+        f.SetAction(214);
+        f.SelectSequence(sequence);
+        f.speedX = 4.0f;
+        f.scaleX = 2.0f;
+        f.FlightTouchdown();
+        const bool flying = sequence <= 4;
+        EXPECT_EQ(f.actionId, flying ? 215 : kActionLand) << sequence;
+        EXPECT_EQ(f.scaleX, flying ? 1.0f : 2.0f) << sequence;
+        EXPECT_EQ(f.speedX, flying ? 4.0f : 0.0f) << sequence;
+    }
+}
+
 }  // namespace
 }  // namespace dorna

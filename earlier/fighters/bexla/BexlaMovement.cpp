@@ -500,13 +500,7 @@ void Bexla::UpdateFlight() {
     if (HasLanded()) {
         Land();
         speedY = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(kActionLand);
-            ClearVelocity();
-        }
+        FlightTouchdown();
     }
 }
 

@@ -295,13 +295,7 @@ void Drenna::UpdateFlight() {
     if (!HasLanded()) return;
     LandOn();
     gravity = speedY = 0.0f;
-    if (sequenceIndex <= 4) {
-        ResetParameters();
-        SetAction(215);
-    } else {
-        SetAction(kActionLand);
-        ClearVelocity();
-    }
+    FlightTouchdown();
 }
 
 }  // namespace dorna
