@@ -1,0 +1,142 @@
+#include "tools/SampleEarlierGilvane.h"
+
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace earliergilvane {
+namespace {
+
+using S = FighterShape;
+
+// Her movement as her earlier rules read it: take-offs in sequence 0, the
+// rise holding until the rules move on and the fall until a landing; the
+// recoveries' turn at frame 6; the back dash's hop landing into its slide;
+// the air dashes ending only by landing; the flight's eight poses and three
+// falls holding until the button lets go or she lands.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 3, Seq(1) | Seq(2), S::kAir}, {7, 3, Seq(1) | Seq(2), S::kAir},
+    {8, 3, Seq(1) | Seq(2), S::kAir}, {9, 1, Seq(0), S::kAir},
+    {197, 1, 0, S::kGround, 8, 3}, {198, 1, 0, S::kGround, 8, 3},
+    {199, 1, 0, S::kGround, 8, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 3, Seq(1), S::kAir, 3, 3}, {224, 3, Seq(1), S::kAir, 3, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 3, 3},
+    {225, 3, 0, S::kAir, 3, 3}, {226, 3, Seq(2), S::kAir, 3, 3},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 12, Seqs(1, 11), S::kAir, 2, 3}, {215, 1, 0, S::kGround},
+};
+// The normals: frames up to the ones their events name, the charged
+// versions in sequence 1, the shots long enough for every bullet of a
+// burst, the air attacks' landing sequences.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3},  {301, 2, 0, S::kGround, 7, 3},
+    {302, 2, 0, S::kGround, 8, 3},  {303, 1, 0, S::kGround, 5, 3},
+    {304, 2, 0, S::kGround, 10, 3}, {305, 1, 0, S::kGround, 13, 3},
+    {306, 1, 0, S::kAir, 9, 3},     {307, 2, 0, S::kAir, 14, 3},
+    {308, 2, 0, S::kAir, 6, 3},     {309, 3, Seq(1), S::kAir, 5, 3},
+    {310, 3, Seq(1) | Seq(2), S::kAir, 4, 3},
+    {320, 1, 0, S::kGround, 12, 3}, {321, 1, 0, S::kGround, 9, 3},
+    {322, 1, 0, S::kGround, 7, 3},
+    {400, 2, 0, S::kGround, 8, 3},  {401, 2, 0, S::kGround, 9, 3},
+    {402, 2, 0, S::kGround, 8, 3},  {404, 3, 0, S::kAir, 14, 3},
+    {406, 3, 0, S::kAir, 12, 3},    {407, 2, 0, S::kGround, 6, 3},
+    {408, 1, 0, S::kGround, 13, 3}, {409, 3, 0, S::kAir, 14, 3},
+    {410, 1, 0, S::kGround, 7, 3},  {411, 2, 0, S::kGround, 12, 3},
+    {412, 1, 0, S::kGround, 7, 3},  {414, 2, 0, S::kAir, 16, 3},
+    {415, 3, 0, S::kAir, 14, 3},    {416, 2, 0, S::kAir, 5, 3},
+    {418, 1, 0, S::kGround, 7, 3},
+};
+// The specials: the firing frames; the streams, holds and rises holding
+// their sequence 1 until their counts or the button end it; the air forms'
+// landing sequences; the spiral falling in its sequence 3 until it lands.
+const FighterShape kSpecialShapes[] = {
+    {500, 2, 0, S::kGround, 9, 3},  {501, 2, 0, S::kGround, 9, 3},
+    {502, 3, 0, S::kAir, 6, 3},     {503, 3, 0, S::kAir, 6, 3},
+    {505, 3, Seq(1), S::kGround, 4, 3}, {506, 3, Seq(1), S::kGround, 4, 3},
+    {520, 2, 0, S::kGround, 7, 3},  {521, 2, 0, S::kGround, 7, 3},
+    {525, 1, 0, S::kGround, 7, 3},  {526, 1, 0, S::kGround, 7, 3},
+    {540, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {541, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {545, 4, Seq(1), S::kGround, 5, 3}, {546, 4, Seq(1), S::kGround, 5, 3},
+    {560, 3, Seq(1), S::kGround, 4, 3}, {561, 3, Seq(1), S::kGround, 4, 3},
+    {565, 2, 0, S::kGround, 7, 3},  {566, 2, 0, S::kGround, 7, 3},
+    {567, 2, 0, S::kAir, 10, 3},    {568, 2, 0, S::kAir, 10, 3},
+    {570, 2, 0, S::kGround, 18, 3}, {571, 2, 0, S::kGround, 18, 3},
+    {580, 2, 0, S::kGround, 8, 3},  {581, 2, 0, S::kGround, 8, 3},
+    {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
+    {599, 1, 0, S::kGround, 8, 3},
+};
+// The objects hold the sequences their rules end by fading, leaving the
+// field or a count; the homing orb flies through its first two frames and
+// fades in its third; the attached effects last as long as the attacks
+// that hold them.
+const FighterShape kObjectShapes[] = {
+    {800, 4, Seqs(1, 3), S::kObject, 3, 60},
+    {801, 12, Seqs(0, 11), S::kObject, 2, 200},
+    {819, 1, 0, S::kObject, 4, 3},
+    {807, 1, 0, S::kObject, 4, 3},
+    {810, 8, Seqs(0, 2) | Seqs(4, 7), S::kObject, 2, 10},
+    {811, 1, Seq(0), S::kObject, 2, 10},
+    {815, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {816, 7, Seq(0) | Seq(2) | Seqs(3, 6), S::kObject, 2, 10},
+    {820, 5, Seqs(0, 2), S::kObject, 2, 10},
+    {821, 10, Seq(0) | Seqs(2, 9), S::kObject, 2, 10},
+    {825, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {826, 3, Seq(0) | Seq(2), S::kObject, 2, 10},
+    {827, 4, Seqs(0, 3), S::kObject, 2, 10},
+    {830, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {831, 4, Seqs(0, 3), S::kObject, 2, 10},
+    {848, 14, Seqs(0, 13), S::kObject, 4, 10},
+    {980, 2, Seqs(0, 1), S::kObject, 1, 6},
+    {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6},
+    {992, 1, 0, S::kObject, 1, 6}, {993, 1, 0, S::kObject, 1, 6},
+    {994, 1, 0, S::kObject, 1, 6}, {995, 1, 0, S::kObject, 1, 6},
+    {998, 2, Seqs(0, 1), S::kObject, 2, 6},
+};
+
+// Her skill cards: five skills in three versions (card 99 + skill + 5 x
+// (version - 1)), and her spell cards.
+const SampleCard kCards[] = {
+    {100, "Gilvane Skill 1", 1, 0, 1, 0, 0, -1}, {101, "Gilvane Skill 2", 1, 1, 1, 0, 0, -1},
+    {102, "Gilvane Skill 3", 1, 2, 1, 0, 0, -1}, {103, "Gilvane Skill 4", 1, 3, 1, 0, 0, -1},
+    {104, "Gilvane Skill 5", 1, 4, 1, 0, 0, -1}, {105, "Gilvane Skill 1b", 1, 5, 2, 0, 0, -1},
+    {106, "Gilvane Skill 2b", 1, 6, 2, 0, 0, -1}, {107, "Gilvane Skill 3b", 1, 7, 2, 0, 0, -1},
+    {108, "Gilvane Skill 4b", 1, 8, 2, 0, 0, -1}, {109, "Gilvane Skill 5b", 1, 9, 2, 0, 0, -1},
+    {110, "Gilvane Skill 1c", 1, 10, 3, 0, 0, -1}, {111, "Gilvane Skill 2c", 1, 11, 3, 0, 0, -1},
+    {112, "Gilvane Skill 3c", 1, 12, 3, 0, 0, -1}, {113, "Gilvane Skill 4c", 1, 13, 3, 0, 0, -1},
+    {114, "Gilvane Skill 5c", 1, 14, 3, 0, 0, -1},
+};
+// clang-format on
+
+}  // namespace
+}  // namespace earliergilvane
+
+std::vector<ArchiveEntry> SampleEarlierGilvaneEntries() {
+    using namespace earliergilvane;
+    std::vector<FighterShape> shapes;
+    for (std::span<const FighterShape> part : {std::span<const FighterShape>(kMovementShapes),
+                                               std::span<const FighterShape>(kAttackShapes),
+                                               std::span<const FighterShape>(kSpecialShapes),
+                                               std::span<const FighterShape>(kObjectShapes)})
+        shapes.insert(shapes.end(), part.begin(), part.end());
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("gilvane", shapes, {}, PatternGame::kEarlier);
+    std::vector<int> sounds;
+    for (int n = 0; n <= 62; ++n) sounds.push_back(n);
+    for (ArchiveEntry& e : SampleFighterSounds("gilvane", sounds)) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/gilvane/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    AddSampleCardPictures(entries, "gilvane", kCards);
+    return entries;
+}
+
+}  // namespace tools
