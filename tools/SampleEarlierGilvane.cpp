@@ -76,6 +76,23 @@ const FighterShape kSpecialShapes[] = {
     {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
     {599, 1, 0, S::kGround, 8, 3},
 };
+// The spell cards: declaration and release frames in sequence 0, the
+// streams, holds and rises of sequence 1 (and 2) holding until their counts;
+// the air stream landing into its sequence 3; the system cards' frames.
+// Her story actions: the volley's rise, the hover, the flight to a point,
+// the held centre, the restore's frame 7 and the entrances from above.
+const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 14, 3},         {601, 3, Seq(1), S::kGround, 5, 3},
+    {651, 4, Seq(1), S::kAir, 5, 3},        {602, 3, Seq(1), S::kGround, 4, 3},
+    {603, 4, Seq(1) | Seq(2), S::kGround, 7, 3}, {604, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
+    {605, 3, Seq(1), S::kGround, 5, 3},     {606, 3, Seq(1), S::kGround, 5, 3},
+    {607, 1, 0, S::kGround, 11, 3},         {610, 3, Seq(1), S::kGround, 4, 3},
+    {695, 1, 0, S::kGround, 9, 3},          {696, 1, 0, S::kGround, 6, 3},
+    {710, 3, Seq(1), S::kAir, 4, 3},        {720, 4, Seq(1) | Seq(3), S::kAir, 5, 6},
+    {721, 3, Seq(1), S::kAir, 3, 4},        {730, 3, Seq(1) | Seq(2), S::kAir, 4, 3},
+    {770, 1, 0, S::kGround, 9, 3},          {795, 2, Seq(0), S::kAir, 3, 3},
+    {797, 4, Seq(0) | Seq(1), S::kAir, 3, 3}, {798, 4, Seq(0) | Seq(1), S::kAir, 3, 3},
+};
 // The objects hold the sequences their rules end by fading, leaving the
 // field or a count; the homing orb flies through its first two frames and
 // fades in its third; the attached effects last as long as the attacks
@@ -97,6 +114,20 @@ const FighterShape kObjectShapes[] = {
     {830, 6, Seqs(0, 5), S::kObject, 2, 10},
     {831, 4, Seqs(0, 3), S::kObject, 2, 10},
     {848, 14, Seqs(0, 13), S::kObject, 4, 10},
+    {850, 7, Seq(0) | Seq(1) | Seqs(3, 6), S::kObject, 2, 10},
+    {851, 4, Seqs(1, 3), S::kObject, 2, 200},
+    {852, 4, Seqs(0, 3), S::kObject, 2, 10},
+    {853, 8, Seqs(0, 7), S::kObject, 2, 10},
+    {854, 10, Seqs(0, 9), S::kObject, 2, 10},
+    {855, 20, Seqs(0, 19), S::kObject, 2, 10},
+    {856, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {857, 12, Seqs(0, 11), S::kObject, 2, 10},
+    {860, 1, Seq(0), S::kObject, 2, 10},
+    {861, 2, Seqs(0, 1), S::kObject, 2, 12},
+    {890, 1, Seq(0), S::kObject, 2, 10},
+    {900, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {910, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {920, 11, Seqs(0, 10), S::kObject, 2, 10},
     {980, 2, Seqs(0, 1), S::kObject, 1, 6},
     {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6},
     {992, 1, 0, S::kObject, 1, 6}, {993, 1, 0, S::kObject, 1, 6},
@@ -115,8 +146,19 @@ const SampleCard kCards[] = {
     {110, "Gilvane Skill 1c", 1, 10, 3, 0, 0, -1}, {111, "Gilvane Skill 2c", 1, 11, 3, 0, 0, -1},
     {112, "Gilvane Skill 3c", 1, 12, 3, 0, 0, -1}, {113, "Gilvane Skill 4c", 1, 13, 3, 0, 0, -1},
     {114, "Gilvane Skill 5c", 1, 14, 3, 0, 0, -1},
+    {200, "Gilvane Spell 200", 2, 2, 2, 0, 0, -1}, {201, "Gilvane Spell 201", 2, 2, 2, 0, 0, -1},
+    {202, "Gilvane Spell 202", 2, 3, 3, 0, 0, -1}, {203, "Gilvane Spell 203", 2, 3, 3, 0, 0, -1},
+    {204, "Gilvane Spell 204", 2, 3, 3, 0, 0, -1}, {205, "Gilvane Spell 205", 2, 4, 4, 0, 0, -1},
+    {206, "Gilvane Spell 206", 2, 4, 4, 0, 0, -1}, {207, "Gilvane Spell 207", 2, 3, 3, 0, 0, -1},
+    {210, "Gilvane Spell 210", 2, 2, 2, 0, 0, -1},
 };
 // clang-format on
+// The default deck: the spell cards the shared computer control plays (200,
+// 201, 202, 205) three or four times each, so that computer matches use
+// them, and one each of the others. A skill card at the front of the hand
+// would wait there for ever under that control, so none is dealt.
+constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
+                         202, 202, 205, 205, 205, 203, 204, 206, 207, 210};
 
 }  // namespace
 }  // namespace earliergilvane
@@ -127,6 +169,7 @@ std::vector<ArchiveEntry> SampleEarlierGilvaneEntries() {
     for (std::span<const FighterShape> part : {std::span<const FighterShape>(kMovementShapes),
                                                std::span<const FighterShape>(kAttackShapes),
                                                std::span<const FighterShape>(kSpecialShapes),
+                                               std::span<const FighterShape>(kSpellShapes),
                                                std::span<const FighterShape>(kObjectShapes)})
         shapes.insert(shapes.end(), part.begin(), part.end());
     std::vector<ArchiveEntry> entries =
@@ -136,6 +179,7 @@ std::vector<ArchiveEntry> SampleEarlierGilvaneEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("gilvane", sounds)) entries.push_back(std::move(e));
     entries.push_back({"data/csv/gilvane/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "gilvane", kCards);
+    AddSampleDeck(entries, "gilvane", kDeck);
     return entries;
 }
 

@@ -3,8 +3,11 @@
 // movement.
 #include "earlier/fighters/gilvane/Gilvane.h"
 
+#include <algorithm>
+
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
+#include "earlier/battle/Seams.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
@@ -19,6 +22,8 @@ constexpr int16_t kRingShot = 820;
 }  // namespace
 
 Character* CreateGilvane(const PlayerSetup& setup) { return new Gilvane(setup); }
+
+int32_t GilvaneDifficulty() { return std::clamp<int32_t>(g_difficulty, 0, 3); }
 
 Gilvane::Gilvane(const PlayerSetup& setup) : CharacterEx(setup) {
     // Owned through the base's pointer; the Character destructor deletes it.
@@ -99,14 +104,18 @@ void Gilvane::Update() {
     GuardEffect();
     if (actionId == 710 && sequenceIndex == 1) RisingVolley();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateStoryAction()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 // ---- Start values -----------------------------------------------------------
 
 void Gilvane::StartAction() {
-    if (StartMovement() || StartNormalAction() || StartSpecial() || StartStoryAction()) return;
+    if (StartMovement() || StartNormalAction() || StartSpecial() || StartSpellCardAction() ||
+        StartStoryAction())
+        return;
     StartCommonAction();
 }
 

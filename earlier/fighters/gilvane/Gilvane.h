@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <type_traits>
 
 #include "earlier/battle/CharacterEx.h"
@@ -18,6 +17,11 @@ namespace dorna {
 
 constexpr int32_t kGilvaneCharacterId = 4;
 
+// The battle's difficulty as her story patterns read it (0..3).
+int32_t GilvaneDifficulty();
+// The system sound of her declarations.
+constexpr uint32_t kGilvaneDeclareSe = 23;
+
 class Gilvane;
 
 // Every orb, beam, pillar, shard and guard effect Gilvane puts on the stage.
@@ -25,22 +29,44 @@ class GilvaneObject : public CharacterObjectEx<Gilvane, GilvaneObject> {
 public:
     // Its objects have no status step: their pool skips that walk.
     static constexpr bool kStatusStep = false;
+    // The colour bytes a fade or tint touches.
+    static constexpr uint32_t kBlue = 1, kGreen = 2, kRed = 4;
 
     // ---- Start values of every object id, the dispatch, the shared steps
     // and the objects of the normals (GilvaneObject.cpp) ----
-    void StartAction() override;
     void Update() override;
+    void StartAction() override;
 
     // Shared object steps (the rules' words).
-    void End() { --alive; }
+    // "end": ended at once; an object ends at most once per update.
+    void End() { alive -= 1; }
+    // "move": the standard move step.
     void Move() {
-        x += static_cast<float>(facing) * speedX;
         y += speedY;
+        x += speedX * static_cast<float>(facing);
     }
-    void SetScale(float v) { scaleX = scaleY = v; }
+    // "size": both scales.
+    void SetScale(float v) { scaleY = scaleX = v; }
     void Grow(float d) {
-        scaleX += d;
         scaleY += d;
+        scaleX += d;
+    }
+    // "without a parent, end; else it takes the parent's x and y": true
+    // when it rides on.
+    bool OnParent() {
+        if (!parent) {
+            End();
+            return false;
+        }
+        y = parent->y;
+        x = parent->x;
+        return true;
+    }
+    // An object that lost a clash ends (true).
+    bool LostClash() {
+        if (contactState != 5) return false;
+        End();
+        return true;
     }
     void ShrinkBy(float f) {
         scaleX *= f;
@@ -51,9 +77,12 @@ public:
     bool Advance();
     // "entry end s": after the step, the animation has just entered s.
     bool EntryEnd(int16_t s);
-    // "fade n": the object ends (true) when the alpha is below n, else the
-    // alpha drops by n. With `toZero` the ending sets the alpha to 0 first.
-    bool Fade(int n, bool toZero = false);
+    // "fade n": the object ends (true) when the alpha is below `below` (n
+    // when 0), else the alpha drops by n and so do the colour bytes in
+    // `colourMask` (blue 1, green 2, red 4). "fade-end": the same, the alpha
+    // set to 0 as it ends.
+    bool Fade(int32_t n, int32_t below = 0, uint32_t colourMask = 0);
+    bool FadeToZero(int32_t n);
     // Lowers the colour bytes in `mask` (blue 1, green 2, red 4) by n; bytes
     // wrap.
     void Tint(int n, uint32_t mask);
@@ -89,7 +118,33 @@ public:
     bool StartSkillObject();
     bool UpdateSkillObject();
 
+    // ---- Spell-card objects 850..890 and the story objects 900..920
+    // (GilvaneSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
 private:
+    // GilvaneSpellObjects.cpp
+    // "ring of n shards (a0, step, spread; speed; sequence)" of object `id`.
+    void ShardRing(int16_t id, int n, float a0, float step, uint32_t spread, float speedBase,
+                   uint32_t speedSpread, float sequence);
+    // "orbit position (r, q)" about the owner.
+    void OrbitPosition(float r, float q);
+    void StartCore854();
+    void UpdateThrow850();
+    void UpdateShot851();
+    void UpdateSatellite852();
+    void UpdateSphere853();
+    void UpdateCore854();
+    void UpdateOrbit855();
+    void UpdateCore856();
+    void UpdateComet857();
+    void UpdateField860();
+    void UpdateSparkle861();
+    void UpdateVolley900();
+    void Volley920(float sequence);
+    void UpdateTrap920();
+
     // GilvaneSkillObjects.cpp
     // A fresh stencil mask at (mx, my); a mask moved.
     void PlaceMask(float mx, float my, float sx, float sy);
@@ -129,10 +184,11 @@ class Gilvane : public CharacterEx {
 public:
     explicit Gilvane(const PlayerSetup& setup);
 
-    // ---- Class, head of the update, action starts (Gilvane.cpp) ----
-    void Update() override;
-    void StartAction() override;
+    // ---- Class, round reset, action starts, head of the update (Gilvane.cpp) ----
     void ResetForRound() override;
+    void StartAction() override;
+    void Update() override;
+    // The computer plays her with the shared routine A.
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
     // ---- Card-driven control and story-script commands (GilvaneStory.cpp) ----
@@ -212,7 +268,19 @@ public:
     bool UpdateSpecial();
     bool StartSpecial();
 
+    // ---- Spell cards 600..610, 651, skill-card use 690, system cards 695,
+    // 696 (GilvaneSpellCards.cpp) ----
+    bool StartSpellCardAction();
+    bool UpdateSpellCard();
+
 private:
+    // GilvaneSpellCards.cpp
+    void StartSkillCardUse();
+    // The declaration: effect 115 at (dx, dy), the card used.
+    void Declare(float dx, float dy);
+    // The stream of 601 and 651 from (dx, dy).
+    void Stream(float dx, float dy);
+
     // GilvaneStory.cpp
     void CoreRings();
     void TrapGrid();
@@ -234,6 +302,8 @@ private:
     void StartSpellCard(int16_t action, int16_t level);
 
     // GilvaneMovement.cpp
+    // "lands": into `action`, on the ground at rest (true).
+    bool LandInto(int16_t action);
     void Brake(float d);
     void Dust(int8_t f);
     void DashBurst(float dx125, float dy, int8_t f);

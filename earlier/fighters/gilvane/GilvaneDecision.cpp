@@ -3,7 +3,7 @@
 // action per update, in a fixed order: card switch, forced story action,
 // movement cancels, cards, specials, melee, shots, strong shots.
 #include <cmath>
-#include <iterator>
+#include <span>
 
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
@@ -93,11 +93,10 @@ void Gilvane::StartSpellCard(int16_t action, int16_t level) {
 bool Gilvane::TrySpecial(int16_t level) {
     if (spirit < kOrbSpirit || !Open()) return false;
     const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
+    const std::span<const SpecialRow> rows = ground ? std::span<const SpecialRow>(kGroundSpecials)
+                                                    : std::span<const SpecialRow>(kAirSpecials);
+    for (const SpecialRow& row : rows) {
+        if ((xCommandBits & row.command) == 0) continue;
         if (row.needs >= 0 && Level(100 + row.needs) < 1) continue;
         if (row.unlearned1 >= 0 &&
             (Level(100 + row.unlearned1) != 0 || Level(100 + row.unlearned2) != 0))

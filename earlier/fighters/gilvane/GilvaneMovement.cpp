@@ -42,12 +42,12 @@ bool Gilvane::UpdateMovement() {
         case kActionGetUpInPlace: UpdateRecovery(); return true;
         case kActionDashForward:
         case 223: UpdateDash(); return true;
-        case kActionDashBack:
-        case 224: UpdateBackDash(); return true;
         case kActionAirDashForward:
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
+        case kActionDashBack:
+        case 224: UpdateBackDash(); return true;
         case 204:
             StartFallIfUnsupported();
             BrakeToZero(0.5f);
@@ -57,21 +57,26 @@ bool Gilvane::UpdateMovement() {
                 keepMomentum = 0;
             }
             return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
         case 215: BrakeStopStep(0.5f); return true;
-        default: return false;
+        default: break;
     }
+    if (In(id, 208, 212) || In(id, 220, 222)) {
+        UpdateHighJump();
+        return true;
+    }
+    return false;
 }
 
 // ---- Shared steps -------------------------------------------------------------
+
+bool Gilvane::LandInto(int16_t action) {
+    if (!HasLanded()) return false;
+    SetAction(action);
+    Land();
+    ClearVelocity();
+    return true;
+}
 
 // With momentum the speed runs down (at 0 she stands still and loses it);
 // without, she stands still at once.
@@ -123,12 +128,7 @@ void Gilvane::UpdateJump() {
     } else {
         ApplyGravity();
     }
-    if ((actionId == kActionFall || sequenceIndex != 0) && HasLanded()) {
-        SetAction(kActionLand);
-        Land();
-        ClearVelocity();
-        return;
-    }
+    if ((actionId == kActionFall || sequenceIndex != 0) && LandInto(kActionLand)) return;
     if (actionId != kActionFall && sequenceIndex == 1 && speedY < 4.0f) NextSequence();
     AdvanceFrame();
     if (actionId != kActionFall && EnteredSequence(1)) {
@@ -218,16 +218,13 @@ void Gilvane::UpdateBackDash() {
 // ---- High jumps ---------------------------------------------------------------
 
 void Gilvane::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        SetAction(kActionLand);
-        Land();
-        ClearVelocity();
-        return;
-    }
-    if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    const int16_t s = sequenceIndex;
+    if (s == 0) StartFallIfUnsupported();
+    if (LandInto(kActionLand)) return;
+    // Shots only graze her while she takes off and rises.
+    if (speedY > 0.0f || IsOnGround()) grazeTimer = 2;
+    if (s >= 1) speedY = std::max(speedY - gravity, -20.0f);
+    if (s == 1 && speedY < 4.0f) SelectSequence(2);
     AdvanceFrame();
     if (!EnteredSequence(1)) return;
     switch (actionId) {
@@ -340,12 +337,7 @@ void Gilvane::UpdateAirDash() {
     const int8_t f = backward ? static_cast<int8_t>(-facing) : facing;
     const int16_t s = sequenceIndex;
     if (id != 225 || s >= 1) ApplyGravity();
-    if (HasLanded()) {
-        ClearVelocity();
-        Land();
-        SetAction(kActionLand);
-        return;
-    }
+    if (LandInto(kActionLand)) return;
     const bool dust = id == kActionAirDashForward ? (s == 1 || s == 2)
                       : id == kActionAirDashBack  ? s <= 2
                       : id == 225                 ? s >= 2

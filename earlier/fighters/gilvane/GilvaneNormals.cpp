@@ -2,6 +2,7 @@
 // 400..418, their start values and their per-update schedules.
 #include <algorithm>
 
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
@@ -223,15 +224,9 @@ bool Gilvane::Charge(int16_t f, float ex, float ey) {
 // `landToTen` false, only its vertical speed stops.
 bool Gilvane::AirFall(bool landToTen) {
     ApplyGravity();
-    if (!HasLanded()) return false;
-    if (!landToTen) {
-        speedY = 0.0f;
-        return false;
-    }
-    SetAction(kActionLand);
-    Land();
-    ClearVelocity();
-    return true;
+    if (landToTen) return LandInto(kActionLand);
+    if (HasLanded()) speedY = 0.0f;
+    return false;
 }
 
 // While in contact counter 1 rises; past n the attack may hit again.
@@ -438,10 +433,7 @@ void Gilvane::UpdateAirA() {
         }
         case 309:
             if (EnteredFrame(0, 4)) {
-                PlayCharacterSe(18);
-                speedX *= 0.5f;
-                speedY = 3.0f;
-                gravity = 0.0f;
+                gilvane_steps::HangingHop309(*this);
                 Spawn(kAttached, 34.0f, 122.0f, {-85.0f, 20.0f, 12.0f});
             }
             return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "engine/MathUtil.h"
@@ -27,15 +28,21 @@ bool GilvaneObject::EntryEnd(int16_t s) {
     return true;
 }
 
-bool GilvaneObject::Fade(int n, bool toZero) {
-    const int alpha = Alpha();
-    if (alpha < n) {
-        if (toZero) SetAlpha(0);
+bool GilvaneObject::Fade(int32_t n, int32_t below, uint32_t colourMask) {
+    if (Alpha() < (below != 0 ? below : n)) {
         End();
         return true;
     }
-    SetAlpha(static_cast<uint8_t>(alpha - n));
+    SetAlpha(static_cast<uint8_t>(Alpha() - n));
+    Tint(n, colourMask);
     return false;
+}
+
+bool GilvaneObject::FadeToZero(int32_t n) {
+    if (Alpha() >= n) return Fade(n);
+    SetAlpha(0);
+    End();
+    return true;
 }
 
 void GilvaneObject::Tint(int n, uint32_t mask) {
@@ -105,7 +112,7 @@ int32_t GilvaneObject::ParameterSequence() const { return TruncToInt32(Parameter
 
 void GilvaneObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject()) StartNormalObject();
+    if (!StartSkillObject() && !StartSpellObject()) StartNormalObject();
 }
 
 void GilvaneObject::StartNormalObject() {
@@ -212,7 +219,7 @@ void GilvaneObject::StartNormalObject() {
 // ---- Update dispatch ---------------------------------------------------------------
 
 void GilvaneObject::Update() {
-    if (UpdateSkillObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateOrb800(); return;
         case 801: UpdateOrb801(); return;
@@ -246,9 +253,7 @@ void GilvaneObject::UpdateOrb800() {
                 CountGrazeAndRearm(3);
                 CountClashAndRearm(3);
                 if (contactState != 0 && frameIndex == 1) {
-                    speedX = speedY = 0.0f;
-                    SetFrame(2);
-                    DestroyTrail();
+                    gilvane_steps::StopForBurst800(*this);
                     for (int i = 0; i < 6; ++i) {
                         const float a = RandomFloat(360);
                         Spawn(800, {a, 8.0f + 0.1f * RandomFloat(70), 1.0f});
@@ -258,7 +263,7 @@ void GilvaneObject::UpdateOrb800() {
             } else if (frameIndex == 2) {
                 speedX = speedY = 0.0f;
                 ShrinkBy(0.99f);
-                if (Fade(10, true)) return;
+                if (FadeToZero(10)) return;
             }
             workCounters[0] = static_cast<int16_t>(std::min(workCounters[0] + 2, INT16_MAX - 0));
             break;
@@ -266,7 +271,7 @@ void GilvaneObject::UpdateOrb800() {
             ShrinkBy(0.95f);
             Velocity();
             SetParameter(1, std::max(Parameter(1) - 0.25f, 0.5f));
-            if (Fade(20, true)) return;
+            if (FadeToZero(20)) return;
             break;
         case 2:
             rotationZ += 12.5f;
@@ -281,13 +286,13 @@ void GilvaneObject::UpdateOrb800() {
             }
             if (remainingHits <= 0) {
                 ShrinkBy(0.9f);
-                if (Fade(20, true)) return;
+                if (FadeToZero(20)) return;
             }
             break;
         case 3:
             Grow(0.1f);
             rotationZ += 12.5f;
-            if (Fade(20, true)) return;
+            if (FadeToZero(20)) return;
             break;
         default:
             if (!Advance()) EntryEnd(1);
@@ -307,10 +312,7 @@ void GilvaneObject::Burst801() {
 }
 
 void GilvaneObject::UpdateOrb801() {
-    if (contactState == 5 || LeftArea()) {
-        if (alive > 0) End();
-        return;
-    }
+    if (LostClash() || LeftArea()) return;
     constexpr uint32_t kBlue = 1, kGreen = 2, kRed = 4;
     float& w1 = workValues[0];
     switch (sequenceIndex) {
@@ -350,9 +352,7 @@ void GilvaneObject::UpdateOrb801() {
                 if (OwnerBreak(0, 0, 4)) return;
                 CountGrazeAndRearm(3);
                 if (contactState != 0) {
-                    speedX = speedY = 0.0f;
-                    SetFrame(1);
-                    SetScale(2.0f);
+                    gilvane_steps::StopForSplash801(*this);
                     for (int i = 0; i < 3; ++i) {
                         const float a = RandomFloat(360);
                         Spawn(801, {a, 4.0f + 0.1f * RandomFloat(20), 8.0f});
@@ -361,7 +361,7 @@ void GilvaneObject::UpdateOrb801() {
                 }
             } else if (frameIndex == 1) {
                 ShrinkBy(0.99f);
-                if (Fade(30, true)) return;
+                if (FadeToZero(30)) return;
             }
             break;
         case 7:
@@ -370,10 +370,7 @@ void GilvaneObject::UpdateOrb801() {
             Tint(30, kGreen | kRed);
             break;
         case 8:
-            Grow(w1);
-            speedY -= 0.3f;
-            w1 = std::max(w1 - 0.3f, 0.05f);
-            if (actionTicks >= 30 && Fade(15)) return;
+            if (gilvane_steps::RisingSpark801(*this)) return;
             break;
         case 9:
             if (OwnerBreak(0, 3, 5)) return;
@@ -391,10 +388,7 @@ void GilvaneObject::UpdateOrb801() {
             }
             break;
         case 10:
-            rotationZ += w1;
-            workValues[1] += 0.1f;
-            w1 *= 0.95f;
-            Grow(0.005f);
+            gilvane_steps::Curl801(*this);
             SetParameter(1, std::max(Parameter(1) - 0.25f, 0.0f));
             Velocity();
             speedY += workValues[1];
@@ -409,23 +403,13 @@ void GilvaneObject::UpdateOrb801() {
 // ---- 820: the ring shots of the lunges, the rising spiral and the entrances ------
 
 void GilvaneObject::UpdateShot820() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     switch (sequenceIndex) {
         case 0:
             Grow(0.01f);
-            if (Fade(6)) return;
+            if (Fade(5, 6)) return;
             Velocity();
             speedY *= 0.25f;
-            break;
-        case 1:
-            speedX = speedY = 0.0f;
-            workValues[0] = std::max(workValues[0], 0.5f);
-            rotationZ += workValues[0];
-            Grow(0.03f);
-            if (Fade(11)) return;
             break;
         case 2:
             CountGrazeAndRearm(6);
@@ -438,6 +422,9 @@ void GilvaneObject::UpdateShot820() {
             }
             SetParameter(1, std::max(Parameter(1) * 0.95f, 2.0f));
             Velocity();
+            break;
+        case 1:
+            if (gilvane_steps::Flower(*this)) return;
             break;
         default: break;
     }
@@ -468,10 +455,7 @@ void GilvaneObject::RideOnOwner(bool copyContact) {
 }
 
 void GilvaneObject::UpdateAttached848() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     Gilvane* o = Owner();
     const int32_t a = OwnerAction();
     const int16_t os = o ? o->sequenceIndex : -1;
@@ -543,9 +527,7 @@ void GilvaneObject::UpdateAttached848() {
             if (actionTicks >= 10 && Fade(10)) return;
             break;
         case 11:
-            rotationZ -= 10.0f;
-            Grow(0.1f);
-            if (Fade(15)) return;
+            if (gilvane_steps::Ring848(*this)) return;
             break;
         case 12:
             if (a != 309) {
@@ -574,11 +556,7 @@ void GilvaneObject::UpdateAttached848() {
                         static_cast<float>(TruncToInt32(workValues[1] + 122.0f)));
             break;
         case 13:
-            speedX = speedY = 0.0f;
-            workValues[0] = std::max(workValues[0], 0.5f);
-            rotationZ += workValues[0];
-            Grow(0.03f);
-            if (Fade(11)) return;
+            if (gilvane_steps::Flower(*this)) return;
             break;
         default: End(); return;
     }

@@ -3,6 +3,7 @@
 // of skill 4 and the columns of skill 5.
 #include <algorithm>
 
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "engine/MathUtil.h"
@@ -15,7 +16,6 @@ namespace {
 
 // The object whose first frame is the stencil mask of her objects.
 constexpr int16_t kMaskAction = 990;
-constexpr uint32_t kBlue = 1, kGreen = 2, kRed = 4;
 
 }  // namespace
 
@@ -277,10 +277,7 @@ bool GilvaneObject::BurstAtGround810() {
 }
 
 void GilvaneObject::UpdateOrb810() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     auto spark = [this] {
         if (actionTicks % 6 != 0) return;
         const float a = RandomFloat(360);
@@ -300,11 +297,7 @@ void GilvaneObject::UpdateOrb810() {
         case 2:
             Grow(-0.01f);
             if (actionTicks > 10) {
-                if (Alpha() <= 10) {
-                    End();
-                    return;
-                }
-                SetAlpha(static_cast<uint8_t>(Alpha() - 10));
+                if (Fade(10, 11)) return;
                 if (Byte(0) > 20) Tint(20, kBlue | kGreen);
             }
             break;
@@ -312,11 +305,7 @@ void GilvaneObject::UpdateOrb810() {
             Grow(0.1f * CosDegInt(3 * actionTicks));
             if (Byte(8) > 10) Tint(10, kBlue | kGreen);
             if (actionTicks > 10) {
-                if (Alpha() <= 15) {
-                    End();
-                    return;
-                }
-                SetAlpha(static_cast<uint8_t>(Alpha() - 15));
+                if (Fade(15, 16)) return;
             }
             break;
         case 5:
@@ -366,10 +355,7 @@ void GilvaneObject::UpdateOrb810() {
 // ---- 811: skill 1, second version ------------------------------------------------
 
 void GilvaneObject::UpdateOrb811() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     if (sequenceIndex != 0) {
         Advance();
         return;
@@ -422,11 +408,6 @@ void GilvaneObject::UpdatePillar815() {
             }
             break;
         }
-        case 1:
-            scaleX *= 0.95f;
-            speedY = -2.0f;
-            if (Fade(15)) return;
-            break;
         case 2:
             scaleX += 0.05f;
             if (workValues[0] > 0.0f) {
@@ -437,9 +418,15 @@ void GilvaneObject::UpdatePillar815() {
             }
             scaleY = (scaleY + workValues[0]) * 0.98f;
             break;
+        case 1:
+            if (gilvane_steps::Collapse815(*this)) return;
+            break;
         case 3:
             Grow(0.025f);
             if (Fade(10)) return;
+            break;
+        case 5:
+            if (gilvane_steps::Debris815(*this)) return;
             break;
         case 4:
             if (OwnerBreak(0, 0, 0)) return;
@@ -455,12 +442,6 @@ void GilvaneObject::UpdatePillar815() {
                 End();
                 return;
             }
-            break;
-        case 5:
-            speedX *= 0.95f;
-            speedY -= 0.35f;
-            if (Fade(5)) return;
-            Tint(5, kRed | kGreen);
             break;
         default: break;
     }
@@ -487,10 +468,7 @@ void GilvaneObject::Explode816() {
 }
 
 void GilvaneObject::UpdateMine816() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 3) {
         speedX = workValues[0];
@@ -567,10 +545,7 @@ void GilvaneObject::GroundSparks821() {
 }
 
 void GilvaneObject::UpdateShield821() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     switch (sequenceIndex) {
         case 0: {
             FollowOwner(100.0f, 110.0f);
@@ -600,14 +575,8 @@ void GilvaneObject::UpdateShield821() {
             }
             break;
         }
-        case 1: {
-            const CharacterObject* p = parent;
-            if (!p) {
-                End();
-                return;
-            }
-            x = p->x;
-            y = p->y;
+        case 1:
+            if (!OnParent()) return;
             rotationZ -= 5.0f;
             Grow(-0.1f);
             if (Alpha() <= 245) SetAlpha(static_cast<uint8_t>(Alpha() + 10));
@@ -616,7 +585,6 @@ void GilvaneObject::UpdateShield821() {
                 return;
             }
             break;
-        }
         case 2:
             Velocity();
             if (Fade(15)) return;
@@ -713,10 +681,7 @@ void GilvaneObject::KeepOffset() {
 }
 
 void GilvaneObject::UpdateHalo825() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     Gilvane* o = Owner();
     const bool ownerIn = o && (o->actionId == 560 || o->actionId == 561);
     switch (sequenceIndex) {
@@ -765,6 +730,9 @@ void GilvaneObject::UpdateHalo825() {
             Grow(0.15f);
             if (Fade(10)) return;
             break;
+        case 4:
+            if (gilvane_steps::Trail825(*this)) return;
+            break;
         case 3:
             CountGrazeAndRearm(0);
             if (OwnerBreak(0, 1, 2)) return;
@@ -793,10 +761,6 @@ void GilvaneObject::UpdateHalo825() {
             }
             Move();
             break;
-        case 4:
-            Grow(0.05f);
-            if (Fade(20)) return;
-            break;
         case 5:
             if (frameIndex == 0) {
                 rotationZ += 35.0f;
@@ -824,10 +788,7 @@ void GilvaneObject::UpdateHalo825() {
 // ---- 826: skill 4, second version: a bouncing disc ----------------------------------
 
 void GilvaneObject::UpdateDisc826() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     switch (sequenceIndex) {
         case 0:
             rotationZ += 60.0f;
@@ -843,12 +804,7 @@ void GilvaneObject::UpdateDisc826() {
             Move();
             break;
         case 1:
-            if (!parent) {
-                End();
-                return;
-            }
-            x = parent->x;
-            y = parent->y;
+            if (!OnParent()) return;
             rotationZ = parent->rotationZ;
             break;
         case 2:
@@ -868,10 +824,7 @@ void GilvaneObject::UpdateDisc826() {
 // ---- 827: skill 4, third version: a comet through its mask --------------------------
 
 void GilvaneObject::UpdateComet827() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     const float ground = GetGroundHeight();
     switch (sequenceIndex) {
         case 0:
@@ -934,10 +887,7 @@ void GilvaneObject::Splashes830(float sy) {
 }
 
 void GilvaneObject::UpdateColumn830() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     switch (sequenceIndex) {
         case 0:
             if (OwnerBreak(0, 1, 5)) return;
@@ -945,11 +895,7 @@ void GilvaneObject::UpdateColumn830() {
                 if (Parameter(3) > 0.0f) {
                     SetParameter(3, Parameter(3) - 1.0f);
                 } else {
-                    NextSequence();
-                    y = 1300.0f;
-                    rotationZ = 0.0f;
-                    speedY = -20.0f;
-                    ReleaseMaskSprite();
+                    gilvane_steps::ColumnFalls830(*this);
                     return;
                 }
             }
@@ -971,22 +917,18 @@ void GilvaneObject::UpdateColumn830() {
             }
             break;
         case 2:
-            speedY -= 0.85f;
-            rotationZ += workValues[0];
-            speedX *= 0.95f;
-            if (HasLanded() || remainingHits < 1) {
+            if (gilvane_steps::Blob830(*this)) {
                 Splashes830(y);
                 End();
                 return;
             }
             break;
+        case 5:
+            if (gilvane_steps::Splash830(*this)) return;
+            break;
         case 3:
             Grow(0.01f);
-            if (Alpha() < 6) {
-                End();
-                return;
-            }
-            SetAlpha(static_cast<uint8_t>(Alpha() - 5));
+            if (Fade(5, 6)) return;
             Velocity();
             speedY *= 0.25f;
             break;
@@ -994,22 +936,8 @@ void GilvaneObject::UpdateColumn830() {
             rotationZ += Parameter(1);
             SetParameter(1, Parameter(1) * 0.98f);
             Grow(-0.005f);
-            if (Alpha() < 6) {
-                End();
-                return;
-            }
-            SetAlpha(static_cast<uint8_t>(Alpha() - 5));
+            if (Fade(5, 6)) return;
             speedY -= 0.05f;
-            break;
-        case 5:
-            speedX *= 0.98f;
-            if (Fade(10)) return;
-            speedY -= 0.5f;
-            rotationZ += workValues[0];
-            if (HasLanded()) {
-                End();
-                return;
-            }
             break;
         default: break;
     }
@@ -1020,10 +948,7 @@ void GilvaneObject::UpdateColumn830() {
 // ---- 831: skill 5, second version: a column that rises to its mask -----------------
 
 void GilvaneObject::UpdateColumn831() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (LostClash()) return;
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 3) {
         const float m = maskSprite ? maskSprite->y : y;
@@ -1041,10 +966,7 @@ void GilvaneObject::UpdateColumn831() {
         if (actionTicks < 50) {
             Velocity();
         } else {
-            rotationZ -= workValues[0];
-            workValues[0] += 0.01f;
-            speedY -= 0.05f;
-            if (Fade(5)) return;
+            if (gilvane_steps::Sinking831(*this)) return;
         }
         Move();
         Advance();
@@ -1065,11 +987,7 @@ void GilvaneObject::UpdateColumn831() {
         Grow(0.001f);
     }
     if (s == 1 || s == 2) {
-        if (Alpha() < 6) {
-            End();
-            return;
-        }
-        SetAlpha(static_cast<uint8_t>(Alpha() - 5));
+        if (Fade(5, 6)) return;
     }
     Advance();
 }

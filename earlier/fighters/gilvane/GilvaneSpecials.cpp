@@ -43,93 +43,91 @@ int StartingButton(int16_t id) { return id % 2 == 0 ? kB : kC; }
 bool Gilvane::StartSpecial() {
     const int16_t id = actionId;
     if (!In(id, 500, 599)) return false;
+    // Still, without the momentum of a dash.
+    auto still = [this] {
+        ClearVelocity();
+        keepMomentum = 0;
+    };
     switch (id) {
         case 500:
         case 501:
         case 502:
         case 503:
-            ClearVelocity();
-            keepMomentum = 0;
-            contactState = 1;
-            ChargeHeld() = 1;
+            still();
+            contactState = ChargeHeld() = 1;
             break;
         case 505:
         case 506:
+            still();
             ChargeHeld() = 1;
-            ClearVelocity();
-            keepMomentum = 0;
             ActionCounter1() = 0;
             contactState = 1;
             break;
         case 520:
         case 521:
-            ClearVelocity();
-            keepMomentum = 0;
+            still();
             ActionCounter1() = 0;
             contactState = 1;
             break;
         case 525:
         case 526:
-            ClearVelocity();
-            remainingHits = 0;
+            still();
+            ActionCounter1() = remainingHits = 0;
             contactState = 0;
-            keepMomentum = 0;
-            ActionCounter1() = 0;
             break;
         case 540:
         case 541:
-            contactState = 0;
             ClearVelocity();
             ActionCounter1() = ActionCounter2() = ActionCounter4() = ActionCounter5() = 0;
-            ChargeHeld() = 0;
+            contactState = ChargeHeld() = 0;
             break;
         case 542:
-            contactState = 0;
-            ChargeHeld() = 0;
             remainingHits = 1;
+            contactState = ChargeHeld() = 0;
             break;
         case 545:
         case 546:
-            contactState = 0;
             ClearVelocity();
+            contactState = 0;
             ChargeHeld() = 1;
             break;
         case 560:
         case 561:
-            contactState = 0;
             ClearVelocity();
             ActionCounter1() = ActionCounter2() = 0;
             ActionValue3() = 0.0f;
+            contactState = 0;
             ChargeHeld() = 1;
             break;
         case 565:
         case 566:
-            contactState = 0;
             ClearVelocity();
+            contactState = 0;
             break;
         case 567:
         case 568:
-            contactState = 0;
-            gravity = 0.0f;
             ScaleVelocity(0.2f);
+            gravity = 0.0f;
+            contactState = 0;
             break;
         case 570:
         case 571: ActionCounter1() = 0; return true;
         case 580:
         case 581:
-            contactState = 1;
             ClearVelocity();
-            ActionValue3() = 0.0f;
             ActionCounter1() = ActionCounter2() = 0;
+            ActionValue3() = 0.0f;
+            contactState = 1;
             break;
         case 585:
         case 586:
-            contactState = 0;
             ClearVelocity();
+            contactState = 0;
             return true;
         default: return false;  // 599 and the rest: the common start
     }
-    if (SkillOf(id) != kNoSkillSlot && id != 545 && id != 546) skillSlot = SkillOf(id);
+    // 545 and 546 take their skill entry at their first update.
+    if (id != 545 && id != 546) skillSlot = SkillOf(id);
     return true;
 }
 

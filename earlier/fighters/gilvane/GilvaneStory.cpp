@@ -6,6 +6,7 @@
 
 #include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/battle/Seams.h"
@@ -26,9 +27,6 @@ constexpr int16_t kCentre = 730;
 constexpr int16_t kStoryIdle = 700;
 constexpr int16_t kCore = 910;
 constexpr int16_t kTrap = 920;
-constexpr uint32_t kDeclareSe = 23;
-
-int32_t Difficulty() { return std::clamp<int32_t>(g_difficulty, 0, 3); }
 
 }  // namespace
 
@@ -111,7 +109,7 @@ void Gilvane::CoreRings() {
         float step;
         int16_t wait;
     } kRings[] = {{6, 60.0f, 360}, {8, 45.0f, 300}, {9, 40.0f, 300}, {12, 30.0f, 300}};
-    const auto& ring = kRings[Difficulty()];
+    const auto& ring = kRings[GilvaneDifficulty()];
     PlayCharacterSe(12);
     const float base = RandomFloat(360);
     for (int k = 0; k < ring.count; ++k)
@@ -130,7 +128,7 @@ void Gilvane::TrapGrid() {
         int16_t rings;
         int32_t chance;
     } kGrid[] = {{180, 2, 0}, {120, 2, 10}, {120, 3, 15}, {120, 4, 25}};
-    const auto& grid = kGrid[Difficulty()];
+    const auto& grid = kGrid[GilvaneDifficulty()];
     if (gridCounter < grid.period || gridCounter % 10 != 0) return;
     if (gridCounter == grid.period) {
         gridRing = 0;
@@ -265,7 +263,7 @@ void Gilvane::DeclareStoryCard() {
     RestoreHealth();
     PatternPhase() = 1;
     PatternChoice() = PatternTimer() = PatternWordA() = PatternWordB() = 0;
-    PlaySystemSe(kDeclareSe);
+    PlaySystemSe(kGilvaneDeclareSe);
 }
 
 // The rising volley of 710, run before the hit-stop test: two streams of
@@ -273,7 +271,7 @@ void Gilvane::DeclareStoryCard() {
 void Gilvane::RisingVolley() {
     static constexpr float kStep[] = {0.02f, 0.03f, 0.04f, 0.05f};
     static constexpr float kMax[] = {2.0f, 4.0f, 4.0f, 5.0f};
-    const int32_t d = Difficulty();
+    const int32_t d = GilvaneDifficulty();
     ++ActionCounter3();
     ActionValue2() = std::min(ActionValue2() + kStep[d], kMax[d]);
     ActionValue1() += ActionValue2();
@@ -399,11 +397,7 @@ bool Gilvane::UpdateStoryAction() {
             if (s == 0) {
                 ApplyGravity();
                 if (y <= 150.0f) {
-                    PlayCharacterSe(6);
-                    SelectSequence(1);
-                    ClearVelocity();
-                    gravity = 0.2f;
-                    speedY = 4.0f;
+                    gilvane_steps::EntranceDescent(*this);
                     RingOfEight(x, GetGroundHeight(), 75.0f, 18.75f, 12.0f);
                 }
             } else if (s == 1 || s == 2) {
