@@ -284,7 +284,7 @@ void GilvaneObject::UpdateBolt801() {
                 }
                 CountHitAndRearm(3);
                 if (contactState != 0) {
-                    gilvane_steps::StopForSplash801(*this);
+                    gilvane_steps::StopForSplash(*this);
                     for (int i = 0; i < 3; ++i) {
                         const float a = RandomFloat(360);
                         const float v = 4.0f + 0.1f * RandomFloat(20);
@@ -299,11 +299,10 @@ void GilvaneObject::UpdateBolt801() {
             }
             break;
         case 7:
-            Grow(0.01f);
-            if (Fade(30, 0, kGreen | kRed)) return;
+            if (gilvane_steps::FadingRing(*this)) return;
             break;
         case 8:
-            if (gilvane_steps::RisingSpark801(*this)) return;
+            if (gilvane_steps::RisingSpark(*this, 30)) return;
             break;
         case 9:
             if (OwnerHit(0, 3, 5)) {

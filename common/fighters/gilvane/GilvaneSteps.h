@@ -5,6 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+
+#include "common/battle/Saturate.h"
+#include "engine/MathUtil.h"
 
 namespace gilvane_steps {
 
@@ -42,22 +46,88 @@ void StopForBurst800(O& o) {
     o.DestroyTrail();
 }
 
-// The strong orb's splash (801 sequence 6) met something: it stops, large.
+// A splashing shot (801 sequence 6, 851 sequence 1) met something: it
+// stops, large.
 template <class O>
-void StopForSplash801(O& o) {
+void StopForSplash(O& o) {
     o.speedX = o.speedY = 0.0f;
     o.SetFrame(1);
     o.SetScale(2.0f);
 }
 
-// 801's rising spark (sequence 8).
+// The rising sparks (801 sequence 8, 851 sequence 3): growing less and
+// less, falling back, fading from update `from` on.
 template <class O>
-bool RisingSpark801(O& o) {
+bool RisingSpark(O& o, int32_t from) {
     float& w1 = o.workValues[0];
     o.Grow(w1);
     o.speedY -= 0.3f;
     w1 = std::max(w1 - 0.3f, 0.05f);
-    return o.actionTicks >= 30 && o.Fade(15);
+    return o.actionTicks >= from && o.Fade(15);
+}
+
+// The reddening rings (801 sequence 7, 851 sequence 2).
+template <class O>
+bool FadingRing(O& o) {
+    o.Grow(0.01f);
+    return o.Fade(30, 0, 2 | 4);
+}
+
+// 600's landing ring (850 sequence 3).
+template <class O>
+bool Ring850(O& o) {
+    o.Grow(o.workValues[0]);
+    o.workValues[0] *= 0.9f;
+    return o.Fade(8, 0, 2 | 1);
+}
+
+// 600's smoke (850 sequence 6): it rises faster and faster.
+template <class O>
+bool Smoke850(O& o) {
+    if (o.Fade(8, 0, 2 | 1)) return true;
+    o.Grow(0.02f);
+    o.speedY -= 0.3f;
+    o.y += o.speedY;
+    return false;
+}
+
+// 604's halos (854 sequences 1 and 2) about their core `p`: they turn
+// with it (the second against it), take its size and ride on the owner
+// while it holds, the first pulsing; they fade out with the core.
+template <class O, class P>
+bool Halo854(O& o, const P* p) {
+    if (!p) {
+        o.End();
+        return true;
+    }
+    o.rotationZ = o.sequenceIndex == 1 ? p->rotationZ : -p->rotationZ;
+    if (p->workCounters[0] == 0) {
+        o.SetScale(p->scaleX);
+        o.FollowOwner(0, 0);
+        if (o.sequenceIndex == 1)
+            o.SetAlpha(static_cast<uint8_t>(
+                TruncToInt32(127.0f - 127.0f * CosDeg(4.0f * static_cast<float>(o.actionTicks)))));
+    }
+    return p->workCounters[0] == 2 && o.Fade(10, 0, 2 | 4);
+}
+
+// 604's pieces without their core dwindle away (854 sequences 4 to 6).
+template <class O>
+bool Dwindle854(O& o) {
+    o.remainingHits = 0;
+    o.scaleX *= 0.8f;
+    if (o.scaleX >= 0.01f) return false;
+    o.End();
+    return true;
+}
+
+// 604's afterimages (854 sequence 9) drift up as they fade.
+template <class O>
+bool Afterimage854(O& o) {
+    o.rotationZ -= 2.0f;
+    if (o.Fade(7, 0, 2 | 4)) return true;
+    o.y += 12.0f;
+    return false;
 }
 
 // 801's curling spark (sequence 10): its turn and growth.

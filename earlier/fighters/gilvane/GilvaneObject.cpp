@@ -313,7 +313,6 @@ void GilvaneObject::Burst801() {
 
 void GilvaneObject::UpdateOrb801() {
     if (LostClash() || LeftArea()) return;
-    constexpr uint32_t kBlue = 1, kGreen = 2, kRed = 4;
     float& w1 = workValues[0];
     switch (sequenceIndex) {
         case 0:
@@ -352,7 +351,7 @@ void GilvaneObject::UpdateOrb801() {
                 if (OwnerBreak(0, 0, 4)) return;
                 CountGrazeAndRearm(3);
                 if (contactState != 0) {
-                    gilvane_steps::StopForSplash801(*this);
+                    gilvane_steps::StopForSplash(*this);
                     for (int i = 0; i < 3; ++i) {
                         const float a = RandomFloat(360);
                         Spawn(801, {a, 4.0f + 0.1f * RandomFloat(20), 8.0f});
@@ -364,13 +363,11 @@ void GilvaneObject::UpdateOrb801() {
                 if (FadeToZero(30)) return;
             }
             break;
-        case 7:
-            Grow(0.01f);
-            if (Fade(30)) return;
-            Tint(30, kGreen | kRed);
-            break;
         case 8:
-            if (gilvane_steps::RisingSpark801(*this)) return;
+            if (gilvane_steps::RisingSpark(*this, 30)) return;
+            break;
+        case 7:
+            if (gilvane_steps::FadingRing(*this)) return;
             break;
         case 9:
             if (OwnerBreak(0, 3, 5)) return;

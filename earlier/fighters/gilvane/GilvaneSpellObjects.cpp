@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
@@ -359,16 +360,17 @@ void GilvaneObject::UpdateThrow850() {
             CountGrazeAndRearm(0);
             CountClashAndRearm(5);
             break;
-        case 3:
-            Grow(workValues[0]);
-            workValues[0] *= 0.9f;
-            if (Fade(8, 0, kGreen | kBlue)) return;
-            break;
         case 4:
             if (actionTicks >= workCounters[0] && Fade(8, 0, kGreen | kBlue)) return;
             Velocity();
             SetParameter(1, Parameter(1) * 0.95f);
             Move();
+            break;
+        case 6:
+            if (gilvane_steps::Smoke850(*this)) return;
+            break;
+        case 3:
+            if (gilvane_steps::Ring850(*this)) return;
             break;
         case 5:
             if (Fade(8, 0, kGreen | kBlue)) return;
@@ -378,12 +380,6 @@ void GilvaneObject::UpdateThrow850() {
             workValues[0] *= 0.97f;
             x += speedX * static_cast<float>(facing);
             y += 0.2f * speedY;
-            break;
-        case 6:
-            if (Fade(8, 0, kGreen | kBlue)) return;
-            Grow(0.02f);
-            speedY -= 0.3f;
-            y += speedY;
             break;
         default: break;
     }
@@ -399,9 +395,7 @@ void GilvaneObject::UpdateShot851() {
             if (frameIndex == 0 && contactState != 0) {
                 CountGrazeAndRearm(0);
                 if (remainingHits == 0 || contactState != 0) {
-                    speedX = speedY = 0.0f;
-                    SetFrame(1);
-                    SetScale(2.0f);
+                    gilvane_steps::StopForSplash(*this);
                     for (int i = 0; i < 2; ++i) {
                         const float a = RandomFloat(360);
                         Spawn(851, {a, 4.0f + 0.1f * RandomFloat(20), 3.0f});
@@ -413,15 +407,11 @@ void GilvaneObject::UpdateShot851() {
                 if (FadeToZero(30)) return;
             }
             break;
-        case 2:
-            Grow(0.01f);
-            if (Fade(30, 0, kGreen | kRed)) return;
-            break;
         case 3:
-            Grow(workValues[0]);
-            speedY -= 0.3f;
-            workValues[0] = std::max(workValues[0] - 0.3f, 0.05f);
-            if (actionTicks > 9 && Fade(15)) return;
+            if (gilvane_steps::RisingSpark(*this, 10)) return;
+            break;
+        case 2:
+            if (gilvane_steps::FadingRing(*this)) return;
             break;
         default: break;
     }
@@ -633,28 +623,10 @@ void GilvaneObject::UpdateCore854() {
                 return;
             }
             break;
-        case 1:
-        case 2:
-            if (!p) {
-                End();
-                return;
-            }
-            rotationZ = sequenceIndex == 1 ? p->rotationZ : -p->rotationZ;
-            if (p->workCounters[0] == 0) {
-                SetScale(p->scaleX);
-                FollowOwner(0.0f, 0.0f);
-                if (sequenceIndex == 1)
-                    SetAlpha(static_cast<uint8_t>(std::clamp(
-                        TruncToInt32(127.0f -
-                                     127.0f * CosDeg(4.0f * static_cast<float>(actionTicks))),
-                        0, 255)));
-            }
-            if (p->workCounters[0] == 2 && Fade(10, 0, kGreen | kRed)) return;
-            break;
         case 3:
             if (p) {
-                SetScale(p->scaleX);
                 rotationZ += workValues[0];
+                SetScale(p->scaleX);
                 if (workCounters[0] == 0) {
                     if (Alpha() > 235) {
                         color |= 0xFFFFFF00u;
@@ -673,6 +645,10 @@ void GilvaneObject::UpdateCore854() {
                 rotationZ += workValues[0];
                 if (Fade(10, 0, kGreen | kRed)) return;
             }
+            break;
+        case 1:
+        case 2:
+            if (gilvane_steps::Halo854(*this, p)) return;
             break;
         case 4:
             if (p) {
@@ -696,13 +672,8 @@ void GilvaneObject::UpdateCore854() {
                     scaleX *= 0.9f;
                     if (Fade(6, 0, kGreen | kRed)) return;
                 }
-            } else {
-                remainingHits = 0;
-                scaleX *= 0.8f;
-                if (scaleX < 0.01f) {
-                    End();
-                    return;
-                }
+            } else if (gilvane_steps::Dwindle854(*this)) {
+                return;
             }
             break;
         case 5:
@@ -738,6 +709,9 @@ void GilvaneObject::UpdateCore854() {
             Move();
             if (actionTicks >= 20 && Fade(10, 0, kGreen | kRed)) return;
             break;
+        case 9:
+            if (gilvane_steps::Afterimage854(*this)) return;
+            break;
         case 8:
             FollowOwner(0.0f, 0.0f);
             Grow(Parameter(1));
@@ -746,11 +720,6 @@ void GilvaneObject::UpdateCore854() {
             if (actionTicks % 8 == 0)
                 Spawn(854, {rotationZ, static_cast<float>(Alpha()), 9.0f, scaleX});
             if (actionTicks >= 20 && Fade(10, 0, kGreen | kRed)) return;
-            break;
-        case 9:
-            rotationZ -= 2.0f;
-            if (Fade(7, 0, kGreen | kRed)) return;
-            y += 12.0f;
             break;
         default: break;
     }
