@@ -102,7 +102,7 @@ const FighterShape kObjectShapes[] = {
     {801, 12, Seqs(0, 11), S::kObject, 2, 200},
     {819, 1, 0, S::kObject, 4, 3},
     {807, 1, 0, S::kObject, 4, 3},
-    {810, 8, Seqs(0, 2) | Seqs(4, 7), S::kObject, 2, 10},
+    {810, 8, Seqs(0, 3) | Seqs(5, 7), S::kObject, 2, 10},
     {811, 1, Seq(0), S::kObject, 2, 10},
     {815, 6, Seqs(0, 5), S::kObject, 2, 10},
     {816, 7, Seq(0) | Seq(2) | Seqs(3, 6), S::kObject, 2, 10},
