@@ -6,6 +6,7 @@
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleScenario.h"
 
 namespace tools {
 
@@ -160,6 +161,98 @@ const SampleCard kCards[] = {
 constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
                          202, 202, 205, 205, 205, 203, 204, 206, 207, 210};
 
+// Her phases as a story opponent (type 255, the cost the phase's health):
+// the rising volley 0, the hovering core 4, the hexagon of traps 8, and the
+// computer's own play 248.
+// clang-format off
+const SampleCard kStoryCards[] = {
+    {0, "Gilvane Phase 0", 255, 250, 9, 0, 0, -1}, {4, "Gilvane Phase 4", 255, 300, 9, 0, 0, -1},
+    {8, "Gilvane Phase 8", 255, 300, 9, 0, 0, -1}, {248, "Gilvane Phase 248", 255, 250, 9, 0, 0, -1},
+};
+// clang-format on
+
+// Her story: Bexla at the shrine, then her own double; the second stage
+// meets Gilvane as the opponent, so her card-driven phases run.
+const char kStoryTable[] =
+    "2\n"
+    "1,bexla,2\n"
+    "10,10,11,11,0\n"
+    "12,12,13,13,0\n"
+    "2,gilvane,3\n"
+    "0,0,4,4,0\n"
+    "8,8,8,8,0\n"
+    "248,248,248,248,0\n";
+
+// The sections the story battle jumps to after a fight.
+std::string Sections(const std::string& win, const std::string& lose) {
+    return "Label:Win\n"
+           "Face:gilvane,smile\n"
+           "Result:\n" +
+           win +
+           "@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:gilvane,angry\n" +
+           lose +
+           "@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "End:\n";
+}
+
+const char kStage1[] =
+    "# Gilvane, stage 1: the talk before the fight.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:gilvane,160,0,0,C0FFC0\n"
+    "Label:Start\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "Face:gilvane,normal\n"
+    "The orbs went dark all at once.\\\n"
+    "The shrine must have seen it.@\n"
+    "Background:\n"
+    "End:\n";
+
+const char kStage2[] =
+    "# Gilvane, stage 2: her double.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:gilvane,160,0,0,C0FFC0\n"
+    "Label:Start\n"
+    "Face:gilvane,angry\n"
+    "Color:80FFE0\n"
+    "So the light went to you.@\n"
+    "End:\n";
+
+const char kEnding[] =
+    "# Gilvane's ending: the staff roll moves the text on by itself.\n"
+    "Character:gilvane,200,0,0,C0FFC0\n"
+    "Label:Start\n"
+    "CG:BLACK,0,0\n"
+    "Sleep:60\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "CG:\n"
+    "Face:gilvane,smile\n"
+    "The orbs shine again.\\\n"
+    "StaffRoll:\n"
+    "Next:180\n"
+    "Thank you for playing.\\\n"
+    "Next:300\n"
+    "The light stays.@\n";
+
+const char kWinQuotes[] =
+    "# Gilvane's win quotes.\n"
+    "Label:common0\n"
+    "Face:win,smile\n"
+    "Every orb found you.@\n"
+    "End:\n"
+    "Label:gilvane0\n"
+    "Face:win,normal\n"
+    "One light is enough.@\n"
+    "End:\n";
+
+std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
+
 }  // namespace
 }  // namespace earliergilvane
 
@@ -180,6 +273,30 @@ std::vector<ArchiveEntry> SampleEarlierGilvaneEntries() {
     entries.push_back({"data/csv/gilvane/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "gilvane", kCards);
     AddSampleDeck(entries, "gilvane", kDeck);
+    entries.push_back(
+        {"data/csv/gilvane/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
+    AddSampleCardPictures(entries, "gilvane", kStoryCards);
+    // Her story's pictures come from the scenes both games draw alike.
+    for (ArchiveEntry& e : SampleScenarioEntries())
+        if (e.name.rfind("data/character/gilvane/stand/", 0) == 0) entries.push_back(std::move(e));
+    // Her spell cards show background picture 5, her story declarations 2:
+    // the placeholder's one picture under each number.
+    for (size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (entries[i].name != "data/character/gilvane/back/spell000.bmp") continue;
+        for (const char* k : {"001", "002", "003", "004", "005"}) {
+            ArchiveEntry copy = entries[i];
+            copy.name = std::string("data/character/gilvane/back/spell") + k + ".bmp";
+            entries.push_back(std::move(copy));
+        }
+        break;
+    }
+    const std::string d = "data/scenario/gilvane/";
+    entries.push_back(
+        {d + "000.txt", Text(kStage1 + Sections("The shrine is next.", "Not yet..."))});
+    entries.push_back({d + "001.txt", Text(kStage2 + Sections("The light is mine.", "Dark..."))});
+    entries.push_back({d + "ed.txt", Text(kEnding)});
+    entries.push_back({d + "win.txt", Text(kWinQuotes)});
+    entries.push_back({"data/csv/gilvane/story.csv", Text(kStoryTable)});
     return entries;
 }
 
