@@ -147,17 +147,18 @@ const SampleCard kCards[] = {
     {110, "Gilvane Skill 1c", 1, 10, 3, 0, 0, -1}, {111, "Gilvane Skill 2c", 1, 11, 3, 0, 0, -1},
     {112, "Gilvane Skill 3c", 1, 12, 3, 0, 0, -1}, {113, "Gilvane Skill 4c", 1, 13, 3, 0, 0, -1},
     {114, "Gilvane Skill 5c", 1, 14, 3, 0, 0, -1},
-    {200, "Gilvane Spell 200", 2, 2, 2, 0, 0, -1}, {201, "Gilvane Spell 201", 2, 2, 2, 0, 0, -1},
-    {202, "Gilvane Spell 202", 2, 3, 3, 0, 0, -1}, {203, "Gilvane Spell 203", 2, 3, 3, 0, 0, -1},
-    {204, "Gilvane Spell 204", 2, 3, 3, 0, 0, -1}, {205, "Gilvane Spell 205", 2, 4, 4, 0, 0, -1},
-    {206, "Gilvane Spell 206", 2, 4, 4, 0, 0, -1}, {207, "Gilvane Spell 207", 2, 3, 3, 0, 0, -1},
-    {210, "Gilvane Spell 210", 2, 2, 2, 0, 0, -1},
+    {200, "Gilvane Spell 200", 2, 1, 2, 0, 0, -1}, {201, "Gilvane Spell 201", 2, 1, 2, 0, 0, -1},
+    {202, "Gilvane Spell 202", 2, 2, 3, 0, 0, -1}, {203, "Gilvane Spell 203", 2, 2, 3, 0, 0, -1},
+    {204, "Gilvane Spell 204", 2, 2, 3, 0, 0, -1}, {205, "Gilvane Spell 205", 2, 2, 4, 0, 0, -1},
+    {206, "Gilvane Spell 206", 2, 2, 4, 0, 0, -1}, {207, "Gilvane Spell 207", 2, 2, 3, 0, 0, -1},
+    {210, "Gilvane Spell 210", 2, 1, 2, 0, 0, -1},
 };
 // clang-format on
 // The default deck: the spell cards the shared computer control plays (200,
 // 201, 202, 205) three or four times each, so that computer matches use
 // them, and one each of the others. A skill card at the front of the hand
-// would wait there for ever under that control, so none is dealt.
+// would wait there for ever under that control, so none is dealt; the
+// cards cost one or two, so that the front card is always within reach.
 constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
                          202, 202, 205, 205, 205, 203, 204, 206, 207, 210};
 

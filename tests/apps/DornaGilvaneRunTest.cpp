@@ -40,13 +40,16 @@ protected:
     static inline fixtures::TempDir* dir_ = nullptr;
 };
 
+// Whole matches, on seeds in which she plays spell cards from the sample
+// deck (602 and 605 against Bexla; 600, 602 and 605 in the mirror match).
 TEST_F(DornaGilvaneRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
-    constexpr uint32_t kUpdates = 6000;
-    for (const char* p2 : {"bexla", "gilvane"}) {
+    constexpr uint32_t kUpdates = 20000;
+    const std::pair<const char*, uint32_t> kMatches[] = {{"bexla", 7}, {"gilvane", 5}};
+    for (const auto& [p2, seed] : kMatches) {
         SCOPED_TRACE(p2);
-        const std::vector<std::string> a = Run(p2, 7, kUpdates, 3, true);
-        const std::vector<std::string> b = Run(p2, 7, kUpdates, 3, true);
-        const std::vector<std::string> c = Run(p2, 8, kUpdates, 3, true);
+        const std::vector<std::string> a = Run(p2, seed, kUpdates, 3, true);
+        const std::vector<std::string> b = Run(p2, seed, kUpdates, 3, true);
+        const std::vector<std::string> c = Run(p2, seed + 1, kUpdates, 3, true);
         ASSERT_GE(a.size(), 1000u) << "the match ran into the fight";
         ASSERT_EQ(b.size(), a.size());
         // The last line is the result with a timing that may differ.
