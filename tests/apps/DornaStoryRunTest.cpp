@@ -272,13 +272,17 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
     constexpr int32_t kDrenna = 2;
+    constexpr int32_t kGilvane = 4;
     const struct {
         const char* name;
         int32_t id;
         std::vector<int32_t> opponents;  // stage by stage
-    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}}, {"drenna", kDrenna, {kBexla, kDrenna}}};
+    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}},
+                   {"drenna", kDrenna, {kBexla, kDrenna}},
+                   {"gilvane", kGilvane, {kBexla, kGilvane}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna) << id;
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna || id == kGilvane)
+            << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
         return FighterIdByNameOrZero(name, dorna::kCharacterCount, dorna::GetCharacterName);

@@ -29,6 +29,7 @@
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
+#include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
@@ -133,7 +134,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                       tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
-                        tools::SampleEarlierDrennaEntries, tools::SampleEarlierZimoraEntries})
+                        tools::SampleEarlierDrennaEntries, tools::SampleEarlierZimoraEntries,
+                        tools::SampleEarlierGilvaneEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
