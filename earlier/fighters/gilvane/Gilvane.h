@@ -297,9 +297,6 @@ private:
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
-    // A spell card from the decision: a cancel of level 10 or more is
-    // marked, and the motions entered before no longer match.
-    void StartSpellCard(int16_t action, int16_t level);
 
     // GilvaneMovement.cpp
     // "lands": into `action`, on the ground at rest (true).

@@ -79,15 +79,8 @@ bool Gilvane::TryHandCard(int16_t level) {
     const uint16_t card = hand.front().id;
     const int16_t action = ground ? GroundSpellAction(card) : card == 201 ? 651 : 0;
     if (action == 0) return false;
-    StartSpellCard(action, level);
+    StartSpellCardAction(action, level);
     return true;
-}
-
-void Gilvane::StartSpellCard(int16_t action, int16_t level) {
-    if (level >= 10) damageRateFlags |= 0x10;
-    SetAction(action);
-    FlushInputHistory();
-    rotationZ = 0.0f;
 }
 
 bool Gilvane::TrySpecial(int16_t level) {
