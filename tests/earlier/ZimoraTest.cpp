@@ -207,6 +207,23 @@ TEST(EarlierZimora, WallSlamAboveTwentyFiveAndBounceAboveFifteen) {
     }
 }
 
+// Knocked up into the wall, 72 slows first and hands the opponent the slowed
+// speed.
+TEST(EarlierZimora, KnockedUpIntoTheWallPushesWithTheSlowedSpeed) {
+    ZimoraWorld w;
+    w.a->x = 30.0f;  // against the left wall, facing right
+    w.a->y = 200.0f;
+    w.a->wallPush = 1;
+    w.a->knockBackX = 10.0f;
+    w.a->knockBackY = 8.0f;
+    w.a->SetAction(72);
+    ASSERT_FLOAT_EQ(w.a->speedX, -10.0f);
+    w.a->Update();
+    ASSERT_EQ(w.a->actionId, 72);
+    EXPECT_FLOAT_EQ(w.a->speedX, -9.0f);
+    EXPECT_FLOAT_EQ(w.a->opponentVelocity, -9.0f);
+}
+
 // ---- Normals ----------------------------------------------------------------------------
 
 TEST(EarlierZimora, NormalsSpawnTheirObjects) {

@@ -220,7 +220,6 @@ private:
     void Dust(int8_t f);
     void DashBurst(float dx125, float dy, int8_t f);
     void KnockDown(float shake);
-    void WallSlide(float d, float push);
     void SlamLanding(float shake, bool resetSprite);
     void UpdateStanding();
     void UpdateJump();
