@@ -64,9 +64,7 @@ public:
     void RearmEvery(int16_t& c, int n, bool hits);
     // Ends the object (true) when the owner is in a hit reaction, with a
     // battle effects 200 and b effects 201 at the object.
-    bool BreakOnOwnerHit(int32_t a, int32_t b);
-    // A graze counted and re-armed (the count is not used).
-    void RearmAfterGraze(int32_t limit);
+    bool EndOnOwnerHit(int32_t a, int32_t b);
     void FollowOwner(float dx, float dy);
     // The owner runs action `a` (false without an owner).
     bool OwnerIn(int16_t a) const;

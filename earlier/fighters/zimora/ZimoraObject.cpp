@@ -40,21 +40,10 @@ bool ZimoraObject::Fade(int n, bool dim, bool atMost) {
     return false;
 }
 
-bool ZimoraObject::BreakOnOwnerHit(int32_t a, int32_t b) {
-    const Zimora* o = Owner();
-    if (!o || !o->IsInHitReaction()) return false;
-    for (int i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
-    for (int i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
+bool ZimoraObject::EndOnOwnerHit(int32_t a, int32_t b) {
+    if (!BreakOnOwnerHit(0, a, b)) return false;
     End();
     return true;
-}
-
-void ZimoraObject::RearmAfterGraze(int32_t limit) {
-    if (contactState != 6) return;
-    workCounter6 = static_cast<int16_t>(std::min<int32_t>(workCounter6 + 1, INT16_MAX));
-    if (limit > 0 && workCounter6 >= limit) return;
-    remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
-    contactState = 0;
 }
 
 void ZimoraObject::FollowOwner(float dx, float dy) {
@@ -167,7 +156,7 @@ void ZimoraObject::UpdateBullet800() {
     if (sequenceIndex <= 2) {
         if (frameIndex == 0) {
             if (sequenceIndex >= 1 && actionTicks == 5) ReleaseMaskSprite();
-            if (BreakOnOwnerHit(0, 2)) return;
+            if (EndOnOwnerHit(0, 2)) return;
             if (contactState != 0) {
                 // Stopped on the spot; from here it shrinks and fades.
                 NextFrame();
@@ -225,7 +214,7 @@ void ZimoraObject::UpdateShot801() {
     auto pace = [this] { return static_cast<float>(actionTicks) >= Parameter(3); };
     switch (s) {
         case 0:
-            if (BreakOnOwnerHit(0, 5)) return;
+            if (EndOnOwnerHit(0, 5)) return;
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             if (pace()) {
                 NextSequence();
@@ -236,7 +225,7 @@ void ZimoraObject::UpdateShot801() {
         case 5:
         case 6:
             if (actionTicks == 0) CreateTrail(kTrailShape, 5.0f, 20, 1, 2);
-            if (BreakOnOwnerHit(0, 5)) return;
+            if (EndOnOwnerHit(0, 5)) return;
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             if (pace()) {
                 SelectSequence(s == 5 ? 7 : 8);
@@ -250,8 +239,8 @@ void ZimoraObject::UpdateShot801() {
         case 7:
         case 8:
             if (s == 1 && actionTicks == 0) CreateTrail(kTrailShape, 5.0f, 20, 1, 2);
-            if (BreakOnOwnerHit(0, 5)) return;
-            RearmAfterGraze(5);
+            if (EndOnOwnerHit(0, 5)) return;
+            CountGrazeAndRearm(5);
             if (contactState != 0) {
                 NextSequence();
                 speedX = speedY = 0.0f;

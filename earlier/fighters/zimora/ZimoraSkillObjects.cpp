@@ -29,6 +29,8 @@ void ZimoraObject::SpawnFromFarPoint(int16_t id, float a, float p1, float p2) {
                 y + 1280.0f * SinDeg(180.0f - a), facing, 1, values, 3);
 }
 
+// The framework's homing steps by the whole-degree difference; hers lands
+// on the target itself once it is within the turn.
 void ZimoraObject::HomeOnOpponent(float offset, float maxTurn, float dy) {
     if (!opponent) return;
     const float target =
@@ -271,7 +273,7 @@ void ZimoraObject::UpdateBladeGap811() {
     }
     int16_t& stage = workCounters[0];
     SetVelocityFromAngle(Parameter(0), Parameter(1));
-    RearmAfterGraze(0);
+    CountGrazeAndRearm(0);
     if (stage == 0) {
         if (actionTicks >= 4) {
             if (workCounters[4] == 0) workCounters[4] = remainingHits != 0 ? 2 : 1;
@@ -306,9 +308,9 @@ void ZimoraObject::UpdateBladeGap811() {
             return;
         }
     } else {
-        if (BreakOnOwnerHit(1, 2)) return;
+        if (EndOnOwnerHit(1, 2)) return;
         SetVelocityFromAngle(Parameter(0), 20.0f + 10.0f * CosDeg(-Parameter(0)));
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (remainingHits <= 0 && Fade(5)) return;
         if (x > 1680.0f || x < -400.0f) {
             End();
@@ -337,7 +339,7 @@ void ZimoraObject::UpdatePortal() {
             StepOrEnd();
             return;
         }
-        if (!card && BreakOnOwnerHit(2, 5)) return;
+        if (!card && EndOnOwnerHit(2, 5)) return;
         if (actionTicks % 6 == 0) Spawn(id, {rotationZ, scaleX, 3.0f});
         const int32_t t = actionTicks;
         const int32_t last = (s == 0 ? 50 : 60) + (PortalExtraBeam() ? 5 : 0);
@@ -443,7 +445,7 @@ void ZimoraObject::UpdateOrb816() {
             return;
         }
     } else {
-        if (BreakOnOwnerHit(3, 5)) return;
+        if (EndOnOwnerHit(3, 5)) return;
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         if (remainingHits > 0 && actionTicks < 120) {
             SetParameter(1, std::min(Parameter(1) + 0.5f, 15.0f));
@@ -452,7 +454,7 @@ void ZimoraObject::UpdateOrb816() {
             SetParameter(1, Parameter(1) * 0.85f);
             if (Fade(10)) return;
         }
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (contactState != 0) {
             if (workCounters[1] == 0) {
                 SetParameter(1, 1.0f);
@@ -480,7 +482,7 @@ void ZimoraObject::UpdateBarrier820() {
         return true;
     };
     if (s <= 2) {
-        if (s <= 1 && BreakOnOwnerHit(2, 8)) return;
+        if (s <= 1 && EndOnOwnerHit(2, 8)) return;
         if (s == 0) {
             scaleX += 0.1f;
             if (scaleX >= 1.0f) {
@@ -506,7 +508,7 @@ void ZimoraObject::UpdateBarrier820() {
         }
     } else if (s == 3) {
         int16_t& stage = workCounters[0];
-        if (stage <= 1 && BreakOnOwnerHit(2, 8)) {
+        if (stage <= 1 && EndOnOwnerHit(2, 8)) {
             if (o) o->bulletStock = 0;
             return;
         }
@@ -532,7 +534,7 @@ void ZimoraObject::UpdateBarrier820() {
             return;
         }
     } else if (s == 7) {
-        if (BreakOnOwnerHit(0, 3)) return;
+        if (EndOnOwnerHit(0, 3)) return;
         if (actionTicks == 0) CreateTrail(kTrailShape, 20.0f, 10, 1, 2);
         int16_t& stage = workCounters[0];
         if (stage == 0) {
@@ -582,7 +584,7 @@ void ZimoraObject::UpdatePair821() {
             const float spin = static_cast<float>(static_cast<int32_t>(RandomInt(10)) - 5) * 0.2f;
             Spawn(821, {a, spin, 4.0f}, true);
         }
-        if (workCounters[4] == 1 && BreakOnOwnerHit(2, 4)) {
+        if (workCounters[4] == 1 && EndOnOwnerHit(2, 4)) {
             if (o) o->pairCount = 0;
             return;
         }
@@ -629,7 +631,7 @@ void ZimoraObject::UpdatePair821() {
         if (s == 1) rotationZ += first ? 10.0f : -10.0f;
         if (zimora_steps::ShrinkAway(*this, 0.85f)) return;
     } else if (s == 2) {
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (workValues[0] != 1.0f) {
             workValues[0] = SinDeg(static_cast<float>(actionTicks) * 15.0f);
             if (workValues[0] == 1.0f) {

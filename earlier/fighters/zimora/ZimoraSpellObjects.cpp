@@ -152,7 +152,7 @@ void ZimoraObject::UpdateHeldBlade() {
         }
         if (o->frameIndex <= lastFrame) {
             FollowOwner(150.0f, 145.0f);
-            RearmAfterGraze(0);
+            CountGrazeAndRearm(0);
             RearmEvery(workCounters[1], 5, true);
         } else {
             contactState = 0;
@@ -253,7 +253,7 @@ void ZimoraObject::UpdateGapOpening() {
         rotationZ -= 30.0f;
         x += static_cast<float>(facing);
         if (remainingHits > 0) {
-            RearmAfterGraze(0);
+            CountGrazeAndRearm(0);
             RearmEvery(workCounters[0], 4, false);
         }
         if (remainingHits <= 0) {
