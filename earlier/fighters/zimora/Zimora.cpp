@@ -143,10 +143,7 @@ bool Zimora::StartReaction() {
             break;
         case 89:
             impact();
-            if (hitObjectActive == 0) {
-                hitObjectActive = 1;
-                SpawnObject(kCompanion, x, y, facing, 1, nullptr, 0);
-            }
+            SpawnCompanion(1);
             SpawnEffect(58, x, 0.0f, facing, -1);
             break;
         case 145:

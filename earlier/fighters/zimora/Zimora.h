@@ -235,7 +235,6 @@ private:
 
     // ZimoraNormals.cpp
     void MomentumBrake(float d);
-    bool WeatherCheck(int32_t mode);
     bool AirStep();
     void HoldWatch(int button);
     void Aim(float limit);

@@ -538,10 +538,7 @@ void Zimora::UpdateFlight() {
             const bool behind =
                 opponent && ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x));
             const bool rightward = sequenceIndex <= 2;
-            if (behind) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = -speedX;
-            }
+            TurnToOpponent();
             SelectSequence(behind == rightward ? 6 : 5);
             return;
         }

@@ -184,10 +184,7 @@ void ZimoraObject::UpdateBullet800() {
         }
     }
     Move();
-    if (x > 1380.0f || x < -100.0f || y > 800.0f || y < -120.0f) {
-        End();
-        return;
-    }
+    if (OutOfField(-120.0f, 800.0f)) return;
     StepOrEnd();
 }
 

@@ -256,14 +256,7 @@ void ZimoraObject::UpdateBladeGap811() {
                 (o->sequenceIndex == 1 && o->frameIndex >= 6))
                 workCounters[0] = 1;
         }
-        if (workCounters[0] == 1) {
-            scaleX *= 0.85f;
-            scaleY += 0.1f;
-            if (scaleX <= 0.01f) {
-                End();
-                return;
-            }
-        }
+        if (workCounters[0] == 1 && zimora_steps::ShrinkAway(*this, 0.85f)) return;
         StepOrEnd();
         return;
     }

@@ -536,14 +536,7 @@ void ZimoraObject::UpdateCrossingGap865() {
                 }
             }
         }
-        if (workCounters[0] == 1) {
-            scaleX *= 0.85f;
-            scaleY += 0.1f;
-            if (scaleX <= 0.01f) {
-                End();
-                return;
-            }
-        }
+        if (workCounters[0] == 1 && zimora_steps::ShrinkAway(*this, 0.85f)) return;
         if (!OwnerIn(615) || o->frameIndex >= 8) workCounters[0] = 1;
     } else if (sequenceIndex == 1) {
         speedX = 30.0f;
