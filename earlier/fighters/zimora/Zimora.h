@@ -203,8 +203,6 @@ private:
     void StartClose300();
 
     // ZimoraDecision.cpp
-    bool LevelAllows(int16_t action, int16_t level) const;
-    bool ContactRule() const;
     // Her ground dash is the wall-aware one.
     bool TryMovementCancels(int16_t level, bool movementWindow) override;
     void DecideAttack(int16_t level) override;
