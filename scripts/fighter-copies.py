@@ -104,19 +104,17 @@ def game_files(root):
     """(counterpart key, path) for both games' folders; the key of a later-game
     file and of its earlier/ counterpart differ only by the game mark, so
     files pair up only with their own counterpart folder."""
-    for game, prefix in (("later", ""), ("earlier", "earlier")):
+    for game, prefix in GAMES:
         for folder in GAME_FOLDERS:
             top = os.path.join(root, prefix, folder)
             if not os.path.isdir(top):
                 continue
-            for dirpath, _, files in os.walk(top):
-                relative = os.path.relpath(dirpath, top).split(os.sep)
+            for path in source_files(top):
+                relative = os.path.relpath(path, top).split(os.sep)
                 key = folder
-                if folder == "fighters" and relative[0] != ".":
+                if folder == "fighters" and len(relative) > 1:
                     key = folder + "/" + relative[0]
-                for file in sorted(files):
-                    if file.endswith(SOURCE_ENDINGS):
-                        yield (key, game), os.path.join(dirpath, file)
+                yield (key, game), path
 
 
 def fighter_pairs(group_a, group_b):
@@ -239,7 +237,10 @@ def main():
             print(f"no new copies {between} ({len(runs)} known)")
         else:
             print(f"no copies {between}")
-    for path_a, path_b, digest in sorted(known - found):
+    # The list names runs of the fighter comparison: whether one is gone can
+    # only be told when that comparison ran.
+    stale = known - found if not args.earlier else set()
+    for path_a, path_b, digest in sorted(stale):
         print(f"listed as known but no longer found: {path_a} ~ {path_b} {digest}")
         status = 1
     return status

@@ -1,6 +1,7 @@
 #include "tools/SampleEarlierZimora.h"
 
 #include <iterator>
+#include <string>
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
@@ -157,6 +158,19 @@ constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
                          202, 202, 205, 205, 205, 205, 203, 204, 206, 207};
 
 }  // namespace
+// What the winner's screen says when she wins (any opponent, then one
+// for her double).
+const char kWinQuotes[] =
+    "# Zimora's win quotes.\n"
+    "Label:common0\n"
+    "Face:win,smile\n"
+    "The rift closes behind you.@\n"
+    "End:\n"
+    "Label:zimora0\n"
+    "Face:win,normal\n"
+    "Two of me, and still one rift.@\n"
+    "End:\n";
+
 }  // namespace earlierzimora
 
 std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
@@ -175,6 +189,8 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     entries.push_back({"data/csv/zimora/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "zimora", kCards);
     AddSampleDeck(entries, "zimora", kDeck);
+    const std::string quotes = kWinQuotes;
+    entries.push_back({"data/scenario/zimora/win.txt", {quotes.begin(), quotes.end()}});
     return entries;
 }
 

@@ -66,6 +66,15 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
         if (g_storyRunnerHooks.prepareOpponent)
             g_storyRunnerHooks.prepareOpponent(&setup.players[1]);
     }
+    // A story without stages (its table missing or refused, logged and told
+    // on the title by the runner) has nothing to play or record: no fighter
+    // is built and no replay begun (one kept from before is left as it is),
+    // so the first update goes back to the title instead of fighting
+    // whoever the select left in player 2's place.
+    if (HasRunner() && StageCount() == 0) {
+        std::fprintf(stderr, "battle: the story has no stages\n");
+        return;
+    }
     if (ManagerRecording()) {
         // The story battle without a runner records its one match.
         if (g_battleManagerHooks.beginRecording)
@@ -75,14 +84,6 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     SeedRandom(setup.seed);
     g_difficulty = setup.level;
     if (g_stageManager) g_stageManager->Clear();
-    // A story without stages (its table missing or refused, logged and told
-    // on the title by the runner) has nothing to play: no fighter is built,
-    // so the first update goes back to the title instead of fighting
-    // whoever the select left in player 2's place.
-    if (HasRunner() && StageCount() == 0) {
-        std::fprintf(stderr, "battle: the story has no stages\n");
-        return;
-    }
     if (!battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "story ")) return;
     if (HasRunner()) {
         if (g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();

@@ -245,10 +245,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
     const std::string said = ReadText(dir.File("out.txt"));
     EXPECT_NE(status, 0) << said;
     EXPECT_NE(status, -1) << "still reloading when the time was up";
-    size_t pauses = 0;
-    for (size_t at = said.find("ENTER"); at != std::string::npos; at = said.find("ENTER", at + 1))
-        ++pauses;
-    EXPECT_EQ(pauses, 1u) << said;
+    EXPECT_EQ(CountIn(dir.File("out.txt"), "ENTER"), 1u) << said;
     EXPECT_EQ(ReadText(toolLog),
               "dorna_ai: the console's input has ended; no Enter can reload the script\n");
 }
@@ -257,7 +254,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 
 namespace {
 
-constexpr uint8_t kKeyUp = 0xC8, kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+constexpr uint8_t kKeyDown = 0xD0, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyZ = 0x2C;
 
 // Holds a key long enough for a frame of the game to see it, then lets go.
 // The game keeps a press until a frame reads it; two presses of one key
@@ -351,11 +348,12 @@ protected:
             !WaitForScene(tool, 3, kGenerousSeconds))
             return "the select did not come";
         // One keyboard chooses side 1, then side 2, then the stage. Side 1's
-        // cursor starts on Bexla and side 2's on the cell below her: side 1
-        // chooses, side 2 steps up to her and chooses, and the stage is
-        // chosen (a press more only repeats a choice made).
+        // cursor starts on Bexla, side 2's three cells to her right (on a
+        // fighter that cannot be chosen): side 1 chooses, side 2 steps left
+        // to her and chooses, and the stage is chosen (a press more only
+        // repeats a choice made).
         Tap(d, kKeyZ);
-        Tap(d, kKeyUp);
+        for (int i = 0; i < 3; ++i) Tap(d, kKeyLeft);
         for (int i = 0; i < 20 && tool.scene == 3; ++i) {
             Tap(d, kKeyZ);
             if (!tool.Poll([] { return false; })) return "the game went";
@@ -397,10 +395,6 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
         float x;
         int32_t facing;
     };
-    // Side 1 is Bexla; side 2 is Bexla too unless the one keyboard's
-    // presses ended on another fighter the game has (Drenna, Zimora).
-    const int32_t enemyId = tool.view.enemy.characterId;
-    EXPECT_TRUE(enemyId == 0 || enemyId == 2 || enemyId == 8) << enemyId;
     for (const Start& start :
          {Start{tool.view.me, 480.0f, 1}, Start{tool.view.enemy, 800.0f, -1}}) {
         const aitool::SideState& s = start.side;
@@ -411,20 +405,16 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
         EXPECT_EQ(s.health, 10000);
         EXPECT_EQ(s.spirit, 1000);
         EXPECT_EQ(s.spiritMax, 1000);
-        if (&s == &tool.view.me) {
-            EXPECT_EQ(s.characterId, 0);  // Bexla
-        }
+        EXPECT_EQ(s.characterId, 0);  // Bexla
         EXPECT_EQ(s.roundsWon, 0);
     }
     EXPECT_EQ(tool.view.disX, 320);
     EXPECT_EQ(tool.view.front, 3);  // the opponent stands to the right
     EXPECT_TRUE(tool.view.isDirFront);
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);  // Bexla's hit window
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);  // no regeneration
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);  // attack factor 1.0
-    if (enemyId != 2) {
-        EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
-    }
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);   // Bexla's hit window
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);   // no regeneration
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);   // attack factor 1.0
+    EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
     EXPECT_EQ(tool.console.Title(), "Battle 1P:10000 2P:10000");
     const uint32_t frame = tool.view.battleFrame;
     for (int i = 0; i < kGenerousSeconds * 20 && tool.view.battleFrame == frame; ++i) {

@@ -406,9 +406,15 @@ TEST_F(DornaManagerTest, AStoryWithoutStagesFightsNobodyAndEndsAtOnce) {
     FakeRunner::Install(*runner_);
     runner_->stageCount = [] { return 0; };
     seam_->getGameMode = [] { return kManagerModeStory; };
+    static int recordings;
+    recordings = 0;
+    hooks_->beginRecording = [](int32_t, int32_t) { ++recordings; };
+    hooks_->storeMatchSetup = [](int32_t, const BattleSetup&) { ++recordings; };
     auto* m = new CBattleManagerStory();
     manager_.reset(m);
     m->Load(Setup(0, 1, 3));
+    // Nothing recorded over the replay kept from before.
+    EXPECT_EQ(recordings, 0);
     EXPECT_EQ(m->fighters[0], nullptr);
     EXPECT_EQ(m->fighters[1], nullptr);
     EXPECT_EQ(Play(*m, 10, [](CBattleManagerBase&) {}), 2);
