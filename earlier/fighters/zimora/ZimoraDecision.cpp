@@ -85,29 +85,24 @@ bool Zimora::TryHandCard(int16_t level) {
 }
 
 bool Zimora::TrySpecial(int16_t level) {
-    if (spirit < kOrbSpirit || !Open()) return false;
-    const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
-        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
-        if (row.unlearned1 >= 0 &&
-            (SkillLevel(row.unlearned1) != 0 || SkillLevel(row.unlearned2) != 0))
-            continue;
-        const int family = Family(row.action);
-        const bool fromSpecial =
-            actionId >= 500 && actionId <= 599 && actionPermissions[family] == 0;
-        if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) continue;
-        actionPermissions[family] = 1;
-        FlushInputHistory();
-        if (level >= 10) damageRateFlags |= 0x08;
-        rotationZ = 0.0f;
-        SetAction(row.action);
-        return true;
-    }
-    return false;
+    return OfferEnteredSpecials(
+        kGroundSpecials, kAirSpecials, [this, level](const SpecialRow& row) {
+            if (row.needs >= 0 && SkillLevel(row.needs) < 1) return false;
+            if (row.unlearned1 >= 0 &&
+                (SkillLevel(row.unlearned1) != 0 || SkillLevel(row.unlearned2) != 0))
+                return false;
+            const int family = Family(row.action);
+            const bool fromSpecial =
+                actionId >= 500 && actionId <= 599 && actionPermissions[family] == 0;
+            if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial)
+                return false;
+            actionPermissions[family] = 1;
+            FlushInputHistory();
+            if (level >= 10) damageRateFlags |= 0x08;
+            rotationZ = 0.0f;
+            SetAction(row.action);
+            return true;
+        });
 }
 
 bool Zimora::TryNormal(int16_t level) {
