@@ -88,6 +88,26 @@ TEST(EarlierZimora, EveryObjectEndsOrStaysFiniteAndThePoolRefills) {
     }
 }
 
+// More sparks than the pool was built with, twice: the ones that ended came
+// back to the pool, so the second wave takes no new slot.
+TEST(EarlierZimora, EndedObjectsGoBackToThePool) {
+    ZimoraWorld w(true);
+    auto* pool = dynamic_cast<CharacterObjectManager<Zimora, ZimoraObject>*>(w.a->objectManager);
+    ASSERT_NE(pool, nullptr);
+    const size_t built = pool->PoolSlots();
+    size_t afterFirst = 0;
+    for (int wave = 0; wave < 2; ++wave) {
+        const float p[1] = {10.0f};
+        for (int i = 0; i < 300; ++i) w.a->SpawnObject(998, 500.0f, 100.0f, 1, 1, p, 1);
+        EXPECT_EQ(pool->Objects().size(), 300u);
+        for (int i = 0; i < 1500 && !pool->Objects().empty(); ++i) ZimoraWorld::Step(*w.a);
+        EXPECT_TRUE(pool->Objects().empty()) << "wave " << wave;
+        if (wave == 0) afterFirst = pool->PoolSlots();
+    }
+    EXPECT_GT(afterFirst, built);
+    EXPECT_EQ(pool->PoolSlots(), afterFirst);
+}
+
 TEST(EarlierZimora, FacingLeftMirrorsFacingRight) {
     for (int16_t id : dornatest::ZimoraOwnActionIds()) {
         ZimoraWorld r, l;
