@@ -125,9 +125,35 @@ public:
     void ResetForRound() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
-    // ---- Card-driven control and story-script commands (ZimoraStory.cpp) ----
+    // ---- Card-driven control and story-script commands (ZimoraStory.cpp;
+    // the control's rules are both games', common/fighters/zimora/) ----
     void UpdateCardDrivenControl() override;
     uint8_t RunCharacterScriptCommand(int32_t command) override;
+    // What the shared control reads and writes, under its names.
+    bool Idle() const { return actionId == kActionStoryStand || actionId == kActionStand; }
+    const Character* Opponent() const { return opponent; }
+    int16_t& ControlJump() { return ControlState2(); }
+    int16_t& ControlTurns() { return workCounters[5]; }  // 740 and 741 in turn
+    int16_t& RainTimer() { return rainTimer; }
+    int16_t& BarrageDelay() { return barrageDelay; }
+    int16_t& OpponentShotTimer() { return opponentShotTimer; }
+    int16_t& EdgeVolleyTimer() { return edgeVolleyTimer; }
+    int16_t& EdgeVolleyCount() { return edgeVolleyCount; }
+    int16_t& RingTimer() { return ringTimer; }
+    float& JumpSpeedX() { return scriptedJumpSpeedX; }
+    float& JumpSpeedY() { return scriptedJumpSpeedY; }
+    float& JumpGravity() { return scriptedJumpGravity; }
+    float& WalkSpeed1() { return storedWalkSpeeds[0]; }
+    float& WalkSpeed2() { return storedWalkSpeeds[1]; }
+    void SpawnControlObject(int16_t id, float px, float py, int8_t layer, float p0, float p1,
+                            float p2);
+    // The battle level held to 0..3.
+    static int32_t BattleLevel();
+
+    // ---- Boss and story actions 710..798 (ZimoraStoryActions.cpp) ----
+    bool UpdateStoryAction();
+    // The phase change: health whole, the control's routine from its start.
+    void PhaseReset();
 
     // ---- Input decision (ZimoraDecision.cpp) ----
     void DecideAction() override;
@@ -165,6 +191,8 @@ public:
     int16_t edgeVolleyTimer = 0;
     int16_t edgeVolleyCount = 0;
     int16_t ringTimer = 0;
+    // Set by a phase change for the card-name and score display.
+    uint8_t cardRefreshFlag = 0;
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
@@ -257,6 +285,15 @@ private:
     void UpdateBladeRain();
     void UpdatePortalCard();
     void UpdateSystemCardAction();
+    // 607's and 740's portals every fifth tick, up to `most`.
+    void PortalVolley(int16_t object, int16_t most);
+
+    // ZimoraStoryActions.cpp
+    void UpdateRings();
+    void UpdateBossCharge();
+    void BossSpread();
+    void UpdateDrift();
+    void UpdatePhaseChange();
 
     // ZimoraSpecials.cpp
     // One spirit orb with the regeneration delay.
