@@ -273,7 +273,6 @@ public:
                             float p2);
 
 private:
-
     // ---- Decision helpers (ZimoraDecision.cpp) ----
     bool TryCommands(int16_t level);
     bool TryHandCard(int16_t level);

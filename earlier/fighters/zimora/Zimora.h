@@ -81,6 +81,11 @@ public:
     bool StartSpellObject();
     bool UpdateSpellObject();
 
+    // ---- Objects of the story actions and the card-driven control
+    // 899..940 (ZimoraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+
 private:
     void StartNormalObject();
     void StartBladeGap();
@@ -96,12 +101,14 @@ private:
     void UpdateBladeGap811();
     void UpdatePortal();
     bool PortalExtraBeam() const;
+    int32_t PortalFirstBeam() const;
     void UpdateCharge815();
     void UpdateOrb816();
     void UpdateBarrier820();
     void UpdatePair821();
     void UpdatePassage825();
-    bool CarryOwnerUp();
+    // Hands her the motion once risen; her gravity becomes the given one.
+    bool CarryOwnerUp(float handOverGravity);
     void UpdateGroundGap();
     void UpdateBullet800();
     void UpdateShot801();
@@ -111,6 +118,11 @@ private:
     void UpdateGetUp981();
     void UpdateGuardSpark998();
     void UpdateCompanion999();
+    void UpdateStoryGap899();
+    void UpdateRing900();
+    void ThrowFountain();
+    void UpdateFountain();
+    void UpdateBeam940();
 };
 static_assert(std::is_same_v<decltype(&ZimoraObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of her objects would be skipped: drop kStatusStep");

@@ -68,7 +68,7 @@ bool ZimoraObject::OwnerIn(int16_t first, int16_t last) const {
 
 void ZimoraObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject() && !StartSpellObject()) StartNormalObject();
+    if (!StartSkillObject() && !StartSpellObject() && !StartStoryObject()) StartNormalObject();
 }
 
 void ZimoraObject::StartNormalObject() {
@@ -126,7 +126,7 @@ void ZimoraObject::StartNormalObject() {
 // ---- Update dispatch ---------------------------------------------------------------
 
 void ZimoraObject::Update() {
-    if (UpdateSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateBullet800(); return;
         case 801: UpdateShot801(); return;

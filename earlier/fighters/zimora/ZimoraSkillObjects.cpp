@@ -165,8 +165,10 @@ void ZimoraObject::StartGroundGap() {
             centreY = 135.0f;
             remainingHits = 1;
             if (sequenceIndex == 9) {
-                speedX = 6.0f;
-                speedY = 30.0f;
+                // The boss gap (910) carries her straight up, more slowly.
+                const bool boss = actionId == 910;
+                speedX = boss ? 0.0f : 6.0f;
+                speedY = boss ? 20.0f : 30.0f;
             }
             workValues[0] = sequenceIndex == 9 ? -230.0f : -250.0f;
             const float none[3] = {0.0f, 0.0f, 0.0f};
@@ -321,7 +323,7 @@ void ZimoraObject::UpdatePortal() {
     const int16_t id = actionId;
     // The spell card's portals stop with her: no hit breaks them, but her
     // fall does.
-    const bool card = id == 857;
+    const bool card = id == 857 || id == 930;
     const Zimora* o = Owner();
     const bool fallen = card && o && o->health <= 0;
     if (s == 0 || s == 4) {
@@ -336,7 +338,7 @@ void ZimoraObject::UpdatePortal() {
         if (actionTicks % 6 == 0) Spawn(id, {rotationZ, scaleX, 3.0f});
         const int32_t t = actionTicks;
         const int32_t last = (s == 0 ? 50 : 60) + (PortalExtraBeam() ? 5 : 0);
-        if (t >= 40 && t <= last && t % 5 == 0) {
+        if (t >= PortalFirstBeam() && t <= last && t % 5 == 0) {
             const float a = static_cast<float>(RandomInt(360));
             SpawnFromFarPoint(id, a, static_cast<float>(80 - t), 1.0f);
             if (Zimora* owner = Owner()) owner->PlayCharacterSe(22);
@@ -374,7 +376,7 @@ void ZimoraObject::UpdatePortal() {
         }
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         scaleX += 0.75f;
-        if (card) scaleX = std::min(scaleX, 36.0f);
+        if (id == 857) scaleX = std::min(scaleX, 36.0f);
         scaleY *= 0.98f;
         if (actionTicks >= 40) {
             remainingHits = 0;
@@ -395,6 +397,14 @@ void ZimoraObject::UpdatePortal() {
 
 // The skill portal calls one more beam at level 4 of its slot.
 bool ZimoraObject::PortalExtraBeam() const { return actionId == 812 && OwnerLevel(8) >= 4; }
+
+// The card control's portal (930) calls fewer beams at the lower battle
+// levels: from tick 50 at level 0, 45 at level 1, else 40.
+int32_t ZimoraObject::PortalFirstBeam() const {
+    if (actionId != 930) return 40;
+    static constexpr int32_t kFirst[4] = {50, 45, 40, 40};
+    return kFirst[Zimora::BattleLevel()];
+}
 
 // ---- 815: the charge effect -------------------------------------------------------------
 
@@ -731,7 +741,7 @@ void ZimoraObject::UpdatePassage825() {
 
 // The rise out of the ground: the object carries her and, once up, hands
 // her its motion.
-bool ZimoraObject::CarryOwnerUp() {
+bool ZimoraObject::CarryOwnerUp(float handOverGravity) {
     Zimora* o = Owner();
     if (!o) {
         End();
@@ -746,14 +756,22 @@ bool ZimoraObject::CarryOwnerUp() {
     o->x = x;
     o->y = y;
     o->speedY = speedY;
-    o->gravity = 1.0f;
+    o->gravity = handOverGravity;
     return true;
 }
 
+// The boss gap 910 runs the same sequences for her boss charges 720 and 721,
+// with the differences its branches name.
 void ZimoraObject::UpdateGroundGap() {
     Zimora* o = Owner();
     const int16_t s = sequenceIndex;
-    const bool inStrike = OwnerIn(565) || OwnerIn(566);
+    const bool boss = actionId == 910;
+    const int16_t strike = boss ? 720 : 565, charged = boss ? 721 : 566;
+    const bool inStrike = OwnerIn(strike) || OwnerIn(charged);
+    if (boss && s >= 12) {
+        UpdateFountain();
+        return;
+    }
     switch (s) {
         case 0:
             if (o && o->hitStop == 0) rotationZ += 20.0f;
@@ -811,7 +829,7 @@ void ZimoraObject::UpdateGroundGap() {
         case 7:
             if (inStrike) {
                 x = o->x;
-                y = GetGroundHeight();
+                y = boss ? o->y : GetGroundHeight();
             }
             if (!inStrike || o->sequenceIndex >= 2) {
                 NextSequence();
@@ -820,10 +838,14 @@ void ZimoraObject::UpdateGroundGap() {
             break;
         case 9:
         case 11:
+            if (boss && s == 11 && !OwnerIn(charged)) {
+                End();
+                return;
+            }
             if (o) x = o->x;
-            speedY -= 0.5f;
+            speedY -= boss && s == 9 ? 0.3f : 0.5f;
             rotationZ -= 40.0f;
-            if (CarryOwnerUp()) return;
+            if (CarryOwnerUp(boss && s == 9 ? 0.3f : 1.0f)) return;
             break;
         case 10:
             if (!o) {
@@ -834,7 +856,7 @@ void ZimoraObject::UpdateGroundGap() {
             y = o->y + workValues[0];
             workValues[0] = std::min(workValues[0] + 20.0f, -115.0f);
             if (o->hitStop == 0) rotationZ -= 40.0f;
-            if (o->actionId != 566) {
+            if (o->actionId != charged) {
                 End();
                 return;
             }
@@ -842,6 +864,7 @@ void ZimoraObject::UpdateGroundGap() {
                 NextSequence();
                 speedY = 17.5f;
             }
+            if (boss && o->sequenceIndex == 1 && o->frameIndex == 1) ThrowFountain();
             break;
         default: break;
     }

@@ -464,8 +464,19 @@ void ZimoraObject::UpdateBladeGap856() {
     Zimora* o = Owner();
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        const bool casting = OwnerIn(606) || OwnerIn(656);
-        if (casting) {
+        if (actionId == 920) {
+            // The card control's gap opens by itself and fires once, at tick 60.
+            if (actionTicks >= 60) {
+                if (opponent) facing = opponent->x - x > 0.0f ? 1 : -1;
+                if (actionTicks == 60) {
+                    const float speed = static_cast<float>(RandomInt(10) + 30);
+                    Spawn(920, {0.0f, speed, 1.0f});
+                    Spawn(920, {0.0f, speed, 2.0f});
+                    if (o) o->PlayCharacterSe(2);
+                }
+                workCounters[0] = 1;
+            }
+        } else if (OwnerIn(606) || OwnerIn(656)) {
             if (opponent) facing = opponent->x - x > 0.0f ? 1 : -1;
             if (o->sequenceIndex == 2 && workCounters[0] == 0) {
                 ++workCounters[1];
