@@ -4,6 +4,7 @@
 // start them (ZimoraStory.cpp).
 #include <algorithm>
 
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
@@ -48,16 +49,8 @@ bool Zimora::UpdateStoryAction() {
             if (EnteredFrame(0, 4)) PhaseReset();
             return true;
         case 771:
-            if (Alpha() < 5) {
-                SetAlpha(0);
-                x = 640.0f;
-                y = 200.0f;
-                facing = 1;
-                SetAction(750);
-                return true;
-            }
-            SetAlpha(static_cast<uint8_t>(Alpha() - 5));
-            if (AdvanceFrame()) SetAction(kActionStoryStand);
+            if (!zimora_steps::FadeOutToPhaseChange(*this) && AdvanceFrame())
+                SetAction(kActionStoryStand);
             return true;
         case 794:
             if (AdvanceFrame()) SetAction(kActionStoryStand);
