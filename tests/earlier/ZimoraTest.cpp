@@ -787,6 +787,29 @@ TEST(EarlierZimoraObject, ControlPortalCallsBeamsByLevel) {
     }
 }
 
+// Her story gap shows her only inside it (her own mask) for 60 updates; a
+// blade is seen only inside its gap's shape for its first 20.
+TEST(EarlierZimoraObject, GapsMaskUntilTheyOpen) {
+    ZimoraWorld w(true);
+    const float gap[3] = {0.0f, 0.0f, 0.0f};
+    w.a->SpawnObject(899, 360.0f, 100.0f, 1, -1, gap, 3);
+    ASSERT_NE(w.a->maskSprite, nullptr);
+    EXPECT_FLOAT_EQ(w.a->maskSprite->x, 360.0f);
+    EXPECT_FLOAT_EQ(w.a->maskSprite->scaleX, 2.0f);
+    const float blade[3] = {0.0f, 10.0f, 1.0f};
+    CharacterObject* b = w.a->SpawnObject(856, 500.0f, 200.0f, 1, 1, blade, 3);
+    ASSERT_NE(b->maskSprite, nullptr);
+    EXPECT_FLOAT_EQ(b->maskSprite->x, 500.0f);
+    for (int i = 0; i < 20; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_NE(b->maskSprite, nullptr);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(b->maskSprite, nullptr);
+    for (int i = 0; i < 39; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_NE(w.a->maskSprite, nullptr);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(w.a->maskSprite, nullptr);
+}
+
 TEST(EarlierZimoraObject, BulletStopsOnContactThenFadesOut) {
     ZimoraWorld w(true);
     const float p[3] = {0.0f, 10.0f, 0.0f};

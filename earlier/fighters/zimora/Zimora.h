@@ -66,6 +66,20 @@ public:
     // battle effects 200 and b effects 201 at the object.
     bool EndOnOwnerHit(int32_t a, int32_t b);
     void FollowOwner(float dx, float dy);
+    // A stencil mask of shape `id` (990, 992 or 993) on `target`, this object
+    // or its owner, placed at (mx, my) with that scale and facing.
+    static void PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx, float sy,
+                          int8_t f);
+    void PlaceOwnMask(int32_t id, float mx, float my, float sx = 1.0f, float sy = 1.0f) {
+        PlaceMask(*this, id, mx, my, sx, sy, facing);
+    }
+    // Moves this object's mask, if it has one.
+    void MoveMask(float mx, float my) {
+        if (maskSprite) {
+            maskSprite->x = mx;
+            maskSprite->y = my;
+        }
+    }
     // The owner runs action `a` (false without an owner).
     bool OwnerIn(int16_t a) const;
     bool OwnerIn(int16_t first, int16_t last) const;

@@ -54,6 +54,17 @@ void ZimoraObject::FollowOwner(float dx, float dy) {
     y = o->y + dy + speedY;
 }
 
+void ZimoraObject::PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx,
+                             float sy, int8_t f) {
+    target.SetMaskSprite(id);
+    if (!target.maskSprite) return;
+    target.maskSprite->x = mx;
+    target.maskSprite->y = my;
+    target.maskSprite->scaleX = sx;
+    target.maskSprite->scaleY = sy;
+    target.maskSprite->facing = f;
+}
+
 bool ZimoraObject::OwnerIn(int16_t a) const {
     const Zimora* o = Owner();
     return o && o->actionId == a;
@@ -83,6 +94,9 @@ void ZimoraObject::StartNormalObject() {
             select();
             remainingHits = 1;
             rotationZ = p0;
+            // Seen only above the floor (1) or inside her hand's shape (2).
+            if (sequenceIndex == 1) PlaceOwnMask(992, x, GetGroundHeight() - 3.0f);
+            if (sequenceIndex == 2) PlaceOwnMask(990, x, y - 10.0f);
             return;
         case 801:
             select();

@@ -75,13 +75,20 @@ bool ZimoraObject::StartSkillObject() {
             remainingHits = 1;
             skillSlot = 0;
             if (q == 0) y = GetGroundHeight() + 650.0f;
-            if (In(q, 1, 3)) speedY = -25.0f;
+            if (In(q, 1, 3)) {
+                speedY = -25.0f;
+                PlaceOwnMask(990, x, y);
+            }
             return true;
         case 811:
             remainingHits = 1;
             skillSlot = 4;
             rotationZ = p0;
-            if (q == 1) speedY = -25.0f;
+            if (q == 1) {
+                speedY = -25.0f;
+                PlaceOwnMask(993, x - static_cast<float>(facing) * (CosDeg(-p0) * 100.0f - 105.0f),
+                             y - SinDeg(-p0) * 100.0f, 4.0f, 4.0f);
+            }
             return true;
         case 812:
             skillSlot = 8;
@@ -125,6 +132,9 @@ bool ZimoraObject::StartSkillObject() {
                 scaleX = 0.0f;
                 workValues[0] = q == 0 ? 0.2f : 0.1f;
             }
+            // She is seen only inside the entry (1) or the exit (2) gap.
+            if (Zimora* o = Owner(); o && (q == 1 || q == 2))
+                PlaceMask(*o, q == 1 ? 993 : 990, x, y, q == 1 ? 2.0f : 4.0f, 2.0f, facing);
             return true;
         case 826: StartGroundGap(); return true;
         default: return false;
@@ -153,7 +163,11 @@ void ZimoraObject::StartPortal() {
 
 // 826 and the ground gaps shaped after it.
 void ZimoraObject::StartGroundGap() {
+    const Zimora* o = Owner();
+    const float ownerY = o ? o->y : y;
     switch (sequenceIndex) {
+        case 0: PlaceOwnMask(992, x, ownerY, 10.0f, 2.0f); return;
+        case 5: PlaceOwnMask(992, x, y, 2.0f, 2.0f); return;
         case 4:
             rotationX = 85.0f;
             rotationZ = static_cast<float>(RandomInt(360));
@@ -171,6 +185,7 @@ void ZimoraObject::StartGroundGap() {
                 speedY = boss ? 20.0f : 30.0f;
             }
             workValues[0] = sequenceIndex == 9 ? -230.0f : -250.0f;
+            PlaceOwnMask(992, x, ownerY, 10.0f, 2.0f);
             const float none[3] = {0.0f, 0.0f, 0.0f};
             SpawnChildObject(actionId, x, y + 130.0f, facing, 1, none, 3);
             return;
@@ -778,6 +793,7 @@ void ZimoraObject::UpdateGroundGap() {
             if (parent) {
                 x = parent->x + static_cast<float>(facing) * parent->speedX;
                 y = parent->y + 130.0f + parent->speedY;
+                if (!boss && maskSprite) maskSprite->y = GetGroundHeight();
             } else {
                 ReleaseMaskSprite();
                 if (!o) {
@@ -843,6 +859,8 @@ void ZimoraObject::UpdateGroundGap() {
                 return;
             }
             if (o) x = o->x;
+            if (s == 11 && maskSprite) maskSprite->x = x;
+            if (maskSprite && !(boss && s == 11)) maskSprite->y = GetGroundHeight();
             speedY -= boss && s == 9 ? 0.3f : 0.5f;
             rotationZ -= 40.0f;
             if (CarryOwnerUp(boss && s == 9 ? 0.3f : 1.0f)) return;
@@ -854,6 +872,7 @@ void ZimoraObject::UpdateGroundGap() {
             }
             x = o->x;
             y = o->y + workValues[0];
+            MoveMask(x, boss ? o->y : GetGroundHeight());
             workValues[0] = std::min(workValues[0] + 20.0f, -115.0f);
             if (o->hitStop == 0) rotationZ -= 40.0f;
             if (o->actionId != charged) {

@@ -75,7 +75,10 @@ bool ZimoraObject::StartSpellObject() {
         default:  // 865
             remainingHits = 1;
             if (q == 0) workValues[0] = 0.3f;
-            if (q == 1) shadow = 1;
+            if (q == 1) {
+                shadow = 1;
+                PlaceOwnMask(993, x, y, 20.0f, 4.0f);
+            }
             return true;
     }
 }
@@ -91,6 +94,7 @@ void ZimoraObject::StartBladeGap() {
     } else if (sequenceIndex == 1) {
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         remainingHits = 1;
+        PlaceOwnMask(993, x, y);
         scaleX = 1.5f;
         scaleY = static_cast<float>(RandomInt(5)) * 0.1f + 0.5f;
     } else if (sequenceIndex == 2) {

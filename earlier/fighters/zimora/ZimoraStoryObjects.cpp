@@ -25,10 +25,14 @@ bool ZimoraObject::StartStoryObject() {
             if (q == 0) {
                 scaleX = 0.0f;
                 workValues[0] = 0.1f;
+                // She is seen only inside the opening gap.
+                if (Zimora* o = Owner()) PlaceMask(*o, 993, x, y, 2.0f, 2.0f, o->facing);
             } else if (q == 4) {
                 rotationX = 85.0f;
                 rotationZ = static_cast<float>(RandomInt(360));
                 workValues[0] = static_cast<float>(RandomInt(20)) - 10.0f;
+            } else if (q == 5) {
+                PlaceOwnMask(992, x, y, 2.0f, 2.0f);
             }
             return true;
         case 900:
