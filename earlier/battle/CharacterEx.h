@@ -253,6 +253,9 @@ public:
     // Starts the card action of the system or skill card at the front of
     // the hand (using up the card is the card action's).
     bool UseSystemCard(int32_t level);
+    // Starts a spell card: a cancel of level 10 or more is marked for the
+    // damage scale, and the motions entered before no longer match.
+    void StartSpellCardAction(int16_t action, int16_t level);
     // Faces the opponent behind the fighter; the motion keeps its screen
     // direction.
     void TurnToOpponent();

@@ -332,9 +332,7 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
-        const int32_t id =
-            FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
-        return id < 0 ? 0 : id;
+        return FighterIdByNameOrZero(name, dorna::kCharacterCount, dorna::GetCharacterName);
     };
     for (const auto& story : stories)
         for (int32_t level = 0; level < 4; ++level) {

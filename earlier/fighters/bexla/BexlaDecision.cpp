@@ -74,13 +74,6 @@ int16_t AirSpellCard(uint16_t card) {
 
 }  // namespace
 
-void Bexla::StartSpellCardAction(int16_t action, int16_t level) {
-    SetAction(action);
-    if (level >= 10) CancelFlags() |= 0x10;
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 void Bexla::DecideAction() { DecideInOrder(); }
 
 void Bexla::DecideAttack(int16_t level) {
@@ -124,7 +117,7 @@ bool Bexla::TrySpecial(int16_t level) {
                 return false;
             SpecialCancelUsed(group) = 1;
             FlushInputHistory();
-            if (level >= 10) CancelFlags() |= 0x08;
+            if (level >= 10) damageRateFlags |= 0x08;
             SetAction(row.action);
             return true;
         });

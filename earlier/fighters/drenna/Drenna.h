@@ -223,7 +223,6 @@ private:
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
-    void StartSpellCardAction(int16_t action, int16_t level);
 
     // DrennaMovement.cpp
     void Friction(float s);

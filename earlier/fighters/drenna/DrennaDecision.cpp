@@ -48,13 +48,6 @@ int SpecialGroup(int16_t action) {
 
 }  // namespace
 
-void Drenna::StartSpellCardAction(int16_t action, int16_t level) {
-    SetAction(action);
-    if (level >= 10) damageRateFlags |= 0x10;
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 void Drenna::DecideAction() { DecideInOrder(); }
 
 void Drenna::DecideAttack(int16_t level) {

@@ -244,9 +244,6 @@ public:
     // ---- Spell cards 600..615, 656, system cards 695, 696
     // (ZimoraSpellCards.cpp) ----
     bool UpdateSpellCard();
-    // Starts a spell card from the decision: a cancel of level 10 or more
-    // is marked, and the motions entered before no longer match.
-    void StartSpellCardAction(int16_t action, int16_t level);
 
 private:
     // Zimora.cpp

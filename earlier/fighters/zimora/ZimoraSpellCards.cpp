@@ -45,13 +45,6 @@ void Zimora::Declare(float dx, float dy, int32_t k) {
     AdvanceWeatherForecast();
 }
 
-void Zimora::StartSpellCardAction(int16_t action, int16_t level) {
-    if (level >= 10) damageRateFlags |= 0x10;
-    SetAction(action);
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 // 600, 601, 603, 604 and 615: declared on one frame, one object on a later
 // one.
 void Zimora::UpdateDeclaredRelease() {
