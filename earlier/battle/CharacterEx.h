@@ -3,6 +3,7 @@
 // gauge helpers, spirit use, sounds, spell backgrounds, objects).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "earlier/battle/Character.h"
@@ -169,6 +170,22 @@ public:
     // The running sequence's cancel level lets `action` start.
     bool Allowed(int32_t action, int32_t level) const { return CancelAllows(action, level, false); }
     // ---- end work-block names ----
+
+    // The specials rows (the ground or the air table, by where the fighter
+    // stands) whose motion was entered this frame, offered in table order to
+    // `start` until it starts one; nothing without an orb or while the
+    // running attack may not be cancelled. True when one started.
+    template <size_t G, size_t A, class Start>
+    bool OfferEnteredSpecials(const SpecialRow (&ground)[G], const SpecialRow (&air)[A],
+                              Start&& start) {
+        if (spirit < kOrbSpirit || !Open()) return false;
+        const bool onGround = IsOnGround();
+        const SpecialRow* rows = onGround ? ground : air;
+        const size_t count = onGround ? G : A;
+        for (size_t i = 0; i < count; ++i)
+            if ((xCommandBits & rows[i].command) && start(rows[i])) return true;
+        return false;
+    }
 
     // ---- card-driven control (CardDrivenControl.cpp) ----
     // The control's timer counts down and the input is cleared; a hit

@@ -102,30 +102,25 @@ bool Bexla::TryHandCard(int16_t level) {
 }
 
 bool Bexla::TrySpecial(int16_t level) {
-    if (spirit < kOrbSpirit || !Open()) return false;
-    const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
-        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
-        // Not learned: level 0, or unavailable because another version of
-        // the skill is held.
-        if (row.unlearned1 >= 0 &&
-            (SkillLevel(row.unlearned1) > 0 || SkillLevel(row.unlearned2) > 0))
-            continue;
-        const int group = SpecialGroup(row.action);
-        const bool fromSpecial =
-            actionId >= 500 && actionId <= 599 && SpecialCancelUsed(group) == 0;
-        if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) continue;
-        SpecialCancelUsed(group) = 1;
-        FlushInputHistory();
-        if (level >= 10) damageRateFlags |= 0x08;
-        SetAction(row.action);
-        return true;
-    }
-    return false;
+    return OfferEnteredSpecials(
+        kGroundSpecials, kAirSpecials, [this, level](const SpecialRow& row) {
+            if (row.needs >= 0 && SkillLevel(row.needs) < 1) return false;
+            // Not learned: level 0, or unavailable because another version of
+            // the skill is held.
+            if (row.unlearned1 >= 0 &&
+                (SkillLevel(row.unlearned1) > 0 || SkillLevel(row.unlearned2) > 0))
+                return false;
+            const int group = SpecialGroup(row.action);
+            const bool fromSpecial =
+                actionId >= 500 && actionId <= 599 && SpecialCancelUsed(group) == 0;
+            if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial)
+                return false;
+            SpecialCancelUsed(group) = 1;
+            FlushInputHistory();
+            if (level >= 10) damageRateFlags |= 0x08;
+            SetAction(row.action);
+            return true;
+        });
 }
 
 bool Bexla::TryNormal(int16_t level) {

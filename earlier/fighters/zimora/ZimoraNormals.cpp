@@ -64,8 +64,6 @@ void Zimora::MomentumBrake(float d) {
     }
 }
 
-bool Zimora::WeatherCheck(int32_t mode) { return CheckWeatherHighJump(mode); }
-
 bool Zimora::AirStep() {
     ApplyGravity();
     return Landing();
@@ -87,7 +85,7 @@ void Zimora::Aim(float limit) {
 void Zimora::UpdateGroundA() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
-    if (WeatherCheck(id == 304 || id == 305 || id == 322 ? 1 : 0)) return;
+    if (CheckWeatherHighJump(id == 304 || id == 305 || id == 322 ? 1 : 0)) return;
     switch (id) {
         case 300:
         case 301:
@@ -146,7 +144,7 @@ void Zimora::UpdateGroundA() {
 // Forward A: held from the start it becomes the long lunge of sequence 1.
 void Zimora::UpdateHold302() {
     StartFallIfUnsupported();
-    if (WeatherCheck(1)) return;
+    if (CheckWeatherHighJump(1)) return;
     MomentumBrake(0.5f);
     HoldWatch(kA);
     if (AdvanceFrame()) SetAction(kActionStand);
