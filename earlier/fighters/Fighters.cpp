@@ -3,6 +3,7 @@
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
 namespace dorna {
@@ -10,6 +11,7 @@ namespace dorna {
 void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = CreateBexla;
     g_characterFactorySeam.construct[kDrennaCharacterId] = CreateDrenna;
+    g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
 }
 

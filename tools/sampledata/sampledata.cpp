@@ -33,6 +33,7 @@
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
+#include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -133,7 +134,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                       tools::SampleConnectMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
-                        tools::SampleEarlierDrennaEntries, tools::SampleEarlierZimoraEntries})
+                        tools::SampleEarlierDrennaEntries, tools::SampleEarlierZimoraEntries,
+                        tools::SampleEarlierVashelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

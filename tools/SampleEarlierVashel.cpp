@@ -1,0 +1,131 @@
+#include "tools/SampleEarlierVashel.h"
+
+#include <iterator>
+#include <string>
+
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace earliervashel {
+namespace {
+
+using S = FighterShape;
+
+// Her movement as her earlier rules read it: take-offs in sequence 0 and air
+// sequences that hold until a landing; the landing recoveries' frames 5, 8
+// and 13; the back dash's hop (0..2) into its landing (3); the flight's
+// poses holding until the dash button lets go and the falls until she lands.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {9, 1, Seq(0), S::kAir},
+    {197, 1, 0, S::kGround, 15, 2}, {198, 1, 0, S::kGround, 15, 2},
+    {199, 1, 0, S::kGround, 8, 2},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 6, 3},
+    {201, 4, Seq(2), S::kAir, 3, 3}, {224, 4, Seq(2), S::kAir, 3, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 3, 3},
+    {225, 3, 0, S::kAir, 3, 3}, {226, 4, 0, S::kAir, 3, 3},
+    {204, 1, 0, S::kGround},
+    {208, 2, Seq(1), S::kAir}, {209, 2, Seq(1), S::kAir}, {210, 2, Seq(1), S::kAir},
+    {211, 2, Seq(1), S::kAir}, {212, 2, Seq(1), S::kAir}, {220, 2, Seq(1), S::kAir},
+    {221, 2, Seq(1), S::kAir}, {222, 2, Seq(1), S::kAir},
+    {214, 7, Seqs(1, 6), S::kAir, 2, 3},
+    {215, 1, 0, S::kGround},
+};
+// The normals: frames up to the ones their events name; the shots hold
+// their waiting sequences for the counts their rules give, the air shots
+// fall in 3 and 7 and land into 8; the heavy shots' second sequence is the
+// charged follow-up their dolls answer.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 4, 3}, {301, 1, 0, S::kGround, 5, 3},
+    {302, 1, 0, S::kGround, 5, 3}, {303, 1, 0, S::kGround, 5, 3},
+    {304, 1, 0, S::kGround, 8, 6}, {305, 1, 0, S::kGround, 6, 3},
+    {306, 1, 0, S::kAir, 6, 3},    {307, 1, 0, S::kAir, 13, 3},
+    {308, 2, 0, S::kAir, 6, 3},    {309, 3, 0, S::kAir, 6, 3},
+    {310, 3, Seq(1) | Seq(2), S::kAir, 2, 4},
+    {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 6, 3},
+    {322, 2, 0, S::kGround, 13, 3},
+    {400, 7, Seq(2) | Seq(4) | Seq(6), S::kGround, 2, 4},
+    {401, 5, Seq(2), S::kGround, 2, 4},
+    {402, 1, 0, S::kGround, 6, 3},
+    {404, 9, Seqs(2, 4) | Seq(6) | Seq(7), S::kAir, 2, 4},
+    {406, 9, Seqs(2, 4) | Seq(6) | Seq(7), S::kAir, 2, 4},
+    {408, 1, 0, S::kGround, 5, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {410, 2, 0, S::kGround, 5, 6}, {411, 2, 0, S::kGround, 5, 6},
+    {412, 2, 0, S::kGround, 11, 3},
+    {414, 3, 0, S::kAir, 14, 4},   {415, 3, 0, S::kAir, 14, 4}, {416, 3, 0, S::kAir, 14, 4},
+    {418, 1, 0, S::kGround, 7, 3},
+    {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 11, 3},
+};
+// Her objects hold the sequences their rules end by time, by fading, by
+// leaving the field or by her; the others run on into the next. The shots
+// fly on their first frame; the stationable doll holds in its station (8);
+// the melee doll's families run 1 -> 2 -> 3, 6 -> 7, 11 -> 12, 14 -> 15,
+// 17 -> 18, 19 -> 20 -> 21 and 24 -> 25 by their animation.
+const FighterShape kObjectShapes[] = {
+    {800, 14, 0, S::kObject, 2, 120},
+    {801, 13, Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seqs(9, 12), S::kObject, 2, 10},
+    {802, 7, Seq(1) | Seq(3) | Seq(5) | Seq(6), S::kObject, 2, 10},
+    {803, 7, Seq(0) | Seq(2) | Seqs(4, 6), S::kObject, 2, 10},
+    {804, 14, 0, S::kObject, 2, 120},
+    {805, 11, Seq(0) | Seq(1) | Seq(3) | Seqs(5, 8) | Seq(10), S::kObject, 2, 8},
+    {806, 14, 0, S::kObject, 2, 120},
+    {807, 1, 0, S::kObject, 3, 80},
+    {849, 26, Seq(0) | Seqs(3, 5) | Seq(7) | Seq(9) | Seq(10) | Seq(12) | Seq(13) | Seq(15) |
+                  Seq(18) | Seqs(21, 23) | Seq(25), S::kObject, 3, 12},
+    {998, 2, Seqs(0, 1), S::kObject, 2, 6},
+    {999, 5, Seq(0) | Seq(2), S::kObject, 2, 20},
+};
+
+// Her skill cards (card 100 + slot: four families, a default and two
+// alternatives each).
+const SampleCard kCards[] = {
+    {100, "Vashel Skill 0", 1, 0, 1, 104, 1, -1},  {101, "Vashel Skill 1", 1, 1, 1, 105, 2, -1},
+    {102, "Vashel Skill 2", 1, 2, 2, 106, 3, -1},  {103, "Vashel Skill 3", 1, 3, 2, 107, 4, -1},
+    {104, "Vashel Skill 4", 1, 4, 3, 0, 0, -1},    {105, "Vashel Skill 5", 1, 5, 3, 0, 0, -1},
+    {106, "Vashel Skill 6", 1, 6, 3, 0, 0, -1},    {107, "Vashel Skill 7", 1, 7, 3, 0, 0, -1},
+    {108, "Vashel Skill 8", 1, 8, 4, 0, 0, -1},    {109, "Vashel Skill 9", 1, 9, 4, 0, 0, -1},
+    {110, "Vashel Skill 10", 1, 10, 4, 0, 0, -1},  {111, "Vashel Skill 11", 1, 11, 4, 0, 0, -1},
+};
+// clang-format on
+constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                         110, 111, 100, 101, 102, 103, 104, 105, 106, 107};
+
+// What the winner's screen says when she wins (any opponent, then one
+// for her double).
+const char kWinQuotes[] =
+    "# Vashel's win quotes.\n"
+    "Label:common0\n"
+    "Face:win,smile\n"
+    "The threads held; you did not.@\n"
+    "End:\n"
+    "Label:vashel0\n"
+    "Face:win,normal\n"
+    "Which of us holds the strings?@\n"
+    "End:\n";
+
+}  // namespace
+}  // namespace earliervashel
+
+std::vector<ArchiveEntry> SampleEarlierVashelEntries() {
+    using namespace earliervashel;
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("vashel", shapes, {}, PatternGame::kEarlier);
+    std::vector<int> sounds;
+    for (int n = 0; n <= 40; ++n) sounds.push_back(n);
+    for (ArchiveEntry& e : SampleFighterSounds("vashel", sounds)) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/vashel/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    AddSampleCardPictures(entries, "vashel", kCards);
+    AddSampleDeck(entries, "vashel", kDeck);
+    const std::string quotes = kWinQuotes;
+    entries.push_back({"data/scenario/vashel/win.txt", {quotes.begin(), quotes.end()}});
+    return entries;
+}
+
+}  // namespace tools
