@@ -68,4 +68,36 @@ bool ReturnToOwner(O& o, const F* owner) {
     return false;
 }
 
+// The story object (999): it drops until it lands, marking its owner
+// `landed`; waits in sequence 2 for the owner's `release` mark, then flies
+// off facing right and falls in sequence 4. The marks are each game's own
+// fields (null without an owner).
+template <class O, class Landed, class Release>
+void StoryObjectStep(O& o, Landed* landed, const Release* release) {
+    if (o.sequenceIndex == 0) {
+        o.speedY -= 0.3f;
+        if (o.y + o.speedY <= o.GetGroundHeight()) {
+            if (landed) *landed = 1;
+            o.y = o.GetGroundHeight();
+            o.speedX = o.speedY = o.gravity = 0.0f;
+            o.SelectSequence(1);
+            return;
+        }
+    } else if (o.sequenceIndex == 2) {
+        if (release && *release == 1) {
+            o.NextSequence();
+            o.facing = 1;
+            return;
+        }
+    } else if (o.sequenceIndex == 4) {
+        o.speedY -= o.gravity;
+    }
+    o.Move();
+    if (o.AdvanceOrEnd()) return;
+    if (o.sequenceIndex == 4 && o.EnteredSequence()) {
+        o.speedX = o.speedY = 15.0f;
+        o.gravity = 0.2f;
+    }
+}
+
 }  // namespace vashel_steps

@@ -122,22 +122,25 @@ bool Vashel::StartMovementOrNormal() {
             keepMomentum = 0;
             arm(1);
             return true;
+        case 409:
+            gravity = 0.35f;
+            keepMomentum = 0;
+            [[fallthrough]];
         case 306:
             ActionCounter() = 0;
             arm(1);
             return true;
         case 307:
-            contactState = 0;
             ScaleVelocity(0.25f);
+            contactState = 0;
             return true;
         case 308:
         case 309:
-            contactState = 0;
             ActionCounter() = ActionCounter2() = 0;
-            remainingHits = 4;
+            arm(4);
             if (actionId == 309) {
-                ScaleVelocity(0.2f);
                 gravity = 0.0f;
+                ScaleVelocity(0.2f);
             }
             return true;
         case 310:
@@ -157,10 +160,10 @@ bool Vashel::StartMovementOrNormal() {
             CancelReady() = 1;
             return true;
         case 400:
-        case 401:
         case 410:
         case 411:
         case 412:
+        case 401:
             contactState = 0;
             ClearVelocity();
             clearShotCounters();
@@ -184,15 +187,10 @@ bool Vashel::StartMovementOrNormal() {
             return true;
         case 408:
         case 418:
+            // A run-up at least this fast.
+            speedX = std::max(speedX, actionId == 418 ? 10.0f : 7.5f);
+            keepMomentum = 0;
             contactState = 0;
-            keepMomentum = 0;
-            speedX = std::max(speedX, actionId == 408 ? 7.5f : 10.0f);
-            return true;
-        case 409:
-            gravity = 0.35f;
-            keepMomentum = 0;
-            ActionCounter() = 0;
-            arm(1);
             return true;
         default: return false;
     }

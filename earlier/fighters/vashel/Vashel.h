@@ -24,32 +24,25 @@ class Vashel;
 // Every doll, thread, shot and spark she puts on the stage.
 class VashelObject : public CharacterObjectEx<Vashel, VashelObject> {
 public:
-    // Her objects have no status step: her pool skips that walk.
-    static constexpr bool kStatusStep = false;
+    // The slot (0..3) of the owner's satellite table a stationed doll holds;
+    // kept across action changes.
+    int16_t satelliteSlot = 0;
 
     // ---- Common start, dispatch, shared steps (VashelObject.cpp) ----
     void StartAction() override;
     void Update() override;
+    // Her objects have no status step: her pool skips that walk.
+    static constexpr bool kStatusStep = false;
 
-    void End() { --alive; }
     // Along the facing, and as the world axes run.
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    void MoveUnmirrored() {
-        x += speedX;
-        y += speedY;
-    }
+    void Move();
+    void MoveUnmirrored();
+    void End() { --alive; }
     // The animation step; the object ends when the action ran out (true).
     bool AdvanceOrEnd();
     // Alpha lowered by n; the object ends (true) when it was below n (with
     // `atMost`, at most n).
     bool FadeBy(int32_t n, bool atMost = false);
-
-    // The slot (0..3) of the owner's satellite table a stationed doll holds;
-    // kept across action changes.
-    int16_t satelliteSlot = 0;
 
 private:
     // ---- Shared steps (VashelObject.cpp) ----
@@ -85,6 +78,8 @@ private:
     void StartThread(int32_t s);
     // A thread from her hand point to the parent; true when it ended.
     bool StretchToTarget(int32_t n);
+    // Put on the parent; without one the object ends (false).
+    bool SitOnParent();
     // Spawn or child at this object, its facing, layer l.
     void Make(int16_t id, float sx, float sy, std::initializer_list<float> values, int8_t l = 1,
               bool child = false);
@@ -190,14 +185,14 @@ private:
     bool Landing();
     void Dust(int8_t f);
     void DashBurst(float dx, float dy, int8_t f);
-    void UpdateJump();
-    void UpdateGetUp();
-    void UpdateDash();
-    void UpdateBackDash();
-    void UpdateAirDash();
-    void UpdateHighJump();
-    void UpdateFlight();
+    void UpdateJumps();
+    void UpdateLandingRecovery();
+    void UpdateForwardDashes();
+    void UpdateBackDashes();
+    void UpdateAirDashes();
+    void UpdateHighJumps();
     void SteerFlight();
+    void UpdateFlight();
 
     // ---- Normal attacks 300..418, system cards 695, 696
     // (VashelNormals.cpp) ----

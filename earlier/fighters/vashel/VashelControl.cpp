@@ -23,6 +23,11 @@ uint8_t Vashel::RunCharacterScriptCommand(int32_t command) {
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);
     };
+    // The waiting commands: until she stands (7, 51), or stands in the story
+    // (102, 106, 111, 121).
+    if (command == 7 || command == 51) return actionId != kActionStand ? 1 : 0;
+    if (command == 102 || command == 106 || command == 111 || command == 121)
+        return actionId != kActionStoryStand ? 1 : 0;
     switch (command) {
         case 1:
             x = 100.0f;
@@ -43,33 +48,25 @@ uint8_t Vashel::RunCharacterScriptCommand(int32_t command) {
         case 3: fixAll(0, 0.0f); return 0;
         case 4: fixAll(1, 0.0f); return 0;
         case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(kActionStoryDropIn); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
         case 8: StoryMarker(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 9:
         case 50:
-            x = 70.0f;
+        case 101:
+            // The entrances: dropping in or running in from the left, or
+            // from the right.
+            x = command == 101 ? 1218.0f : 70.0f;
             y = 240.0f;
-            SetAction(command == 9 ? 795 : 797);
+            SetAction(command == 9 ? 795 : command == 50 ? 797 : 798);
             return 0;
         case 11:
             fixAll(1, 0.0f);
             camera.SnapToTarget();
             return 0;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
         case 103: StartWeatherEffect(4); return 0;
+        case 113: SetDisplayedWeather(4); return 0;
         case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(kActionStoryLeap); return 0;
-        case 113: SetDisplayedWeather(4); return 0;
         case 120:
             facing = 1;
             x = 100.0f;

@@ -19,48 +19,37 @@ constexpr uint32_t kDashSe = 31;
 }  // namespace
 
 bool Vashel::UpdateMovement() {
-    switch (actionId) {
-        case kActionStand:
-        case kActionCrouchDown:
-        case kActionCrouch:
-        case kActionStandUp: StandBrake(); return true;
-        case kActionWalkForward:
-        case kActionWalkBack:
-            StartFallIfUnsupported();
-            WalkStep(6.0f);
-            return true;
-        case kActionJumpUp:
-        case kActionJumpForward:
-        case kActionJumpBack:
-        case kActionFall: UpdateJump(); return true;
-        case kActionLand:
-            StartFallIfUnsupported();
-            LandStep();
-            return true;
-        case kActionGetUpForward:
-        case kActionGetUpBack:
-        case kActionGetUpInPlace: UpdateGetUp(); return true;
-        case kActionDashForward:
-        case 223: UpdateDash(); return true;
-        case kActionDashBack:
-        case 224: UpdateBackDash(); return true;
-        case kActionAirDashForward:
-        case kActionAirDashBack:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204: DashStopStep(0.5f); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight(); return true;
-        case 215: BrakeStopStep(0.75f); return true;
-        default: return false;
+    const int16_t id = actionId;
+    if (id <= kActionStandUp) {
+        StandBrake();
+    } else if (id == kActionWalkForward || id == kActionWalkBack) {
+        StartFallIfUnsupported();
+        WalkStep(6.0f);
+    } else if (id <= kActionFall) {
+        UpdateJumps();
+    } else if (id == kActionLand) {
+        StartFallIfUnsupported();
+        LandStep();
+    } else if (In(id, kActionGetUpForward, kActionGetUpInPlace)) {
+        UpdateLandingRecovery();
+    } else if (id == kActionDashForward || id == 223) {
+        UpdateForwardDashes();
+    } else if (id == kActionDashBack || id == 224) {
+        UpdateBackDashes();
+    } else if (In(id, kActionAirDashForward, kActionAirDashBack) || id == 225 || id == 226) {
+        UpdateAirDashes();
+    } else if (id == 204) {
+        DashStopStep(0.5f);
+    } else if (In(id, 208, 212) || In(id, 220, 222)) {
+        UpdateHighJumps();
+    } else if (id == 214) {
+        UpdateFlight();
+    } else if (id == 215) {
+        BrakeStopStep(0.75f);
+    } else {
+        return false;
     }
+    return true;
 }
 
 // ---- Shared steps -------------------------------------------------------------
@@ -114,7 +103,7 @@ void Vashel::DashBurst(float dx, float dy, int8_t f) {
 
 // ---- Jumps and the landing recoveries -------------------------------------------
 
-void Vashel::UpdateJump() {
+void Vashel::UpdateJumps() {
     if (actionId == kActionFall) {
         if (gravity == 0.0f) gravity = 0.6f;
         ApplyGravity();
@@ -135,7 +124,7 @@ void Vashel::UpdateJump() {
     keepMomentum = 0;
 }
 
-void Vashel::UpdateGetUp() {
+void Vashel::UpdateLandingRecovery() {
     StartFallIfUnsupported();
     const bool inPlace = actionId == kActionGetUpInPlace;
     if (AdvanceFrame()) {
@@ -160,7 +149,7 @@ void Vashel::UpdateGetUp() {
 // ---- Dashes -----------------------------------------------------------------------
 
 // The forward dash 200 and its second form 223 (no speed cap, no jumps).
-void Vashel::UpdateDash() {
+void Vashel::UpdateForwardDashes() {
     const bool first = actionId == kActionDashForward;
     StartFallIfUnsupported();
     keepMomentum = 1;
@@ -181,7 +170,7 @@ void Vashel::UpdateDash() {
     if ((!held && ActionCounter() > (first ? 5 : 12)) || ActionCounter() > 45) SetAction(204);
 }
 
-void Vashel::UpdateBackDash() {
+void Vashel::UpdateBackDashes() {
     const int8_t back = static_cast<int8_t>(-facing);
     if (sequenceIndex == 0 && frameIndex <= (actionId == kActionDashBack ? 1 : 0))
         StartFallIfUnsupported();
@@ -193,9 +182,9 @@ void Vashel::UpdateBackDash() {
     if (sequenceIndex <= 2) {
         ApplyGravity();
         if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
             SelectSequence(3);
+            y = GetGroundHeight();
+            speedY = 0.0f;
         }
     }
     if (AdvanceFrame()) {
@@ -210,7 +199,7 @@ void Vashel::UpdateBackDash() {
 }
 
 // Air dashes: 202 and 226 forward, 203 and 225 back.
-void Vashel::UpdateAirDash() {
+void Vashel::UpdateAirDashes() {
     const bool forward = actionId == kActionAirDashForward || actionId == 226;
     const bool second = actionId == 225 || actionId == 226;
     const int8_t dustFacing = forward ? facing : static_cast<int8_t>(-facing);
@@ -237,7 +226,7 @@ void Vashel::UpdateAirDash() {
     if (actionId != 225 && EnteredSequence(second ? 3 : 2)) TurnToOpponent();
 }
 
-void Vashel::UpdateHighJump() {
+void Vashel::UpdateHighJumps() {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
     } else {
@@ -318,16 +307,13 @@ void Vashel::UpdateFlight() {
         }
     }
     if (!HasLanded()) return;
+    // Out of the falls she lands still; flying, she skids (215).
+    const bool fell = sequenceIndex == 5 || sequenceIndex == 6;
     y = GetGroundHeight();
-    speedY = 0.0f;
-    gravity = 0.0f;
-    if (sequenceIndex == 5 || sequenceIndex == 6) {
-        SetAction(kActionLand);
-        ClearVelocity();
-    } else {
-        ResetParameters();
-        SetAction(215);
-    }
+    speedY = gravity = 0.0f;
+    if (!fell) ResetParameters();
+    SetAction(fell ? kActionLand : 215);
+    if (fell) ClearVelocity();
 }
 
 }  // namespace dorna

@@ -4,6 +4,7 @@
 // the story object (999).
 #include <algorithm>
 
+#include "common/fighters/vashel/VashelSteps.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "engine/MathUtil.h"
 
@@ -409,31 +410,8 @@ void VashelObject::UpdateGuardEffect() {
 
 void VashelObject::UpdateStoryObject() {
     Vashel* o = Owner();
-    if (sequenceIndex == 0) {
-        speedY -= 0.3f;
-        const float ground = GetGroundHeight();
-        if (ground >= y + speedY) {
-            if (o) o->scriptLanded = 1;
-            y = ground;
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(1);
-            return;
-        }
-    } else if (sequenceIndex == 2) {
-        if (o && o->scriptRelease == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (sequenceIndex == 4) {
-        speedY -= gravity;
-    }
-    Move();
-    if (AdvanceOrEnd()) return;
-    if (EnteredSequence(4)) {
-        speedX = speedY = 15.0f;
-        gravity = 0.2f;
-    }
+    vashel_steps::StoryObjectStep(*this, o ? &o->scriptLanded : nullptr,
+                                  o ? &o->scriptRelease : nullptr);
 }
 
 }  // namespace dorna

@@ -108,43 +108,22 @@ void Vashel::UpdateGroundMelee() {
         SetAction(id == 303 ? kActionCrouch : kActionStand);
         return;
     }
-    switch (id) {
-        case 300:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            return;
-        case 301:
-            if (EnteredFrame(2)) Spawn(kMeleeDoll, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
-            return;
-        case 302:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(29);
-                Spawn(kMeleeDoll, 110.0f, 105.0f, 1, {0.0f, 0.0f, 8.0f});
-            }
-            return;
-        case 303:
-            if (EnteredFrame(2)) speedX = 6.0f;
-            if (EnteredFrame(3)) PlaySystemSe(28);
-            return;
-        case 305:
-            if (EnteredFrame(2)) PlaySystemSe(29);
-            return;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            return;
-        default:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(28);
-                speedX = 10.0f;
-                keepMomentum = 0;
-            }
-            return;
+    if (id == 301) {
+        if (EnteredFrame(2)) Spawn(kMeleeDoll, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
+        return;
     }
+    if (id == 303) {
+        if (EnteredFrame(2)) speedX = 6.0f;
+        if (EnteredFrame(3)) PlaySystemSe(28);
+        return;
+    }
+    // The swish of the others at their frame 2 or 3; 300, 320 and 321 end
+    // their run-up there.
+    if (!EnteredFrame(id == 302 || id == 321 ? 3 : 2)) return;
+    PlaySystemSe(id == 300 ? 27 : id == 302 || id == 305 ? 29 : 28);
+    if (id == 302) Spawn(kMeleeDoll, 110.0f, 105.0f, 1, {0.0f, 0.0f, 8.0f});
+    if (id == 321) speedX = 10.0f;
+    if (id != 302 && id != 305) keepMomentum = 0;
 }
 
 // Five dolls at most, one every fourth update of frames 4..6, fanning up.

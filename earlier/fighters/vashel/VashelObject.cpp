@@ -16,6 +16,26 @@ using namespace content;
 
 // ---- Shared steps -------------------------------------------------------------
 
+void VashelObject::Move() {
+    x += static_cast<float>(facing) * speedX;
+    y += speedY;
+}
+
+void VashelObject::MoveUnmirrored() {
+    x += speedX;
+    y += speedY;
+}
+
+bool VashelObject::SitOnParent() {
+    if (!parent) {
+        End();
+        return false;
+    }
+    x = parent->x;
+    y = parent->y;
+    return true;
+}
+
 bool VashelObject::AdvanceOrEnd() {
     if (!AdvanceFrame()) return false;
     End();
@@ -139,10 +159,7 @@ void VashelObject::StartShotDoll() {
                 scaleX = scaleY = 0.0f;
             }
             return;
-        case 802:
-            speedX = 40.0f;
-            speedY = 10.0f;
-            return;
+        case 802: Launch(40.0f, 10.0f, gravity); return;
         case 803:
         case 805:
             SelectFromParameter(actionId == 803);
@@ -410,31 +427,20 @@ void VashelObject::UpdateDoll801() {
             }
             break;
         }
-        case 11:
+        case 11: {
             rotationZ += 15.0f;
-            if (!parent) {
+            if (!SitOnParent()) return;
+            // Wide while the parent can hit, then shrinking away.
+            const bool armed = parent->remainingHits > 0;
+            scaleY = armed ? std::min(scaleY + 0.3f, 3.0f) : scaleY * 0.65f;
+            if (!armed && scaleY <= 0.01f) {
                 End();
                 return;
-            }
-            x = parent->x;
-            y = parent->y;
-            if (parent->remainingHits > 0) {
-                scaleY = std::min(scaleY + 0.3f, 3.0f);
-            } else {
-                scaleY *= 0.65f;
-                if (scaleY <= 0.01f) {
-                    End();
-                    return;
-                }
             }
             break;
+        }
         case 12:
-            if (!parent) {
-                End();
-                return;
-            }
-            x = parent->x;
-            y = parent->y;
+            if (!SitOnParent()) return;
             scaleX = scaleY = SinDegInt(3 * actionTicks) * 6.0f;
             if (FadeBy(9)) return;
             break;
@@ -478,13 +484,12 @@ void VashelObject::UpdateDoll803() {
         case 0:
             if (actionTicks > 60 || (opponent && std::fabs(opponent->x - x) <= 300.0f))
                 ++workCounters[1];
-            if (workCounters[1] > 0) {
-                speedX -= 4.0f;
-                if (speedX < 0.0f) {
-                    speedX = 0.0f;
-                    NextSequence();
-                    return;
-                }
+            // Braking, it stops and moves on when the speed would turn.
+            if (workCounters[1] > 0) speedX -= 4.0f;
+            if (speedX < 0.0f) {
+                NextSequence();
+                speedX = 0.0f;
+                return;
             }
             Move();
             break;
@@ -559,10 +564,13 @@ void VashelObject::UpdateSatellite805() {
                 NextSequence();
                 return;
             }
+            // Her charged follow-up (a heavy shot's second sequence) calls
+            // for the line shot.
             const int32_t a = OwnerAction();
-            if ((In(a, 410, 412) || In(a, 414, 416)) && OwnerSequence() == 1) {
-                NextSequence();
+            const bool followUp = (In(a, 410, 412) || In(a, 414, 416)) && OwnerSequence() == 1;
+            if (followUp) {
                 workCounters[1] = 1;
+                NextSequence();
                 return;
             }
             break;
@@ -618,18 +626,16 @@ void VashelObject::UpdateSatellite805() {
             }
             o->satelliteX[slot] = x;
             o->satelliteY[slot] = y;
-            if (OwnerIn(560, 1)) {
-                leaveTable();
-                SetAction(825);
-                SelectSequence(1);
-                actionTicks = 0;
-            } else if (OwnerIn(609, 1)) {
-                leaveTable();
-                SetAction(859);
-                SelectSequence(1);
-                workCounters[0] = 0;
+            // Her 560 and 609 call the station into their own actions.
+            const int16_t into = OwnerIn(560, 1) ? 825 : OwnerIn(609, 1) ? 859 : 0;
+            if (into == 0) return;
+            leaveTable();
+            SetAction(into);
+            SelectSequence(1);
+            actionTicks = 0;
+            if (into == 859) {
                 remainingHits = 1;
-                actionTicks = 0;
+                workCounters[0] = 0;
             }
             return;
         }
@@ -662,23 +668,29 @@ void VashelObject::UpdateLine807() {
         SetFrame(2);
         return;
     }
-    if (frameIndex == 0 && actionTicks > 19) {
-        scaleY += 0.15f;
-        if (scaleY >= 2.0f) {
+    // Frame 0 widens after 20 updates, 1 fires (re-armed after grazes and
+    // 7 updates after a contact), 2 narrows out within 60 updates.
+    switch (frameIndex) {
+        case 0:
+            if (actionTicks <= 19) break;
+            scaleY = std::min(scaleY + 0.15f, 2.0f);
+            if (scaleY < 2.0f) break;
             remainingHits = 4;
-            scaleY = 2.0f;
             NextFrame();
-        }
-    } else if (frameIndex == 1) {
-        CountGrazeAndRearm(0);
-        RearmAfter(workCounters[0], 7);
-    } else if (frameIndex == 2) {
-        remainingHits = 0;
-        scaleY *= 0.9f;
-        if (frameTimer >= 60) {
-            End();
-            return;
-        }
+            break;
+        case 1:
+            CountGrazeAndRearm(0);
+            RearmAfter(workCounters[0], 7);
+            break;
+        case 2:
+            if (frameTimer >= 60) {
+                End();
+                return;
+            }
+            scaleY *= 0.9f;
+            remainingHits = 0;
+            break;
+        default: break;
     }
     AdvanceOrEnd();
 }
