@@ -59,6 +59,26 @@ const FighterShape kAttackShapes[] = {
     {418, 1, 0, S::kGround, 7, 3},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 11, 3},
 };
+// The specials: the release frames; the throws' hops holding in the air
+// until they land (into 8); the formations' and commands' waiting sequences
+// holding for their counts.
+const FighterShape kSpecialShapes[] = {
+    {500, 1, 0, S::kGround, 5, 3},  {501, 1, 0, S::kGround, 5, 3},
+    {505, 1, 0, S::kGround, 9, 3},  {506, 1, 0, S::kGround, 9, 3},
+    {507, 4, Seq(2), S::kAir, 8, 3}, {508, 4, Seq(2), S::kAir, 8, 3},
+    {520, 9, Seq(3) | Seq(7), S::kGround, 4, 4}, {521, 9, Seq(3) | Seq(7), S::kGround, 4, 4},
+    {522, 9, Seq(3) | Seq(7), S::kAir, 4, 4},    {523, 9, Seq(3) | Seq(7), S::kAir, 4, 4},
+    {525, 3, Seq(1), S::kGround, 12, 3}, {526, 3, Seq(1), S::kGround, 12, 3},
+    {530, 1, 0, S::kGround, 5, 3},  {531, 1, 0, S::kGround, 5, 3},
+    {540, 5, Seq(2), S::kGround, 3, 4}, {541, 5, Seq(2), S::kGround, 3, 4},
+    {542, 9, Seqs(2, 3) | Seq(7), S::kAir, 3, 4}, {543, 9, Seqs(2, 3) | Seq(7), S::kAir, 3, 4},
+    {545, 5, Seq(2), S::kGround, 3, 6}, {546, 3, Seq(1), S::kGround, 3, 6},
+    {547, 5, Seqs(2, 3), S::kAir, 3, 6}, {548, 5, Seqs(2, 3), S::kAir, 3, 6},
+    {560, 4, Seqs(1, 2), S::kGround, 3, 4},
+    {565, 4, Seqs(1, 2), S::kGround, 7, 3}, {566, 4, Seqs(1, 2), S::kGround, 7, 3},
+    {568, 1, 0, S::kGround, 10, 3},
+    {570, 5, Seq(2), S::kGround, 3, 4}, {571, 5, Seq(2), S::kGround, 3, 4},
+};
 // Her objects hold the sequences their rules end by time, by fading, by
 // leaving the field or by her; the others run on into the next. The shots
 // fly on their first frame; the stationable doll holds in its station (8);
@@ -75,6 +95,14 @@ const FighterShape kObjectShapes[] = {
     {807, 1, 0, S::kObject, 3, 80},
     {849, 26, Seq(0) | Seqs(3, 5) | Seq(7) | Seq(9) | Seq(10) | Seq(12) | Seq(13) | Seq(15) |
                   Seq(18) | Seqs(21, 23) | Seq(25), S::kObject, 3, 12},
+    // The specials' dolls hold every sequence their rules leave; the swarm
+    // doll's approach (0) runs into its strike (1).
+    {810, 6, All(6), S::kObject, 2, 8}, {811, 4, All(4), S::kObject, 2, 8},
+    {815, 5, All(5), S::kObject, 2, 8}, {816, 6, All(6), S::kObject, 2, 8},
+    {817, 11, All(11), S::kObject, 2, 8}, {820, 7, All(7), S::kObject, 2, 8},
+    {821, 6, Seqs(1, 5), S::kObject, 2, 6}, {825, 6, All(6), S::kObject, 2, 8},
+    {827, 7, All(7), S::kObject, 2, 8}, {830, 2, All(2), S::kObject, 2, 8},
+    {831, 7, All(7), S::kObject, 2, 8}, {834, 7, All(7), S::kObject, 2, 8},
     {998, 2, Seqs(0, 1), S::kObject, 2, 6},
     {999, 5, Seq(0) | Seq(2), S::kObject, 2, 20},
 };
@@ -114,6 +142,7 @@ std::vector<ArchiveEntry> SampleEarlierVashelEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("vashel", shapes, {}, PatternGame::kEarlier);

@@ -37,6 +37,11 @@ public:
     // Along the facing, and as the world axes run.
     void Move();
     void MoveUnmirrored();
+    // Wider by `widen`, thinner by the factor `thin`; ends (true) at
+    // `endAt` or thinner.
+    bool Thin(float widen, float thin, float endAt);
+    // 10 along the facing, its speed set to match.
+    void DriftAhead();
     void End() { --alive; }
     // The animation step; the object ends when the action ran out (true).
     bool AdvanceOrEnd();
@@ -127,6 +132,35 @@ private:
     void NormalDollTail();
     void UpdateGuardEffect();
     void UpdateStoryObject();
+
+    // ---- Objects of the special moves 810..834 (VashelSkillObjects.cpp);
+    // true when the id is one of that file's ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    // Flat start: scale s, tilted back, a random turn, transparent.
+    void StartFlat(float s);
+    // Colour bytes lowered by n as bytes do (wrapping).
+    void DimRedGreen(int32_t n);
+    void DimGreenBlue(int32_t n);
+    uint8_t Blue() const;
+    // The flat end of a hovering doll; true when it ended.
+    bool FlatEnd(int16_t hover, float low, float high);
+    // Within rx and ry of the point.
+    bool Near(float px, float py, float rx, float ry) const;
+    void UpdateThrown();
+    void UpdateBoomerang();
+    bool UpdateBlast();
+    void Bounce();
+    void Burst(float shake, float dropSpeed);
+    void UpdateLobbed();
+    void Strike(bool toGround);
+    void UpdateRunnerDoll();
+    void UpdateFormationDoll();
+    void UpdateSwarmDoll();
+    void UpdateChainShot();
+    void UpdateOrbiter();
+    void FrontPoint(float& fx, float& fy) const;
+    void UpdateReleased();
 };
 
 class Vashel : public CharacterEx {
@@ -214,8 +248,23 @@ private:
     void UpdateDashAttack();
     void UpdateSystemCard();
 
+    // ---- Special moves 500..571 (VashelSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void SpecialCost(int32_t voice, int32_t gauge);
+    void UpdateThrust();
+    void UpdateHopThrow();
+    void UpdateChargedThrow();
+    void UpdateRunner();
+    void FormationDolls(bool second);
+    void UpdateFormation();
+    void UpdateSwarm();
+    void TetherShot();
+    void UpdateCommand();
+
     // VashelDecision.cpp
     void DecideAttack(int16_t level) override;
+    bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
 };
 

@@ -3,6 +3,7 @@
 // action per update, in the shared order (card switch, forced story action,
 // movement cancels), then the system cards and her normals.
 #include <cmath>
+#include <initializer_list>
 
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/vashel/Vashel.h"
@@ -11,14 +12,86 @@ namespace dorna {
 
 using namespace content;
 
+namespace {
+
+// The motions with B; with C the bit above.
+constexpr uint32_t k236B = 0x2, k214B = 0x20, k623B = 0x200, k2N2B = 0x20000000;
+
+// The skill family (0..3) of a special, its chain flag's index.
+int Family(int16_t action) { return action < 520 ? 0 : action < 540 ? 1 : action < 560 ? 2 : 3; }
+
+// One row of a command: the special and whether its cards allow it.
+struct Choice {
+    int16_t action;
+    bool allowed;
+};
+
+}  // namespace
+
 void Vashel::DecideAction() { DecideInOrder(); }
 
 void Vashel::DecideAttack(int16_t level) {
-    if (extraStatusTimer == 0 && IsOnGround()) {
-        const bool card = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
-        if (card && CanUseHandCard(0) && UseSystemCard(level)) return;
+    if (extraStatusTimer == 0) {
+        if (IsOnGround()) {
+            const bool card = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
+            if (card && CanUseHandCard(0) && UseSystemCard(level)) return;
+        }
+        if (TrySpecial(level)) return;
     }
     TryNormal(level);
+}
+
+// The specials by command, the first allowed row of a command whose family
+// may start it winning; each start marks its family's chain flag.
+bool Vashel::TrySpecial(int16_t level) {
+    if (spirit < kOrbSpirit || !Open()) return false;
+    auto learned = [this](int32_t card) { return SkillLevel(card - 100) >= 1; };
+    auto mayStart = [this, level](int16_t action) {
+        const bool chain = In(actionId, 500, 599) && actionPermissions[Family(action)] == 0;
+        return Allowed(action, level) || chain;
+    };
+    auto tryRows = [&](uint32_t command, std::initializer_list<Choice> rows) {
+        if (!(xCommandBits & command)) return false;
+        for (const Choice& c : rows) {
+            if (!c.allowed || !mayStart(c.action)) continue;
+            actionPermissions[Family(c.action)] = 1;
+            FlushInputHistory();
+            if (level >= 10) damageRateFlags |= 0x08;
+            SetAction(c.action);
+            return true;
+        }
+        return false;
+    };
+    const bool stationed = satelliteCount >= 1;
+    if (!IsOnGround()) {
+        const bool onlyFirst = SkillLevel(1) >= 2 && !learned(105) && !learned(109);
+        const bool plain = !learned(106) && !learned(110);
+        return tryRows(k623B << 1, {{523, onlyFirst}}) || tryRows(k623B, {{522, onlyFirst}}) ||
+               tryRows(k214B << 1, {{548, learned(106)}, {543, plain}}) ||
+               tryRows(k214B, {{547, learned(106)}, {542, plain}}) ||
+               tryRows(k236B << 1, {{508, learned(104)}}) || tryRows(k236B, {{507, learned(104)}});
+    }
+    if (tryRows(k623B << 1, {{531, learned(109)}, {526, learned(105)}, {521, true}}) ||
+        tryRows(k623B, {{530, learned(109)}, {525, learned(105)}, {520, true}}) ||
+        tryRows(k236B << 1, {{506, learned(104)}, {501, true}}) ||
+        tryRows(k236B, {{505, learned(104)}, {500, true}}) ||
+        tryRows(k214B << 1, {{546, learned(106)}, {541, true}}) ||
+        tryRows(k214B, {{545, learned(106)}, {540, true}}))
+        return true;
+    const bool orbit = learned(107);
+    if (tryRows(k2N2B, {{570, stationed && learned(111)},
+                        {566, orbit && readySatelliteCount >= 3},
+                        {568, orbit && readySatelliteCount <= 2},
+                        {560, stationed}}))
+        return true;
+    if (!(xCommandBits & (k2N2B << 1))) return false;
+    // Its motion is used up whether or not a special follows.
+    FlushInputHistory();
+    if (level >= 10) damageRateFlags |= 0x08;
+    return tryRows(k2N2B << 1, {{570, stationed && learned(111)},
+                                {565, orbit && readySatelliteCount >= 1},
+                                {568, orbit && readySatelliteCount == 0},
+                                {560, stationed}});
 }
 
 // Melee, then the shot, then the heavy shot; each start consumes the input

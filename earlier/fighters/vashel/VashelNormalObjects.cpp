@@ -294,12 +294,7 @@ bool VashelObject::UpdateGlow() {
         }
         scaleX += 0.1f;
         SetAlpha(static_cast<uint8_t>(Alpha() - 30));
-        const auto dim = [this](int shift) {
-            const uint8_t v = static_cast<uint8_t>(static_cast<uint8_t>(color >> shift) - 30);
-            color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(v) << shift;
-        };
-        dim(16);
-        dim(8);
+        DimRedGreen(30);
     }
     rotationZ += 25.0f;
     return false;
@@ -334,8 +329,7 @@ void VashelObject::UpdateNormalDoll() {
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             Move();
         } else {
-            speedX = 10.0f;
-            x += 10.0f * static_cast<float>(facing);
+            DriftAhead();
         }
         return false;
     };
@@ -345,12 +339,7 @@ void VashelObject::UpdateNormalDoll() {
             stopped = !alive;
             break;
         case 5:
-            scaleX += 0.01f;
-            scaleY *= 0.8f;
-            if (scaleY <= 0.05f) {
-                End();
-                return;
-            }
+            if (Thin(0.01f, 0.8f, 0.05f)) return;
             SetVelocityFromAngle(Parameter(0), 15.0f);
             Move();
             break;
@@ -398,12 +387,7 @@ void VashelObject::UpdateGuardEffect() {
             return;
         }
         SetAlpha(static_cast<uint8_t>(Alpha() - 10));
-        const auto dim = [this](int shift) {
-            const uint8_t v = static_cast<uint8_t>(static_cast<uint8_t>(color >> shift) - 10);
-            color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(v) << shift;
-        };
-        dim(8);
-        dim(0);
+        DimGreenBlue(10);
     }
     AdvanceOrEnd();
 }

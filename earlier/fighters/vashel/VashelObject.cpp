@@ -26,6 +26,19 @@ void VashelObject::MoveUnmirrored() {
     y += speedY;
 }
 
+bool VashelObject::Thin(float widen, float thin, float endAt) {
+    scaleX += widen;
+    scaleY *= thin;
+    if (scaleY > endAt) return false;
+    End();
+    return true;
+}
+
+void VashelObject::DriftAhead() {
+    speedX = 10.0f;
+    x += speedX * static_cast<float>(facing);
+}
+
 bool VashelObject::SitOnParent() {
     if (!parent) {
         End();
@@ -128,7 +141,9 @@ void VashelObject::StartAction() {
         case 998:
         case 999: StartNormalDoll(); return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
-        default: StartShotDoll(); return;
+        default:
+            if (!StartSkillObject()) StartShotDoll();
+            return;
     }
 }
 
@@ -190,6 +205,7 @@ void VashelObject::StartShotDoll() {
 }
 
 void VashelObject::Update() {
+    if (UpdateSkillObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateDoll801(); return;
