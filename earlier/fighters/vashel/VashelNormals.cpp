@@ -279,6 +279,12 @@ void Vashel::UpdateGroundShot() {
         }
         return;
     }
+    // The uncharged end; the charged branch's own selection of 4 is seen a
+    // tick later and never ends it.
+    if (EnteredSequence(4)) {
+        SetAction(kActionStand);
+        return;
+    }
     if (EnteredSequence(1)) {
         int16_t doll = id == 401 ? 803 : 801;
         if (id == 400 && CancelReady()) {
@@ -288,10 +294,6 @@ void Vashel::UpdateGroundShot() {
         }
         Spawn(doll, -74.0f, 104.0f, 1, {-74.0f, 100.0f, 0.0f});
         Cost(45);
-    }
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
     }
     if (HoldsOn(id, sequenceIndex, actionTicks)) NextSequence();
 }
@@ -309,6 +311,10 @@ void Vashel::UpdateAirShot() {
         SetAction(kActionStand);
         return;
     }
+    if (EnteredSequence(4) || EnteredSequence(8)) {
+        SetAction(kActionFall);
+        return;
+    }
     if (EnteredSequence(1)) {
         const float start = actionId == 406 ? 1.0f : 0.0f;
         int16_t doll = 801;
@@ -319,10 +325,6 @@ void Vashel::UpdateAirShot() {
         }
         Spawn(doll, -74.0f, 104.0f, 1, {-74.0f, 100.0f, start});
         Cost(45);
-    }
-    if (EnteredSequence(4) || EnteredSequence(8)) {
-        SetAction(kActionFall);
-        return;
     }
     if (HoldsOn(400, sequenceIndex, actionTicks)) NextSequence();
 }
