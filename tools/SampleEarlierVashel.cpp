@@ -79,6 +79,19 @@ const FighterShape kSpecialShapes[] = {
     {568, 1, 0, S::kGround, 10, 3},
     {570, 5, Seq(2), S::kGround, 3, 4}, {571, 5, Seq(2), S::kGround, 3, 4},
 };
+// The spell cards: declaration and release frames, and the holds their
+// counts end; 608 holds its pose while she steers its doll.
+const FighterShape kSpellShapes[] = {
+    {600, 3, Seq(1), S::kGround, 4, 4},  {601, 3, Seq(1), S::kGround, 7, 4},
+    {602, 4, Seqs(1, 2), S::kGround, 5, 4}, {603, 3, Seq(1), S::kGround, 4, 4},
+    {604, 3, Seq(1), S::kGround, 7, 4},  {605, 4, Seqs(1, 2), S::kGround, 5, 4},
+    {606, 3, Seq(1), S::kGround, 5, 4},  {607, 1, 0, S::kGround, 11, 4},
+    {608, 3, Seq(1), S::kGround, 5, 4},  {609, 3, Seq(2), S::kGround, 4, 15},
+};
+// The steered doll: its idle, walk, waits, falls and children hold; the
+// combo (2), the attacks' first parts (3, 5, 9, 11, 13) run on.
+constexpr uint64_t kSteeredLoops =
+    ((uint64_t{1} << 35) - 1) & ~uint64_t{Seq(2) | Seq(3) | Seq(5) | Seq(9) | Seq(11) | Seq(13)};
 // Her objects hold the sequences their rules end by time, by fading, by
 // leaving the field or by her; the others run on into the next. The shots
 // fly on their first frame; the stationable doll holds in its station (8);
@@ -103,6 +116,16 @@ const FighterShape kObjectShapes[] = {
     {821, 6, Seqs(1, 5), S::kObject, 2, 6}, {825, 6, All(6), S::kObject, 2, 8},
     {827, 7, All(7), S::kObject, 2, 8}, {830, 2, All(2), S::kObject, 2, 8},
     {831, 7, All(7), S::kObject, 2, 8}, {834, 7, All(7), S::kObject, 2, 8},
+    // The spell cards' dolls: the bomb's burst (853's 2) runs out into the
+    // effect that ends it; the beam doll's 2 and 4 run on.
+    {850, 6, All(6), S::kObject, 2, 8}, {851, 6, All(6), S::kObject, 2, 8},
+    {852, 8, All(8), S::kObject, 2, 8},
+    {853, 6, Seq(0) | Seq(1) | Seqs(3, 5), S::kObject, 2, 30},
+    {854, 7, All(7), S::kObject, 2, 8}, {855, 7, All(7), S::kObject, 2, 8},
+    {856, 10, Seq(0) | Seq(1) | Seq(3) | Seqs(5, 9), S::kObject, 3, 20},
+    {857, 9, All(9), S::kObject, 2, 8},
+    {858, 35, kSteeredLoops, S::kObject, 10, 2},
+    {859, 7, Seq(0) | Seqs(2, 6), S::kObject, 2, 8},
     {998, 2, Seqs(0, 1), S::kObject, 2, 6},
     {999, 5, Seq(0) | Seq(2), S::kObject, 2, 20},
 };
@@ -116,10 +139,17 @@ const SampleCard kCards[] = {
     {106, "Vashel Skill 6", 1, 6, 3, 0, 0, -1},    {107, "Vashel Skill 7", 1, 7, 3, 0, 0, -1},
     {108, "Vashel Skill 8", 1, 8, 4, 0, 0, -1},    {109, "Vashel Skill 9", 1, 9, 4, 0, 0, -1},
     {110, "Vashel Skill 10", 1, 10, 4, 0, 0, -1},  {111, "Vashel Skill 11", 1, 11, 4, 0, 0, -1},
+    {200, "Vashel Spell 200", 2, 2, 2, 0, 0, -1},  {201, "Vashel Spell 201", 2, 2, 2, 0, 0, -1},
+    {202, "Vashel Spell 202", 2, 3, 3, 0, 0, -1},  {203, "Vashel Spell 203", 2, 3, 3, 0, 0, -1},
+    {204, "Vashel Spell 204", 2, 3, 3, 0, 0, -1},  {205, "Vashel Spell 205", 2, 4, 4, 0, 0, -1},
+    {206, "Vashel Spell 206", 2, 4, 4, 0, 0, -1},  {207, "Vashel Spell 207", 2, 3, 3, 0, 0, -1},
+    {208, "Vashel Spell 208", 2, 4, 4, 0, 0, -1},  {209, "Vashel Spell 209", 2, 3, 3, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-                         110, 111, 100, 101, 102, 103, 104, 105, 106, 107};
+// The default deck: every spell card and the default and first alternative
+// skill cards.
+constexpr int kDeck[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
+                         100, 101, 102, 103, 104, 105, 106, 107, 200, 203};
 
 // What the winner's screen says when she wins (any opponent, then one
 // for her double).
@@ -143,6 +173,7 @@ std::vector<ArchiveEntry> SampleEarlierVashelEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("vashel", shapes, {}, PatternGame::kEarlier);

@@ -300,6 +300,61 @@ TEST(EarlierVashel, HeavyShotDollsStationUpToTheLimit) {
     }
 }
 
+// ---- Spell cards ------------------------------------------------------------------
+
+TEST(EarlierVashel, SpellCardsDeclareOnceAndReleaseTheirDolls) {
+    struct Row {
+        int16_t action;
+        int16_t object;
+        int count;
+    };
+    const Row rows[] = {{600, 850, 1}, {601, 851, 6}, {602, 852, 1}, {603, 853, 1}, {604, 854, 12},
+                        {605, 855, 6}, {606, 856, 8}, {607, 857, 1}, {608, 858, 1}};
+    for (const Row& row : rows) {
+        VashelWorld w;
+        // Long enough sequences for every count.
+        dornatest::AddSyntheticAction(
+            *w.a, {row.action, 4, 30, 4, static_cast<uint8_t>(row.action == 606 ? 0x2 : 0)});
+        w.a->hand.push_back({static_cast<uint16_t>(row.action - 400), 1, {}});
+        w.a->RefreshHandCount();
+        w.a->SetAction(row.action);
+        int16_t stop = 0;
+        for (int i = 0; i < 600 && w.a->actionId == row.action; ++i) {
+            VashelWorld::Step(*w.a);
+            stop = std::max(stop, w.a->timeStop);
+        }
+        EXPECT_EQ(w.objectsA->Count(row.object), row.count) << row.action;
+        EXPECT_TRUE(w.a->hand.empty()) << row.action;
+        EXPECT_EQ(stop, 40) << row.action;
+    }
+}
+
+// 609 keeps her untouchable through its first sequence, and a stationed
+// doll answers it as the station 859.
+TEST(EarlierVashel, StationsAnswerTheCallOf609) {
+    VashelWorld w(true);
+    const float p[3] = {0.0f, 40.0f, 0.0f};
+    w.a->SpawnObject(805, 500.0f, 100.0f, 1, 1, p, 3);
+    for (int i = 0; i < 400; ++i) w.a->objectManager->Update();
+    ASSERT_EQ(w.a->satelliteCount, 1);
+    w.a->hand.push_back({209, 1, {}});
+    w.a->RefreshHandCount();
+    // Its pose outlasts the declaration's time stop (her objects wait then).
+    dornatest::AddSyntheticAction(*w.a, {609, 3, 30, 4, 0});
+    w.a->SetAction(609);
+    bool guarded = true;
+    for (int i = 0; i < 140; ++i) {
+        VashelWorld::Step(*w.a);
+        if (w.a->sequenceIndex == 0) guarded = guarded && w.a->meleeInvulnerable > 0;
+    }
+    EXPECT_TRUE(guarded);
+    EXPECT_EQ(w.a->satelliteCount, 0);
+    int answering = 0;
+    for (CharacterObject* o : w.a->objectManager->GetObjectList())
+        answering += o->actionId == 859 && (o->sequenceIndex == 1 || o->sequenceIndex == 2);
+    EXPECT_EQ(answering, 1);
+}
+
 // ---- Decision -------------------------------------------------------------------------
 
 TEST(EarlierVashelDecision, SpecialsByCommandAndSkillCards) {

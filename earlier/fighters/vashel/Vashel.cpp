@@ -59,14 +59,14 @@ void Vashel::Update() {
     if (health <= 0) readySatelliteCount = satelliteCount = 0;
     GuardEffect();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
     HandleCommonAction();
 }
 
 // ---- Start values -----------------------------------------------------------
 
 void Vashel::StartAction() {
-    if (StartMovementOrNormal() || StartSpecial()) return;
+    if (StartMovementOrNormal() || StartSpecial() || StartSpellCard()) return;
     StartCommonAction();
 }
 

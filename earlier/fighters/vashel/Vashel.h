@@ -161,6 +161,47 @@ private:
     void UpdateOrbiter();
     void FrontPoint(float& fx, float& fy) const;
     void UpdateReleased();
+
+    // ---- Spell-card dolls 850..857, 859 (VashelSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void Grow(float d);
+    // Alpha, green and blue lowered by n; ends (true) below n.
+    bool TintedFade(int32_t n);
+    // Flies to the point, arriving on the 16th update (true, next sequence,
+    // her facing).
+    bool FlyToPoint(float fx, float fy);
+    bool Flicker(int32_t n);
+    // Circling out: armed and in front once open (true).
+    bool ArmWhenOpened(bool opened);
+    // A beam widening by `step`; at `full` it has `hits` and fires.
+    void WidenBeam(float step, float full, int8_t hits);
+    bool FlashFade(int32_t n);
+    // Re-armed once a contact has been counted more than `most` updates.
+    void CountBeamContact(int32_t most);
+    void UpdateBomb();
+    void UpdateSpiral();
+    void UpdateHeldLine();
+    void UpdateCircling();
+    void UpdateRingBeam();
+    void UpdateBeamDoll();
+    void UpdateCrossBeams();
+    void UpdateAnswer();
+
+    // ---- The steered doll 858 (VashelSteeredDoll.cpp) ----
+    struct Steer {
+        bool a, b, c;
+        int32_t stickX;
+        bool forward, back, up, down;
+    };
+    bool StartSteeredDoll();
+    void UpdateSteeredDoll();
+    bool SteeredStep(const Steer& in);
+    Steer ReadSteer() const;
+    void SteeredMove(bool walk);
+    bool SteeredGo(int16_t s, int8_t hits, bool still);
+    bool SteeredA(const Steer& in);
+    bool SteeredCancels(const Steer& in, bool withA);
 };
 
 class Vashel : public CharacterEx {
@@ -261,6 +302,16 @@ private:
     void UpdateSwarm();
     void TetherShot();
     void UpdateCommand();
+
+    // ---- Spell cards 600..609 (VashelSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // From the decision: a cancel of level 10 or more is marked, and the
+    // motions entered before no longer match.
+    void StartSpellCardAction(int16_t action, int16_t level);
+    // The declaration: the card used, the opponent's time stopped.
+    void Declare(float dx, float dy);
+    void DollRing(int16_t id, int count);
 
     // VashelDecision.cpp
     void DecideAttack(int16_t level) override;

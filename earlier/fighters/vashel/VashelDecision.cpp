@@ -34,7 +34,14 @@ void Vashel::DecideAttack(int16_t level) {
     if (extraStatusTimer == 0) {
         if (IsOnGround()) {
             const bool card = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
-            if (card && CanUseHandCard(0) && UseSystemCard(level)) return;
+            if (card && CanUseHandCard(0)) {
+                if (UseSystemCard(level)) return;
+                const uint16_t front = hand.empty() ? 0 : hand.front().id;
+                if (level <= 100 && front >= 200 && front <= 209 && Open()) {
+                    StartSpellCardAction(static_cast<int16_t>(front + 400), level);
+                    return;
+                }
+            }
         }
         if (TrySpecial(level)) return;
     }

@@ -142,7 +142,7 @@ void VashelObject::StartAction() {
         case 999: StartNormalDoll(); return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
         default:
-            if (!StartSkillObject()) StartShotDoll();
+            if (!StartSkillObject() && !StartSpellObject() && !StartSteeredDoll()) StartShotDoll();
             return;
     }
 }
@@ -205,7 +205,7 @@ void VashelObject::StartShotDoll() {
 }
 
 void VashelObject::Update() {
-    if (UpdateSkillObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateDoll801(); return;
@@ -216,6 +216,7 @@ void VashelObject::Update() {
         case 806: UpdateShot800(); return;
         case 807: UpdateLine807(); return;
         case 849: UpdateNormalDoll(); return;
+        case 858: UpdateSteeredDoll(); return;
         case kObjectTrailEmitter:
             UpdateTrailEmitter();
             if (alive) AdvanceOrEnd();
@@ -688,11 +689,7 @@ void VashelObject::UpdateLine807() {
     // 7 updates after a contact), 2 narrows out within 60 updates.
     switch (frameIndex) {
         case 0:
-            if (actionTicks <= 19) break;
-            scaleY = std::min(scaleY + 0.15f, 2.0f);
-            if (scaleY < 2.0f) break;
-            remainingHits = 4;
-            NextFrame();
+            if (actionTicks > 19) WidenBeam(0.15f, 2.0f, 4);
             break;
         case 1:
             CountGrazeAndRearm(0);
