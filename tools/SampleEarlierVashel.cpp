@@ -125,7 +125,7 @@ const FighterShape kObjectShapes[] = {
     {856, 10, Seq(0) | Seq(1) | Seq(3) | Seqs(5, 9), S::kObject, 3, 20},
     {857, 9, All(9), S::kObject, 2, 8},
     {858, 35, kSteeredLoops, S::kObject, 10, 2},
-    {859, 7, Seq(0) | Seqs(2, 6), S::kObject, 2, 8},
+    {859, 8, Seq(0) | Seqs(2, 7), S::kObject, 2, 8},
     {998, 2, Seqs(0, 1), S::kObject, 2, 6},
     {999, 5, Seq(0) | Seq(2), S::kObject, 2, 20},
 };

@@ -1,14 +1,19 @@
 // Vashel's computer and card-driven controls, and her own story-script
 // commands.
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/vashel/VashelComputerImpl.h"
 #include "earlier/battle/ActionIds.h"
+#include "earlier/battle/ComputerControl.h"
 #include "earlier/fighters/vashel/Vashel.h"
+
+// Her computer opponent is the later game's Vashel's, on this layout.
+template void computer::RunVashelComputer<dorna::CharacterEx>(dorna::CharacterEx&, int32_t);
 
 namespace dorna {
 
-// Her own computer routine is not written yet: under computer control she
-// gives no input.
-void Vashel::UpdateComputerControl() {}
+void Vashel::UpdateComputerControl() {
+    computer::RunVashelComputer<CharacterEx>(*this, satelliteCount);
+}
 
 // Her story patterns are not written yet: under the card-driven control she
 // gives no input.
