@@ -88,6 +88,17 @@ const FighterShape kSpellShapes[] = {
     {606, 3, Seq(1), S::kGround, 5, 4},  {607, 1, 0, S::kGround, 11, 4},
     {608, 3, Seq(1), S::kGround, 5, 4},  {609, 3, Seq(2), S::kGround, 4, 15},
 };
+// The story patterns: the volleys' shooting frame, the bursts' holds, the
+// leap's rise, hover and fall, the declaration's frame 6, the entrances'
+// falls and slides.
+const FighterShape kStoryShapes[] = {
+    {710, 3, Seq(1), S::kGround, 4, 40}, {711, 4, Seq(2), S::kAir, 3, 6},
+    {720, 3, Seq(1), S::kGround, 3, 6},  {721, 1, 0, S::kGround, 10, 4},
+    {730, 8, Seq(4) | Seq(6), S::kAir, 2, 6},
+    {770, 1, 0, S::kGround, 8, 4},
+    {795, 2, Seq(0), S::kAir, 2, 6},
+    {797, 4, Seq(2), S::kAir, 2, 8},     {798, 4, Seq(2), S::kAir, 2, 8},
+};
 // The steered doll: its idle, walk, waits, falls and children hold; the
 // combo (2), the attacks' first parts (3, 5, 9, 11, 13) run on.
 constexpr uint64_t kSteeredLoops =
@@ -126,6 +137,9 @@ const FighterShape kObjectShapes[] = {
     {857, 9, All(9), S::kObject, 2, 8},
     {858, 35, kSteeredLoops, S::kObject, 10, 2},
     {859, 8, Seq(0) | Seqs(2, 7), S::kObject, 2, 8},
+    // The story patterns' dolls: the spiralling doll's launch (0, 1) runs on.
+    {900, 7, All(7), S::kObject, 2, 8}, {901, 5, All(5), S::kObject, 2, 8},
+    {902, 6, Seqs(2, 5), S::kObject, 2, 8}, {903, 14, 0, S::kObject, 2, 120},
     {998, 2, Seqs(0, 1), S::kObject, 2, 6},
     {999, 5, Seq(0) | Seq(2), S::kObject, 2, 20},
 };
@@ -174,6 +188,7 @@ std::vector<ArchiveEntry> SampleEarlierVashelEntries() {
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("vashel", shapes, {}, PatternGame::kEarlier);

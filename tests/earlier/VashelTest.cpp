@@ -87,6 +87,8 @@ TEST(EarlierVashel, EveryObjectStaysFiniteAndThePoolRefills) {
 
 TEST(EarlierVashel, FacingLeftMirrorsFacingRight) {
     for (int16_t id : dornatest::VashelOwnActionIds()) {
+        // The entrances stop at fixed points of the stage.
+        if (id == 797 || id == 798) continue;
         VashelWorld r, l;
         l.a->facing = -1;
         l.a->x = 1280.0f - r.a->x;
@@ -110,7 +112,10 @@ TEST(EarlierVashel, FacingLeftMirrorsFacingRight) {
             if (id != 304) {
                 EXPECT_FLOAT_EQ(b.x, 1280.0f - a.x) << id << " object " << a.id;
             }
-            EXPECT_EQ(b.facing, -a.facing);
+            // 730's dolls face by the pattern's phase, not by hers.
+            if (a.id != 902) {
+                EXPECT_EQ(b.facing, -a.facing);
+            }
             EXPECT_EQ(b.params, a.params);
         }
     }
@@ -414,6 +419,36 @@ TEST(EarlierVashel, OrbitClockWrapsBelow360) {
     }
     EXPECT_EQ(highest, 359);
     EXPECT_EQ(w.a->orbitClock, 800 % 360);
+}
+
+// The card-driven control: the card's declaration first, then its pattern
+// step by step while she stands; a hit sends it back to the declaration.
+TEST(EarlierVashel, CardDrivenControlDeclaresThenPlaysTheCardsPattern) {
+    VashelWorld w;
+    w.a->controlMode = 2;
+    w.a->buttons[0] = 5;
+    w.a->UpdateCardDrivenControl();  // no card: she presses nothing
+    EXPECT_EQ(w.a->buttons[0], 0);
+    EXPECT_EQ(w.a->actionId, kActionStand);
+    w.a->hand.push_back({0, 1, {}});
+    w.a->RefreshHandCount();
+    const int16_t expected[] = {770, 710, 701, 711, 701};
+    for (int16_t action : expected) {
+        w.a->SetAction(kActionStoryStand);
+        w.a->UpdateCardDrivenControl();
+        EXPECT_EQ(w.a->actionId, action);
+    }
+    // Knocked down, the opponent is not shot at: the pattern waits.
+    w.b->health = 0;
+    w.a->SetAction(kActionStoryStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, kActionStoryStand);
+    w.b->health = 10000;
+    w.a->SetAction(50);
+    w.a->UpdateCardDrivenControl();
+    w.a->SetAction(kActionStoryStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 770);
 }
 
 TEST(EarlierVashel, CameraPanTakes186CallsAfterCommandOne) {

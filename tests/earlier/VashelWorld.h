@@ -79,6 +79,13 @@ inline uint8_t VashelLoopMask(int id) {
         case 602:
         case 605: return 0x6;
         case 609: return 0x4;
+        case 710:
+        case 720: return 0x2;
+        case 711: return 0x4;
+        case 730: return 0x50;
+        case 795: return 0x1;
+        case 797:
+        case 798: return 0x4;
         default: return 0x0;
     }
 }
@@ -101,13 +108,15 @@ inline std::vector<int16_t> VashelOwnActionIds() {
     for (int a : {500, 505, 507, 520, 522, 525, 530, 540, 542, 545, 547, 565, 570}) add(a, a + 1);
     for (int id : {560, 568, 695, 696}) add(id, id);
     add(600, 609);
+    for (int id : {710, 711, 720, 721, 730, 770, 795, 797, 798}) add(id, id);
     return ids;
 }
 
 // Object ids with an update of their own.
 inline std::vector<int16_t> VashelObjectIds() {
-    return {800, 801, 802, 803, 804, 805, 806, 807, 810, 811, 815, 816, 817, 820, 821, 825, 827,
-            830, 831, 834, 849, 850, 851, 852, 853, 854, 855, 856, 857, 858, 859, 980, 998, 999};
+    return {800, 801, 802, 803, 804, 805, 806, 807, 810, 811, 815, 816, 817,
+            820, 821, 825, 827, 830, 831, 834, 849, 850, 851, 852, 853, 854,
+            855, 856, 857, 858, 859, 900, 901, 902, 903, 980, 998, 999};
 }
 
 // Her objects: the sequences her rules end by time, fading, leaving the
@@ -124,7 +133,9 @@ inline std::vector<ActionShape> VashelObjectShapes() {
         {850, 6, 2, 8, 0xFF},   {851, 6, 2, 8, 0xFF},   {852, 8, 2, 8, 0xFF},
         {853, 6, 2, 30, 0xFB},  {854, 7, 2, 8, 0xFF},   {855, 7, 2, 8, 0xFF},
         {856, 10, 3, 20, 0xEB}, {857, 9, 2, 8, 0xFF},   {858, 35, 10, 2, 0xD3},
-        {859, 8, 2, 8, 0xFD},   {998, 2, 2, 6, 0x3},    {999, 5, 2, 20, 0x5},
+        {859, 8, 2, 8, 0xFD},   {900, 7, 2, 8, 0xFF},   {901, 5, 2, 8, 0xFF},
+        {902, 6, 2, 8, 0xFC},   {903, 14, 2, 120, 0},   {998, 2, 2, 6, 0x3},
+        {999, 5, 2, 20, 0x5},
     };
 }
 

@@ -31,7 +31,7 @@ void Vashel::ResetForRound() {
         satelliteX[i] = satelliteY[i] = 0.0f;
         satelliteTrigger[i] = 0;
     }
-    satelliteLaunchRequest = 0;
+    satelliteLaunchRequest = cardDeclared = 0;
     CharacterEx::ResetForRound();
 }
 
@@ -59,14 +59,16 @@ void Vashel::Update() {
     if (health <= 0) readySatelliteCount = satelliteCount = 0;
     GuardEffect();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 // ---- Start values -----------------------------------------------------------
 
 void Vashel::StartAction() {
-    if (StartMovementOrNormal() || StartSpecial() || StartSpellCard()) return;
+    if (StartMovementOrNormal() || StartSpecial() || StartSpellCard() || StartStoryAction()) return;
     StartCommonAction();
 }
 

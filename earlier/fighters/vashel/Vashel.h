@@ -176,7 +176,8 @@ private:
     bool ArmWhenOpened(bool opened);
     // A beam widening by `step`; at `full` it has `hits` and fires.
     void WidenBeam(float step, float full, int8_t hits);
-    bool FlashFade(int32_t n);
+    // Green and blue down by n (to 0 below n), the alpha by `fade`.
+    bool FlashFade(int32_t n, int32_t fade);
     // Re-armed once a contact has been counted more than `most` updates.
     void CountBeamContact(int32_t most);
     void UpdateBomb();
@@ -187,6 +188,14 @@ private:
     void UpdateBeamDoll();
     void UpdateCrossBeams();
     void UpdateAnswer();
+
+    // ---- Story pattern dolls 900..903 (VashelStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryPatternObject();
+    void UpdateHoming();
+    void UpdateSentOut();
+    void UpdateSpiralShooter();
+    void UpdateSpiralShot();
 
     // ---- The steered doll 858 (VashelSteeredDoll.cpp) ----
     struct Steer {
@@ -229,6 +238,9 @@ public:
     float satelliteX[kSatelliteSlots] = {};
     float satelliteY[kSatelliteSlots] = {};
     uint8_t satelliteLaunchRequest = 0;
+    // Set by her story card declaration (770); the card-name and score code
+    // read it.
+    uint8_t cardDeclared = 0;
     uint8_t satelliteTrigger[kSatelliteSlots] = {};
     static bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kSatelliteSlots; }
 
@@ -312,6 +324,17 @@ private:
     // The declaration: the card used, the opponent's time stopped.
     void Declare(float dx, float dy);
     void DollRing(int16_t id, int count);
+
+    // ---- Story patterns 710..730, declaration 770, entrances
+    // (VashelStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void StoryHop();
+    void StoryRandomMove();
+    void VolleyShot(float dx, float dy, float base);
+    void UpdateBurst();
+    void UpdateLeap();
+    void UpdateRunIn();
 
     // VashelDecision.cpp
     void DecideAttack(int16_t level) override;

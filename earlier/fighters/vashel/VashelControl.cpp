@@ -1,5 +1,5 @@
-// Vashel's computer and card-driven controls, and her own story-script
-// commands.
+// Vashel's computer control (the body both games share) and her own
+// story-script commands.
 #include "common/battle/BattleCamera.h"
 #include "common/fighters/vashel/VashelComputerImpl.h"
 #include "earlier/battle/ActionIds.h"
@@ -14,10 +14,6 @@ namespace dorna {
 void Vashel::UpdateComputerControl() {
     computer::RunVashelComputer<CharacterEx>(*this, satelliteCount);
 }
-
-// Her story patterns are not written yet: under the card-driven control she
-// gives no input.
-void Vashel::UpdateCardDrivenControl() { StepCardDrivenControl(); }
 
 // Commands that wait answer 1 while their condition does not hold yet; an
 // unknown command answers 1 as well.

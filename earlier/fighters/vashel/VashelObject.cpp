@@ -142,7 +142,9 @@ void VashelObject::StartAction() {
         case 999: StartNormalDoll(); return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
         default:
-            if (!StartSkillObject() && !StartSpellObject() && !StartSteeredDoll()) StartShotDoll();
+            if (!StartSkillObject() && !StartSpellObject() && !StartSteeredDoll() &&
+                !StartStoryObject())
+                StartShotDoll();
             return;
     }
 }
@@ -205,7 +207,7 @@ void VashelObject::StartShotDoll() {
 }
 
 void VashelObject::Update() {
-    if (UpdateSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryPatternObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateDoll801(); return;

@@ -348,11 +348,7 @@ bool VashelObject::UpdateBlast() {
         case 4:
             scaleX += 0.1f;
             scaleY += 0.1f;
-            if (Blue() < 30)
-                color &= 0xFFFF0000u;
-            else
-                DimGreenBlue(30);
-            if (FadeBy(25)) return true;
+            if (FlashFade(30, 25)) return true;
             break;
         case 5:
             if (actionTicks % 2 == 0) {

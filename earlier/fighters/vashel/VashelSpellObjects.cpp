@@ -80,12 +80,12 @@ void VashelObject::WidenBeam(float step, float full, int8_t hits) {
 }
 
 // A flash that whitens to red by n while it fades by n.
-bool VashelObject::FlashFade(int32_t n) {
+bool VashelObject::FlashFade(int32_t n, int32_t fade) {
     if (Blue() < n)
         color &= 0xFFFF0000u;
     else
         DimGreenBlue(n);
-    return FadeBy(n);
+    return FadeBy(fade);
 }
 
 // ---- Start values -------------------------------------------------------------------
@@ -240,7 +240,7 @@ void VashelObject::UpdateBomb() {
             break;
         case 4:
             Grow(big ? 0.05f : 0.01f);
-            if (FlashFade(25)) return;
+            if (FlashFade(25, 25)) return;
             break;
         case 5:
             Grow(0.01f);
