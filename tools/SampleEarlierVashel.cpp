@@ -5,6 +5,7 @@
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleScenario.h"
 
 namespace tools {
 
@@ -165,6 +166,85 @@ const SampleCard kCards[] = {
 constexpr int kDeck[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
                          100, 101, 102, 103, 104, 105, 106, 107, 200, 203};
 
+// Her story phases: the card-driven control plays each card's pattern
+// group (0..3, 4..7, 8..11, 12..15).
+const SampleCard kStoryCards[] = {
+    {0, "Vashel Phase 0", 255, 250, 9, 0, 0, -1},
+    {4, "Vashel Phase 4", 255, 300, 9, 0, 0, -1},
+    {8, "Vashel Phase 8", 255, 300, 9, 0, 0, -1},
+    {12, "Vashel Phase 12", 255, 350, 9, 0, 0, -1},
+};
+
+// Her story: Bexla first, then her own double; the second stage meets
+// Vashel as the opponent, so her card-driven phases run.
+const char kStoryTable[] =
+    "2\n"
+    "1,bexla,2\n"
+    "10,10,11,11,0\n"
+    "12,12,13,13,0\n"
+    "2,vashel,2\n"
+    "0,0,4,4,0\n"
+    "8,8,12,12,0\n";
+
+// The sections the story battle jumps to after a fight.
+std::string Sections(const std::string& win, const std::string& lose) {
+    return "Label:Win\n"
+           "Face:vashel,smile\n"
+           "Result:\n" +
+           win +
+           "@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:vashel,angry\n" +
+           lose +
+           "@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "End:\n";
+}
+
+const char kStage1[] =
+    "# Vashel, stage 1: the talk before the fight.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:vashel,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "Face:vashel,normal\n"
+    "A thread was cut at the shrine.\\\n"
+    "Someone there holds the scissors.@\n"
+    "Background:\n"
+    "End:\n";
+
+const char kStage2[] =
+    "# Vashel, stage 2: her double.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:vashel,160,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "Face:vashel,angry\n"
+    "Color:FFE080\n"
+    "A doll that walks without strings?@\n"
+    "End:\n";
+
+const char kEnding[] =
+    "# Vashel's ending: the staff roll moves the text on by itself.\n"
+    "Character:vashel,200,0,0,C0C0FF\n"
+    "Label:Start\n"
+    "CG:BLACK,0,0\n"
+    "Sleep:60\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "CG:\n"
+    "Face:vashel,smile\n"
+    "Every thread is tied again.\\\n"
+    "StaffRoll:\n"
+    "Next:180\n"
+    "Thank you for playing.\\\n"
+    "Next:300\n"
+    "The dolls rest.@\n";
+
+std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
+
 // What the winner's screen says when she wins (any opponent, then one
 // for her double).
 const char kWinQuotes[] =
@@ -198,8 +278,31 @@ std::vector<ArchiveEntry> SampleEarlierVashelEntries() {
     entries.push_back({"data/csv/vashel/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "vashel", kCards);
     AddSampleDeck(entries, "vashel", kDeck);
-    const std::string quotes = kWinQuotes;
-    entries.push_back({"data/scenario/vashel/win.txt", {quotes.begin(), quotes.end()}});
+    entries.push_back(
+        {"data/csv/vashel/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
+    AddSampleCardPictures(entries, "vashel", kStoryCards);
+    // Her story's standing pictures come from the scenes both games draw.
+    for (ArchiveEntry& e : SampleScenarioEntries())
+        if (e.name.rfind("data/character/vashel/stand/", 0) == 0) entries.push_back(std::move(e));
+    // Her cards and story show background picture 3: the placeholder's one
+    // picture under each number up to it.
+    for (size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (entries[i].name != "data/character/vashel/back/spell000.bmp") continue;
+        for (const char* k : {"001", "002", "003"}) {
+            ArchiveEntry copy = entries[i];
+            copy.name = std::string("data/character/vashel/back/spell") + k + ".bmp";
+            entries.push_back(std::move(copy));
+        }
+        break;
+    }
+    const std::string d = "data/scenario/vashel/";
+    entries.push_back(
+        {d + "000.txt", Text(kStage1 + Sections("The shrine is next.", "Tangled..."))});
+    entries.push_back(
+        {d + "001.txt", Text(kStage2 + Sections("Only one of us dances.", "Cut..."))});
+    entries.push_back({d + "ed.txt", Text(kEnding)});
+    entries.push_back({d + "win.txt", Text(kWinQuotes)});
+    entries.push_back({"data/csv/vashel/story.csv", Text(kStoryTable)});
     return entries;
 }
 
