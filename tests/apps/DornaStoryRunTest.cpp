@@ -265,20 +265,24 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_TRUE(Replays().empty());
 }
 
-// The sample game offers only the stories it has (Bexla's and Drenna's),
-// and each meets only fighters whose story actions exist.
+// The sample game offers only the stories it has (Bexla's, Drenna's and
+// Vashel's), and each meets only fighters whose story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
     constexpr int32_t kDrenna = 2;
+    constexpr int32_t kVashel = 3;
     const struct {
         const char* name;
         int32_t id;
         std::vector<int32_t> opponents;  // stage by stage
-    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}}, {"drenna", kDrenna, {kBexla, kDrenna}}};
+    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}},
+                   {"drenna", kDrenna, {kBexla, kDrenna}},
+                   {"vashel", kVashel, {kBexla, kVashel}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna) << id;
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna || id == kVashel)
+            << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
         const int32_t id =
