@@ -313,24 +313,25 @@ TEST_F(DornaStoryRun, ZimorasStoryMeetsHerPhasesAndPlaysThroughTheEnding) {
     EXPECT_NE(score.storyProgress[kZimora] & (1u << g_play.difficulty), 0u);
 }
 
-// The sample game offers only the stories it has (Bexla's, Drenna's, Gilvane's and
-// Zimora's), and each meets only fighters whose story actions exist.
+// The sample game offers only the stories it has (Bexla's, Drenna's, Vashel's,
+// Gilvane's and Zimora's), and each meets only fighters whose story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
-    constexpr int32_t kDrenna = 2, kGilvane = 4, kZimora = 8;
+    constexpr int32_t kDrenna = 2, kVashel = 3, kGilvane = 4, kZimora = 8;
     const struct {
         const char* name;
         int32_t id;
         std::vector<int32_t> opponents;  // stage by stage
     } stories[] = {{"bexla", kBexla, {kBexla, kBexla}},
                    {"drenna", kDrenna, {kBexla, kDrenna}},
+                   {"vashel", kVashel, {kBexla, kVashel}},
                    {"gilvane", kGilvane, {kBexla, kGilvane}},
                    {"zimora", kZimora, {kBexla, kZimora}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
         EXPECT_EQ(dorna::g_storyTablePresent(id),
-                  id == kBexla || id == kDrenna || id == kGilvane || id == kZimora)
+                  id == kBexla || id == kDrenna || id == kVashel || id == kGilvane || id == kZimora)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {

@@ -34,6 +34,7 @@
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
+#include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -135,7 +136,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierZimoraEntries,
-                        tools::SampleEarlierGilvaneEntries})
+                        tools::SampleEarlierGilvaneEntries, tools::SampleEarlierVashelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

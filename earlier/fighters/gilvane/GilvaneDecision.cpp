@@ -79,7 +79,7 @@ bool Gilvane::TryHandCard(int16_t level) {
     const uint16_t card = hand.front().id;
     const int16_t action = ground ? GroundSpellAction(card) : card == 201 ? 651 : 0;
     if (action == 0) return false;
-    StartSpellCardAction(action, level);
+    CharacterEx::StartSpellCardAction(action, level);
     return true;
 }
 
