@@ -15,7 +15,7 @@ using dornatest::VashelWorld;
 
 namespace {
 
-constexpr int kB = 1, kC = 2;
+constexpr int kButtonB = 1, kButtonC = 2;
 
 int CountLive(Vashel& f, int16_t id) {
     int n = 0;
@@ -173,7 +173,7 @@ TEST(EarlierVashel, ShotChargesWhileTheButtonIsHeld) {
     for (bool held : {false, true}) {
         VashelWorld w;
         w.a->spirit = 1000;
-        w.a->buttons[kB] = held ? 5 : 0;
+        w.a->buttons[kButtonB] = held ? 5 : 0;
         w.a->SetAction(400);
         w.Run(dornatest::kVashelFrames + 2);
         EXPECT_EQ(w.objectsA->Count(held ? 802 : 801), 1) << held;
@@ -236,7 +236,7 @@ TEST(EarlierVashel, HopBackVolleysByChargeAndLevel) {
         VashelWorld w;
         w.a->spirit = 1000;
         w.a->skillLevels[1] = static_cast<uint8_t>(row.level);
-        w.a->buttons[kB] = row.held ? 5 : 0;
+        w.a->buttons[kButtonB] = row.held ? 5 : 0;
         w.a->SetAction(520);
         for (int i = 0; i < 400; ++i) {
             w.a->UpdateStatus();
@@ -403,7 +403,7 @@ TEST(EarlierVashelDecision, NoSpecialOrShotWithoutAnOrb) {
     w.a->SetAction(kActionStand);
     w.a->currentFrameData->frameFlags |= 0x20;
     w.a->xCommandBits = 0x2;
-    w.a->buttons[kC] = 2;
+    w.a->buttons[kButtonC] = 2;
     w.a->DecideAction();
     EXPECT_EQ(w.a->actionId, kActionStand);
 }
