@@ -6,43 +6,30 @@
 // clock; both games run the same way, so they stand side by side. The
 // software rasteriser runs two threads unless LP_NUM_THREADS says otherwise.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/File.h"
+#include "tests/apps/ProgramRun.h"
 #include "tests/fixtures/Fixtures.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // User and system time of the whole process so far, in seconds; negative
 // once it has gone.
 double ProcessCpuSeconds(pid_t pid) {
-    const std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat = programrun::ReadText("/proc/" + std::to_string(pid) + "/stat");
     const size_t end = stat.rfind(')');
     if (end == std::string::npos) return -1;
     std::istringstream fields(stat.substr(end + 2));
@@ -71,30 +58,23 @@ void BM_IdleTitleCpu(benchmark::State& state) {
     const std::string folder = dorna ? dir.File("dorna") : dir.Path();
     fs::copy_file(build / "apps" / name, folder + "/" + name);
     const std::string trace = dir.File("trace.txt");
-    setenv("VELKA_STARTUP_TRACE", "1", 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    // Its own runtime folder: the copy meets no other copy's lock.
+    // Its own runtime folder: the copy meets no other copy's lock. The
+    // benchmark's own environment stays as it is for the benchmarks after it.
     const std::string run = dir.File("run");
     fs::create_directory(run);
     fs::permissions(run, fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    programrun::EnvChanges env = {{"VELKA_STARTUP_TRACE", "1"}, {"XDG_RUNTIME_DIR", run}};
+    for (auto [var, value] :
+         {std::pair{"SDL_VIDEODRIVER", "offscreen"}, std::pair{"SDL_AUDIODRIVER", "dummy"},
+          std::pair{"LP_NUM_THREADS", "2"}})
+        if (!std::getenv(var)) env[var] = value;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::string program = folder + "/" + name;
-        char* argv[] = {program.data(), nullptr};
-        pid_t pid = -1;
-        posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        bool title = false;
-        for (int i = 0; i < 1200 && !title && pid > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            title = ReadAll(trace).find(" scene 2 entered") != std::string::npos;
+        const pid_t pid = programrun::Spawn({folder + "/" + name}, env, trace);
+        if (pid < 0) {
+            state.SkipWithError(("could not start " + name).c_str());
+            return;
         }
+        const bool title = programrun::WaitForSceneEntered(trace, 2, 1, 30);
         double cpu = -1;
         double seconds = 0;
         if (title) {
@@ -106,13 +86,12 @@ void BM_IdleTitleCpu(benchmark::State& state) {
             seconds = std::chrono::duration<double>(Clock::now() - t0).count();
             if (cpu0 >= 0 && cpu1 >= 0) cpu = cpu1 - cpu0;
         }
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
         if (cpu < 0) {
             state.SkipWithError(
-                ("the title was not reached or the game ended:\n" + ReadAll(trace)).c_str());
+                ("the title was not reached or the game ended:\n" + programrun::ReadText(trace))
+                    .c_str());
             return;
         }
         const double ticks = seconds / 0.016;

@@ -23,3 +23,8 @@ int32_t FindFighterIdByName(const char* text, int32_t idCount, FighterNameOfId n
         if (SameFighterName(nameOf(id), text)) return id;
     return -1;
 }
+
+int32_t FighterIdByNameOrZero(const char* text, int32_t idCount, FighterNameOfId nameOf) {
+    const int32_t id = FindFighterIdByName(text, idCount, nameOf);
+    return id < 0 ? 0 : id;
+}

@@ -15,3 +15,7 @@ bool SameFighterName(const char* a, const char* b);
 // The id in [0, idCount) whose name is the text (SameFighterName); -1 when
 // none, or when the text is null or empty.
 int32_t FindFighterIdByName(const char* text, int32_t idCount, FighterNameOfId nameOf);
+
+// As FindFighterIdByName, but 0 where no fighter has the name: the story
+// plan's lookup, which checks the name back itself.
+int32_t FighterIdByNameOrZero(const char* text, int32_t idCount, FighterNameOfId nameOf);

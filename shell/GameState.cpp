@@ -287,8 +287,7 @@ const char* GetCharacterName(int32_t id) {
 }
 
 int32_t GetCharacterIdByName(const char* name) {
-    const int32_t id = FindFighterIdByName(name, kCharacterIdCount, CharacterNameOrNull);
-    return id < 0 ? 0 : id;
+    return FighterIdByNameOrZero(name, kCharacterIdCount, CharacterNameOrNull);
 }
 
 uint8_t GetCharacterStage(int32_t id) { return Find(Tables().stages, id); }

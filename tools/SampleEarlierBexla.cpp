@@ -15,10 +15,14 @@ namespace {
 
 // The sequences of her earlier actions that hold until her rules move on
 // (bit n: sequence n); the others play through. Ids sharing a rule share a
-// line.
+// line. A duration other than 0 replaces the shape's updates a sequence: the
+// story turret (730) turns its stream 2 degrees an update while its sequence
+// 5 lasts, and 48 updates a sequence bring the stream down from the air to
+// the ground, where a shorter one only sweeps over the player's head.
 struct Hold {
     int first, last;
     uint64_t sequences;
+    int16_t duration = 0;
 };
 // clang-format off
 constexpr Hold kHolds[] = {
@@ -31,7 +35,7 @@ constexpr Hold kHolds[] = {
     {565, 566, 0x32}, {600, 602, 0x2}, {605, 605, 0x2}, {610, 610, 0x2}, {619, 619, 0x2},
     {650, 651, 0x0E}, {604, 604, 0x6}, {606, 606, 0x6}, {608, 609, 0x6}, {658, 658, 0x6},
     {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64}, {669, 669, 0x0A},
-    {710, 711, 0x28}, {720, 720, 0x28}, {730, 730, 0x10}, {760, 760, 0x10}, {740, 740, 0x42},
+    {710, 711, 0x28}, {720, 720, 0x28}, {730, 730, 0x10, 16}, {760, 760, 0x10}, {740, 740, 0x42},
     {795, 795, 0x1}, {797, 798, 0x1},
     // The air down A leaves sequence 1 by time into a last sequence that ends
     // it: with none after, that step would go back to sequence 0 for ever.
@@ -87,10 +91,7 @@ constexpr int kSounds[] = {3,  4,  5,  7,  8,  9,  10, 11, 12, 13,
                            16, 19, 20, 22, 23, 24, 25, 26, 28, 30};
 
 // Her later shapes with the earlier rules' holds: every held sequence and
-// one after it exist. The story turret (730) turns its stream 2 degrees an
-// update while its sequence 5 lasts: 48 updates a sequence bring the stream
-// down from the air to the ground, where a shorter one only sweeps over the
-// player's head.
+// one after it exist.
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleBexlaShapes();
     shapes.insert(shapes.end(), std::begin(kStoryObjects), std::end(kStoryObjects));
@@ -102,10 +103,12 @@ std::vector<FighterShape> EarlierShapes() {
         if (s.id >= 800) continue;
         s.loopSequences = 0;
         for (const Hold& h : kHolds)
-            if (s.id >= h.first && s.id <= h.last) s.loopSequences = h.sequences;
+            if (s.id >= h.first && s.id <= h.last) {
+                s.loopSequences = h.sequences;
+                if (h.duration) s.duration = h.duration;
+            }
         const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
         s.sequences = std::max(s.sequences, needed);
-        if (s.id == 730) s.duration = 16;
     }
     return shapes;
 }

@@ -39,9 +39,8 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     // The later game's select menu and continue prompt serve as they are;
     // the practice menu is this game's own, and its guide tells this game's
     // function keys: in practice only the cards' two.
-    for (ArchiveEntry& e : SampleMenuEntries())
-        if (e.name.rfind("data/menu/practice/", 0) != 0 && e.name != "data/guide/07.bmp")
-            out.push_back(std::move(e));
+    Append(out, SampleSelectMenuEntries());
+    AddSampleGuides(out, {kSelectMenuGuide, kProfileChooserGuide});
     Append(out, SampleEarlierPracticeEntries());
     AddSampleGuides(out, {{7, kPracticeMenuKeys,
                            "IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"}});

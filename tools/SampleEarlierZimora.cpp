@@ -5,6 +5,7 @@
 
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleScenario.h"
 
 namespace tools {
 
@@ -92,6 +93,31 @@ const FighterShape kSpellShapes[] = {
     {607, 2, 0, S::kGround, 8, 8},  {615, 1, 0, S::kGround, 9, 8},
     {695, 1, 0, S::kGround, 6, 4},  {696, 1, 0, S::kGround, 6, 4},
 };
+// Her boss and story actions: 710 hangs in sequence 3, falls in 4 and lands
+// in 5; the charges' spin falls in sequence 2 until the gap's hand-over has
+// thrown her up and she lands; the drift holds sequence 1; the phase change
+// holds 1 and 2 (the ring beams); the fade-out holds while it fades; 795
+// falls in sequence 0; the walk-ins last long enough to reach their marks.
+const FighterShape kStoryShapes[] = {
+    {710, 6, Seq(3) | Seq(4), S::kAir, 3, 6},
+    {720, 4, Seq(2), S::kAir, 6, 16},   {721, 4, Seq(2), S::kAir, 6, 16},
+    {730, 4, Seq(1), S::kAir, 3, 6},
+    {740, 2, 0, S::kGround, 8, 8},      {741, 2, 0, S::kGround, 8, 6},
+    {750, 3, Seq(1) | Seq(2), S::kGround, 2, 6},
+    {770, 1, 0, S::kGround, 8, 6},      {771, 1, Seq(0), S::kGround, 2, 6},
+    {794, 2, 0, S::kGround, 8, 6},      {795, 2, Seq(0), S::kAir, 3, 6},
+    {797, 2, 0, S::kGround, 2, 30},     {798, 2, 0, S::kGround, 2, 30},
+};
+// The objects of the story actions and of the card-driven control hold the
+// sequences their rules end by fading, shrinking or leaving the field.
+const FighterShape kStoryObjectShapes[] = {
+    {899, 6, Seq(0) | Seq(2) | Seq(4) | Seq(5), S::kObject, 4, 6},
+    {900, 2, Seqs(0, 1), S::kObject, 2, 6},
+    {910, 14, Seqs(0, 13) & ~(Seq(1) | Seq(3) | Seq(6) | Seq(8)), S::kObject, 2, 6},
+    {920, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {930, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {940, 6, Seqs(1, 5), S::kObject, 2, 6},
+};
 // The B bullet flies on its first frame, then fades; its held piece
 // (sequence 3) jumps to frame 21 once the attack is done. The C shots'
 // sequences hold while their rules turn, burst and fade them; the body
@@ -149,6 +175,22 @@ const SampleCard kCards[] = {
     {206, "Zimora Spell 206", 2, 4, 4, 0, 0, -1}, {207, "Zimora Spell 207", 2, 3, 3, 0, 0, -1},
     {215, "Zimora Spell 215", 2, 4, 4, 0, 0, -1},
 };
+// Her phases as a story opponent (type 255, the cost the phase's health),
+// by the groups her card-driven control tells apart: the rings (0..3), the
+// charges (4..7), the barrage (8..11), the portals and volleys (12..15) and
+// the ring beams (16..19).
+const SampleCard kStoryCards[] = {
+    {0, "Zimora Phase 0", 255, 250, 9, 0, 0, -1},   {1, "Zimora Phase 1", 255, 250, 9, 0, 0, -1},
+    {2, "Zimora Phase 2", 255, 250, 9, 0, 0, -1},   {3, "Zimora Phase 3", 255, 250, 9, 0, 0, -1},
+    {4, "Zimora Phase 4", 255, 300, 9, 0, 0, -1},   {5, "Zimora Phase 5", 255, 300, 9, 0, 0, -1},
+    {6, "Zimora Phase 6", 255, 300, 9, 0, 0, -1},   {7, "Zimora Phase 7", 255, 300, 9, 0, 0, -1},
+    {8, "Zimora Phase 8", 255, 300, 9, 0, 0, -1},   {9, "Zimora Phase 9", 255, 300, 9, 0, 0, -1},
+    {10, "Zimora Phase 10", 255, 300, 9, 0, 0, -1}, {11, "Zimora Phase 11", 255, 300, 9, 0, 0, -1},
+    {12, "Zimora Phase 12", 255, 350, 9, 0, 0, -1}, {13, "Zimora Phase 13", 255, 350, 9, 0, 0, -1},
+    {14, "Zimora Phase 14", 255, 350, 9, 0, 0, -1}, {15, "Zimora Phase 15", 255, 350, 9, 0, 0, -1},
+    {16, "Zimora Phase 16", 255, 350, 9, 0, 0, -1}, {17, "Zimora Phase 17", 255, 350, 9, 0, 0, -1},
+    {18, "Zimora Phase 18", 255, 350, 9, 0, 0, -1}, {19, "Zimora Phase 19", 255, 350, 9, 0, 0, -1},
+};
 // clang-format on
 // The default deck: the spell cards the shared computer control plays
 // (200, 201, 202, 205) four times each, so that computer matches use them,
@@ -156,6 +198,77 @@ const SampleCard kCards[] = {
 // hand would wait there for ever under that control, so none is dealt.
 constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
                          202, 202, 205, 205, 205, 205, 203, 204, 206, 207};
+
+// Her story: Bexla at the shrine, then her own double; the second stage
+// meets Zimora as the opponent, so her card-driven phases run (each level
+// plays other groups: rings, charges, barrage, portals, then ring beams).
+const char kStoryTable[] =
+    "2\n"
+    "1,bexla,2\n"
+    "10,10,11,11,0\n"
+    "12,12,13,13,0\n"
+    "2,zimora,2\n"
+    "0,4,8,12,0\n"
+    "16,16,12,8,0\n";
+
+// The sections the story battle jumps to after a fight.
+std::string Sections(const std::string& win, const std::string& lose) {
+    return "Label:Win\n"
+           "Face:zimora,smile\n"
+           "Result:\n" +
+           win +
+           "@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:zimora,angry\n" +
+           lose +
+           "@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "End:\n";
+}
+
+const char kStage1[] =
+    "# Zimora, stage 1: the talk before the fight.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:zimora,160,0,0,E0C0FF\n"
+    "Label:Start\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "Face:zimora,normal\n"
+    "A rift opened over the shrine.\\\n"
+    "Its keeper should know.@\n"
+    "Background:\n"
+    "End:\n";
+
+const char kStage2[] =
+    "# Zimora, stage 2: her double.\n"
+    "Stage:0,0\n"
+    "Bgm:data/bgm/st00.ogg\n"
+    "Character:zimora,160,0,0,E0C0FF\n"
+    "Label:Start\n"
+    "Face:zimora,angry\n"
+    "Color:FFE080\n"
+    "Who walks out of my rifts?@\n"
+    "End:\n";
+
+const char kEnding[] =
+    "# Zimora's ending: the staff roll moves the text on by itself.\n"
+    "Character:zimora,200,0,0,E0C0FF\n"
+    "Label:Start\n"
+    "CG:BLACK,0,0\n"
+    "Sleep:60\n"
+    "Background:data/scenario/bexla/back.bmp\n"
+    "CG:\n"
+    "Face:zimora,smile\n"
+    "The rift is closed.\\\n"
+    "StaffRoll:\n"
+    "Next:180\n"
+    "Thank you for playing.\\\n"
+    "Next:300\n"
+    "Until the next one opens.@\n";
+
+std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
 }  // namespace
 // What the winner's screen says when she wins (any opponent, then one
@@ -181,6 +294,8 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryObjectShapes), std::end(kStoryObjectShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("zimora", shapes, {}, PatternGame::kEarlier);
     std::vector<int> sounds;
@@ -189,8 +304,29 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     entries.push_back({"data/csv/zimora/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "zimora", kCards);
     AddSampleDeck(entries, "zimora", kDeck);
-    const std::string quotes = kWinQuotes;
-    entries.push_back({"data/scenario/zimora/win.txt", {quotes.begin(), quotes.end()}});
+    entries.push_back(
+        {"data/csv/zimora/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
+    AddSampleCardPictures(entries, "zimora", kStoryCards);
+    // Her story's pictures come from the scenes both games draw alike.
+    for (ArchiveEntry& e : SampleScenarioEntries())
+        if (e.name.rfind("data/character/zimora/stand/", 0) == 0) entries.push_back(std::move(e));
+    // Her spell cards and phases show background picture 2: the
+    // placeholder's one picture under that number too.
+    for (size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (entries[i].name != "data/character/zimora/back/spell000.bmp") continue;
+        ArchiveEntry copy = entries[i];
+        copy.name = "data/character/zimora/back/spell002.bmp";
+        entries.push_back(std::move(copy));
+        break;
+    }
+    const std::string d = "data/scenario/zimora/";
+    entries.push_back(
+        {d + "000.txt", Text(kStage1 + Sections("The keeper is next.", "Not yet..."))});
+    entries.push_back(
+        {d + "001.txt", Text(kStage2 + Sections("Only one of us.", "The rift took me..."))});
+    entries.push_back({d + "ed.txt", Text(kEnding)});
+    entries.push_back({d + "win.txt", Text(kWinQuotes)});
+    entries.push_back({"data/csv/zimora/story.csv", Text(kStoryTable)});
     return entries;
 }
 

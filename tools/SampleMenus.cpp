@@ -116,23 +116,25 @@ void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind) {
 }  // namespace
 }  // namespace menus
 
-std::vector<ArchiveEntry> SampleMenuEntries() {
-    using namespace menus;
+std::vector<ArchiveEntry> SampleSelectMenuEntries() {
     std::vector<ArchiveEntry> out;
-    SelectMenu(out);
-    ContinueMenu(out);
-    PracticeMenu(out, PracticeRows::kLater);
-    // The help lines: the select screen's menu (5) and its profile chooser
-    // (11, shared with the records screen), the practice menu (7), which
-    // also tells the battle's function keys: the menu is where a practising
-    // player looks.
+    menus::SelectMenu(out);
+    menus::ContinueMenu(out);
+    return out;
+}
+
+std::vector<ArchiveEntry> SampleMenuEntries() {
+    std::vector<ArchiveEntry> out = SampleSelectMenuEntries();
+    menus::PracticeMenu(out, menus::PracticeRows::kLater);
+    // The practice menu's guide (7) also tells the battle's function keys:
+    // the menu is where a practising player looks.
     AddSampleGuides(out, {
-                             {5, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC BACK"},
+                             kSelectMenuGuide,
                              {7, kPracticeMenuKeys,
                               "IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS  F3 BOTH "
                               "DISCARD THEIR HANDS  WITH STANCE 2P: F5 RECORD  F6 STOP  F7 PLAY "
                               "BACK"},
-                             {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
+                             kProfileChooserGuide,
                          });
     return out;
 }

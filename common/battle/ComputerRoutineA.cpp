@@ -207,7 +207,6 @@ const PlanTable* TableForA(const Situation& k) {
 
 namespace computer {
 
-extern const RoutineRows kRoutineA;
 constexpr RoutineRows kRoutineA = {routine_a::kFollowUps, routine_a::kDash, routine_a::kReactions,
                                    &routine_a::TableForA};
 

@@ -240,7 +240,6 @@ const PlanTable* TableForB(const Situation& k) {
 
 namespace computer {
 
-extern const RoutineRows kRoutineB;
 constexpr RoutineRows kRoutineB = {routine_b::kFollowUps, routine_b::kDash, routine_b::kReactions,
                                    &routine_b::TableForB};
 

@@ -52,7 +52,7 @@ void StoryPlan::Begin(const std::string& name, int32_t characterId, int32_t leve
     stageValues_.clear();
     pending_.clear();
     endingRecorded_ = false;
-    const std::string path = "data/csv/" + name_ + "/story.csv";
+    const std::string path = StoryTablePath(name_);
     CsvReader reader;
     reader.SetRules(rules);
     if (name_.empty())

@@ -25,6 +25,11 @@
 
 class ScenarioPlayer;
 
+// Where a fighter's story table lies, by the fighter's name.
+inline std::string StoryTablePath(const std::string& name) {
+    return "data/csv/" + name + "/story.csv";
+}
+
 class StoryPlan {
 public:
     struct Stage {

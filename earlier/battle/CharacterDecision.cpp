@@ -79,36 +79,31 @@ int CharacterEx::SpecialGroup(int16_t action) {
     return 3;
 }
 
-const SpecialRow* CharacterEx::TakeSpecialRow(const SpecialRow* rows, size_t count, int16_t level) {
+bool CharacterEx::TakeSpecialRow(const SpecialRow& row, int16_t level) {
     const auto skill = [this](int slot) {
         return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
     };
-    for (const SpecialRow* row = rows; row != rows + count; ++row) {
-        if (!(xCommandBits & row->command)) continue;
-        if (row->needs >= 0 && skill(row->needs) < 1) continue;
-        // Not learned: level 0, or unavailable because another version of
-        // the skill is held.
-        if (row->unlearned1 >= 0 && (skill(row->unlearned1) > 0 || skill(row->unlearned2) > 0))
-            continue;
-        uint8_t& groupUsed = actionPermissions[SpecialGroup(row->action) & 3];
-        const bool fromSpecial = actionId >= 500 && actionId <= 599 && groupUsed == 0;
-        if (!Allowed(row->levelOf ? row->levelOf : row->action, level) && !fromSpecial) continue;
-        groupUsed = 1;
-        FlushInputHistory();
-        return row;
-    }
-    return nullptr;
+    if (row.needs >= 0 && skill(row.needs) < 1) return false;
+    // Not learned: level 0, or unavailable because another version of the
+    // skill is held.
+    if (row.unlearned1 >= 0 && (skill(row.unlearned1) > 0 || skill(row.unlearned2) > 0))
+        return false;
+    uint8_t& groupUsed = actionPermissions[SpecialGroup(row.action) & 3];
+    const bool fromSpecial = actionId >= 500 && actionId <= 599 && groupUsed == 0;
+    if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) return false;
+    groupUsed = 1;
+    FlushInputHistory();
+    return true;
 }
 
 bool CharacterEx::StartSpecial(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
-                               int16_t level, uint8_t& cancelFlags) {
-    if (spirit < kOrbSpirit || !Open()) return false;
-    const std::span<const SpecialRow> rows = IsOnGround() ? ground : air;
-    const SpecialRow* row = TakeSpecialRow(rows.data(), rows.size(), level);
-    if (!row) return false;
-    if (level >= 10) cancelFlags |= 0x08;
-    SetAction(row->action);
-    return true;
+                               int16_t level) {
+    return OfferEnteredSpecials(ground, air, [this, level](const SpecialRow& row) {
+        if (!TakeSpecialRow(row, level)) return false;
+        if (level >= 10) damageRateFlags |= 0x08;
+        SetAction(row.action);
+        return true;
+    });
 }
 
 }  // namespace dorna

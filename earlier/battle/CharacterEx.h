@@ -115,21 +115,31 @@ public:
     // The flight's target angle from the stick: eight directions in 45
     // degree steps from the facing; a stick at rest keeps the target.
     void FlightTarget(int16_t& target) const;
-    // The steered part of the flight (sequences 1..4): the angle turns by
-    // `turn` toward the target, the speed grows by 0.3 to `maxSpeed` along
-    // it (never up above 680), spirit drains, the sequence follows the
-    // screen direction, a trail puff every 5 updates. Out of spirit, or with
-    // the dash button let go after 10 updates, the flight ends facing the
-    // opponent (sequence 5 or 6): true then.
-    bool FlightSteer(int16_t target, float turn, float maxSpeed);
     // The flying sprite: turned along the angle, the sequences of the
     // screen direction (1, 2 rightward, 3, 4 leftward) following the speed.
     void FlightTurnSprite(float angle);
-    // The flight set down: out of the steered part with its parameters
-    // reset into the stop 215, out of the turn-away (5, 6) into the landing.
-    void LandFromFlight();
-    // The stop after a forward dash: `brake` off the forward speed down to
-    // still (momentum lost there), then stand.
+    // The steering of flight 214 after FlightEnded: the heading from the
+    // stick (FlightTarget into ActionCounter2), gravity in the stop
+    // sequences 5 and 6, and in the flying sequences 1..4 the flight itself:
+    // the update count (ActionCounter4), the difference to the heading
+    // (ActionCounter3), FlightAngle turned by `calmTurn` in weather 0 and
+    // `weatherTurn` in any other, the speed (ActionValue) along it rising to
+    // `topSpeed`, the spirit, the look and the trail effect. Button D let go
+    // after 10 updates, or no spirit, stops the flight: the sprite reset,
+    // the fighter turned to the opponent and in stop sequence 5 or 6. True
+    // then.
+    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed);
+    // A flight's touchdown, after the fighter's own landing lines: from the
+    // flying sequences 0..4 the sprite reset and the flight landing 215, from
+    // the stop sequences the landing with the motion cleared.
+    void FlightTouchdown();
+    // `brake` off the forward speed down to still, the momentum lost there.
+    void BrakeForward(float brake);
+    // BrakeForward while the momentum is kept.
+    void SlowMomentum(float brake) {
+        if (keepMomentum) BrakeForward(brake);
+    }
+    // The stop after a forward dash: BrakeForward, then stand.
     void DashStopStep(float brake);
     // A braked stop: `brake` off the speed either way, then stand.
     void BrakeStopStep(float brake);
@@ -179,6 +189,19 @@ public:
     // The running sequence's cancel level lets `action` start.
     bool Allowed(int32_t action, int32_t level) const { return CancelAllows(action, level, false); }
     // ---- end work-block names ----
+
+    // The specials rows (the ground or the air table, by where the fighter
+    // stands) whose motion was entered this frame, offered in table order to
+    // `start` until it starts one; nothing without an orb or while the
+    // running attack may not be cancelled. True when one started.
+    template <class Start>
+    bool OfferEnteredSpecials(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
+                              Start&& start) {
+        if (spirit < kOrbSpirit || !Open()) return false;
+        for (const SpecialRow& row : IsOnGround() ? ground : air)
+            if ((xCommandBits & row.command) && start(row)) return true;
+        return false;
+    }
 
     // ---- card-driven control (CardDrivenControl.cpp) ----
     // The control's timer counts down and the input is cleared; a hit
@@ -239,17 +262,16 @@ public:
     // The special group of an action (from 500, 520, 540 and 560: 0..3),
     // whose flag lets one special of the group cancel another once.
     static int SpecialGroup(int16_t action);
-    // The first row of a specials table whose command was typed, whose skill
-    // rule holds (a slot's level reads -1 when the skill is unavailable) and
-    // that the cancel level (or, from a special, its group's unused flag)
-    // lets start; its group's flag is set and the typed input flushed. Null
-    // when no row starts.
-    const SpecialRow* TakeSpecialRow(const SpecialRow* rows, size_t count, int16_t level);
-    // With an orb of spirit and Open(), the row TakeSpecialRow takes from the
-    // ground or air table starts its action, the fighter's cancel flags
-    // taking 0x08 at a level of 10 or more. True when one started.
+    // An entered row whose skill rule holds (a slot's level reads -1 when
+    // the skill is unavailable) and that the cancel level (or, from a
+    // special, its group's unused flag) lets start is taken: its group's
+    // flag set and the typed input flushed. True when taken.
+    bool TakeSpecialRow(const SpecialRow& row, int16_t level);
+    // The specials OfferEnteredSpecials offers, the first row TakeSpecialRow
+    // takes starting its action, a level of 10 or more marking 0x08 in the
+    // damage-rate flags. True when one started.
     bool StartSpecial(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
-                      int16_t level, uint8_t& cancelFlags);
+                      int16_t level);
     // What the normals read: the stick (with the input buffered during the
     // previous action) forward, down, up or level; Open(); on the ground; in
     // the forward dash; an orb of spirit at hand.
@@ -288,6 +310,9 @@ public:
     // In a guard (150..158), the guard flash 998 once (until the guard
     // object flag is cleared), 57 ahead at the guard's height.
     void ShowGuardFlash();
+    // Starts a spell card: a cancel of level 10 or more is marked for the
+    // damage scale, and the motions entered before no longer match.
+    void StartSpellCardAction(int16_t action, int16_t level);
     // Faces the opponent behind the fighter; the motion keeps its screen
     // direction.
     void TurnToOpponent();

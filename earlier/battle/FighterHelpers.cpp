@@ -213,6 +213,13 @@ bool CharacterEx::TryFlight(int32_t level, bool force, int32_t airActionLimit) {
     return true;
 }
 
+void CharacterEx::StartSpellCardAction(int16_t action, int16_t level) {
+    if (level >= 10) damageRateFlags |= 0x10;
+    SetAction(action);
+    FlushInputHistory();
+    rotationZ = 0.0f;
+}
+
 bool CharacterEx::UseSystemCard(int32_t level) {
     // Callers ask CanUseHandCard first; an empty hand starts nothing.
     if (hand.empty()) return false;

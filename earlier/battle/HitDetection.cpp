@@ -736,6 +736,8 @@ bool CBattleManagerBase::TryHitObject(AttackObject* x, CharacterObject* y) {
     SetContact(x, kContactHitObject);
     x->hitStop = Value(fr, F::kAttackerHitStop);
     y->health = AddInt16(y->health, -int64_t{fr.Damage()});
+    // The struck object's tally, which some objects' rules read.
+    y->hitCounter = SaturateToInt32(int64_t{y->hitCounter} + fr.Damage());
     PlaySe(fr.hitSound);
     SpawnHitEffect(fr.hitEffect, x->facing);
     ResetHitRect();

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
+#include "engine/MathUtil.h"
 
 namespace dorna {
 
@@ -95,55 +97,61 @@ void CharacterEx::FlightTarget(int16_t& target) const {
         target = toward > 0 ? 0 : 180;
 }
 
-bool CharacterEx::FlightSteer(int16_t target, float turn, float maxSpeed) {
+bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed) {
+    int16_t& target = ActionCounter2();
+    FlightTarget(target);
+    if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
+    if (sequenceIndex < 1 || sequenceIndex > 4) return false;
     float& angle = FlightAngle();
     float& speed = ActionValue();
     ++ActionCounter4();
+    // One wrap suffices: a flight's spirit turns it less than 540 degrees.
     int32_t difference = target - TruncToInt32(angle);
     if (difference > 180) difference -= 360;
     if (difference < -180) difference += 360;
     ActionCounter3() = SaturateToInt16(difference);
+    const float turn = weather == 0 ? calmTurn : weatherTurn;
     if (difference > 0) angle += turn;
     if (difference < 0) angle -= turn;
     speedX = CosDeg(angle) * speed;
     speedY = SinDeg(angle) * speed;
     if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
-    speed = std::min(speed + 0.3f, maxSpeed);
+    speed = std::min(speed + 0.3f, topSpeed);
     ConsumeSpirit(weather == 0 ? 5 : 10, 1);
     FlightTurnSprite(angle);
     if (actionTicks % 5 == 1)
         SpawnEffect(125, x + 100.0f * CosDeg(angle) * facing, y + 100.0f + 100.0f * SinDeg(angle),
                     facing, 1);
-    if (spirit > 0 && (buttons[3] != 0 || ActionCounter4() <= 10)) return false;
+    if (!(spirit <= 0 || (buttons[3] == 0 && ActionCounter4() > 10))) return false;
     ResetParameters();
-    const bool behind =
-        opponent && ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x));
-    const bool forwardSequences = sequenceIndex <= 2;
-    if (behind) {
-        facing = static_cast<int8_t>(-facing);
-        speedX = -speedX;
-    }
-    SelectSequence(behind == forwardSequences ? 6 : 5);
+    const bool forwardPose = sequenceIndex <= 2;
+    const int8_t before = facing;
+    TurnToOpponent();
+    SelectSequence((facing != before) == forwardPose ? 6 : 5);
     return true;
 }
 
-void CharacterEx::LandFromFlight() {
-    if (sequenceIndex < 5) {
+void CharacterEx::FlightTouchdown() {
+    if (sequenceIndex <= 4) {
         ResetParameters();
         SetAction(215);
-        return;
+    } else {
+        SetAction(kActionLand);
+        ClearVelocity();
     }
-    SetAction(kActionLand);
-    ClearVelocity();
 }
 
-void CharacterEx::DashStopStep(float brake) {
-    StartFallIfUnsupported();
+void CharacterEx::BrakeForward(float brake) {
     speedX -= brake;
     if (speedX < 0.0f) {
         speedX = 0.0f;
         keepMomentum = 0;
     }
+}
+
+void CharacterEx::DashStopStep(float brake) {
+    StartFallIfUnsupported();
+    BrakeForward(brake);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         keepMomentum = 0;

@@ -3,7 +3,9 @@
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
 namespace dorna {
@@ -12,6 +14,8 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = CreateBexla;
     g_characterFactorySeam.construct[kTovikCharacterId] = CreateTovik;
     g_characterFactorySeam.construct[kDrennaCharacterId] = CreateDrenna;
+    g_characterFactorySeam.construct[kGilvaneCharacterId] = CreateGilvane;
+    g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
 }
 

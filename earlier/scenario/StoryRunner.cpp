@@ -23,8 +23,7 @@ const char* FighterName(int32_t id) {
 
 // 0 when no fighter has the name (the plan checks the name back).
 int32_t FighterIdByName(const char* name) {
-    const int32_t id = FindFighterIdByName(name, kCharacterIdCount, FighterName);
-    return id < 0 ? 0 : id;
+    return FighterIdByNameOrZero(name, kCharacterIdCount, FighterName);
 }
 
 StoryRunner* Runner() { return g_storyMode && g_storyMode() ? g_runner.get() : nullptr; }

@@ -8,6 +8,7 @@
 #include "common/GameFiles.h"
 #include "common/ProfileFile.h"
 #include "common/SaveFiles.h"
+#include "common/scenario/StoryPlan.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
 #include "engine/CsvReader.h"
@@ -46,8 +47,7 @@ bool HasRecord(const std::vector<SpellCardRecord>& records, uint32_t user, uint3
 void ReadStoryRecords(int32_t fighter, std::vector<SpellCardRecord>& records) {
     CsvReader csv;
     csv.SetRules(CsvRules::kEarlier);
-    if (!csv.Load(("data/csv/" + std::string(GetCharacterName(fighter)) + "/story.csv").c_str()))
-        return;
+    if (!csv.Load(StoryTablePath(GetCharacterName(fighter)).c_str())) return;
     const int stages = csv.ReadInt();
     for (int s = 0; s < stages && csv.NextRow(); ++s) {
         std::string skipped, opponentName;

@@ -9,6 +9,7 @@
 #include "common/Music.h"
 #include "common/NameTexture.h"
 #include "common/SelectWheel.h"
+#include "common/scenario/StoryPlan.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
@@ -33,7 +34,7 @@ ManagedHandle LoadPicture(const char* path, CSprite& sprite, float cx = 0.0f) {
 bool StoryTableFilePresent(int32_t id) {
     const char* name = GetCharacterName(id);
     if (!name || !*name) return false;
-    const std::string path = std::string("data/csv/") + name + "/story.csv";
+    const std::string path = StoryTablePath(name);
     return CsvResourceExists(path.c_str());
 }
 

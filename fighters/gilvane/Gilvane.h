@@ -19,17 +19,20 @@ public:
     void StartAction() override;
     void Update() override;
 
-private:
-    // ---- Helpers (GilvaneObject.cpp) ----
-    int32_t SequenceParameter() const;
+    // The steps common/fighters/gilvane shares with the earlier game take
+    // these.
     // Ends the object when alpha is below `below` (n when 0), else lowers
     // alpha (and the named colour bytes) by n.
     bool Fade(int32_t n, int32_t below = 0, uint32_t colourMask = 0);
-    void Velocity(float a, float s) { SetVelocityFromAngle(a, s); }
     void Grow(float n) {
         scaleX += n;
         scaleY += n;
     }
+
+private:
+    // ---- Helpers (GilvaneObject.cpp) ----
+    int32_t SequenceParameter() const;
+    void Velocity(float a, float s) { SetVelocityFromAngle(a, s); }
     bool OutOfStage(float top = 1060.0f) const {
         return x > 1380.0f || x < -100.0f || y > top || y < -100.0f;
     }

@@ -2,6 +2,7 @@
 // hit objects and wind rings, the bullet attacks of buttons B and C 400..418.
 #include <algorithm>
 
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 
@@ -365,10 +366,7 @@ void Gilvane::UpdateAirA() {
         }
         case 309:
             if (EnteredFrame(0, 4)) {
-                PlayCharacterSe(18);
-                speedX *= 0.5f;
-                speedY = 3.0f;
-                gravity = 0.0f;
+                gilvane_steps::HangingHop309(*this);
                 Spawn(848, x + 34.0f * f, y + 122.0f, 1, {-85.0f, 20.0f, 12.0f});
             }
             break;

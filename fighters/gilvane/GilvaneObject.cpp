@@ -6,6 +6,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -142,9 +143,7 @@ void GilvaneObject::UpdateShot800() {
             CountHitAndRearm(3);
             CountGuardAndRearm(3);
             if (contactState != 0 && frameIndex == 1) {
-                speedX = speedY = 0.0f;
-                SetFrame(2);
-                DestroyTrail();
+                gilvane_steps::StopForBurst800(*this);
                 for (int i = 0; i < 6; ++i) {
                     const float a = RandomFloat(360);
                     const float v = 8.0f + 0.1f * RandomFloat(70);
@@ -285,9 +284,7 @@ void GilvaneObject::UpdateBolt801() {
                 }
                 CountHitAndRearm(3);
                 if (contactState != 0) {
-                    speedX = speedY = 0.0f;
-                    SetFrame(1);
-                    SetScale(2.0f);
+                    gilvane_steps::StopForSplash(*this);
                     for (int i = 0; i < 3; ++i) {
                         const float a = RandomFloat(360);
                         const float v = 4.0f + 0.1f * RandomFloat(20);
@@ -302,14 +299,10 @@ void GilvaneObject::UpdateBolt801() {
             }
             break;
         case 7:
-            Grow(0.01f);
-            if (Fade(30, 0, kGreen | kRed)) return;
+            if (gilvane_steps::FadingRing(*this)) return;
             break;
         case 8:
-            Grow(w1);
-            speedY -= 0.3f;
-            w1 = std::max(w1 - 0.3f, 0.05f);
-            if (actionTicks >= 30 && Fade(15)) return;
+            if (gilvane_steps::RisingSpark(*this, 30)) return;
             break;
         case 9:
             if (OwnerHit(0, 3, 5)) {
@@ -331,10 +324,7 @@ void GilvaneObject::UpdateBolt801() {
             }
             break;
         case 10:
-            rotationZ += w1;
-            workValues[1] += 0.1f;
-            w1 *= 0.95f;
-            Grow(0.005f);
+            gilvane_steps::Curl801(*this);
             SetP(1, std::max(P(1) - 0.25f, 0.0f));
             Velocity(P(0), P(1));
             speedY += workValues[1];
@@ -527,9 +517,7 @@ void GilvaneObject::UpdateBody848() {
             if (actionTicks >= 10 && Fade(10)) return;
             break;
         case 11:
-            rotationZ -= 10.0f;
-            Grow(0.1f);
-            if (Fade(15)) return;
+            if (gilvane_steps::Ring848(*this)) return;
             break;
         case 12: {
             if (a != 309) {
@@ -564,11 +552,7 @@ void GilvaneObject::UpdateBody848() {
             break;
         }
         case 13:
-            speedX = speedY = 0.0f;
-            workValues[0] = std::max(workValues[0], 0.5f);
-            rotationZ += workValues[0];
-            Grow(0.03f);
-            if (Fade(10, 11)) return;
+            if (gilvane_steps::Flower(*this)) return;
             break;
         default: break;
     }

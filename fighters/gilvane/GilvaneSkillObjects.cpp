@@ -6,6 +6,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -317,9 +318,7 @@ void GilvaneObject::UpdatePillar815() {
             break;
         }
         case 1:
-            scaleX *= 0.95f;
-            speedY = -2.0f;
-            if (Fade(15)) return;
+            if (gilvane_steps::Collapse815(*this)) return;
             break;
         case 2:
             scaleX += 0.05f;
@@ -370,9 +369,7 @@ void GilvaneObject::UpdatePillar815() {
             break;
         }
         case 5:
-            speedX *= 0.95f;
-            speedY -= 0.35f;
-            if (Fade(5, 0, 4 | kGreen)) return;
+            if (gilvane_steps::Debris815(*this)) return;
             break;
         default: break;
     }
@@ -392,11 +389,7 @@ void GilvaneObject::UpdateWind820() {
             speedY *= 0.25f;
             break;
         case 1:
-            speedX = speedY = 0.0f;
-            workValues[0] = std::max(workValues[0], 0.5f);
-            rotationZ += workValues[0];
-            Grow(0.03f);
-            if (Fade(10, 11)) return;
+            if (gilvane_steps::Flower(*this)) return;
             break;
         case 2:
             CountHitAndRearm(6);
@@ -440,11 +433,7 @@ void GilvaneObject::UpdateBlock830() {
             }
             if (y >= 1300.0f) {
                 if (P(3) <= 0.0f) {
-                    NextSequence();
-                    y = 1300.0f;
-                    rotationZ = 0.0f;
-                    speedY = -20.0f;
-                    ReleaseMaskSprite();
+                    gilvane_steps::ColumnFalls830(*this);
                     return;
                 }
                 SetP(3, P(3) - 1.0f);
@@ -472,10 +461,7 @@ void GilvaneObject::UpdateBlock830() {
             break;
         }
         case 2:
-            speedY -= 0.85f;
-            rotationZ += workValues[0];
-            speedX *= 0.95f;
-            if (HasLanded() || remainingHits < 1) {
+            if (gilvane_steps::Blob830(*this)) {
                 DebrisFan830(x, y);
                 End();
                 return;
@@ -495,14 +481,7 @@ void GilvaneObject::UpdateBlock830() {
             speedY -= 0.05f;
             break;
         case 5:
-            speedX *= 0.98f;
-            if (Fade(10)) return;
-            speedY -= 0.5f;
-            rotationZ += workValues[0];
-            if (HasLanded()) {
-                End();
-                return;
-            }
+            if (gilvane_steps::Splash830(*this)) return;
             break;
         default: break;
     }
@@ -604,8 +583,7 @@ void GilvaneObject::UpdateLance825() {
             break;
         }
         case 4:
-            Grow(0.05f);
-            if (Fade(20)) return;
+            if (gilvane_steps::Trail825(*this)) return;
             break;
         case 5:
             if (frameIndex == 0) {
@@ -683,10 +661,7 @@ void GilvaneObject::UpdateSpike831() {
             if (actionTicks < 50) {
                 Velocity(P(0), P(1));
             } else {
-                rotationZ -= workValues[0];
-                workValues[0] += 0.01f;
-                speedY -= 0.05f;
-                if (Fade(5)) return;
+                if (gilvane_steps::Sinking831(*this)) return;
             }
             Move();
             break;

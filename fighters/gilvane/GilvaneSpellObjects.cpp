@@ -7,6 +7,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -430,9 +431,7 @@ void GilvaneObject::UpdateBlock850() {
             CountGuardAndRearm(5);
             break;
         case 3:
-            Grow(workValues[0]);
-            workValues[0] *= 0.9f;
-            if (Fade(8, 0, kGreen | kBlue)) return;
+            if (gilvane_steps::Ring850(*this)) return;
             break;
         case 4:
             if (actionTicks >= workCounters[0] && Fade(8, 0, kGreen | kBlue)) return;
@@ -450,10 +449,7 @@ void GilvaneObject::UpdateBlock850() {
             y += 0.2f * speedY;
             break;
         case 6:
-            if (Fade(8, 0, kGreen | kBlue)) return;
-            Grow(0.02f);
-            speedY -= 0.3f;
-            y += speedY;
+            if (gilvane_steps::Smoke850(*this)) return;
             break;
         default: break;
     }
@@ -475,9 +471,7 @@ void GilvaneObject::UpdateBolt851() {
                 CountHitAndRearm(0);
                 // A graze re-arms it; any other contact bursts it.
                 if (remainingHits == 0 || contactState != 0) {
-                    speedX = speedY = 0.0f;
-                    SetFrame(1);
-                    SetScale(2.0f);
+                    gilvane_steps::StopForSplash(*this);
                     for (int i = 0; i < 2; ++i) {
                         const float a = RandomFloat(360);
                         Spawn(851, x, y, {a, 4.0f + 0.1f * RandomFloat(20), 3.0f});
@@ -491,14 +485,10 @@ void GilvaneObject::UpdateBolt851() {
             }
             break;
         case 2:
-            Grow(0.01f);
-            if (Fade(30, 0, kGreen | kRed)) return;
+            if (gilvane_steps::FadingRing(*this)) return;
             break;
         case 3:
-            Grow(workValues[0]);
-            speedY -= 0.3f;
-            workValues[0] = std::max(workValues[0] - 0.3f, 0.05f);
-            if (actionTicks >= 10 && Fade(15)) return;
+            if (gilvane_steps::RisingSpark(*this, 10)) return;
             break;
         default: break;
     }
@@ -789,19 +779,7 @@ void GilvaneObject::UpdateCircle854() {
             break;
         case 1:
         case 2:
-            if (!p) {
-                End();
-                return;
-            }
-            rotationZ = sequenceIndex == 1 ? p->rotationZ : -p->rotationZ;
-            if (p->workCounters[0] == 0) {
-                SetScale(p->scaleX);
-                FollowOwner(0, 0);
-                if (sequenceIndex == 1)
-                    SetAlpha(static_cast<uint8_t>(TruncToInt32(
-                        127.0f - 127.0f * CosDeg(4.0f * static_cast<float>(actionTicks)))));
-            }
-            if (p->workCounters[0] == 2 && Fade(10, 0, kGreen | kRed)) return;
+            if (gilvane_steps::Halo854(*this, p)) return;
             break;
         case 3:
             if (p) {
@@ -825,12 +803,7 @@ void GilvaneObject::UpdateCircle854() {
             break;
         case 4:
             if (!p) {
-                remainingHits = 0;
-                scaleX *= 0.8f;
-                if (scaleX < 0.01f) {
-                    End();
-                    return;
-                }
+                if (gilvane_steps::Dwindle854(*this)) return;
                 break;
             }
             scaleY = std::min(scaleY + 2.0f, 40.0f);
@@ -885,9 +858,7 @@ void GilvaneObject::UpdateCircle854() {
             if (actionTicks >= 20 && Fade(10, 0, kGreen | kRed)) return;
             break;
         case 9:
-            rotationZ -= 2.0f;
-            if (Fade(7, 0, kGreen | kRed)) return;
-            y += 12.0f;
+            if (gilvane_steps::Afterimage854(*this)) return;
             break;
         default: break;
     }

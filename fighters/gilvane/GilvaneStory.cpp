@@ -6,6 +6,7 @@
 
 #include "battle/StoryScriptCommands.h"
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/gilvane/GilvaneSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 
@@ -313,11 +314,7 @@ void Gilvane::UpdateEntrance(int16_t landX, int16_t next) {
     if (sequenceIndex == 0) {
         speedY -= gravity;
         if (y <= 150.0f) {
-            PlayCharacterSe(6);
-            SelectSequence(1);
-            ClearVelocity();
-            gravity = 0.2f;
-            speedY = 4.0f;
+            gilvane_steps::EntranceDescent(*this);
             StoryRing();
             return;
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/vashel/VashelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
@@ -40,11 +41,7 @@ float VashelObject::AimAt(const Character* c) const {
 }
 
 void VashelObject::ReturnFacing() {
-    if (!fighter) return;
-    if (x > fighter->x)
-        facing = -1;
-    else if (x < fighter->x)
-        facing = 1;
+    if (fighter) vashel_steps::FaceOwner(*this, *fighter);
 }
 
 void VashelObject::BeginReturn(int32_t s) {
@@ -54,23 +51,7 @@ void VashelObject::BeginReturn(int32_t s) {
     workValues[0] = 0.0f;
 }
 
-bool VashelObject::ReturnToOwner() {
-    if (!fighter) {
-        End();
-        return true;
-    }
-    const float hx = fighter->x, hy = fighter->y + 100.0f;
-    const float a = Atan2Deg(hy - y, hx - x);
-    workValues[2] = -a;
-    workValues[0] = std::min(workValues[0] + 2.0f, 20.0f);
-    SetVelocityFromAngle(-a, workValues[0]);
-    ReturnFacing();
-    if (std::fabs(hx - x) < 20.0f && std::fabs(hy - y) < 20.0f) {
-        End();
-        return true;
-    }
-    return false;
-}
+bool VashelObject::ReturnToOwner() { return vashel_steps::ReturnToOwner(*this, fighter); }
 
 void VashelObject::DollTail(int32_t returnSequence) {
     if (!alive) return;
@@ -115,25 +96,7 @@ void VashelObject::StartThread() {
 }
 
 bool VashelObject::StretchToTarget(int32_t n) {
-    if (fighter) {
-        x = fighter->x;
-        y = fighter->y + 100.0f;
-    }
-    if (!parentObject) {
-        End();
-        return true;
-    }
-    const float dx = parentObject->x - x, dy = parentObject->y - y;
-    rotationZ = facing == 1 ? -Atan2Deg(dy, dx) : Atan2Deg(dy, dx) + 180.0f;
-    workValues[0] = dx * dx;
-    workValues[1] = dy * dy;
-    workValues[2] = std::sqrt(workValues[0] + workValues[1]);
-    scaleX = workValues[2] * 0.00390625f;
-    if (parentObject->sequenceIndex == n) {
-        End();
-        return true;
-    }
-    return false;
+    return vashel_steps::StretchToTarget(*this, fighter, parentObject, n);
 }
 
 void VashelObject::MuzzleFlash(int16_t id, float angle, float speed, int32_t sequence, float fx,

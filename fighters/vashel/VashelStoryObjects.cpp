@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/vashel/VashelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
@@ -357,28 +358,6 @@ void VashelObject::UpdateGuardEffect998() {
 
 void VashelObject::UpdateScriptObject999() {
     Vashel* v = fighter;
-    if (sequenceIndex == 0) {
-        speedY -= 0.3f;
-        if (y + speedY <= GetGroundHeight()) {
-            if (v) v->fighterWord1 = 1;
-            y = GetGroundHeight();
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(1);
-            return;
-        }
-    } else if (sequenceIndex == 2) {
-        if (v && v->fighterWord == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (sequenceIndex == 4) {
-        speedY -= gravity;
-    }
-    Move();
-    if (AdvanceOrEnd()) return;
-    if (sequenceIndex == 4 && EnteredSequence()) {
-        speedX = speedY = 15.0f;
-        gravity = 0.2f;
-    }
+    vashel_steps::StoryObjectStep(*this, v ? &v->fighterWord1 : nullptr,
+                                  v ? &v->fighterWord : nullptr);
 }

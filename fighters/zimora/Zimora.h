@@ -247,15 +247,32 @@ private:
     void UpdateEntrance750();
     void UpdateRisingGap();
 
-    // ---- Card-driven control (ZimoraStory.cpp) ----
+public:
+    // ---- Card-driven control (ZimoraStory.cpp; the rules are both games',
+    // common/fighters/zimora/ZimoraControl.h) ----
     bool Idle() const { return actionId == 700 || actionId == 0; }
-    bool StoryJump(float g);
-    void ControlRings();
-    void ControlRotations();
-    void ControlBarrage();
-    void ControlOrbits();
-    void ControlRingBeams();
+    const Character* Opponent() const { return target; }
+    // The control's words (fighterCounters): the countdown, the step, the
+    // last jump drawn and the orbit attacks started.
+    int16_t& ControlTimer() { return fighterCounters[2]; }
+    int16_t& ControlStep() { return fighterCounters[3]; }
+    int16_t& ControlJump() { return fighterCounters[4]; }
+    int16_t& ControlTurns() { return fighterCounters[5]; }
+    int16_t& RainTimer() { return storyBarrageTimer; }
+    int16_t& BarrageDelay() { return storyAttackTimer; }
+    int16_t& OpponentShotTimer() { return storyStrikeTimer; }
+    int16_t& EdgeVolleyTimer() { return storyWaveTimer; }
+    int16_t& EdgeVolleyCount() { return storyWaveIndex; }
+    int16_t& RingTimer() { return storyRingTick; }
+    float& JumpSpeedX() { return scriptJumpSpeedX; }
+    float& JumpSpeedY() { return scriptJumpSpeedY; }
+    float& JumpGravity() { return scriptJumpGravity; }
+    float& WalkSpeed1() { return scriptWalkSpeed1; }
+    float& WalkSpeed2() { return scriptWalkSpeed2; }
+    void SpawnControlObject(int16_t id, float px, float py, int8_t layer, float p0, float p1,
+                            float p2);
 
+private:
     // ---- Decision helpers (ZimoraDecision.cpp) ----
     bool TryCommands(int16_t level);
     bool TryHandCard(int16_t level);

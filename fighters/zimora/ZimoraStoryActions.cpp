@@ -2,6 +2,7 @@
 // moves, and her own story attacks, declarations and entrances.
 #include <algorithm>
 
+#include "common/fighters/zimora/ZimoraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -85,16 +86,7 @@ bool Zimora::UpdateStoryAction() {
             return true;
         case 770: StoryDeclarationStep(4); return true;
         case 771:
-            if (Alpha() >= 5) {
-                SetAlpha(static_cast<uint8_t>(Alpha() - 5));
-                AdvanceInto(700);
-                return true;
-            }
-            SetAlpha(0);
-            x = 640.0f;
-            y = 200.0f;
-            facing = 1;
-            SetAction(750);
+            if (!zimora_steps::FadeOutToPhaseChange(*this)) AdvanceInto(700);
             return true;
         case 794:
             if (AdvanceInto(700)) return true;

@@ -14,6 +14,7 @@
 // playback alike, so that each phase ends soon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -82,6 +83,10 @@ struct Play : storyrun::TapRun {
     bool missingTable = false;
     // The last message the title showed.
     std::string titleMessage;
+    // Fighter ids to unlock on the title before the select is made.
+    std::vector<int32_t> unlock;
+    // The story opponent's boss and story actions (710..771) seen in a fight.
+    std::vector<int16_t> opponentStoryActions;
 };
 Play g_play;
 
@@ -106,6 +111,10 @@ InputWord StoryBattleTurn() {
         g_play.hashes[{stage, dorna::g_battleFrame}] = h.Value();
     }
     const bool losing = stage == g_play.loseStage && !g_play.lostOnce;
+    if (state == dorna::kBattleFight && o->actionId >= 710 && o->actionId <= 771 &&
+        std::find(g_play.opponentStoryActions.begin(), g_play.opponentStoryActions.end(),
+                  o->actionId) == g_play.opponentStoryActions.end())
+        g_play.opponentStoryActions.push_back(o->actionId);
     if (state == dorna::kBattleFight) {
         if (o->health > 10) o->health = 10;
         // The fight to lose: the opponent knocks the player down every 30
@@ -163,6 +172,8 @@ void PlayerTurn() {
     if (shown == kSceneOpening && g_play.turnsHere % 10 == 0) keys = kConfirm;
     if (shown == kSceneSelectScenario && g_play.missingTable)
         dorna::g_storyShellSeam.characterName = [](int32_t) { return "nobody"; };
+    if (shown == kSceneTitle)
+        for (const int32_t id : g_play.unlock) dorna::GetScoreData()->unlockFlags[id] = 1;
     if (shown == kSceneTitle && dorna::IsDialogShown())
         g_play.titleMessage = dorna::GetDialogText();
     if (shown == kSceneBattle) player = StoryBattleTurn();
@@ -200,7 +211,7 @@ protected:
 
     // Plays the taps from the logo on; the scenes made, in order.
     std::vector<int32_t> Run(std::vector<Tap> taps, int32_t loseStage, int seconds,
-                             bool missingTable = false) {
+                             bool missingTable = false, std::vector<int32_t> unlock = {}) {
         {
             std::lock_guard<std::mutex> lock(g_lock);
             g_created.clear();
@@ -209,6 +220,7 @@ protected:
         g_play.taps = std::move(taps);
         g_play.loseStage = loseStage;
         g_play.missingTable = missingTable;
+        g_play.unlock = std::move(unlock);
         dornaheadless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_play.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
@@ -265,29 +277,67 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_TRUE(Replays().empty());
 }
 
-// The sample game offers only the stories it has (Bexla's, Drenna's and
-// Tovik's), and each meets only fighters whose story actions exist.
+// Zimora's story (unlocked here; the select lists Bexla, Tovik, Drenna, Zimora):
+// Bexla, then Zimora herself, whose card-driven phases declare and run her
+// boss actions, then the ending with its staff roll and back to the title.
+TEST_F(DornaStoryRun, ZimorasStoryMeetsHerPhasesAndPlaysThroughTheEnding) {
+    constexpr int32_t kZimora = 8;
+    const std::vector<Tap> taps = {
+        {kSceneTitle, kInputUp, 70},
+        {kSceneTitle, kConfirm, 30},
+        {kSceneSelectScenario, kInputDown, 30},
+        {kSceneSelectScenario, kInputDown, 20},
+        {kSceneSelectScenario, kInputDown, 20},
+        {kSceneSelectScenario, kConfirm, 30},
+        {kSceneTitle, 0, 60, 0, false, true},
+    };
+    const std::vector<int32_t> ids = Run(taps, 0, 180, false, {kZimora});
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelectScenario,
+                                    kSceneLoading, kSceneBattle, kSceneEnding, kSceneTitle}));
+    EXPECT_EQ(g_play.stagesStarted, 2);
+    EXPECT_TRUE(g_play.sawStaffRoll);
+    storyrun::ExpectPagesInOrder(g_play, {{1, "A rift opened over the shrine."},
+                                          {1, "The keeper is next."},
+                                          {2, "Who walks out of my rifts?"},
+                                          {2, "Only one of us."},
+                                          {kEndingStage, "The rift is closed."},
+                                          {kEndingStage, "Until the next one opens."}});
+    // Her phases open with their declaration (770, or the fade-out 771 into
+    // the phase change 750 for the ring beams).
+    const auto& seen = g_play.opponentStoryActions;
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), 770) != seen.end() ||
+                std::find(seen.begin(), seen.end(), 771) != seen.end());
+    ASSERT_GE(g_play.difficulty, 0);
+    dorna::ScoreData score;
+    ASSERT_TRUE(dorna::LoadScore(score));
+    EXPECT_NE(score.storyProgress[kZimora] & (1u << g_play.difficulty), 0u);
+}
+
+// The sample game offers only the stories it has (Bexla's, Tovik's, Drenna's,
+// Vashel's, Gilvane's and Zimora's), and each meets only fighters whose story
+// actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
-    constexpr int32_t kDrenna = 2;
-    constexpr int32_t kTovik = 1;
+    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kZimora = 8;
     const struct {
         const char* name;
         int32_t id;
         std::vector<int32_t> opponents;  // stage by stage
-    } stories[] = {{"bexla", kBexla, {kBexla, kBexla}},
-                   {"drenna", kDrenna, {kBexla, kDrenna}},
-                   {"tovik", kTovik, {kBexla, kDrenna}}};
+    } stories[] = {
+        {"bexla", kBexla, {kBexla, kBexla}},       {"drenna", kDrenna, {kBexla, kDrenna}},
+        {"tovik", kTovik, {kBexla, kDrenna}},      {"vashel", kVashel, {kBexla, kVashel}},
+        {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna || id == kTovik)
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kTovik || id == kDrenna ||
+                                                      id == kVashel || id == kGilvane ||
+                                                      id == kZimora)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
-        const int32_t id =
-            FindFighterIdByName(name, dorna::kCharacterCount, dorna::GetCharacterName);
-        return id < 0 ? 0 : id;
+        return FighterIdByNameOrZero(name, dorna::kCharacterCount, dorna::GetCharacterName);
     };
     for (const auto& story : stories)
         for (int32_t level = 0; level < 4; ++level) {

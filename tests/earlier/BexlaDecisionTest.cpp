@@ -169,6 +169,37 @@ TEST(EarlierBexlaDecision, SpellCardsFromTheHandOnTheGroundAndInTheAir) {
     }
 }
 
+TEST(EarlierBexlaDecision, CancelsFromHighLevelsScaleTheDamage) {
+    // A special or spell card started from a sequence of cancel level 10 or
+    // more marks the damage-rate flags, so each hit of it does 0.85 times
+    // the damage; from a lower level nothing is marked.
+    const struct {
+        int16_t level;
+        bool card;
+        uint8_t flags;
+    } rows[] = {{9, false, 0}, {10, false, 0x08}, {9, true, 0}, {10, true, 0x10}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << row.level << (row.card ? " card" : " special"));
+        DecisionWorld w(300);
+        w.a->currentSequence->cancelLevel = row.level;
+        w.a->ownSequenceMap[500]->cancelLevel = 20;  // a special cancels either level
+        w.a->contactState = 1;                       // the normal hit
+        if (row.card) {
+            w.a->hand.push_back({209, 1, {}});
+            w.a->RefreshHandCount();
+            w.a->buttons[kDecideF] = 1;
+        } else {
+            w.a->xCommandBits = 0x2;
+        }
+        const float before = w.a->ComputeComboDamageScale();
+        w.a->DecideAction();
+        EXPECT_EQ(w.a->actionId, row.card ? 609 : 500);
+        EXPECT_EQ(w.a->damageRateFlags, row.flags);
+        EXPECT_FLOAT_EQ(w.a->ComputeComboDamageScale(), row.flags ? before * 0.85f : before);
+    }
+}
+
 TEST(EarlierBexlaDecision, SystemCardsOnlyOnTheGround) {
     for (float height : {0.0f, 200.0f}) {
         DecisionWorld w(height > 0.0f ? kActionFall : kActionStand, height);

@@ -174,7 +174,7 @@ TEST(EarlierBexlaSpellCard, ScriptedDeclarationRestartsTheCardScript) {
     EXPECT_EQ(w.a->CardScriptStep(), 1);
     EXPECT_EQ(w.a->AiTimer(), 0);
     EXPECT_EQ(w.a->health, w.a->maxHealth);
-    EXPECT_EQ(w.a->scriptedCardPending, 1);
+    EXPECT_EQ(w.a->phaseWon, 1);
 }
 
 }  // namespace dorna

@@ -674,20 +674,31 @@ TEST(CommonActions, SpecialsTableTakesTheFirstRowItsSkillsAllow) {
     constexpr SpecialRow rows[] = {{0x2, 505, 4}, {0x2, 500}, {0x20, 542, -1, 6, 10}, {0x20, 540}};
     Pair p;
     TestFighter& f = *p.a;
+    // The action of the first entered row taken, 0 when none is.
+    const auto take = [&f, &rows] {
+        int16_t taken = 0;
+        f.OfferEnteredSpecials(rows, rows, [&f, &taken](const SpecialRow& row) {
+            if (!f.TakeSpecialRow(row, 0)) return false;
+            taken = row.action;
+            return true;
+        });
+        return taken;
+    };
+    f.spirit = kFullSpirit;
     f.xCommandBits = 0x2;
-    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 500);
+    EXPECT_EQ(take(), 500);
     EXPECT_EQ(f.actionPermissions[0], 1);
     f.skillLevels[4] = 1;
     f.actionPermissions[0] = 0;
-    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 505);
+    EXPECT_EQ(take(), 505);
     // Slot 6 learned: the unlearned row gives way to the next.
     f.xCommandBits = 0x20;
     f.skillLevels[6] = 1;
-    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0)->action, 540);
+    EXPECT_EQ(take(), 540);
     EXPECT_EQ(f.actionPermissions[2], 1);
     // Nothing typed: nothing taken.
     f.xCommandBits = 0;
-    EXPECT_EQ(f.TakeSpecialRow(rows, 4, 0), nullptr);
+    EXPECT_EQ(take(), 0);
 }
 
 TEST(CommonActions, ScriptedJumpWalkAndHold) {

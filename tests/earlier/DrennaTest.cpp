@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "earlier/battle/FighterContent.h"
+#include "earlier/battle/Seams.h"
 #include "earlier/battle/SpriteDraw.h"
 #include "tests/earlier/DrennaWorld.h"
 
@@ -15,7 +18,21 @@ using dornatest::DrennaWorld;
 
 namespace {
 
-constexpr uint32_t kDrennaOpenFrame = 0x20 | 0x200000;
+using content::kA;
+using content::kB;
+using content::kF;
+
+constexpr uint32_t kDrennaOpenFrame = kFrameAttacksOpen | kFrameMovementOpen;
+// The weather in which she has no A normals and no dash thrusts.
+constexpr int32_t kWeatherWithoutA = 5;
+// The command bit that starts her rising spiral 502 in the air.
+constexpr uint32_t kSpiralCommand = 0x200;
+// An orb less than full; below one orb.
+constexpr int16_t kSpiritAfterOrb = kFullSpirit - kOrbSpirit;
+constexpr int16_t kSpiritBelowOrb = kOrbSpirit / 2;
+// Skill slots read here: the volleys, the knife wall.
+constexpr int kVolleySkill = 1;
+constexpr int kKnifeWallSkill = 6;
 
 void OpenDrennaFrames(Drenna& f, int16_t id) {
     CharacterPatternData* s = f.ownSequenceMap[id];
@@ -142,14 +159,14 @@ TEST(EarlierDrenna, DecisionRows) {
         int16_t expected;
     };
     const Row rows[] = {
-        {"A standing", 0, 0, 16, 1000, 0, 0, 300},
-        {"A in weather 5", 0, 0, 5, 1000, 0, 0, 0},
-        {"forward B from an attack without contact", 300, 1, 16, 1000, 0, 1, 400},
-        {"neutral B from an attack without contact", 300, 1, 16, 1000, 0, 0, 300},
-        {"B without spirit falls to C", 0, 1, 16, 100, 0, 0, 0},
-        {"chain on contact", 300, 0, 16, 1000, 1, 0, 320},
-        {"dash B", 200, 1, 16, 0, 0, 1, 408},
-        {"dash B in weather 5", 200, 1, 5, 0, 0, 1, 200},
+        {"A standing", 0, kA, kNoWeather, kFullSpirit, 0, 0, 300},
+        {"A in weather 5", 0, kA, kWeatherWithoutA, kFullSpirit, 0, 0, 0},
+        {"forward B from an attack without contact", 300, kB, kNoWeather, kFullSpirit, 0, 1, 400},
+        {"neutral B from an attack without contact", 300, kB, kNoWeather, kFullSpirit, 0, 0, 300},
+        {"B without spirit falls to C", 0, kB, kNoWeather, kSpiritBelowOrb, 0, 0, 0},
+        {"chain on contact", 300, kA, kNoWeather, kFullSpirit, 1, 0, 320},
+        {"dash B", 200, kB, kNoWeather, 0, 0, 1, 408},
+        {"dash B in weather 5", 200, kB, kWeatherWithoutA, 0, 0, 1, 200},
     };
     for (const Row& r : rows) {
         DrennaWorld w;
@@ -172,9 +189,9 @@ TEST(EarlierDrenna, AirRisingSpiralOnlyWithoutTheBurstSkills) {
         OpenDrennaFrames(*w.a, kActionFall);
         w.a->y = 200.0f;
         w.a->SetAction(kActionFall);
-        w.a->spirit = 1000;
+        w.a->spirit = kFullSpirit;
         if (slot >= 0) w.a->effectiveSkillLevels[slot] = 1;
-        w.a->xCommandBits = 0x200;
+        w.a->xCommandBits = kSpiralCommand;
         w.a->DecideAction();
         EXPECT_EQ(w.a->actionId, slot < 0 ? 502 : kActionFall) << slot;
     }
@@ -185,13 +202,13 @@ TEST(EarlierDrenna, AirRisingSpiralOnlyWithoutTheBurstSkills) {
 TEST(EarlierDrenna, RisingSpiralClimbsSlowingToTwo) {
     for (int16_t id : {500, 501}) {
         DrennaWorld w;
-        w.a->spirit = 1000;
+        w.a->spirit = kFullSpirit;
         w.a->SetAction(id);
         for (int i = 0; i < 20 && !w.a->EnteredSequence(1); ++i) DrennaWorld::Step(*w.a);
         ASSERT_TRUE(w.a->EnteredSequence(1)) << id;
         EXPECT_FLOAT_EQ(w.a->ActionValue(), id == 500 ? 22.0f : 30.0f);
         EXPECT_EQ(w.objectsA->Count(810), 12);
-        EXPECT_EQ(w.a->spirit, 800) << "one orb when the attack comes out";
+        EXPECT_EQ(w.a->spirit, kSpiritAfterOrb) << "one orb when the attack comes out";
         EXPECT_GT(w.a->speedY, 0.0f);
         for (int i = 0; i < 20; ++i) DrennaWorld::Step(*w.a);
         EXPECT_FLOAT_EQ(w.a->ActionValue(), 2.0f);
@@ -205,7 +222,7 @@ TEST(EarlierDrenna, VolleysByTheSkillLevel) {
     };
     for (const Row& r : {Row{0, 3}, Row{1, 4}, Row{3, 4}, Row{4, 5}}) {
         DrennaWorld w;
-        w.a->skillLevels[1] = static_cast<uint8_t>(r.level);
+        w.a->skillLevels[kVolleySkill] = static_cast<uint8_t>(r.level);
         w.a->SetAction(520);
         for (int i = 0; i < 60 && w.a->actionId == 520; ++i) DrennaWorld::Step(*w.a);
         EXPECT_EQ(w.objectsA->Count(811), 3 * r.volleys) << int(r.level);
@@ -215,13 +232,13 @@ TEST(EarlierDrenna, VolleysByTheSkillLevel) {
 TEST(EarlierDrenna, KnifeWallOutsideLevelsOneToFourPlacesNothing) {
     for (uint8_t level : {0, 1, 4, 5}) {
         DrennaWorld w;
-        w.a->skillLevels[6] = level;
-        w.a->spirit = 1000;
+        w.a->skillLevels[kKnifeWallSkill] = level;
+        w.a->spirit = kFullSpirit;
         w.a->SetAction(545);
         for (int i = 0; i < 20; ++i) DrennaWorld::Step(*w.a);
         const int expected = level == 1 ? 5 : level == 4 ? 11 : 0;
         EXPECT_EQ(w.objectsA->Count(817), expected) << int(level);
-        EXPECT_EQ(w.a->spirit, 800) << int(level);
+        EXPECT_EQ(w.a->spirit, kSpiritAfterOrb) << int(level);
     }
 }
 
@@ -229,7 +246,7 @@ TEST(EarlierDrenna, CounterStanceCaughtFreezesAndRingsTheOpponent) {
     DrennaWorld w;
     w.a->SetAction(565);
     DrennaWorld::Step(*w.a);
-    w.a->contactState = 3;
+    w.a->contactState = kContactCancelled;  // the stance caught an attack
     w.a->UpdateStatus();
     w.a->Update();
     EXPECT_EQ(w.a->timeStopRequest, 60);
@@ -248,7 +265,7 @@ TEST(EarlierDrenna, SpellCardFromTheHandDeclaresAndThrows) {
     OpenDrennaFrames(*w.a, kActionStand);
     w.a->hand.push_back({200, 1, {}});
     w.a->RefreshHandCount();
-    w.a->buttons[5] = 1;
+    w.a->buttons[kF] = 1;
     w.a->DecideAction();
     ASSERT_EQ(w.a->actionId, 600);
     bool declared = false;
@@ -275,8 +292,45 @@ TEST(EarlierDrenna, ClockCardsStartTheirHoldsAfterTheDeclaration) {
         }
         EXPECT_GE(most, 250) << id;
         EXPECT_EQ(w.objectsA->Count(id == 601 ? 851 : 854), 1) << id;
-        if (id == 604) EXPECT_EQ(w.b->colorMode, kColourModeGrey);
+        if (id == 604) {
+            EXPECT_EQ(w.b->colorMode, kColourModeGrey);
+        }
     }
+}
+
+// ---- Scripted attacks of the card-driven control -------------------------------------------
+
+TEST(EarlierDrenna, TimeStopKnivesFollowTheLevelTableAndNoneOutsideIt) {
+    // Each knife takes three draws; a level the table does not list spawns
+    // none and draws nothing, but still plays the throw's sound.
+    struct Row {
+        int32_t level;
+        int knives;
+        float still;  // the knives' third parameter
+    };
+    constexpr uint32_t kSeed = 7;
+    constexpr uint32_t kDrawRange = 1u << 30;
+    SeedRandom(kSeed);
+    std::vector<uint32_t> reference(64);
+    for (uint32_t& v : reference) v = RandomInt(kDrawRange);
+    const int32_t savedLevel = g_difficulty;
+    for (const Row& r : {Row{0, 11, 1.0f}, Row{1, 11, 1.0f}, Row{2, 15, 1.0f}, Row{3, 15, 0.0f},
+                         Row{4, 0, 0.0f}, Row{-1, 0, 0.0f}}) {
+        g_difficulty = r.level;
+        DrennaWorld w(kSeed);
+        w.a->SetAction(730);
+        for (int i = 0; i < 1000 && w.a->actionId == 730; ++i) DrennaWorld::Step(*w.a);
+        EXPECT_EQ(w.a->actionId, kActionStoryStand) << r.level;
+        EXPECT_EQ(w.objectsA->Count(920), r.knives) << r.level;
+        for (const auto& s : w.objectsA->spawned) {
+            if (s.id == 920) {
+                EXPECT_FLOAT_EQ(s.params.at(2), r.still) << r.level;
+            }
+        }
+        const auto next = std::find(reference.begin(), reference.end(), RandomInt(kDrawRange));
+        EXPECT_EQ(next - reference.begin(), 3 * r.knives) << r.level;
+    }
+    g_difficulty = savedLevel;
 }
 
 // ---- Card-driven control ---------------------------------------------------------------------
@@ -312,6 +366,16 @@ TEST(EarlierDrenna, CardDrivenControl) {
         EXPECT_GE(w.a->AiTimer(), 60);
         EXPECT_LT(w.a->AiTimer(), 120);
     }
+    {
+        // The scripted declaration opens the phase the story's score reads.
+        DrennaWorld w;
+        w.a->health = 1;
+        w.a->SetAction(770);
+        for (int i = 0; i < 60 && w.a->actionId == 770; ++i) DrennaWorld::Step(*w.a);
+        EXPECT_EQ(w.a->phaseWon, 1);
+        EXPECT_EQ(w.a->CardScriptStep(), 1);
+        EXPECT_EQ(w.a->health, w.a->maxHealth);
+    }
 }
 
 // ---- Invariants ------------------------------------------------------------------------------
@@ -319,7 +383,7 @@ TEST(EarlierDrenna, CardDrivenControl) {
 TEST(EarlierDrenna, EveryOwnActionReachesRestWithoutNaN) {
     for (int16_t id : dornatest::DrennaOwnActionIds()) {
         DrennaWorld w;
-        w.a->spirit = 1000;
+        w.a->spirit = kFullSpirit;
         if (id == 6 || id == 7 || id == 8 || id == 9 || (id >= 202 && id <= 226) || id == 306 ||
             id == 307 || id == 308 || id == 309 || id == 404 || id == 406 || id == 414 ||
             id == 415 || id == 416 || id == 502 || id == 503 || id == 542 || id == 543 ||
@@ -340,19 +404,31 @@ TEST(EarlierDrenna, EveryOwnActionReachesRestWithoutNaN) {
 }
 
 TEST(EarlierDrenna, EveryObjectEndsAndThePoolRefills) {
+    // The third parameter picks most objects' form.
+    constexpr float kForms[] = {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
+    constexpr int kUpdateBound = 5000;
+    constexpr int16_t kFiller = 849;  // an effect that makes nothing at its start
     for (int16_t id : dornatest::DrennaObjectIds()) {
-        for (float p2 : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f}) {
+        for (float form : kForms) {
             DrennaWorld w(3, true);
-            const float params[4] = {30.0f, 10.0f, p2, 1.0f};
+            auto* manager =
+                static_cast<CharacterObjectManager<Drenna, DrennaObject>*>(w.a->objectManager);
+            auto& list = manager->GetObjectList();
+            const float params[4] = {30.0f, 10.0f, form, 1.0f};
             w.a->SpawnObject(id, 640.0f, 100.0f, 1, 1, params, 4);
-            auto& list = w.a->objectManager->GetObjectList();
-            int i = 0;
-            for (; i < 5000 && !list.empty(); ++i) {
-                w.a->objectManager->Update();
+            for (int i = 0; i < kUpdateBound && !list.empty(); ++i) {
+                manager->Update();
                 for (const CharacterObject* o : list)
                     ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id;
             }
-            EXPECT_TRUE(list.empty()) << "object " << id << " p2 " << p2;
+            EXPECT_TRUE(list.empty()) << "object " << id << " form " << form;
+            // Every slot came back: as many objects as the pool holds fit
+            // in it without growing it.
+            const size_t slots = manager->PoolSlots();
+            for (size_t k = 0; k < slots; ++k)
+                w.a->SpawnObject(kFiller, 640.0f, 100.0f, 1, 1, params, 4);
+            EXPECT_EQ(list.size(), slots) << "object " << id << " form " << form;
+            EXPECT_EQ(manager->PoolSlots(), slots) << "object " << id << " form " << form;
         }
     }
 }

@@ -1,11 +1,12 @@
 // The movement cancels and the system-card use that every fighter of the
 // earlier game tries from its DecideAction, on a fighter whose actions carry
-// cancel levels the cases set.
+// cancel levels the cases set; the steering of the flight they start.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "engine/MathUtil.h"
 #include "tests/earlier/ObjectWorld.h"
 
 namespace dorna {
@@ -417,6 +418,106 @@ TEST_F(FighterHelpersTest, TurnToOpponentFlipsOnlyWhenTheOpponentIsBehind) {
         f.TurnToOpponent();
         EXPECT_EQ(f.facing, c.facingAfter) << c.opponentX;
         EXPECT_EQ(f.speedX, c.speedAfter) << c.opponentX;
+    }
+}
+
+// The steering of flight 214: the heading from the stick, the turn by the
+// weather, the wrapped difference, the speed cap and the spirit.
+TEST_F(FighterHelpersTest, FlightSteerTurnsTowardTheStickByTheWeather) {
+    struct Case {
+        const char* what;
+        int32_t stickX, stickY, weather;
+        float angle;
+        int16_t difference;
+        float angleAfter;
+        int16_t spiritAfter;
+    };
+    const Case cases[] = {
+        {"up forward, calm", 3, -2, 0, 0.0f, 45, 1.5f, 995},
+        {"up forward, in weather", 3, -2, 4, 0.0f, 45, 0.25f, 990},
+        {"down back wraps past 180", -3, 2, 0, 170.0f, 55, 171.5f, 995},
+        {"neutral keeps the heading", 0, 0, 0, 30.0f, -30, 28.5f, 995},
+    };
+    f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
+    for (const Case& c : cases) {
+        Put({1, c.stickX, c.stickY, true}, 214);
+        f.SetAction(214);
+        f.SelectSequence(1);
+        f.weather = c.weather;
+        f.spirit = 1000;
+        f.y = 300.0f;
+        f.flightAngle = c.angle;
+        f.ActionCounter2() = 0;
+        f.ActionCounter4() = 0;
+        f.ActionValue() = 11.9f;
+        EXPECT_FALSE(f.FlightSteerStep(1.5f, 0.25f, 12.0f)) << c.what;
+        EXPECT_EQ(f.ActionCounter3(), c.difference) << c.what;
+        EXPECT_FLOAT_EQ(f.flightAngle, c.angleAfter) << c.what;
+        EXPECT_FLOAT_EQ(f.ActionValue(), 12.0f) << c.what;
+        EXPECT_FLOAT_EQ(f.speedX, CosDeg(c.angleAfter) * 11.9f) << c.what;
+        EXPECT_EQ(f.spirit, c.spiritAfter) << c.what;
+        EXPECT_EQ(f.ActionCounter4(), 1) << c.what;
+    }
+}
+
+// The flight stops with button 4 let go after 10 updates or without spirit:
+// turned to an opponent behind, into the stop sequence its pose asks for.
+TEST_F(FighterHelpersTest, FlightSteerStopsIntoFiveOrSix) {
+    struct Case {
+        const char* what;
+        int16_t sequence;
+        bool held;
+        int16_t updates;
+        int16_t spirit;
+        float opponentX;
+        bool stops;
+        int16_t sequenceAfter;
+        int8_t facingAfter;
+    };
+    const Case cases[] = {
+        {"held", 1, true, 50, 500, 900.0f, false, 1, 1},
+        {"let go early", 1, false, 9, 500, 900.0f, false, 1, 1},
+        {"let go, opponent ahead", 1, false, 10, 500, 900.0f, true, 5, 1},
+        {"let go, opponent behind", 1, false, 10, 500, 300.0f, true, 6, -1},
+        {"backward pose, opponent ahead", 3, false, 10, 500, 900.0f, true, 6, 1},
+        {"backward pose, opponent behind", 3, false, 10, 500, 300.0f, true, 5, -1},
+        {"out of spirit while held", 2, true, 0, 5, 900.0f, true, 5, 1},
+    };
+    f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
+    for (const Case& c : cases) {
+        // The stick keeps the pose: straight up, or straight back.
+        Put({1, 0, -2, c.held}, 214);
+        f.SetAction(214);
+        f.SelectSequence(c.sequence);
+        f.spirit = c.spirit;
+        f.y = 300.0f;
+        g.x = c.opponentX;
+        f.flightAngle = c.sequence == 3 ? 180.0f : 80.0f;
+        f.ActionCounter4() = c.updates;
+        f.ActionValue() = 5.0f;
+        f.scaleX = 2.0f;
+        EXPECT_EQ(f.FlightSteerStep(1.0f, 0.5f, 12.0f), c.stops) << c.what;
+        EXPECT_EQ(f.sequenceIndex, c.sequenceAfter) << c.what;
+        EXPECT_EQ(f.facing, c.facingAfter) << c.what;
+        EXPECT_EQ(f.scaleX, c.stops ? 1.0f : 2.0f) << c.what;
+    }
+}
+
+// Touching down: a flying pose lands into 215 with the sprite reset, a stop
+// pose into the landing with the motion cleared.
+TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
+    f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
+    for (int16_t sequence : {0, 4, 5, 6}) {
+        Put({}, 214);
+        f.SetAction(214);
+        f.SelectSequence(sequence);
+        f.speedX = 4.0f;
+        f.scaleX = 2.0f;
+        f.FlightTouchdown();
+        const bool flying = sequence <= 4;
+        EXPECT_EQ(f.actionId, flying ? 215 : kActionLand) << sequence;
+        EXPECT_EQ(f.scaleX, flying ? 1.0f : 2.0f) << sequence;
+        EXPECT_EQ(f.speedX, flying ? 4.0f : 0.0f) << sequence;
     }
 }
 

@@ -16,8 +16,8 @@ using dornatest::TovikWorld;
 
 namespace {
 
-constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
-constexpr uint32_t kOpenFrame = 0x20 | 0x200000;
+constexpr int kTovikA = 0, kTovikB = 1, kTovikC = 2, kTovikD = 3;
+constexpr uint32_t kTovikOpenFrame = 0x20 | 0x200000;
 
 std::vector<float> Params(const std::vector<Spawned>& spawned, int16_t id, size_t i) {
     std::vector<float> out;
@@ -48,7 +48,7 @@ TEST(EarlierTovik, EveryOwnActionReachesRestWithoutNaN) {
             int taken = -1;
             for (int i = 0; i < 3000 && taken < 0; ++i) {
                 // A button held through the attack gives its long version.
-                for (int b : {kA, kB, kC}) w.a->buttons[b] = held ? i + 1 : 0;
+                for (int b : {kTovikA, kTovikB, kTovikC}) w.a->buttons[b] = held ? i + 1 : 0;
                 if (i > 0 && Resting(w.a->actionId)) taken = i;
                 TovikWorld::Step(*w.a);
                 finite = finite && std::isfinite(w.a->x) && std::isfinite(w.a->y) &&
@@ -210,7 +210,7 @@ TEST(EarlierTovik, StandingShotsFireThreeWhenTappedFiveWhenHeld) {
         w.a->SetAction(400);
         const int16_t spirit = w.a->spirit;
         for (int i = 0; i < 300 && w.a->actionId == 400; ++i) {
-            w.a->buttons[kB] = held ? i + 1 : 0;
+            w.a->buttons[kTovikB] = held ? i + 1 : 0;
             w.a->Update();
         }
         EXPECT_EQ(w.a->spirit, spirit - kOrbSpirit);
@@ -242,7 +242,7 @@ TEST(EarlierTovik, FlightEndsAfterElevenUpdatesOnceDashIsReleased) {
     w.a->spirit = 1000;
     int flying = 0;
     for (int i = 0; i < 200 && w.a->actionId == 214; ++i) {
-        w.a->buttons[kD] = 0;
+        w.a->buttons[kTovikD] = 0;
         TovikWorld::Step(*w.a);
         if (w.a->sequenceIndex >= 1 && w.a->sequenceIndex <= 4) ++flying;
         if (w.a->sequenceIndex >= 5) break;
@@ -259,16 +259,16 @@ TEST(EarlierTovikDecision, OrbitingObjectsTurnShotsIntoOrders) {
         bool orbiting;
         int16_t expected;
     } rows[] = {
-        {kB, false, 400},
-        {kB, true, 420},
-        {kC, false, 410},
-        {kC, true, 430},
+        {kTovikB, false, 400},
+        {kTovikB, true, 420},
+        {kTovikC, false, 410},
+        {kTovikC, true, 430},
     };
     for (const Row& r : rows) {
         TovikWorld w;
         CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
         for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
-            for (auto& frame : s->frames) frame.frameFlags |= kOpenFrame;
+            for (auto& frame : s->frames) frame.frameFlags |= kTovikOpenFrame;
         w.a->SetAction(kActionStand);
         w.a->spirit = 1000;
         w.a->orbitLifetime = r.orbiting ? 100 : 0;
@@ -604,9 +604,9 @@ TEST(EarlierTovikStory, ScriptedDeclarationRestartsTheCardScript) {
     w.a->AiMode() = w.a->AiPlan() = w.a->AiTimer() = w.a->AiMode2() = 3;
     w.a->SetAction(770);
     for (int i = 0; i < 4; ++i) TovikWorld::Step(*w.a);
-    EXPECT_EQ(w.a->scriptedCardPending, 0);
+    EXPECT_EQ(w.a->phaseWon, 0);
     TovikWorld::Step(*w.a);
-    EXPECT_EQ(w.a->scriptedCardPending, 1);
+    EXPECT_EQ(w.a->phaseWon, 1);
     EXPECT_EQ(w.a->health, w.a->maxHealth);
     EXPECT_EQ(w.a->CardScriptStep(), 1);
     EXPECT_EQ(w.a->AiMode() | w.a->AiPlan() | w.a->AiTimer() | w.a->AiMode2(), 0);

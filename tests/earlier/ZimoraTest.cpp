@@ -88,6 +88,26 @@ TEST(EarlierZimora, EveryObjectEndsOrStaysFiniteAndThePoolRefills) {
     }
 }
 
+// More sparks than the pool was built with, twice: the ones that ended came
+// back to the pool, so the second wave takes no new slot.
+TEST(EarlierZimora, EndedObjectsGoBackToThePool) {
+    ZimoraWorld w(true);
+    auto* pool = dynamic_cast<CharacterObjectManager<Zimora, ZimoraObject>*>(w.a->objectManager);
+    ASSERT_NE(pool, nullptr);
+    const size_t built = pool->PoolSlots();
+    size_t afterFirst = 0;
+    for (int wave = 0; wave < 2; ++wave) {
+        const float p[1] = {10.0f};
+        for (int i = 0; i < 300; ++i) w.a->SpawnObject(998, 500.0f, 100.0f, 1, 1, p, 1);
+        EXPECT_EQ(pool->Objects().size(), 300u);
+        for (int i = 0; i < 1500 && !pool->Objects().empty(); ++i) ZimoraWorld::Step(*w.a);
+        EXPECT_TRUE(pool->Objects().empty()) << "wave " << wave;
+        if (wave == 0) afterFirst = pool->PoolSlots();
+    }
+    EXPECT_GT(afterFirst, built);
+    EXPECT_EQ(pool->PoolSlots(), afterFirst);
+}
+
 TEST(EarlierZimora, FacingLeftMirrorsFacingRight) {
     for (int16_t id : dornatest::ZimoraOwnActionIds()) {
         ZimoraWorld r, l;
@@ -205,6 +225,23 @@ TEST(EarlierZimora, WallSlamAboveTwentyFiveAndBounceAboveFifteen) {
         ZimoraWorld::Step(*w.a);
         EXPECT_EQ(w.a->actionId, speed <= -25.0f ? 76 : speed <= -15.0f ? 78 : 75) << speed;
     }
+}
+
+// Knocked up into the wall, 72 slows first and hands the opponent the slowed
+// speed.
+TEST(EarlierZimora, KnockedUpIntoTheWallPushesWithTheSlowedSpeed) {
+    ZimoraWorld w;
+    w.a->x = 30.0f;  // against the left wall, facing right
+    w.a->y = 200.0f;
+    w.a->wallPush = 1;
+    w.a->knockBackX = 10.0f;
+    w.a->knockBackY = 8.0f;
+    w.a->SetAction(72);
+    ASSERT_FLOAT_EQ(w.a->speedX, -10.0f);
+    w.a->Update();
+    ASSERT_EQ(w.a->actionId, 72);
+    EXPECT_FLOAT_EQ(w.a->speedX, -9.0f);
+    EXPECT_FLOAT_EQ(w.a->opponentVelocity, -9.0f);
 }
 
 // ---- Normals ----------------------------------------------------------------------------
@@ -567,6 +604,128 @@ TEST(EarlierZimora, CardDrivenControlHandsTheLastCardsToTheComputer) {
     EXPECT_EQ(w.a->actionId, kActionStand);
 }
 
+namespace {
+
+// The battle level for one test.
+struct LevelScope {
+    int32_t saved = g_difficulty;
+    explicit LevelScope(int32_t level) { g_difficulty = level; }
+    ~LevelScope() { g_difficulty = saved; }
+};
+
+// Puts her in the story pose and runs her control once with this front card.
+void Control(ZimoraWorld& w, uint16_t card) {
+    w.a->hand.clear();
+    w.a->hand.push_back({card, 0, {}});
+    w.a->RefreshHandCount();
+    if (w.a->actionId != kActionStoryStand) w.a->SetAction(kActionStoryStand);
+    w.a->UpdateCardDrivenControl();
+}
+
+}  // namespace
+
+// Each group of phase cards opens with its declaration (770; the ring beams
+// with the fade-out 771) and then plays its own boss actions.
+TEST(EarlierZimora, CardDrivenControlPlaysTheFrontCardsGroup) {
+    const struct {
+        uint16_t card;
+        std::vector<int16_t> actions;  // started by successive calls
+    } rows[] = {
+        {0, {770, 710, 710}},  {3, {770, 710}},  {4, {770, 720, 721, 720}},
+        {12, {770, 740, 702}}, {16, {771, 700}},
+    };
+    for (const auto& row : rows) {
+        ZimoraWorld w;
+        w.a->controlMode = kControlStoryCards;
+        for (size_t i = 0; i < row.actions.size(); ++i) {
+            Control(w, row.card);
+            // A jump is toward the centre (702) or a back jump (703).
+            const int16_t a = w.a->actionId == 703 ? 702 : w.a->actionId;
+            EXPECT_EQ(a, row.actions[i]) << "card " << row.card << " call " << i;
+        }
+    }
+    // The barrage (8..11) drifts at once after its declaration (no delay
+    // yet), walks toward or away from the opponent while its delay runs, and
+    // its rain falls while its timer runs.
+    ZimoraWorld w;
+    w.a->controlMode = kControlStoryCards;
+    Control(w, 8);
+    EXPECT_EQ(w.a->actionId, 770);
+    Control(w, 8);
+    EXPECT_EQ(w.a->actionId, 730);
+    w.a->barrageDelay = 100;
+    Control(w, 8);
+    EXPECT_TRUE(w.a->actionId == 705 || w.a->actionId == 706) << w.a->actionId;
+    EXPECT_EQ(w.a->barrageDelay, 99);
+    w.a->rainTimer = 20;
+    Control(w, 8);
+    EXPECT_EQ(w.objectsA->Count(920), 1);  // 20 is a multiple of 10 (level 0)
+    EXPECT_EQ(w.a->rainTimer, 19);
+}
+
+// 710 rings every 90, 72, 72 or 60 ticks of its 390, with a second ring on
+// every third (level 1) or every other ring (levels 2 and 3).
+TEST(EarlierZimora, RingsByBattleLevel) {
+    const int expected[4] = {5 * 12, 6 * 12 + 2 * 12, 6 * 12 + 3 * 12, 7 * 12 + 4 * 12};
+    for (int32_t level = 0; level < 4; ++level) {
+        LevelScope scope(level);
+        ZimoraWorld w;
+        w.a->SetAction(710);
+        for (int i = 0; i < 1500 && w.a->actionId == 710; ++i) ZimoraWorld::Step(*w.a);
+        EXPECT_EQ(w.a->actionId, kActionStoryStand) << level;
+        EXPECT_EQ(w.objectsA->Count(900), expected[level]) << level;
+        if (level == 0) {
+            // One ring of twelve at a time, turning her way and back in turn.
+            int n = 0;
+            for (const Spawned& o : w.objectsA->spawned)
+                if (o.id == 900) EXPECT_EQ(o.facing, (n++ / 12) % 2 == 0 ? 1 : -1) << n;
+        }
+    }
+}
+
+// The phase change stands her at the stage's centre; after 60 ticks her
+// health is whole again and the control starts over, then she fades in over
+// 51 ticks.
+TEST(EarlierZimora, PhaseChangeRestoresHerAndFadesHerIn) {
+    ZimoraWorld w;
+    w.a->health = 10;
+    w.a->ControlStep() = 3;
+    w.a->SetAlpha(0);
+    w.a->SetAction(750);
+    for (int i = 0; i < 59; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_FLOAT_EQ(w.a->x, 640.0f);
+    EXPECT_FLOAT_EQ(w.a->y, 200.0f);
+    EXPECT_EQ(w.a->health, 10);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(w.a->health, w.a->maxHealth);
+    EXPECT_EQ(w.a->ControlStep(), 1);
+    EXPECT_EQ(w.a->cardRefreshFlag, 1);
+    for (int i = 0; i < 49; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(w.a->Alpha(), 250);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(w.a->Alpha(), 255);
+}
+
+// Every boss and story action comes to rest (the charges with their gaps'
+// hand-over, so with her own pool), at every level.
+TEST(EarlierZimora, StoryActionsComeToRest) {
+    for (int32_t level = 0; level < 4; ++level) {
+        LevelScope scope(level);
+        for (int16_t id : {710, 720, 721, 730, 740, 741, 770, 794, 795, 797, 798}) {
+            ZimoraWorld w(true);
+            if (id == 795) w.a->y = 300.0f;
+            w.a->SetAction(id);
+            int i = 0;
+            for (; i < 3000 && !ZimoraWorld::Resting(w.a->actionId); ++i) {
+                ZimoraWorld::Step(*w.a);
+                ASSERT_TRUE(std::isfinite(w.a->x) && std::isfinite(w.a->y)) << id;
+            }
+            EXPECT_TRUE(ZimoraWorld::Resting(w.a->actionId))
+                << id << " level " << level << " still in " << w.a->actionId;
+        }
+    }
+}
+
 TEST(EarlierZimora, ScriptCommandsPlaceHerAndWait) {
     ZimoraWorld w;
     EXPECT_EQ(w.a->RunCharacterScriptCommand(50), 0);
@@ -581,6 +740,75 @@ TEST(EarlierZimora, ScriptCommandsPlaceHerAndWait) {
 }
 
 // ---- Objects ------------------------------------------------------------------------------------
+
+// The beam sheds its bullets from tick 30 to 90 of its sequence every 20,
+// 10, 8 or 6 ticks by level (so at level 0 only on 40, 60 and 80), three
+// objects at a time at a point running outward along it.
+TEST(EarlierZimoraObject, BeamShedsBulletsByLevel) {
+    const std::vector<int32_t> expected[4] = {{40, 60, 80},
+                                              {30, 40, 50, 60, 70, 80, 90},
+                                              {32, 40, 48, 56, 64, 72, 80, 88},
+                                              {30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90}};
+    for (int32_t level = 0; level < 4; ++level) {
+        LevelScope scope(level);
+        ZimoraWorld w(true);
+        const float p[3] = {0.0f, 60.0f, 2.0f};
+        CharacterObject* beam = w.a->SpawnObject(940, 640.0f, 500.0f, 1, 1, p, 3);
+        ASSERT_NE(beam, nullptr);
+        std::vector<int32_t> ticks;
+        auto& list = w.a->objectManager->GetObjectList();
+        for (int i = 0; i < 100; ++i) {
+            const int32_t t = beam->actionTicks;
+            const size_t before = list.size();
+            ZimoraWorld::Step(*w.a);
+            if (list.size() >= before + 3) ticks.push_back(t);
+        }
+        EXPECT_EQ(ticks, expected[level]) << level;
+    }
+}
+
+// The card control's portal calls one beam at level 0 (tick 50), two at
+// level 1 and three above.
+TEST(EarlierZimoraObject, ControlPortalCallsBeamsByLevel) {
+    for (int32_t level = 0; level < 4; ++level) {
+        LevelScope scope(level);
+        ZimoraWorld w(true);
+        const float p[3] = {0.0f, 0.0f, 0.0f};
+        w.a->SpawnObject(930, 640.0f, 200.0f, 1, 1, p, 3);
+        int lines = 0;
+        for (int i = 0; i < 100; ++i) {
+            ZimoraWorld::Step(*w.a);
+            if (i + 1 == 60) {
+                for (CharacterObject* o : w.a->objectManager->GetObjectList())
+                    lines += o->actionId == 930 && o->sequenceIndex == 1;
+            }
+        }
+        EXPECT_EQ(lines, level == 0 ? 1 : level == 1 ? 2 : 3) << level;
+    }
+}
+
+// Her story gap shows her only inside it (her own mask) for 60 updates; a
+// blade is seen only inside its gap's shape for its first 20.
+TEST(EarlierZimoraObject, GapsMaskUntilTheyOpen) {
+    ZimoraWorld w(true);
+    const float gap[3] = {0.0f, 0.0f, 0.0f};
+    w.a->SpawnObject(899, 360.0f, 100.0f, 1, -1, gap, 3);
+    ASSERT_NE(w.a->maskSprite, nullptr);
+    EXPECT_FLOAT_EQ(w.a->maskSprite->x, 360.0f);
+    EXPECT_FLOAT_EQ(w.a->maskSprite->scaleX, 2.0f);
+    const float blade[3] = {0.0f, 10.0f, 1.0f};
+    CharacterObject* b = w.a->SpawnObject(856, 500.0f, 200.0f, 1, 1, blade, 3);
+    ASSERT_NE(b->maskSprite, nullptr);
+    EXPECT_FLOAT_EQ(b->maskSprite->x, 500.0f);
+    for (int i = 0; i < 20; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_NE(b->maskSprite, nullptr);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(b->maskSprite, nullptr);
+    for (int i = 0; i < 39; ++i) ZimoraWorld::Step(*w.a);
+    EXPECT_NE(w.a->maskSprite, nullptr);
+    ZimoraWorld::Step(*w.a);
+    EXPECT_EQ(w.a->maskSprite, nullptr);
+}
 
 TEST(EarlierZimoraObject, BulletStopsOnContactThenFadesOut) {
     ZimoraWorld w(true);

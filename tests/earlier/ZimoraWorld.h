@@ -84,14 +84,25 @@ inline std::vector<int16_t> ZimoraOwnActionIds() {
     return ids;
 }
 
+// Her boss and story actions as her sample data shapes them: 710 hangs in
+// sequence 3, falls in 4 and lands in 5; the charges spin down in 2; the
+// drift holds 1; the phase change holds 1 and 2; the fade-out holds.
+inline std::vector<ActionShape> ZimoraStoryShapes() {
+    return {{710, 6, 3, 6, 0x18}, {720, 4, 6, 16, 0x4}, {721, 4, 6, 16, 0x4}, {730, 4, 3, 6, 0x2},
+            {740, 2, 8, 8, 0},    {741, 2, 8, 6, 0},    {750, 3, 2, 6, 0x6},  {770, 1, 8, 6, 0},
+            {771, 1, 2, 6, 0x1},  {794, 2, 8, 6, 0},    {795, 2, 3, 6, 0x1},  {797, 2, 2, 30, 0},
+            {798, 2, 2, 30, 0}};
+}
+
 // Object ids with an update of their own.
 inline std::vector<int16_t> ZimoraObjectIds() {
-    return {800, 801, 810, 811, 812, 815, 816, 820, 821, 825, 826, 848, 849,
-            850, 851, 852, 853, 854, 855, 856, 857, 865, 980, 981, 998, 999};
+    return {800, 801, 810, 811, 812, 815, 816, 820, 821, 825, 826, 848, 849, 850, 851, 852,
+            853, 854, 855, 856, 857, 865, 899, 900, 910, 920, 930, 940, 980, 981, 998, 999};
 }
 
 // Her objects as her sample data shapes them: the bullet flies on its first
-// frame; the sequences her rules move on by themselves hold.
+// frame; the sequences her rules move on by themselves hold (910's from 7 on
+// share one loop bit here: its frames last long enough for the rise instead).
 inline std::vector<ActionShape> ZimoraObjectShapes() {
     return {
         {800, 4, 23, 60, 0x7}, {801, 9, 2, 3, 0xFF},  {810, 5, 22, 30, 0},   {811, 2, 2, 6, 0x3},
@@ -100,7 +111,8 @@ inline std::vector<ActionShape> ZimoraObjectShapes() {
         {849, 2, 2, 6, 0x3},   {981, 7, 2, 6, 0x40},  {998, 2, 2, 6, 0x3},   {999, 4, 2, 6, 0x3},
         {850, 3, 2, 6, 0x7},   {851, 5, 2, 30, 0x1B}, {852, 3, 2, 6, 0x7},   {853, 5, 2, 6, 0x1F},
         {854, 5, 2, 30, 0x1D}, {855, 5, 2, 6, 0x1F},  {856, 3, 2, 6, 0x7},   {857, 6, 2, 4, 0x3F},
-        {865, 2, 2, 6, 0x3}};
+        {865, 2, 2, 6, 0x3},   {899, 6, 4, 6, 0x35},  {900, 2, 2, 6, 0x3},   {910, 14, 2, 60, 0x35},
+        {920, 3, 2, 6, 0x7},   {930, 6, 2, 6, 0x3F},  {940, 6, 2, 6, 0x3E}};
 }
 
 // A Zimora on the synthetic pattern, with a recorder for her objects or
@@ -112,6 +124,7 @@ inline std::unique_ptr<dorna::Zimora> MakeZimora(uint8_t side, RecordingObjects*
     for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
     for (int16_t id : ZimoraOwnActionIds())
         AddSyntheticAction(*f, {id, kZimoraSequences, kZimoraFrames, 1, ZimoraLoopMask(id)});
+    for (const ActionShape& shape : ZimoraStoryShapes()) AddSyntheticAction(*f, shape);
     for (int id = 800; id <= 999; ++id)
         AddSyntheticAction(*f, {static_cast<int16_t>(id), kZimoraSequences, kZimoraFrames, 1, 0});
     for (const ActionShape& shape : ZimoraObjectShapes()) AddSyntheticAction(*f, shape);

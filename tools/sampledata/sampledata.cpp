@@ -29,11 +29,13 @@
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
+#include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEarlierTovik.h"
+#include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -135,7 +137,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
-                        tools::SampleEarlierZimoraEntries})
+                        tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
+                        tools::SampleEarlierVashelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

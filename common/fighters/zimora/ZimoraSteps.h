@@ -63,4 +63,21 @@ void TakeStoryPlace(C& c, int32_t command) {
     c.SetAction(command == 50 ? 797 : 798);
 }
 
+// The fade-out (771): 5 of alpha a tick; once she is gone she stands at the
+// stage's centre facing right and the phase change (750) begins (true). On
+// false the game's animation step follows.
+template <class C>
+bool FadeOutToPhaseChange(C& c) {
+    if (c.Alpha() >= 5) {
+        c.SetAlpha(static_cast<uint8_t>(c.Alpha() - 5));
+        return false;
+    }
+    c.SetAlpha(0);
+    c.x = 640.0f;
+    c.y = 200.0f;
+    c.facing = 1;
+    c.SetAction(750);
+    return true;
+}
+
 }  // namespace zimora_steps

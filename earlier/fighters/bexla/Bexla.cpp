@@ -30,7 +30,6 @@ void Bexla::ResetForRound() {
     downObjectActive = 0;
     hitWindowTimer = hitWindowCount = hitCounted = 0;
     for (int i = 0; i < 2; ++i) zoneLeft[i] = zoneRight[i] = zoneTop[i] = zoneBottom[i] = 0.0f;
-    scriptedCardPending = 0;
     CharacterEx::ResetForRound();
 }
 
@@ -489,7 +488,7 @@ bool Bexla::StartCardOrStory() {
             ClearVelocity();
             ActionCounter() = 0;
             ShowFrontCardName(-1);
-            scriptedCardPending = 1;
+            phaseWon = 1;
             ShowSpellBackground(6, -1);
             RestoreHealth();
             PlaySystemSe(23);

@@ -148,15 +148,11 @@ public:
     void UpdateComputerControl() override;
     // ---- Input decision (BexlaDecision.cpp) ----
     void DecideAction() override;
-    // Starts a spell card from the decision: a cancel of level 10 or more
-    // is marked, and the motions entered before no longer match.
-    void StartSpellCardAction(int16_t action, int16_t level);
     void UpdateCardDrivenControl() override;
     uint8_t RunCharacterScriptCommand(int32_t command) override;
 
     // Work fields of the base under the names of Bexla's rules.
     int16_t& ActionCounter5() { return usedCardId; }
-    uint8_t& CancelFlags() { return workBytes[2]; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
@@ -177,9 +173,6 @@ public:
     int16_t hitWindowTimer = 0;
     int16_t hitWindowCount = 0;
     int16_t hitCounted = 0;
-    // A scripted spell-card declaration waits for the card-name and score
-    // code.
-    uint8_t scriptedCardPending = 0;
 
     // Shared steps of the rules.
     // A point (dx along the facing, dy up) from the fighter.

@@ -67,13 +67,6 @@ int16_t AirSpellCard(uint16_t card) {
 
 }  // namespace
 
-void Bexla::StartSpellCardAction(int16_t action, int16_t level) {
-    SetAction(action);
-    if (level >= 10) CancelFlags() |= 0x10;
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 void Bexla::DecideAction() { DecideInOrder(); }
 
 void Bexla::DecideAttack(int16_t level) {
@@ -101,9 +94,7 @@ bool Bexla::TryHandCard(int16_t level) {
     return true;
 }
 
-bool Bexla::TrySpecial(int16_t level) {
-    return StartSpecial(kGroundSpecials, kAirSpecials, level, CancelFlags());
-}
+bool Bexla::TrySpecial(int16_t level) { return StartSpecial(kGroundSpecials, kAirSpecials, level); }
 
 bool Bexla::TryNormal(int16_t level) {
     auto pressed = [this](int b) {

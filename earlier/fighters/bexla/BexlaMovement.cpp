@@ -462,17 +462,11 @@ void Bexla::UpdateHighJump() {
 }
 
 void Bexla::UpdateFlight() {
-    if (FlightEnded(kDashSe)) return;
-    int16_t& target = ActionCounter2();
-    FlightTarget(target);
-    if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
-    if (sequenceIndex >= 1 && sequenceIndex <= 4 &&
-        FlightSteer(target, weather == 0 ? 3.0f : 1.0f, 10.0f))
-        return;
+    if (FlightEnded(kDashSe) || FlightSteerStep(3.0f, 1.0f, 10.0f)) return;
     if (HasLanded()) {
         Land();
         speedY = 0.0f;
-        LandFromFlight();
+        FlightTouchdown();
     }
 }
 

@@ -497,14 +497,8 @@ bool Bexla::UpdateScriptedAction() {
                 return true;
             }
             if (EnteredFrame(0, 7)) {
-                scriptedCardPending = 1;
-                ShowFrontCardName(-1);
-                ShowSpellBackground(kSpellBackground, -1);
-                RestoreHealth();
-                AiMode2() = 0;
-                CardScriptStep() = 1;
-                AiPlan() = AiTimer() = AiMode() = 0;
-                PlaySystemSe(kDeclarationSe);
+                phaseWon = 1;
+                RestartCardScript(kSpellBackground);
             }
             return true;
         case 795:

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int16_t kGuardFlash = 998;
 
-bool IsSpellCardAction(int16_t id) { return In(id, kActionFirstSpellCard, kActionLastSpellCard); }
-
 float GuardFlashHeight(int16_t action) {
     if (action <= 153) return 94.0f;
     if (action <= 157) return 60.0f;
@@ -38,7 +36,6 @@ void Drenna::ResetForRound() {
     shadowOffset = -6.0f;
     slowTimer = 0;
     timeStopTimer = 0;
-    scriptedCardPending = 0;
 }
 
 // ---- Shared steps -----------------------------------------------------------------
@@ -47,12 +44,6 @@ void Drenna::SpawnAt(int16_t id, float px, float py, std::initializer_list<float
                      int8_t layer) {
     SpawnObject(id, px, py, f != 0 ? f : facing, layer, p.size() ? p.begin() : nullptr,
                 static_cast<int32_t>(p.size()));
-}
-
-void Drenna::FaceOpponent() {
-    if (!opponent) return;
-    if (opponent->x < x) facing = -1;
-    if (opponent->x > x) facing = 1;
 }
 
 bool Drenna::FallAndLandTo(int16_t a) {
@@ -430,8 +421,8 @@ void Drenna::RunCardScript(int32_t card) {
                 SetAction(710);
             } else {
                 SetAction(711);
-                scriptedJumpSpeedX = static_cast<float>(RandomInt(6)) - 3.0f;
-                scriptedJumpSpeedY = static_cast<float>(RandomInt(3)) + 12.0f;
+                scriptedJumpSpeedX = RandomFloat(6) - 3.0f;
+                scriptedJumpSpeedY = RandomFloat(3) + 12.0f;
                 scriptedJumpGravity = 0.5f;
             }
             step = 2;
@@ -474,8 +465,8 @@ void Drenna::RunCardScript(int32_t card) {
         }
         if (step == 2 && idle) {
             SetAction(721);
-            scriptedJumpSpeedX = static_cast<float>(RandomInt(6)) - 3.0f;
-            scriptedJumpSpeedY = static_cast<float>(RandomInt(3)) + 12.0f;
+            scriptedJumpSpeedX = RandomFloat(6) - 3.0f;
+            scriptedJumpSpeedY = RandomFloat(3) + 12.0f;
             step = 3;
             scriptedJumpGravity = 0.5f;
             TurnToOpponent();
@@ -565,14 +556,7 @@ uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
         case 103: StartWeatherEffect(2); return 0;
-        case 105:
-            if (opponent) {
-                y = 960.0f;
-                x = opponent->x + 250.0f * static_cast<float>(opponent->facing);
-                facing = static_cast<int8_t>(-opponent->facing);
-            }
-            SetAction(795);
-            return 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(kActionStoryLeap); return 0;
         case 113: SetDisplayedWeather(2); return 0;
         case 120:

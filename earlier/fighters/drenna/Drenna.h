@@ -62,11 +62,6 @@ public:
     bool OutOfArea(float x1, float x2, float y1, float y2);
     // The step; the object ends when the animation ran out. True then.
     bool Animate();
-    // After Animate: the animation itself reached that frame or sequence.
-    bool EntersFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool EntersSequence(int16_t s) const { return EnteredSequence(s); }
-    // The first update of the object's current frame.
-    bool FrameBegins(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
     void Child(int16_t id, std::initializer_list<float> p, int8_t l = -1, int8_t f = 0);
     void Free(int16_t id, std::initializer_list<float> p, int8_t l = 1, int8_t f = 0);
     void Sound(int32_t n);
@@ -89,9 +84,12 @@ public:
     }
     // workF1 -= 20 and alpha follows; ends below 0, else the trail fades.
     void FadeTrail();
-    static float Roll(uint32_t n) { return static_cast<float>(RandomInt(n)); }
     int16_t OwnerAction() const;
-    bool OwnerInHitReaction() const;
+    // The contacts that knock a knife away; Deflected adds 7.
+    bool Countered() const {
+        return contactState == 2 || contactState == 4 || contactState == 6 || contactState == 8;
+    }
+    bool Deflected() const { return Countered() || contactState == 7; }
 
     static constexpr int16_t kTrailAction = 994;
 
@@ -156,9 +154,6 @@ public:
     // Drenna's own fields, 0 after the round reset.
     int16_t timeStopTimer = 0;  // her time stop over the opponent (grey)
     int16_t slowTimer = 0;      // her slow time over the opponent
-    // A scripted spell-card declaration waits for the card-name and score
-    // code.
-    uint8_t scriptedCardPending = 0;
 
     // Work fields of the base under the names of Drenna's rules.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
@@ -176,8 +171,6 @@ public:
     // An object at a stage point, her facing unless given, layer 1.
     void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> p, int8_t f = 0,
                  int8_t layer = 1);
-    void FaceOpponent();
-    bool Landed() const { return HasLanded(); }
     void LandOn() { y = GetGroundHeight(); }
     // The fall step; on landing the action a, on the ground at rest. True
     // when it landed.
@@ -193,9 +186,6 @@ public:
     void Hold(int button) {
         if (buttons[button] == 0) CancelReady() = 0;
     }
-    // True when the special may start by its decision (built).
-    static bool SpecialBuilt(int16_t action);
-    static bool SpellCardBuilt(int16_t action);
 
     // ---- Movement (DrennaMovement.cpp) ----
     // True when the id is one of this file's; the action ran one tick.
@@ -223,7 +213,6 @@ private:
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
-    void StartSpellCardAction(int16_t action, int16_t level);
 
     // DrennaMovement.cpp
     void Friction(float s);
@@ -237,15 +226,12 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
-    void StopFlight();
 
     // DrennaNormals.cpp
-    void Slide(float s);
     void Brake(float s);
-    bool WeatherJump(int32_t mode);
     // Landing into sequence 2 of the air knife normals; true then.
     bool LandIntoSequence2();
-    void HeldBranch(int button, int16_t frame, float dx, float dy, bool toSequence4 = false);
+    void HeldBranch(int16_t frame, float dx, float dy, bool toSequence4 = false);
     void UpdateGroundA();
     void UpdateHop302();
     void UpdateDoubleHop304();
@@ -276,7 +262,6 @@ private:
     void UpdateCounter();
 
     // DrennaSpellCards.cpp
-    static float Roll(uint32_t n) { return static_cast<float>(RandomInt(n)); }
     // The spell-card declaration: the opponent stops for 40, her holds end.
     void Declare(float dx, float dy);
     bool LandInto(int16_t s);

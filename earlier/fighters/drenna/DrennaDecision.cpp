@@ -41,13 +41,6 @@ constexpr SpecialLine kAirLines[] = {
 
 }  // namespace
 
-void Drenna::StartSpellCardAction(int16_t action, int16_t level) {
-    SetAction(action);
-    if (level >= 10) damageRateFlags |= 0x10;
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 void Drenna::DecideAction() { DecideInOrder(); }
 
 void Drenna::DecideAttack(int16_t level) {
@@ -66,11 +59,10 @@ bool Drenna::TryHandCard(int16_t level) {
         if (level > 100 || card < 200 || card > 299 || !Open()) return false;
         if (card > 209) return false;
         const int16_t action = static_cast<int16_t>(card + 400);
-        if (!SpellCardBuilt(action)) return false;
         StartSpellCardAction(action, level);
         return true;
     }
-    if (level > 100 || card != 206 || !Open() || !SpellCardBuilt(656)) return false;
+    if (level > 100 || card != 206 || !Open()) return false;
     StartSpellCardAction(656, level);
     return true;
 }
@@ -92,16 +84,13 @@ bool Drenna::TrySpecial(int16_t level) {
         const int group = SpecialGroup(action);
         const bool levelOk = Allowed(action, level) ||
                              (actionId >= 500 && actionId <= 599 && SpecialCancelUsed(group) == 0);
-        if (levelOk && SpecialBuilt(action)) {
+        if (levelOk) {
             SpecialCancelUsed(group) = 1;
             FlushInputHistory();
             if (level >= 10) damageRateFlags |= 0x08;
             SetAction(action);
             return true;
         }
-        // The last ground line failing its check goes straight to the
-        // normals.
-        if (ground && i + 1 == count) return false;
     }
     return false;
 }

@@ -290,71 +290,12 @@ void Drenna::UpdateHighJump() {
     Effect(63, 0.0f, 0.0f, facing);
 }
 
-// The sprite back to its plain drawing parameters.
-static void ResetDrawing(AnimationObject& o) {
-    o.color = 0xFFFFFFFFu;
-    o.scaleX = o.scaleY = 1.0f;
-    o.centreX = o.centreY = 0.0f;
-    o.rotationX = o.rotationY = o.rotationZ = 0.0f;
-}
-
-void Drenna::StopFlight() {
-    ResetDrawing(*this);
-    const int8_t before = facing;
-    TurnToOpponent();
-    const bool turned = facing != before;
-    const bool forwardSequence = sequenceIndex == 1 || sequenceIndex == 2;
-    SelectSequence(forwardSequence == turned ? 6 : 5);
-}
-
 void Drenna::UpdateFlight() {
-    if (FlightEnded(kDashSe)) return;
-    const int32_t forward = facing * stickX;
-    int16_t& target = ActionCounter2();
-    if (stickY > 0) {
-        target = static_cast<int16_t>(forward > 0 ? -45 : forward < 0 ? -135 : -90);
-    } else if (stickY < 0) {
-        target = static_cast<int16_t>(forward > 0 ? 45 : forward < 0 ? 135 : 90);
-    } else if (forward != 0) {
-        target = static_cast<int16_t>(forward > 0 ? 0 : 180);
-    }
-    const int16_t s = sequenceIndex;
-    if (s == 5 || s == 6) ApplyGravity();
-    float& angle = FlightAngle();
-    float& speed = ActionValue();
-    if (s >= 1 && s <= 4) {
-        ++ActionCounter4();
-        int32_t difference = target - TruncToInt32(angle);
-        while (difference > 180) difference -= 360;
-        while (difference < -180) difference += 360;
-        ActionCounter3() = static_cast<int16_t>(difference);
-        const float rate = weather == 0 ? 1.0f : 0.5f;
-        if (difference > 0) angle += rate;
-        if (difference < 0) angle -= rate;
-        speedX = CosDeg(angle) * speed;
-        speedY = SinDeg(angle) * speed;
-        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
-        speed = std::min(speed + 0.3f, 12.0f);
-        ConsumeSpirit(static_cast<int16_t>(weather == 0 ? 5 : 10), 1);
-        drenna_steps::FaceFlight(*this, s, angle);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + 100.0f * CosDeg(angle) * static_cast<float>(facing),
-                        y + 100.0f * SinDeg(angle) + 100.0f, facing, 1);
-        if ((buttons[drenna::kD] == 0 && ActionCounter4() > 10) || spirit <= 0) {
-            StopFlight();
-            return;
-        }
-    }
+    if (FlightEnded(kDashSe) || FlightSteerStep(1.0f, 0.5f, 12.0f)) return;
     if (!HasLanded()) return;
     LandOn();
     gravity = speedY = 0.0f;
-    if (sequenceIndex <= 4) {
-        ResetDrawing(*this);
-        SetAction(215);
-    } else {
-        SetAction(kActionLand);
-        ClearVelocity();
-    }
+    FlightTouchdown();
 }
 
 }  // namespace dorna

@@ -56,18 +56,7 @@ bool Drenna::UpdateNormal() {
 
 // ---- Shared steps -------------------------------------------------------------------
 
-void Drenna::Slide(float s) {
-    if (!keepMomentum) return;
-    speedX -= s;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
 void Drenna::Brake(float s) { speedX = std::max(speedX - s, 0.0f); }
-
-bool Drenna::WeatherJump(int32_t mode) { return CheckWeatherHighJump(mode); }
 
 bool Drenna::LandIntoSequence2() {
     ApplyGravity();
@@ -81,8 +70,7 @@ bool Drenna::LandIntoSequence2() {
 
 // After the advance: at frame F of sequence 0 with the button held since
 // the start, the held version (the next sequence, or sequence 4).
-void Drenna::HeldBranch(int button, int16_t frame, float dx, float dy, bool toSequence4) {
-    (void)button;
+void Drenna::HeldBranch(int16_t frame, float dx, float dy, bool toSequence4) {
     if (!EnteredFrame(0, frame) || CancelReady() != 1) return;
     if (toSequence4)
         SelectSequence(4);
@@ -96,19 +84,19 @@ void Drenna::HeldBranch(int button, int16_t frame, float dx, float dy, bool toSe
 void Drenna::UpdateGroundA() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
-    if (WeatherJump(id == 322 || id == 305 ? 1 : 0)) return;
+    if (CheckWeatherHighJump(id == 322 || id == 305 ? 1 : 0)) return;
     switch (id) {
-        case 300: Slide(0.5f); break;
+        case 300: SlowMomentum(0.5f); break;
         case 320:
             if (frameIndex >= 2) Brake(2.0f);
             break;
         case 301:
         case 321:
-            Slide(0.5f);
+            SlowMomentum(0.5f);
             if (frameIndex >= 4) Brake(1.5f);
             break;
         case 322: Brake(0.5f); break;
-        case 303: Slide(0.6f); break;
+        case 303: SlowMomentum(0.6f); break;
         case 305:
             if (frameIndex >= 5) Brake(1.0f);
             break;
@@ -147,7 +135,7 @@ void Drenna::UpdateGroundA() {
 }
 
 void Drenna::UpdateHop302() {
-    if (WeatherJump(1)) return;
+    if (CheckWeatherHighJump(1)) return;
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 2 || (s == 1 && actionTicks >= 25)) StartFallIfUnsupported();
     if (s == 1) ApplyGravity();
@@ -183,7 +171,7 @@ void Drenna::UpdateDoubleHop304() {
     }
     const int16_t before = sequenceIndex;
     if (AdvanceTo(kActionStand)) return;
-    HeldBranch(kA, 4, -17.0f, 72.0f, true);
+    HeldBranch(4, -17.0f, 72.0f, true);
     if (before == 3 && EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
@@ -292,7 +280,7 @@ void Drenna::UpdateVolley() {
                 SetAction(kActionStand);
                 return;
             }
-            HeldBranch(kB, 4, -40.0f, 136.0f);
+            HeldBranch(4, -40.0f, 136.0f);
             if (runOn && sequenceIndex == 1) {
                 SetAction(kActionStand);
                 return;
@@ -315,7 +303,7 @@ void Drenna::UpdateVolley() {
                 SetAction(kActionStand);
                 return;
             }
-            HeldBranch(kB, 4, 30.0f, 130.0f);
+            HeldBranch(4, 30.0f, 130.0f);
             if (runOn && (sequenceIndex == 1 || sequenceIndex == 2)) {
                 SetAction(kActionFall);
                 return;
@@ -399,7 +387,7 @@ void Drenna::UpdateFan411() {
         SetAction(kActionStand);
         return;
     }
-    HeldBranch(kC, 5, -6.0f, 203.0f);
+    HeldBranch(5, -6.0f, 203.0f);
     auto throwFan = [this](int32_t n) {
         PlayCharacterSe(2);
         ConsumeSpirit(kOrbSpirit, 60);
@@ -445,7 +433,7 @@ void Drenna::UpdateAirC() {
         SetAction(kActionFall);
         return;
     }
-    HeldBranch(kC, 4, -6.0f, 203.0f);
+    HeldBranch(4, -6.0f, 203.0f);
     auto pay = [this] {
         PlayCharacterSe(2);
         ConsumeSpirit(kOrbSpirit, 60);

@@ -6,18 +6,11 @@
 #include <cmath>
 
 #include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectSteps.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
-
-namespace {
-
-bool AnyOf(int32_t v, std::initializer_list<int32_t> set) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
-}  // namespace
 
 // ---- Shared steps -------------------------------------------------------------------
 
@@ -58,13 +51,13 @@ void DrennaObject::Sound(int32_t n) {
 }
 
 void DrennaObject::KnockBack(float k, float s, float b) {
-    speedX = -speedX * (k - Roll(30) * 0.01f);
-    speedY = Roll(30) * s + b;
+    speedX = -speedX * (k - RandomFloat(30) * 0.01f);
+    speedY = RandomFloat(30) * s + b;
 }
 
 void DrennaObject::KnockBackHard(float k) {
     speedX = -speedX * k;
-    speedY = Roll(40) * 0.1f + 6.0f;
+    speedY = RandomFloat(40) * 0.1f + 6.0f;
 }
 
 void DrennaObject::Tumble() {
@@ -133,11 +126,6 @@ void DrennaObject::FadeTrail() {
 int16_t DrennaObject::OwnerAction() const {
     const Drenna* o = Owner();
     return o ? o->actionId : -1;
-}
-
-bool DrennaObject::OwnerInHitReaction() const {
-    const int16_t id = OwnerAction();
-    return id >= 50 && id <= 149;
 }
 
 // ---- Start values -------------------------------------------------------------------
@@ -232,7 +220,7 @@ void DrennaObject::UpdateKnife800() {
         else
             speedY -= 0.5f;
         SetParameter(1, Parameter(1) + 0.5f);
-        if (frameIndex < 2 && AnyOf(contactState, {6, 2, 4, 8})) {
+        if (frameIndex < 2 && Countered()) {
             Sound(3);
             SetFrame(2);
             KnockBack(0.5f, 0.1f, 5.0f);
@@ -246,8 +234,8 @@ void DrennaObject::UpdateKnife800() {
         y = parent->y;
     } else if (s <= 6) {
         if (frameIndex < 2 && BreakOnOwnerHit(0, 0, 4)) return End();
-        if (FrameBegins(0)) Trail(4.0f, 5);
-        if (frameIndex < 2 && AnyOf(contactState, {2, 4, 8})) {
+        if (EnteredFrame(0)) Trail(4.0f, 5);
+        if (frameIndex < 2 && (contactState == 2 || contactState == 4 || contactState == 8)) {
             Sound(3);
             SetFrame(2);
             DestroyTrail();
@@ -258,24 +246,24 @@ void DrennaObject::UpdateKnife800() {
     if (Ended()) return;
     Move();
     if (OutOfArea(-100.0f, 1380.0f, -160.0f, 1000.0f) || Animate()) return;
-    if (EntersFrame(2)) End();
+    if (EnteredFrame(2)) End();
 }
 
 void DrennaObject::UpdateKnife801() {
     if (contactState == 5) return End();
     if (sequenceIndex <= 2) {
         if (frameIndex < 2 && BreakOnOwnerHit(0, 0, 4)) return End();
-        if (FrameBegins(0)) Trail(4.0f, 10);
+        if (EnteredFrame(0)) Trail(4.0f, 10);
         if (frameIndex < 2) {
             CountGrazeAndRearm(10);
-            if (AnyOf(contactState, {2, 4, 6, 8})) {
+            if (Countered()) {
                 remainingHits = 0;
                 SetFrame(2);
                 Sound(3);
                 actionTicks = 0;
                 DestroyTrail();
                 speedX = -speedX * 0.5f;
-                speedY = Roll(30) * 0.1f + 5.0f;
+                speedY = RandomFloat(30) * 0.1f + 5.0f;
                 return;
             }
         }
@@ -287,18 +275,18 @@ void DrennaObject::UpdateKnife801() {
     if (Ended()) return;
     Move();
     if (OutOfArea(-100.0f, 1380.0f, -160.0f, 1000.0f) || Animate()) return;
-    if (EntersFrame(2)) End();
+    if (EnteredFrame(2)) End();
 }
 
 void DrennaObject::UpdateKnife802() {
     if (contactState == 5) return End();
     const bool knife = sequenceIndex <= 2;
     if (knife) {
-        if (FrameBegins(0)) Trail(4.0f, 10);
+        if (EnteredFrame(0)) Trail(4.0f, 10);
         if (frameIndex < 3) {
             if (BreakOnOwnerHit(0, 2, 5)) return End();
             CountGrazeAndRearm(5);
-            if (AnyOf(contactState, {2, 4, 6, 8})) {
+            if (Countered()) {
                 remainingHits = 0;
                 SetFrame(4);
                 Sound(3);
@@ -316,8 +304,8 @@ void DrennaObject::UpdateKnife802() {
     if (Ended()) return;
     Move();
     if (OutOfArea(-100.0f, 1380.0f, -160.0f, 1000.0f) || Animate()) return;
-    if (EntersFrame(3)) return End();
-    if (knife && sequenceIndex <= 2 && EntersFrame(2)) {
+    if (EnteredFrame(3)) return End();
+    if (knife && sequenceIndex <= 2 && EnteredFrame(2)) {
         Trail(4.0f, 10);
         Child(802, {Parameter(0), 0.0f, 3.0f});
     }
@@ -329,8 +317,8 @@ void DrennaObject::UpdateKnife803() {
     if (s == 0 || s == 1 || s == 3 || s == 4) {
         if (frameIndex == 0) {
             if (BreakOnOwnerHit(0, 0, 3)) return End();
-            if (FrameBegins(0)) Trail(4.0f, 10);
-            if (AnyOf(contactState, {2, 4, 7, 6, 8})) {
+            if (EnteredFrame(0)) Trail(4.0f, 10);
+            if (Deflected()) {
                 DestroyTrail();
                 if (s <= 1)
                     SetFrame(1);
@@ -390,7 +378,7 @@ void DrennaObject::UpdateEffect849() {
     }
     if (o->hitStop != 0) return;
     if (Animate()) return;
-    if (EntersSequence(1) || EntersSequence(2)) End();
+    if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
 void DrennaObject::UpdateGuardFlash998() {
@@ -413,32 +401,15 @@ void DrennaObject::UpdateGuardFlash998() {
 
 void DrennaObject::UpdateCarrier999() {
     Drenna* o = Owner();
-    const int16_t s = sequenceIndex;
-    if (s <= 2) {
-        if (o) o->x = x;
-        if (x > 1480.0f || x < -200.0f) return End();
-        if (s >= 1) speedY -= gravity;
-    } else if (s == 4) {
-        speedY -= 0.35f;
-        if (y + speedY <= GetGroundHeight()) {
-            if (o) o->scriptLanded = 1;
-            y = GetGroundHeight();
-            speedX = speedY = gravity = 0.0f;
-            SelectSequence(5);
-            return;
-        }
-    } else if (s == 6) {
-        if (o && o->scriptRelease == 1) {
-            NextSequence();
-            facing = 1;
-            return;
-        }
-    } else if (s == 8) {
-        speedY -= gravity;
+    if (sequenceIndex <= 2) {
+        if (battle_steps::CarrierCarries(*this, o)) return;
+    } else if (battle_steps::CarrierSetsDown(*this, o ? &o->scriptLanded : nullptr,
+                                             o ? &o->scriptRelease : nullptr)) {
+        return;
     }
     Move();
     if (Animate()) return;
-    if (EntersSequence(1) || EntersSequence(8)) {
+    if (EnteredSequence(1) || EnteredSequence(8)) {
         speedX = 15.0f;
         speedY = 15.0f;
         gravity = 0.2f;

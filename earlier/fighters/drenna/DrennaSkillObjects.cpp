@@ -13,13 +13,6 @@ namespace dorna {
 
 using drenna::In;
 
-namespace {
-
-bool Deflected(int32_t c) { return c == 2 || c == 4 || c == 7 || c == 6 || c == 8; }
-bool Countered(int32_t c) { return c == 2 || c == 4 || c == 6 || c == 8; }
-
-}  // namespace
-
 bool DrennaObject::StartSkillObject() {
     const float p0 = Parameter(0);
     switch (actionId) {
@@ -52,12 +45,12 @@ bool DrennaObject::StartSkillObject() {
             timeStopExemption = 1;
             SelectP2();
             if (sequenceIndex <= 5) {
-                rotationZ = Roll(90) - 45.0f;
+                rotationZ = RandomFloat(90) - 45.0f;
                 for (int i = 0; i < 3; ++i) workCounters[i] = static_cast<int16_t>(RandomInt(11));
                 workCounters[3] = static_cast<int16_t>(RandomInt(5));
                 workCounters[4] = static_cast<int16_t>(RandomInt(5));
-                speedX = Roll(9) - 4.0f;
-                speedY = -(Roll(10) * 0.1f);
+                speedX = RandomFloat(9) - 4.0f;
+                speedY = -(RandomFloat(10) * 0.1f);
             } else if (sequenceIndex != 8) {
                 speedY = Parameter(1);
                 speedX = p0;
@@ -155,7 +148,7 @@ void DrennaObject::UpdateCircling810() {
         if ((!rising || o->sequenceIndex > 2) && Fade(20)) return;
     }
     if (Animate()) return;
-    if (EntersSequence(1)) End();
+    if (EnteredSequence(1)) End();
 }
 
 void DrennaObject::UpdateRicochet811() {
@@ -164,7 +157,7 @@ void DrennaObject::UpdateRicochet811() {
     if (s <= 2 && frameIndex < 2 && BreakOnOwnerHit(0, 0, 3)) return End();
     if (s <= 2) {
         if (frameIndex == 0) {
-            if (Deflected(contactState)) {
+            if (Deflected()) {
                 NextFrame();
                 Sound(3);
                 actionTicks = 0;
@@ -218,7 +211,7 @@ void DrennaObject::UpdateHeavy812() {
     }
     Move();
     if (OutOfArea(-400.0f, 1680.0f, -160.0f, 1000.0f) || Animate()) return;
-    if (EntersSequence(1)) End();
+    if (EnteredSequence(1)) End();
 }
 
 void DrennaObject::UpdateShards813() {
@@ -271,16 +264,16 @@ void DrennaObject::UpdateSpiral815() {
             y = cy + SinDeg(Parameter(0) + workValues[1]) * workValues[0];
         }
         if (frameIndex == 1) {
-            if (FrameBegins(1)) {
+            if (EnteredFrame(1)) {
                 Child(815, {0.0f, 0.0f, 1.0f}, 1);
                 Free(815, {0.0f, -15.0f, 4.0f}, 1);
             }
-            if (Deflected(contactState)) {
+            if (Deflected()) {
                 SetFrame(3);
                 Sound(3);
                 actionTicks = 0;
-                speedX = Roll(16) - 8.0f;
-                speedY = Roll(40) * 0.1f + 6.0f;
+                speedX = RandomFloat(16) - 8.0f;
+                speedY = RandomFloat(40) * 0.1f + 6.0f;
                 return;
             }
             if (remainingHits < 1) {
@@ -288,9 +281,9 @@ void DrennaObject::UpdateSpiral815() {
                 return;
             }
         } else if (frameIndex == 2 || frameIndex == 3) {
-            if (FrameBegins(2)) {
-                speedX = Roll(16) - 8.0f;
-                speedY = Roll(40) * 0.1f + 6.0f;
+            if (EnteredFrame(2)) {
+                speedX = RandomFloat(16) - 8.0f;
+                speedY = RandomFloat(40) * 0.1f + 6.0f;
             }
             speedY -= 0.35f;
             rotationZ += 10.0f;
@@ -329,7 +322,7 @@ void DrennaObject::UpdateSpiral815() {
         }
     }
     if (Animate()) return;
-    if (EntersSequence(1)) End();
+    if (EnteredSequence(1)) End();
 }
 
 void DrennaObject::UpdateBouncer816() {
@@ -337,12 +330,12 @@ void DrennaObject::UpdateBouncer816() {
     const int16_t s = sequenceIndex;
     if (s <= 2 && frameIndex < 2 && BreakOnOwnerHit(1, 3, 5)) return End();
     if (s <= 2) {
-        if (FrameBegins(0)) Trail(6.0f, 40);
+        if (EnteredFrame(0)) Trail(6.0f, 40);
         if (frameIndex == 0) {
             if (CountGrazeAndRearm(15)) remainingHits = 0;
             const Drenna* o = Owner();
             if (o && o->SkillLevel(5) < 2 && contactState != 0) remainingHits = 0;
-            if (Deflected(contactState) && remainingHits < 1) {
+            if (Deflected() && remainingHits < 1) {
                 NextFrame();
                 Sound(3);
                 DestroyTrail();
@@ -375,12 +368,12 @@ void DrennaObject::UpdateHanging817() {
     if (contactState == 5) return End();
     if (sequenceIndex <= 2) {
         if (frameIndex < 2 && BreakOnOwnerHit(0, 2, 5)) return End();
-        if (FrameBegins(2)) {
+        if (EnteredFrame(2)) {
             Trail(4.0f, 10);
             Child(817, {Parameter(0), 0.0f, 3.0f});
         }
         if (frameIndex < 3) {
-            if (Countered(contactState)) {
+            if (Countered()) {
                 remainingHits = 0;
                 Sound(3);
                 SetFrame(4);
@@ -409,7 +402,7 @@ void DrennaObject::UpdateHanging817() {
     if (Ended()) return;
     Move();
     if (OutOfArea(-100.0f, 1380.0f, -160.0f, 1000.0f) || Animate()) return;
-    if (EntersFrame(3)) End();
+    if (EnteredFrame(3)) End();
 }
 
 void DrennaObject::UpdateTimeStopKnife818() {
@@ -432,7 +425,7 @@ void DrennaObject::UpdateTimeStopKnife818() {
                 }
                 break;
             case 2:
-                if (Countered(contactState)) {
+                if (Countered()) {
                     remainingHits = 0;
                     SetFrame(4);
                     Sound(3);
@@ -468,7 +461,7 @@ void DrennaObject::UpdateTimeStopKnife818() {
     }
     Move();
     if (OutOfArea(-300.0f, 1580.0f, -300.0f, 1200.0f) || Animate()) return;
-    if (EntersSequence(1) || EntersFrame(3)) End();
+    if (EnteredSequence(1) || EnteredFrame(3)) End();
 }
 
 }  // namespace dorna

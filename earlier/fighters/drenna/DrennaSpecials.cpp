@@ -17,34 +17,6 @@ constexpr int32_t kSpecialFlash = 62;
 
 }  // namespace
 
-bool Drenna::SpecialBuilt(int16_t action) {
-    switch (action) {
-        case 500:
-        case 501:
-        case 502:
-        case 503:
-        case 505:
-        case 506:
-        case 520:
-        case 521:
-        case 525:
-        case 526:
-        case 540:
-        case 541:
-        case 542:
-        case 543:
-        case 545:
-        case 546:
-        case 547:
-        case 548:
-        case 560:
-        case 561:
-        case 565:
-        case 566: return true;
-        default: return false;
-    }
-}
-
 bool Drenna::UpdateSpecial() {
     switch (actionId) {
         case 500:
@@ -123,7 +95,7 @@ void Drenna::UpdateKnifeBurst() {
         for (int32_t i = 0; i < 4; ++i)
             SpawnAt(815, x, cy, {90.0f * F(i) + 45.0f, 15.0f, 0.0f}, back);
     }
-    const float r = static_cast<float>(RandomInt(360));
+    const float r = RandomFloat(360);
     SpawnAt(815, x, cy, {r, 15.0f, 2.0f});
     SpawnAt(815, x, cy, {r, 15.0f, 3.0f});
     SpawnAt(815, x, cy, {r, -15.0f, 4.0f});
@@ -279,8 +251,8 @@ void Drenna::PlaceWall(bool twoArcs) {
             knife(b, 150.0f, h, 0.0f);
         }
         for (int32_t i = 0; i + 1 < m; ++i) {
-            const float h = static_cast<float>(RandomInt(250));
-            const float dx = static_cast<float>(RandomInt(100)) + 50.0f;
+            const float h = RandomFloat(250);
+            const float dx = RandomFloat(100) + 50.0f;
             SpawnAt(817, Ahead(dx), y + h, {0.0f, 15.0f, 0.0f});
         }
         return;

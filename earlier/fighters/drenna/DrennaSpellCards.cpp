@@ -23,10 +23,6 @@ int32_t Level() { return g_difficulty >= 0 && g_difficulty <= 3 ? g_difficulty :
 
 }  // namespace
 
-bool Drenna::SpellCardBuilt(int16_t action) {
-    return (action >= 600 && action <= 609) || action == 656;
-}
-
 bool Drenna::UpdateSpellCard() {
     switch (actionId) {
         case 600: UpdateCard600(); return true;
@@ -138,14 +134,14 @@ void Drenna::UpdateRisingCard() {
         const float f = static_cast<float>(facing);
         if (id == 607) {
             if (t % 2 == 0) {
-                const float a = Roll(60) - 30.0f;
+                const float a = RandomFloat(60) - 30.0f;
                 float speed = 0.0f, form = 0.0f;
                 if (t % 10 == 0) {
-                    speed = Roll(50) * 0.1f + 15.0f;
+                    speed = RandomFloat(50) * 0.1f + 15.0f;
                     form = 1.0f;
                     PlayCharacterSe(2);
                 } else {
-                    speed = Roll(50) * 0.1f + 10.0f;
+                    speed = RandomFloat(50) * 0.1f + 10.0f;
                 }
                 SpawnAt(857, x + f * (CosDeg(-a) * 200.0f - 100.0f),
                         y + 110.0f + SinDeg(-a) * 200.0f, {a, speed, form});
@@ -156,7 +152,7 @@ void Drenna::UpdateRisingCard() {
                 SpawnAt(852, Ahead(60.0f), y + 130.0f, {0.0f, 0.0f, 1.0f});
             } else {
                 SpawnAt(855, Ahead(60.0f), y + 130.0f, {0.0f, 0.0f, 0.0f});
-                SpawnAt(855, x - 640.0f * f, y + 300.0f - Roll(400), {0.0f, 0.0f, 1.0f});
+                SpawnAt(855, x - 640.0f * f, y + 300.0f - RandomFloat(400), {0.0f, 0.0f, 1.0f});
                 SpawnAt(855, Ahead(60.0f), y + 130.0f, {0.0f, 0.0f, 2.0f});
             }
             PlayCharacterSe(54);
@@ -236,7 +232,7 @@ void Drenna::UpdateCard609() {
     static constexpr float kSlow[6] = {30, -150, -30, -90, 90, 150};
     for (float a : kFast) SpawnAt(859, x, y + 130.0f, {a, 25.0f, 0.0f}, 1, -1);
     for (float a : kSlow) SpawnAt(859, x, y + 130.0f, {a, 5.0f, 0.0f}, 1, -1);
-    const float r = Roll(360);
+    const float r = RandomFloat(360);
     SpawnAt(859, x, y + 130.0f, {r, 15.0f, 4.0f});
     SpawnAt(859, x, y + 130.0f, {r, 15.0f, 5.0f});
     SpawnAt(859, x, y + 130.0f, {r, -15.0f, 6.0f});
@@ -426,11 +422,11 @@ void Drenna::UpdateSpheres720() {
     if (AdvanceTo(kActionStoryStand)) return;
     if (!EnteredSequence(3)) return;
     PlayCharacterSe(53);
-    const float r = Roll(360);
+    const float r = RandomFloat(360);
     SpawnAt(901, x, y + 130.0f, {r, 15.0f, 4.0f});
     SpawnAt(901, x, y + 130.0f, {r, 15.0f, 5.0f});
     SpawnAt(901, x, y + 130.0f, {r, -15.0f, 6.0f});
-    const float q = Roll(360);
+    const float q = RandomFloat(360);
     static constexpr int32_t kCount[4] = {4, 5, 6, 8};
     static constexpr float kStep[4] = {90, 72, 60, 45};
     const int32_t level = Level();
@@ -447,7 +443,7 @@ void Drenna::UpdateEscape722() {
         SpawnAt(813, x, y, {-10.0f, 0.0f, 7.0f});
         NextSequence();
         const bool towardRight = (facing == 1 && x <= 640.0f) || (facing == -1 && x > 640.0f);
-        const float jump = Roll(450) + 250.0f;
+        const float jump = RandomFloat(450) + 250.0f;
         speedX = towardRight ? jump : -jump;
         speedY = 30.0f;
         gravity = 0.25f;
@@ -481,9 +477,10 @@ void Drenna::StartStoryTimeStop() {
 }
 
 // 730: knives placed about her wait out the stop; 740: knives ring the
-// opponent. Levels above 3 play as level 3.
+// opponent.
 void Drenna::UpdateTimeStopScript() {
     const bool ring = actionId == 740;
+    // 740 has no numbers outside levels 0 to 3: it plays as the nearest.
     const int32_t level = std::clamp(g_difficulty, 0, 3);
     StartFallIfUnsupported();
     if (!ring) {
@@ -522,25 +519,28 @@ void Drenna::UpdateTimeStopScript() {
     }
     if (AdvanceTo(kActionStoryStand)) return;
     if (ring || !EnteredSequence(3)) return;
-    const float q = level == 3 ? 0.0f : 1.0f;
-    const bool many = level >= 2;
-    auto knife = [this, q](float left, float base) {
-        const float s = Roll(30) * 0.1f + 3.0f;
-        const float h = Roll(20);
-        const float place = Roll(200);
-        SpawnAt(920, x + left + place, y + base + h, {0.0f, s, q});
-    };
-    for (int32_t i = 0; i < (many ? 8 : 6); ++i)
-        knife(-100.0f, (many ? -30.0f : 0.0f) + 30.0f * F(i));
-    for (int32_t i = 0; i < (many ? 7 : 5); ++i)
-        knife(-50.0f, (many ? -15.0f : 15.0f) + 30.0f * F(i));
+    // 730's knives: none (and no draws) at a level its table does not list.
+    if (const int32_t knifeLevel = Level(); knifeLevel >= 0) {
+        const float q = knifeLevel == 3 ? 0.0f : 1.0f;
+        const bool many = knifeLevel >= 2;
+        auto knife = [this, q](float left, float base) {
+            const float s = RandomFloat(30) * 0.1f + 3.0f;
+            const float h = RandomFloat(20);
+            const float place = RandomFloat(200);
+            SpawnAt(920, x + left + place, y + base + h, {0.0f, s, q});
+        };
+        for (int32_t i = 0; i < (many ? 8 : 6); ++i)
+            knife(-100.0f, (many ? -30.0f : 0.0f) + 30.0f * F(i));
+        for (int32_t i = 0; i < (many ? 7 : 5); ++i)
+            knife(-50.0f, (many ? -15.0f : 15.0f) + 30.0f * F(i));
+    }
     PlayCharacterSe(55);
 }
 
 void Drenna::UpdateDeclaration770() {
     if (AdvanceTo(kActionStoryStand)) return;
     if (!EnteredFrame(0, 7)) return;
-    scriptedCardPending = 1;
+    phaseWon = 1;
     RestartCardScript(2);
 }
 

@@ -10,13 +10,6 @@
 
 namespace dorna {
 
-namespace {
-
-bool Deflects(int32_t c) { return c == 2 || c == 4 || c == 7 || c == 6 || c == 8; }
-bool Counters(int32_t c) { return c == 2 || c == 4 || c == 6 || c == 8; }
-
-}  // namespace
-
 // ---- Shared steps of these objects ---------------------------------------------------------
 
 // The angle from the object to the point 100 above the opponent's feet.
@@ -79,7 +72,7 @@ void DrennaObject::StartSphere(int16_t id) {
         case 1: scaleX = scaleY = 0.0f; return;
         case 2:
         case 3:
-            rotationZ = Roll(360);
+            rotationZ = RandomFloat(360);
             scaleX = scaleY = 0.0f;
             return;
         case 4:
@@ -104,7 +97,7 @@ void DrennaObject::StartWaitingKnife(int16_t id) {
     SelectP2();
     if (sequenceIndex <= 1) {
         workValues[1] = 10.0f;
-        workValues[0] = Roll(10) + 20.0f;
+        workValues[0] = RandomFloat(10) + 20.0f;
         if (RandomInt(100) < 50) workValues[0] = -workValues[0];
         remainingHits = 1;
         timeStopExemption = 1;
@@ -138,33 +131,33 @@ bool DrennaObject::StartSpellObject() {
         case 855: {
             if (actionId == 855) {
                 SelectP2();
-                if (sequenceIndex == 0) speedX = Roll(12);
+                if (sequenceIndex == 0) speedX = RandomFloat(12);
             }
             if (actionId == 852 || sequenceIndex == 0) {
                 const float base = actionId == 852 ? 1.0f : 1.7f;
-                scaleX = scaleY = Roll(actionId == 852 ? 7 : 9) * 0.1f + base;
+                scaleX = scaleY = RandomFloat(actionId == 852 ? 7 : 9) * 0.1f + base;
                 const float t = RandomInt(100) < 50 ? 180.0f : 0.0f;
-                rotationX = Roll(50) + 30.0f + t;
-                rotationZ = Roll(60);
-                rotationY = Roll(90) - 25.0f;
+                rotationX = RandomFloat(50) + 30.0f + t;
+                rotationZ = RandomFloat(60);
+                rotationY = RandomFloat(90) - 25.0f;
             }
             if (actionId == 852) {
                 SelectP2();
-                if (sequenceIndex == 0) speedX = Roll(12);
+                if (sequenceIndex == 0) speedX = RandomFloat(12);
                 if (sequenceIndex == 1) {
                     remainingHits = 1;
-                    SetVelocityFromAngle(Roll(90) - 45.0f, 20.0f);
+                    SetVelocityFromAngle(RandomFloat(90) - 45.0f, 20.0f);
                 }
                 return true;
             }
             if (sequenceIndex == 1) {
                 scaleY = 2.0f;
                 SetParameter(1, 60.0f);
-                SetParameter(0, Roll(40) - 20.0f);
+                SetParameter(0, RandomFloat(40) - 20.0f);
                 rotationZ = Parameter(0);
             } else if (sequenceIndex == 2) {
                 remainingHits = 1;
-                SetVelocityFromAngle(Roll(80) - 40.0f, 60.0f);
+                SetVelocityFromAngle(RandomFloat(80) - 40.0f, 60.0f);
             }
             return true;
         }
@@ -249,7 +242,6 @@ void DrennaObject::UpdateSplitting850() {
             float p1 = Parameter(1) - 2.0f;
             if (p1 < 1.0f) {
                 p1 = 1.0f;
-                SetParameter(1, p1);
                 NextSequence();
             }
             SetParameter(1, p1);
@@ -361,7 +353,7 @@ void DrennaObject::UpdateStreak() {
     }
     Move();
     if (Animate()) return;
-    if (wide && EntersSequence(1)) End();
+    if (wide && EnteredSequence(1)) End();
 }
 
 // ---- 856, 900: knives that bounce once (900: at the harder levels twice) -------------------
@@ -375,7 +367,7 @@ void DrennaObject::UpdateBouncingOnce() {
             if (scripted) CountGrazeAndRearm(3);
             const Drenna* o = Owner();
             const bool ownerDown = scripted && o && o->health < 1;
-            if (ownerDown || Deflects(contactState)) {
+            if (ownerDown || Deflected()) {
                 NextFrame();
                 Sound(3);
                 actionTicks = 0;
@@ -566,7 +558,7 @@ void DrennaObject::UpdateSphere() {
             if (frameIndex < 2) {
                 CountGrazeAndRearm(10);
                 const Drenna* o = Owner();
-                if ((o && o->health < 1) || Counters(contactState)) {
+                if ((o && o->health < 1) || Countered()) {
                     remainingHits = 0;
                     SetFrame(2);
                     Sound(3);
@@ -610,7 +602,7 @@ void DrennaObject::UpdateWaitingKnife() {
             } else {
                 CountGrazeAndRearm(s == 2 ? 1 : 0);
             }
-            if ((o && o->health < 1) || Counters(contactState)) {
+            if ((o && o->health < 1) || Countered()) {
                 remainingHits = 0;
                 Sound(3);
                 SetFrame(2);
@@ -634,9 +626,9 @@ void DrennaObject::UpdateWaitingKnife() {
                         contactState = 0;
                         NextSequence();
                         HomeOnOpponent(0.0f, 360.0f, 100.0f);
-                        SetParameter(0, Parameter(0) + Roll(30) - 15.0f);
+                        SetParameter(0, Parameter(0) + RandomFloat(30) - 15.0f);
                         rotationZ = Parameter(0);
-                        SetParameter(1, Roll(30) * 0.1f + 3.0f);
+                        SetParameter(1, RandomFloat(30) * 0.1f + 3.0f);
                         return;
                     }
                 }
@@ -673,7 +665,7 @@ void DrennaObject::UpdateWaitingKnife() {
     if (Ended()) return;
     if (homing || timer == 0) Move();
     if (OutOfArea(-500.0f, 1780.0f, -560.0f, 1400.0f) || Animate()) return;
-    if (EntersFrame(3)) End();
+    if (EnteredFrame(3)) End();
 }
 
 }  // namespace dorna

@@ -40,7 +40,6 @@ Tovik::Tovik(const PlayerSetup& setup) : CharacterEx(setup) {
 
 void Tovik::ResetForRound() {
     ::tovik::ResetOwnFields(*this);
-    scriptedCardPending = 0;
     CharacterEx::ResetForRound();
 }
 

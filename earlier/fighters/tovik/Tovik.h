@@ -157,7 +157,6 @@ public:
 
     // Work fields of the base under the names of Tovik's rules.
     int16_t& ActionCounter5() { return usedCardId; }
-    uint8_t& CancelFlags() { return damageRateFlags; }
     // The level of a skill slot; an unavailable skill reads -1.
     int32_t SkillLevel(int slot) const {
         return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
@@ -183,8 +182,6 @@ public:
         y = GetGroundHeight();
         ClearVelocity();
     }
-    // A fall step: gravity taken from the vertical speed.
-    void FallStep() { speedY -= gravity; }
     bool FreshSequence(int16_t s) const { return EnteredSequence(s); }
     bool FreshFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
     bool FreshFrameOf(int16_t s, int16_t f) const { return sequenceIndex == s && FreshFrame(f); }
@@ -204,14 +201,10 @@ public:
     // The declaration of a card at a point: the opponent stops for 40, the
     // front card is used with a 60-update banner, the forecast moves on.
     void Declare(float dx, float dy, bool forecast);
-    void StartSpellCardAction(int16_t action, int16_t level);
 
     // ---- System-card actions 695, 696 and the story actions without
     // objects of their own (TovikStory.cpp) ----
     bool UpdateStoryAction();
-    // Set by the scripted declaration 770; read and cleared by the card
-    // name and score code.
-    uint8_t scriptedCardPending = 0;
 
 private:
     // Tovik.cpp

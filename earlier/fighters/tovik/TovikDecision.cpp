@@ -49,13 +49,6 @@ void Tovik::DecideAttack(int16_t level) {
     TryNormal(level);
 }
 
-void Tovik::StartSpellCardAction(int16_t action, int16_t level) {
-    SetAction(action);
-    if (level >= 10) CancelFlags() |= 0x10;
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 namespace {
 
 // The spell card's action on the ground or in the air, 0 for a card that
@@ -85,7 +78,7 @@ bool Tovik::TryHandCard(int16_t level) {
 }
 
 bool Tovik::TrySpecial(int16_t level) {
-    if (!StartSpecial(kGroundSpecials, kAirSpecials, level, CancelFlags())) return false;
+    if (!StartSpecial(kGroundSpecials, kAirSpecials, level)) return false;
     rotationZ = 0.0f;
     return true;
 }

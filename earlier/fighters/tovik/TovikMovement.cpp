@@ -103,7 +103,7 @@ void Tovik::UpdateStanding() {
 void Tovik::UpdateJump() {
     if (actionId == kActionFall) {
         if (gravity == 0.0f) gravity = 0.6f;
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             SetAction(kActionLand);
             Land();
@@ -116,7 +116,7 @@ void Tovik::UpdateJump() {
         StartFallIfUnsupported();
         if (sequenceIndex == 0 && keepMomentum == 0) ClearVelocity();
     } else {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             SetAction(kActionLand);
             Land();
@@ -159,7 +159,7 @@ void Tovik::UpdateGetUp() {
     if ((sequenceIndex == 0 && frameIndex < launchFrame) || sequenceIndex == 2)
         StartFallIfUnsupported();
     if (sequenceIndex < 2) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             y = GetGroundHeight();
             ClearVelocity();
@@ -209,7 +209,7 @@ void Tovik::UpdateBackDash(bool guardCancel) {
     if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
     if (actionTicks % 5 == 0 && !IsOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 2) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             speedY = 0.0f;
             gravity = 0.0f;
@@ -262,7 +262,7 @@ void Tovik::UpdateAirDash() {
         }
         return;
     }
-    if (id != 225 || sequenceIndex >= 1) FallStep();
+    if (id != 225 || sequenceIndex >= 1) ApplyGravity();
     if (landed()) return;
     const bool dust = actionTicks % 5 == 0;
     const int8_t back = static_cast<int8_t>(-facing);
@@ -351,18 +351,12 @@ void Tovik::UpdateHighJump() {
 }
 
 void Tovik::UpdateFlight() {
-    if (FlightEnded(kDashSe)) return;
-    int16_t& target = ActionCounter2();
-    FlightTarget(target);
-    if (sequenceIndex == 5 || sequenceIndex == 6) FallStep();
-    if (sequenceIndex >= 1 && sequenceIndex <= 4 &&
-        FlightSteer(target, weather == 0 ? 1.5f : 0.5f, 12.0f))
-        return;
+    if (FlightEnded(kDashSe) || FlightSteerStep(1.5f, 0.5f, 12.0f)) return;
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = 0.0f;
         speedY = 0.0f;
-        LandFromFlight();
+        FlightTouchdown();
     }
 }
 

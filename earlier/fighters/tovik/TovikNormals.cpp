@@ -97,20 +97,12 @@ void Tovik::UpdateCloseAttack() {
         Land();
         return true;
     };
-    auto slowMomentum = [this](float d) {
-        if (!keepMomentum) return;
-        speedX -= d;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    };
     switch (id) {
         case 300:
         case 301:
             StartFallIfUnsupported();
             if (WeatherJump(0)) return;
-            slowMomentum(0.5f);
+            SlowMomentum(0.5f);
             if (id == 301 && frameIndex > 4) speedX = StepDownTo(speedX, 1.5f, 0.0f);
             if (AdvanceFrame()) {
                 SetAction(kActionStand);
@@ -127,7 +119,7 @@ void Tovik::UpdateCloseAttack() {
         case 303:
             StartFallIfUnsupported();
             if (WeatherJump(0)) return;
-            slowMomentum(0.6f);
+            SlowMomentum(0.6f);
             if (AdvanceFrame()) {
                 SetAction(kActionCrouch);
                 return;
@@ -145,7 +137,7 @@ void Tovik::UpdateCloseAttack() {
             if (FreshFrame(4)) PlaySystemSe(28);
             return;
         case 306:
-            FallStep();
+            ApplyGravity();
             if (landed()) return;
             if (sequenceIndex == 1 && actionTicks > 12) NextSequence();
             if (AdvanceFrame()) {
@@ -155,7 +147,7 @@ void Tovik::UpdateCloseAttack() {
             if (FreshFrameOf(0, 1)) PlaySystemSe(27);
             return;
         case 309:
-            FallStep();
+            ApplyGravity();
             speedX = StepDownTo(speedX, 0.3f, 2.0f);
             if (landed()) return;
             if (AdvanceFrame()) {
@@ -174,7 +166,7 @@ void Tovik::UpdateCloseAttack() {
                 speedX = StepDownTo(speedX, 1.0f, 0.0f);
                 StartFallIfUnsupported();
             } else {
-                FallStep();
+                ApplyGravity();
                 if (HasLanded()) {
                     SelectSequence(2);
                     y = GetGroundHeight();
@@ -235,7 +227,7 @@ void Tovik::UpdateCloseAttack() {
             }
             return;
         case 409:
-            FallStep();
+            ApplyGravity();
             if (HasLanded()) {
                 SetAction(kActionLand);
                 ClearVelocity();
@@ -262,7 +254,7 @@ void Tovik::UpdateCloseAttack() {
         case 416:
             if (sequenceIndex == 1) StartFallIfUnsupported();
             if (sequenceIndex == 0) {
-                FallStep();
+                ApplyGravity();
                 if (HasLanded()) {
                     NextSequence();
                     Land();
@@ -336,7 +328,7 @@ void Tovik::UpdateHop302() {
         if (actionTicks == 2) Flash(0.0f, 68.0f);
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             PlayCharacterSe(18);
             SelectSequence(4);
@@ -383,7 +375,7 @@ void Tovik::UpdateRush304() {
 void Tovik::UpdateAirShot() {
     const bool level = actionId == 307;
     if (!Held(kA)) CancelReady() = 0;
-    FallStep();
+    ApplyGravity();
     if (HasLanded()) {
         SetAction(kActionLand);
         Land();
@@ -497,7 +489,7 @@ void Tovik::UpdateAirShots() {
     if (sequenceIndex == 3) StartFallIfUnsupported();
     if ((sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) && !Held(kB))
         CancelReady() = 0;
-    FallStep();
+    ApplyGravity();
     if (sequenceIndex < 3 && HasLanded()) {
         SelectSequence(3);
         airActions[0] = 0;
@@ -584,7 +576,7 @@ void Tovik::UpdateHandShot411() {
 
 void Tovik::UpdateAirStrong414() {
     if (sequenceIndex == 5) StartFallIfUnsupported();
-    FallStep();
+    ApplyGravity();
     if (sequenceIndex < 5 && HasLanded()) {
         SelectSequence(5);
         airActions[0] = 0;
@@ -629,7 +621,7 @@ void Tovik::UpdateAirStrong414() {
 
 void Tovik::UpdateAirHand415() {
     if (sequenceIndex == 6) StartFallIfUnsupported();
-    FallStep();
+    ApplyGravity();
     if (sequenceIndex < 6 && HasLanded()) {
         SelectSequence(6);
         airActions[0] = 0;
@@ -676,7 +668,7 @@ void Tovik::UpdateOrbitOrder() {
     };
     if (air) {
         if (sequenceIndex == landing) StartFallIfUnsupported();
-        FallStep();
+        ApplyGravity();
         if (sequenceIndex < landing && HasLanded()) {
             SelectSequence(landing);
             airActions[0] = 0;

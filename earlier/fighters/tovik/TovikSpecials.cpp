@@ -85,7 +85,7 @@ void Tovik::UpdateDash500() {
         }
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        FallStep();
+        ApplyGravity();
         speedX += 0.1f;
         if (speedX > -1.0f) speedX = -1.0f;
         if (HasLanded()) {
@@ -116,7 +116,7 @@ void Tovik::UpdateHop() {
     const bool airborne =
         id == 504 ? sequenceIndex <= 1 : (sequenceIndex == 1 || sequenceIndex == 2);
     if (airborne) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             Land();
             SelectSequence(landing);
@@ -143,7 +143,7 @@ void Tovik::UpdateLeap() {
     skillSlot = 8;
     if (In(sequenceIndex, 1, 3)) {
         speedX = std::max(speedX - 0.75f, 2.0f);
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             Land();
             SelectSequence(4);
@@ -278,7 +278,7 @@ void Tovik::UpdateAirLobbed() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     skillSlot = actionId == 542 ? 2 : 6;
     if (sequenceIndex < 2) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             ClearVelocity();
             SelectSequence(2);
@@ -329,7 +329,7 @@ void Tovik::UpdateVolleySpecial() {
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
         skillSlot = 3;
-        FallStep();
+        ApplyGravity();
         if (AirLanding(5)) return;
     } else {
         StartFallIfUnsupported();
@@ -389,7 +389,7 @@ void Tovik::UpdateBlastSpecial() {
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
         skillSlot = 7;
-        FallStep();
+        ApplyGravity();
         if (AirLanding(5)) return;
         if (sequenceIndex < 2 && buttons[button] == 0) CancelReady() = 0;
     } else {
@@ -436,7 +436,7 @@ void Tovik::UpdateSpreadSpecial() {
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
         skillSlot = 11;
-        FallStep();
+        ApplyGravity();
         if (AirLanding(5)) return;
     } else {
         StartFallIfUnsupported();

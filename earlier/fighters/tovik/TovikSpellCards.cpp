@@ -97,7 +97,7 @@ void Tovik::UpdateAngledBeam() {
 void Tovik::UpdateSteeredBeam() {
     if (sequenceIndex == 6) StartFallIfUnsupported();
     ShowSpellBackground(5, 2);
-    if (sequenceIndex == 1) FallStep();
+    if (sequenceIndex == 1) ApplyGravity();
     if (sequenceIndex == 3) {
         float& angle = ActionValue();
         if (actionTicks % 10 == 0 && actionTicks <= 90)
@@ -114,7 +114,7 @@ void Tovik::UpdateSteeredBeam() {
         }
     }
     if (sequenceIndex == 4 || sequenceIndex == 5) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             ClearVelocity();
             Land();
@@ -185,7 +185,7 @@ void Tovik::UpdateChargingDash() {
         SpawnObject(810, Ahead(-90.0f), y + 95.0f, static_cast<int8_t>(-facing), 1, values, 3);
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             ClearVelocity();
             Land();

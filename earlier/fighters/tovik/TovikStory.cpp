@@ -121,7 +121,7 @@ void Tovik::UpdateScriptedDeclaration() {
         return;
     }
     if (!FreshFrameOf(0, 5)) return;
-    scriptedCardPending = 1;
+    phaseWon = 1;
     RestartCardScript(5);
 }
 
@@ -141,7 +141,7 @@ void Tovik::UpdateScriptedDrop() {
 void Tovik::UpdateScriptedEntrance() {
     const bool first = actionId == 797;
     if (sequenceIndex == 0) {
-        FallStep();
+        ApplyGravity();
         if (HasLanded()) {
             NextSequence();
             y = GetGroundHeight();

@@ -32,6 +32,7 @@ void Zimora::ResetForRound() {
     pairEnd1X = pairEnd2X = pairEnd1Y = pairEnd2Y = 0.0f;
     rainTimer = barrageDelay = opponentShotTimer = 0;
     edgeVolleyTimer = edgeVolleyCount = ringTimer = 0;
+    cardRefreshFlag = 0;
 }
 
 void Zimora::Spawn(int16_t id, float dx, float dy, int8_t layer,
@@ -70,7 +71,9 @@ void Zimora::Update() {
     storedSpriteOffsets[1] = 100;
     GuardSparks();
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
@@ -143,10 +146,7 @@ bool Zimora::StartReaction() {
             break;
         case 89:
             impact();
-            if (hitObjectActive == 0) {
-                hitObjectActive = 1;
-                SpawnObject(kCompanion, x, y, facing, 1, nullptr, 0);
-            }
+            SpawnCompanion(1);
             SpawnEffect(58, x, 0.0f, facing, -1);
             break;
         case 145:

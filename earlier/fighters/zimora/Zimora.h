@@ -64,10 +64,22 @@ public:
     void RearmEvery(int16_t& c, int n, bool hits);
     // Ends the object (true) when the owner is in a hit reaction, with a
     // battle effects 200 and b effects 201 at the object.
-    bool BreakOnOwnerHit(int32_t a, int32_t b);
-    // A graze counted and re-armed (the count is not used).
-    void RearmAfterGraze(int32_t limit);
+    bool EndOnOwnerHit(int32_t a, int32_t b);
     void FollowOwner(float dx, float dy);
+    // A stencil mask of shape `id` (990, 992 or 993) on `target`, this object
+    // or its owner, placed at (mx, my) with that scale and facing.
+    static void PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx, float sy,
+                          int8_t f);
+    void PlaceOwnMask(int32_t id, float mx, float my, float sx = 1.0f, float sy = 1.0f) {
+        PlaceMask(*this, id, mx, my, sx, sy, facing);
+    }
+    // Moves this object's mask, if it has one.
+    void MoveMask(float mx, float my) {
+        if (maskSprite) {
+            maskSprite->x = mx;
+            maskSprite->y = my;
+        }
+    }
     // The owner runs action `a` (false without an owner).
     bool OwnerIn(int16_t a) const;
     bool OwnerIn(int16_t first, int16_t last) const;
@@ -82,6 +94,11 @@ public:
     // ---- Spell-card objects 850..865 (ZimoraSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+
+    // ---- Objects of the story actions and the card-driven control
+    // 899..940 (ZimoraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
 
 private:
     void StartNormalObject();
@@ -98,12 +115,14 @@ private:
     void UpdateBladeGap811();
     void UpdatePortal();
     bool PortalExtraBeam() const;
+    int32_t PortalFirstBeam() const;
     void UpdateCharge815();
     void UpdateOrb816();
     void UpdateBarrier820();
     void UpdatePair821();
     void UpdatePassage825();
-    bool CarryOwnerUp();
+    // Hands her the motion once risen; her gravity becomes the given one.
+    bool CarryOwnerUp(float handOverGravity);
     void UpdateGroundGap();
     void UpdateBullet800();
     void UpdateShot801();
@@ -113,6 +132,11 @@ private:
     void UpdateGetUp981();
     void UpdateGuardSpark998();
     void UpdateCompanion999();
+    void UpdateStoryGap899();
+    void UpdateRing900();
+    void ThrowFountain();
+    void UpdateFountain();
+    void UpdateBeam940();
 };
 static_assert(std::is_same_v<decltype(&ZimoraObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of her objects would be skipped: drop kStatusStep");
@@ -127,9 +151,35 @@ public:
     void ResetForRound() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
 
-    // ---- Card-driven control and story-script commands (ZimoraStory.cpp) ----
+    // ---- Card-driven control and story-script commands (ZimoraStory.cpp;
+    // the control's rules are both games', common/fighters/zimora/) ----
     void UpdateCardDrivenControl() override;
     uint8_t RunCharacterScriptCommand(int32_t command) override;
+    // What the shared control reads and writes, under its names.
+    bool Idle() const { return actionId == kActionStoryStand || actionId == kActionStand; }
+    const Character* Opponent() const { return opponent; }
+    int16_t& ControlJump() { return ControlState2(); }
+    int16_t& ControlTurns() { return workCounters[5]; }  // 740 and 741 in turn
+    int16_t& RainTimer() { return rainTimer; }
+    int16_t& BarrageDelay() { return barrageDelay; }
+    int16_t& OpponentShotTimer() { return opponentShotTimer; }
+    int16_t& EdgeVolleyTimer() { return edgeVolleyTimer; }
+    int16_t& EdgeVolleyCount() { return edgeVolleyCount; }
+    int16_t& RingTimer() { return ringTimer; }
+    float& JumpSpeedX() { return scriptedJumpSpeedX; }
+    float& JumpSpeedY() { return scriptedJumpSpeedY; }
+    float& JumpGravity() { return scriptedJumpGravity; }
+    float& WalkSpeed1() { return storedWalkSpeeds[0]; }
+    float& WalkSpeed2() { return storedWalkSpeeds[1]; }
+    void SpawnControlObject(int16_t id, float px, float py, int8_t layer, float p0, float p1,
+                            float p2);
+    // The battle level held to 0..3.
+    static int32_t BattleLevel();
+
+    // ---- Boss and story actions 710..798 (ZimoraStoryActions.cpp) ----
+    bool UpdateStoryAction();
+    // The phase change: health whole, the control's routine from its start.
+    void PhaseReset();
 
     // ---- Input decision (ZimoraDecision.cpp) ----
     void DecideAction() override;
@@ -167,6 +217,8 @@ public:
     int16_t edgeVolleyTimer = 0;
     int16_t edgeVolleyCount = 0;
     int16_t ringTimer = 0;
+    // Set by a phase change for the card-name and score display.
+    uint8_t cardRefreshFlag = 0;
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
@@ -192,9 +244,6 @@ public:
     // ---- Spell cards 600..615, 656, system cards 695, 696
     // (ZimoraSpellCards.cpp) ----
     bool UpdateSpellCard();
-    // Starts a spell card from the decision: a cancel of level 10 or more
-    // is marked, and the motions entered before no longer match.
-    void StartSpellCardAction(int16_t action, int16_t level);
 
 private:
     // Zimora.cpp
@@ -205,8 +254,6 @@ private:
     void StartClose300();
 
     // ZimoraDecision.cpp
-    bool LevelAllows(int16_t action, int16_t level) const;
-    bool ContactRule() const;
     // Her ground dash is the wall-aware one.
     bool TryMovementCancels(int16_t level, bool movementWindow) override;
     void DecideAttack(int16_t level) override;
@@ -220,7 +267,6 @@ private:
     void Dust(int8_t f);
     void DashBurst(float dx125, float dy, int8_t f);
     void KnockDown(float shake);
-    void WallSlide(float d, float push);
     void SlamLanding(float shake, bool resetSprite);
     void UpdateStanding();
     void UpdateJump();
@@ -237,8 +283,6 @@ private:
     void UpdateGuardCancelDash();
 
     // ZimoraNormals.cpp
-    void MomentumBrake(float d);
-    bool WeatherCheck(int32_t mode);
     bool AirStep();
     void HoldWatch(int button);
     void Aim(float limit);
@@ -263,6 +307,15 @@ private:
     void UpdateBladeRain();
     void UpdatePortalCard();
     void UpdateSystemCardAction();
+    // 607's and 740's portals every fifth tick, up to `most`.
+    void PortalVolley(int16_t object, int16_t most);
+
+    // ZimoraStoryActions.cpp
+    void UpdateRings();
+    void UpdateBossCharge();
+    void BossSpread();
+    void UpdateDrift();
+    void UpdatePhaseChange();
 
     // ZimoraSpecials.cpp
     // One spirit orb with the regeneration delay.

@@ -56,14 +56,6 @@ void Zimora::DecideAttack(int16_t level) {
     TryNormal(level);
 }
 
-bool Zimora::LevelAllows(int16_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
-bool Zimora::ContactRule() const {
-    return actionId <= 299 || (contactState != 0 && contactState != 3);
-}
-
 bool Zimora::TryMovementCancels(int16_t level, bool movementWindow) {
     if (IsOnGround()) {
         if (movementWindow && level >= 10 && TryHighJumpCancel()) return true;
@@ -81,7 +73,7 @@ bool Zimora::TryMovementCancels(int16_t level, bool movementWindow) {
 bool Zimora::TryHandCard(int16_t level) {
     const bool ground = IsOnGround();
     if (ground && UseSystemCard(level)) return true;
-    if (hand.empty() || level > 100 || !ContactRule()) return false;
+    if (hand.empty() || level > 100 || !Open()) return false;
     const uint16_t card = hand.front().id;
     int16_t action = 0;
     if (ground && card >= 200 && card <= 207) action = static_cast<int16_t>(card + 400);
@@ -93,29 +85,24 @@ bool Zimora::TryHandCard(int16_t level) {
 }
 
 bool Zimora::TrySpecial(int16_t level) {
-    if (spirit < kOrbSpirit || !ContactRule()) return false;
-    const bool ground = IsOnGround();
-    const SpecialRow* rows = ground ? kGroundSpecials : kAirSpecials;
-    const size_t count = ground ? std::size(kGroundSpecials) : std::size(kAirSpecials);
-    for (size_t i = 0; i < count; ++i) {
-        const SpecialRow& row = rows[i];
-        if (!(xCommandBits & row.command)) continue;
-        if (row.needs >= 0 && SkillLevel(row.needs) < 1) continue;
-        if (row.unlearned1 >= 0 &&
-            (SkillLevel(row.unlearned1) != 0 || SkillLevel(row.unlearned2) != 0))
-            continue;
-        const int family = Family(row.action);
-        const bool fromSpecial =
-            actionId >= 500 && actionId <= 599 && actionPermissions[family] == 0;
-        if (!LevelAllows(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial) continue;
-        actionPermissions[family] = 1;
-        FlushInputHistory();
-        if (level >= 10) damageRateFlags |= 0x08;
-        rotationZ = 0.0f;
-        SetAction(row.action);
-        return true;
-    }
-    return false;
+    return OfferEnteredSpecials(
+        kGroundSpecials, kAirSpecials, [this, level](const SpecialRow& row) {
+            if (row.needs >= 0 && SkillLevel(row.needs) < 1) return false;
+            if (row.unlearned1 >= 0 &&
+                (SkillLevel(row.unlearned1) != 0 || SkillLevel(row.unlearned2) != 0))
+                return false;
+            const int family = Family(row.action);
+            const bool fromSpecial =
+                actionId >= 500 && actionId <= 599 && actionPermissions[family] == 0;
+            if (!Allowed(row.levelOf ? row.levelOf : row.action, level) && !fromSpecial)
+                return false;
+            actionPermissions[family] = 1;
+            FlushInputHistory();
+            if (level >= 10) damageRateFlags |= 0x08;
+            rotationZ = 0.0f;
+            SetAction(row.action);
+            return true;
+        });
 }
 
 bool Zimora::TryNormal(int16_t level) {
@@ -127,11 +114,11 @@ bool Zimora::TryNormal(int16_t level) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool neutralHeight = stickY == 0;
-    const bool contact = ContactRule();
+    const bool contact = Open();
     const bool ground = IsOnGround();
     const bool dashing = actionId == kActionDashForward;
     const bool orb = spirit >= kOrbSpirit;
-    auto allows = [this, level](int16_t a) { return LevelAllows(a, level); };
+    auto allows = [this, level](int16_t a) { return Allowed(a, level); };
     auto start = [this](int16_t a) {
         if (a != 305) rotationZ = 0.0f;
         SetAction(a);

@@ -117,13 +117,6 @@ void Zimora::KnockDown(float shake) {
     PlaySystemSe(kImpactSe);
 }
 
-// Driven into a wall: she slows there, or the attacker takes the push.
-void Zimora::WallSlide(float d, float push) {
-    if (GetWallSide() == 0 || speedX >= 0.0f) return;
-    speedX = std::min(speedX + d, 0.0f);
-    if (wallPush) opponentVelocity = push;
-}
-
 // The landing of the spinning slams: down with the sprite upright again.
 void Zimora::SlamLanding(float shake, bool resetSprite) {
     PlaySystemSe(kImpactSe);
@@ -203,7 +196,7 @@ void Zimora::UpdateReaction() {
                 KnockDown(2.0f);
                 return;
             }
-            WallSlide(1.0f, speedX);
+            AirWallRule(1.0f, true);
             AdvanceFrame();
             return;
         case 73:
@@ -243,7 +236,7 @@ void Zimora::UpdateTumble() {
         return;
     }
     if (ActionVar0() > 0) --ActionVar0();
-    WallSlide(1.0f, static_cast<float>(ActionVar0()) * -2.0f);
+    AirWallRule(1.0f, false);
     AdvanceFrame();
 }
 
@@ -277,7 +270,7 @@ void Zimora::UpdateFlyingFall() {
     }
     if (actionId == 75) return;
     if (ActionVar0() > 0) --ActionVar0();
-    WallSlide(2.5f, static_cast<float>(ActionVar0()) * -2.0f);
+    AirWallRule(2.5f, false);
 }
 
 // 76, 77 and 78 (the wall) and 89 (the bounce off the ground).
@@ -535,10 +528,7 @@ void Zimora::UpdateFlight() {
             const bool behind =
                 opponent && ((facing == 1 && opponent->x < x) || (facing == -1 && opponent->x > x));
             const bool rightward = sequenceIndex <= 2;
-            if (behind) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = -speedX;
-            }
+            TurnToOpponent();
             SelectSequence(behind == rightward ? 6 : 5);
             return;
         }

@@ -55,17 +55,6 @@ bool Zimora::UpdateNormal() {
 
 // ---- Shared steps ---------------------------------------------------------------
 
-void Zimora::MomentumBrake(float d) {
-    if (!keepMomentum) return;
-    speedX -= d;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
-bool Zimora::WeatherCheck(int32_t mode) { return CheckWeatherHighJump(mode); }
-
 bool Zimora::AirStep() {
     ApplyGravity();
     return Landing();
@@ -87,13 +76,13 @@ void Zimora::Aim(float limit) {
 void Zimora::UpdateGroundA() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
-    if (WeatherCheck(id == 304 || id == 305 || id == 322 ? 1 : 0)) return;
+    if (CheckWeatherHighJump(id == 304 || id == 305 || id == 322 ? 1 : 0)) return;
     switch (id) {
         case 300:
         case 301:
         case 304:
-        case 320: MomentumBrake(0.5f); break;
-        case 303: MomentumBrake(0.6f); break;
+        case 320: SlowMomentum(0.5f); break;
+        case 303: SlowMomentum(0.6f); break;
         default: break;
     }
     if (id == 301 && frameIndex >= 5) speedX = std::max(speedX - 0.2f, 0.0f);
@@ -146,8 +135,8 @@ void Zimora::UpdateGroundA() {
 // Forward A: held from the start it becomes the long lunge of sequence 1.
 void Zimora::UpdateHold302() {
     StartFallIfUnsupported();
-    if (WeatherCheck(1)) return;
-    MomentumBrake(0.5f);
+    if (CheckWeatherHighJump(1)) return;
+    SlowMomentum(0.5f);
     HoldWatch(kA);
     if (AdvanceFrame()) SetAction(kActionStand);
     if (EnteredSequence(1)) {

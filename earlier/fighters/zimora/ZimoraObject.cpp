@@ -40,21 +40,10 @@ bool ZimoraObject::Fade(int n, bool dim, bool atMost) {
     return false;
 }
 
-bool ZimoraObject::BreakOnOwnerHit(int32_t a, int32_t b) {
-    const Zimora* o = Owner();
-    if (!o || !o->IsInHitReaction()) return false;
-    for (int i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
-    for (int i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
+bool ZimoraObject::EndOnOwnerHit(int32_t a, int32_t b) {
+    if (!BreakOnOwnerHit(0, a, b)) return false;
     End();
     return true;
-}
-
-void ZimoraObject::RearmAfterGraze(int32_t limit) {
-    if (contactState != 6) return;
-    workCounter6 = static_cast<int16_t>(std::min<int32_t>(workCounter6 + 1, INT16_MAX));
-    if (limit > 0 && workCounter6 >= limit) return;
-    remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
-    contactState = 0;
 }
 
 void ZimoraObject::FollowOwner(float dx, float dy) {
@@ -63,6 +52,17 @@ void ZimoraObject::FollowOwner(float dx, float dy) {
     facing = o->facing;
     x = o->x + (speedX + dx) * static_cast<float>(facing);
     y = o->y + dy + speedY;
+}
+
+void ZimoraObject::PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx,
+                             float sy, int8_t f) {
+    target.SetMaskSprite(id);
+    if (!target.maskSprite) return;
+    target.maskSprite->x = mx;
+    target.maskSprite->y = my;
+    target.maskSprite->scaleX = sx;
+    target.maskSprite->scaleY = sy;
+    target.maskSprite->facing = f;
 }
 
 bool ZimoraObject::OwnerIn(int16_t a) const {
@@ -79,7 +79,7 @@ bool ZimoraObject::OwnerIn(int16_t first, int16_t last) const {
 
 void ZimoraObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject() && !StartSpellObject()) StartNormalObject();
+    if (!StartSkillObject() && !StartSpellObject() && !StartStoryObject()) StartNormalObject();
 }
 
 void ZimoraObject::StartNormalObject() {
@@ -94,6 +94,9 @@ void ZimoraObject::StartNormalObject() {
             select();
             remainingHits = 1;
             rotationZ = p0;
+            // Seen only above the floor (1) or inside her hand's shape (2).
+            if (sequenceIndex == 1) PlaceOwnMask(992, x, GetGroundHeight() - 3.0f);
+            if (sequenceIndex == 2) PlaceOwnMask(990, x, y - 10.0f);
             return;
         case 801:
             select();
@@ -137,7 +140,7 @@ void ZimoraObject::StartNormalObject() {
 // ---- Update dispatch ---------------------------------------------------------------
 
 void ZimoraObject::Update() {
-    if (UpdateSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateBullet800(); return;
         case 801: UpdateShot801(); return;
@@ -167,7 +170,7 @@ void ZimoraObject::UpdateBullet800() {
     if (sequenceIndex <= 2) {
         if (frameIndex == 0) {
             if (sequenceIndex >= 1 && actionTicks == 5) ReleaseMaskSprite();
-            if (BreakOnOwnerHit(0, 2)) return;
+            if (EndOnOwnerHit(0, 2)) return;
             if (contactState != 0) {
                 // Stopped on the spot; from here it shrinks and fades.
                 NextFrame();
@@ -195,10 +198,7 @@ void ZimoraObject::UpdateBullet800() {
         }
     }
     Move();
-    if (x > 1380.0f || x < -100.0f || y > 800.0f || y < -120.0f) {
-        End();
-        return;
-    }
+    if (OutOfField(-120.0f, 800.0f)) return;
     StepOrEnd();
 }
 
@@ -225,7 +225,7 @@ void ZimoraObject::UpdateShot801() {
     auto pace = [this] { return static_cast<float>(actionTicks) >= Parameter(3); };
     switch (s) {
         case 0:
-            if (BreakOnOwnerHit(0, 5)) return;
+            if (EndOnOwnerHit(0, 5)) return;
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             if (pace()) {
                 NextSequence();
@@ -236,7 +236,7 @@ void ZimoraObject::UpdateShot801() {
         case 5:
         case 6:
             if (actionTicks == 0) CreateTrail(kTrailShape, 5.0f, 20, 1, 2);
-            if (BreakOnOwnerHit(0, 5)) return;
+            if (EndOnOwnerHit(0, 5)) return;
             SetVelocityFromAngle(Parameter(0), Parameter(1));
             if (pace()) {
                 SelectSequence(s == 5 ? 7 : 8);
@@ -250,8 +250,8 @@ void ZimoraObject::UpdateShot801() {
         case 7:
         case 8:
             if (s == 1 && actionTicks == 0) CreateTrail(kTrailShape, 5.0f, 20, 1, 2);
-            if (BreakOnOwnerHit(0, 5)) return;
-            RearmAfterGraze(5);
+            if (EndOnOwnerHit(0, 5)) return;
+            CountGrazeAndRearm(5);
             if (contactState != 0) {
                 NextSequence();
                 speedX = speedY = 0.0f;

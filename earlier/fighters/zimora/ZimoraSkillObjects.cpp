@@ -29,6 +29,8 @@ void ZimoraObject::SpawnFromFarPoint(int16_t id, float a, float p1, float p2) {
                 y + 1280.0f * SinDeg(180.0f - a), facing, 1, values, 3);
 }
 
+// The framework's homing steps by the whole-degree difference; hers lands
+// on the target itself once it is within the turn.
 void ZimoraObject::HomeOnOpponent(float offset, float maxTurn, float dy) {
     if (!opponent) return;
     const float target =
@@ -73,13 +75,20 @@ bool ZimoraObject::StartSkillObject() {
             remainingHits = 1;
             skillSlot = 0;
             if (q == 0) y = GetGroundHeight() + 650.0f;
-            if (In(q, 1, 3)) speedY = -25.0f;
+            if (In(q, 1, 3)) {
+                speedY = -25.0f;
+                PlaceOwnMask(990, x, y);
+            }
             return true;
         case 811:
             remainingHits = 1;
             skillSlot = 4;
             rotationZ = p0;
-            if (q == 1) speedY = -25.0f;
+            if (q == 1) {
+                speedY = -25.0f;
+                PlaceOwnMask(993, x - static_cast<float>(facing) * (CosDeg(-p0) * 100.0f - 105.0f),
+                             y - SinDeg(-p0) * 100.0f, 4.0f, 4.0f);
+            }
             return true;
         case 812:
             skillSlot = 8;
@@ -123,6 +132,9 @@ bool ZimoraObject::StartSkillObject() {
                 scaleX = 0.0f;
                 workValues[0] = q == 0 ? 0.2f : 0.1f;
             }
+            // She is seen only inside the entry (1) or the exit (2) gap.
+            if (Zimora* o = Owner(); o && (q == 1 || q == 2))
+                PlaceMask(*o, q == 1 ? 993 : 990, x, y, q == 1 ? 2.0f : 4.0f, 2.0f, facing);
             return true;
         case 826: StartGroundGap(); return true;
         default: return false;
@@ -151,7 +163,11 @@ void ZimoraObject::StartPortal() {
 
 // 826 and the ground gaps shaped after it.
 void ZimoraObject::StartGroundGap() {
+    const Zimora* o = Owner();
+    const float ownerY = o ? o->y : y;
     switch (sequenceIndex) {
+        case 0: PlaceOwnMask(992, x, ownerY, 10.0f, 2.0f); return;
+        case 5: PlaceOwnMask(992, x, y, 2.0f, 2.0f); return;
         case 4:
             rotationX = 85.0f;
             rotationZ = static_cast<float>(RandomInt(360));
@@ -163,10 +179,13 @@ void ZimoraObject::StartGroundGap() {
             centreY = 135.0f;
             remainingHits = 1;
             if (sequenceIndex == 9) {
-                speedX = 6.0f;
-                speedY = 30.0f;
+                // The boss gap (910) carries her straight up, more slowly.
+                const bool boss = actionId == 910;
+                speedX = boss ? 0.0f : 6.0f;
+                speedY = boss ? 20.0f : 30.0f;
             }
             workValues[0] = sequenceIndex == 9 ? -230.0f : -250.0f;
+            PlaceOwnMask(992, x, ownerY, 10.0f, 2.0f);
             const float none[3] = {0.0f, 0.0f, 0.0f};
             SpawnChildObject(actionId, x, y + 130.0f, facing, 1, none, 3);
             return;
@@ -254,14 +273,7 @@ void ZimoraObject::UpdateBladeGap811() {
                 (o->sequenceIndex == 1 && o->frameIndex >= 6))
                 workCounters[0] = 1;
         }
-        if (workCounters[0] == 1) {
-            scaleX *= 0.85f;
-            scaleY += 0.1f;
-            if (scaleX <= 0.01f) {
-                End();
-                return;
-            }
-        }
+        if (workCounters[0] == 1 && zimora_steps::ShrinkAway(*this, 0.85f)) return;
         StepOrEnd();
         return;
     }
@@ -271,7 +283,7 @@ void ZimoraObject::UpdateBladeGap811() {
     }
     int16_t& stage = workCounters[0];
     SetVelocityFromAngle(Parameter(0), Parameter(1));
-    RearmAfterGraze(0);
+    CountGrazeAndRearm(0);
     if (stage == 0) {
         if (actionTicks >= 4) {
             if (workCounters[4] == 0) workCounters[4] = remainingHits != 0 ? 2 : 1;
@@ -306,9 +318,9 @@ void ZimoraObject::UpdateBladeGap811() {
             return;
         }
     } else {
-        if (BreakOnOwnerHit(1, 2)) return;
+        if (EndOnOwnerHit(1, 2)) return;
         SetVelocityFromAngle(Parameter(0), 20.0f + 10.0f * CosDeg(-Parameter(0)));
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (remainingHits <= 0 && Fade(5)) return;
         if (x > 1680.0f || x < -400.0f) {
             End();
@@ -326,7 +338,7 @@ void ZimoraObject::UpdatePortal() {
     const int16_t id = actionId;
     // The spell card's portals stop with her: no hit breaks them, but her
     // fall does.
-    const bool card = id == 857;
+    const bool card = id == 857 || id == 930;
     const Zimora* o = Owner();
     const bool fallen = card && o && o->health <= 0;
     if (s == 0 || s == 4) {
@@ -337,11 +349,11 @@ void ZimoraObject::UpdatePortal() {
             StepOrEnd();
             return;
         }
-        if (!card && BreakOnOwnerHit(2, 5)) return;
+        if (!card && EndOnOwnerHit(2, 5)) return;
         if (actionTicks % 6 == 0) Spawn(id, {rotationZ, scaleX, 3.0f});
         const int32_t t = actionTicks;
         const int32_t last = (s == 0 ? 50 : 60) + (PortalExtraBeam() ? 5 : 0);
-        if (t >= 40 && t <= last && t % 5 == 0) {
+        if (t >= PortalFirstBeam() && t <= last && t % 5 == 0) {
             const float a = static_cast<float>(RandomInt(360));
             SpawnFromFarPoint(id, a, static_cast<float>(80 - t), 1.0f);
             if (Zimora* owner = Owner()) owner->PlayCharacterSe(22);
@@ -379,7 +391,7 @@ void ZimoraObject::UpdatePortal() {
         }
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         scaleX += 0.75f;
-        if (card) scaleX = std::min(scaleX, 36.0f);
+        if (id == 857) scaleX = std::min(scaleX, 36.0f);
         scaleY *= 0.98f;
         if (actionTicks >= 40) {
             remainingHits = 0;
@@ -400,6 +412,14 @@ void ZimoraObject::UpdatePortal() {
 
 // The skill portal calls one more beam at level 4 of its slot.
 bool ZimoraObject::PortalExtraBeam() const { return actionId == 812 && OwnerLevel(8) >= 4; }
+
+// The card control's portal (930) calls fewer beams at the lower battle
+// levels: from tick 50 at level 0, 45 at level 1, else 40.
+int32_t ZimoraObject::PortalFirstBeam() const {
+    if (actionId != 930) return 40;
+    static constexpr int32_t kFirst[4] = {50, 45, 40, 40};
+    return kFirst[Zimora::BattleLevel()];
+}
 
 // ---- 815: the charge effect -------------------------------------------------------------
 
@@ -443,7 +463,7 @@ void ZimoraObject::UpdateOrb816() {
             return;
         }
     } else {
-        if (BreakOnOwnerHit(3, 5)) return;
+        if (EndOnOwnerHit(3, 5)) return;
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         if (remainingHits > 0 && actionTicks < 120) {
             SetParameter(1, std::min(Parameter(1) + 0.5f, 15.0f));
@@ -452,7 +472,7 @@ void ZimoraObject::UpdateOrb816() {
             SetParameter(1, Parameter(1) * 0.85f);
             if (Fade(10)) return;
         }
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (contactState != 0) {
             if (workCounters[1] == 0) {
                 SetParameter(1, 1.0f);
@@ -480,7 +500,7 @@ void ZimoraObject::UpdateBarrier820() {
         return true;
     };
     if (s <= 2) {
-        if (s <= 1 && BreakOnOwnerHit(2, 8)) return;
+        if (s <= 1 && EndOnOwnerHit(2, 8)) return;
         if (s == 0) {
             scaleX += 0.1f;
             if (scaleX >= 1.0f) {
@@ -506,7 +526,7 @@ void ZimoraObject::UpdateBarrier820() {
         }
     } else if (s == 3) {
         int16_t& stage = workCounters[0];
-        if (stage <= 1 && BreakOnOwnerHit(2, 8)) {
+        if (stage <= 1 && EndOnOwnerHit(2, 8)) {
             if (o) o->bulletStock = 0;
             return;
         }
@@ -532,7 +552,7 @@ void ZimoraObject::UpdateBarrier820() {
             return;
         }
     } else if (s == 7) {
-        if (BreakOnOwnerHit(0, 3)) return;
+        if (EndOnOwnerHit(0, 3)) return;
         if (actionTicks == 0) CreateTrail(kTrailShape, 20.0f, 10, 1, 2);
         int16_t& stage = workCounters[0];
         if (stage == 0) {
@@ -582,7 +602,7 @@ void ZimoraObject::UpdatePair821() {
             const float spin = static_cast<float>(static_cast<int32_t>(RandomInt(10)) - 5) * 0.2f;
             Spawn(821, {a, spin, 4.0f}, true);
         }
-        if (workCounters[4] == 1 && BreakOnOwnerHit(2, 4)) {
+        if (workCounters[4] == 1 && EndOnOwnerHit(2, 4)) {
             if (o) o->pairCount = 0;
             return;
         }
@@ -629,7 +649,7 @@ void ZimoraObject::UpdatePair821() {
         if (s == 1) rotationZ += first ? 10.0f : -10.0f;
         if (zimora_steps::ShrinkAway(*this, 0.85f)) return;
     } else if (s == 2) {
-        RearmAfterGraze(0);
+        CountGrazeAndRearm(0);
         if (workValues[0] != 1.0f) {
             workValues[0] = SinDeg(static_cast<float>(actionTicks) * 15.0f);
             if (workValues[0] == 1.0f) {
@@ -736,7 +756,7 @@ void ZimoraObject::UpdatePassage825() {
 
 // The rise out of the ground: the object carries her and, once up, hands
 // her its motion.
-bool ZimoraObject::CarryOwnerUp() {
+bool ZimoraObject::CarryOwnerUp(float handOverGravity) {
     Zimora* o = Owner();
     if (!o) {
         End();
@@ -751,20 +771,29 @@ bool ZimoraObject::CarryOwnerUp() {
     o->x = x;
     o->y = y;
     o->speedY = speedY;
-    o->gravity = 1.0f;
+    o->gravity = handOverGravity;
     return true;
 }
 
+// The boss gap 910 runs the same sequences for her boss charges 720 and 721,
+// with the differences its branches name.
 void ZimoraObject::UpdateGroundGap() {
     Zimora* o = Owner();
     const int16_t s = sequenceIndex;
-    const bool inStrike = OwnerIn(565) || OwnerIn(566);
+    const bool boss = actionId == 910;
+    const int16_t strike = boss ? 720 : 565, charged = boss ? 721 : 566;
+    const bool inStrike = OwnerIn(strike) || OwnerIn(charged);
+    if (boss && s >= 12) {
+        UpdateFountain();
+        return;
+    }
     switch (s) {
         case 0:
             if (o && o->hitStop == 0) rotationZ += 20.0f;
             if (parent) {
                 x = parent->x + static_cast<float>(facing) * parent->speedX;
                 y = parent->y + 130.0f + parent->speedY;
+                if (!boss && maskSprite) maskSprite->y = GetGroundHeight();
             } else {
                 ReleaseMaskSprite();
                 if (!o) {
@@ -816,7 +845,7 @@ void ZimoraObject::UpdateGroundGap() {
         case 7:
             if (inStrike) {
                 x = o->x;
-                y = GetGroundHeight();
+                y = boss ? o->y : GetGroundHeight();
             }
             if (!inStrike || o->sequenceIndex >= 2) {
                 NextSequence();
@@ -825,10 +854,16 @@ void ZimoraObject::UpdateGroundGap() {
             break;
         case 9:
         case 11:
+            if (boss && s == 11 && !OwnerIn(charged)) {
+                End();
+                return;
+            }
             if (o) x = o->x;
-            speedY -= 0.5f;
+            if (s == 11 && maskSprite) maskSprite->x = x;
+            if (maskSprite && !(boss && s == 11)) maskSprite->y = GetGroundHeight();
+            speedY -= boss && s == 9 ? 0.3f : 0.5f;
             rotationZ -= 40.0f;
-            if (CarryOwnerUp()) return;
+            if (CarryOwnerUp(boss && s == 9 ? 0.3f : 1.0f)) return;
             break;
         case 10:
             if (!o) {
@@ -837,9 +872,10 @@ void ZimoraObject::UpdateGroundGap() {
             }
             x = o->x;
             y = o->y + workValues[0];
+            MoveMask(x, boss ? o->y : GetGroundHeight());
             workValues[0] = std::min(workValues[0] + 20.0f, -115.0f);
             if (o->hitStop == 0) rotationZ -= 40.0f;
-            if (o->actionId != 566) {
+            if (o->actionId != charged) {
                 End();
                 return;
             }
@@ -847,6 +883,7 @@ void ZimoraObject::UpdateGroundGap() {
                 NextSequence();
                 speedY = 17.5f;
             }
+            if (boss && o->sequenceIndex == 1 && o->frameIndex == 1) ThrowFountain();
             break;
         default: break;
     }

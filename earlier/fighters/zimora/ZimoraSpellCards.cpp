@@ -45,13 +45,6 @@ void Zimora::Declare(float dx, float dy, int32_t k) {
     AdvanceWeatherForecast();
 }
 
-void Zimora::StartSpellCardAction(int16_t action, int16_t level) {
-    if (level >= 10) damageRateFlags |= 0x10;
-    SetAction(action);
-    FlushInputHistory();
-    rotationZ = 0.0f;
-}
-
 // 600, 601, 603, 604 and 615: declared on one frame, one object on a later
 // one.
 void Zimora::UpdateDeclaredRelease() {
@@ -183,26 +176,30 @@ void Zimora::UpdatePortalCard() {
         SetAction(kActionStand);
         return;
     }
-    if (ActionVar0() == 1) {
-        if (ActionVar1() % 5 == 0) {
-            if (ActionVar2() < 4 && opponent) {
-                PlayCharacterSe(21);
-                float px = opponent->x;
-                float py = opponent->y + 100.0f;
-                if (ActionVar2() > 0) {
-                    px = std::clamp(opponent->x + static_cast<float>(RandomInt(640)), 80.0f,
-                                    1200.0f);
-                    py = std::clamp(static_cast<float>(RandomInt(480)) - 140.0f, -50.0f, 680.0f);
-                }
-                const float none[3] = {0.0f, 0.0f, 0.0f};
-                SpawnObject(kCardPortal, px, py, facing, 1, none, 3);
-            }
-            ActionVar2() = static_cast<int16_t>(std::min(ActionVar2() + 1, 30000));
-        }
-        ActionVar1() = static_cast<int16_t>(std::min(ActionVar1() + 1, 30000));
-    }
+    PortalVolley(kCardPortal, 4);
     if (EnteredFrame(0, 4)) Declare(-8.0f, 141.0f, 2);
     if (EnteredFrame(0, 5)) ActionVar0() = 1;
+}
+
+// Once released (actionVar0 1), a portal every fifth tick up to `most`: the
+// first at the opponent, the others at random points ahead of him.
+void Zimora::PortalVolley(int16_t object, int16_t most) {
+    if (ActionVar0() != 1) return;
+    if (ActionVar1() % 5 == 0) {
+        if (ActionVar2() < most && opponent) {
+            PlayCharacterSe(21);
+            float px = opponent->x;
+            float py = opponent->y + 100.0f;
+            if (ActionVar2() > 0) {
+                px = std::clamp(opponent->x + static_cast<float>(RandomInt(640)), 80.0f, 1200.0f);
+                py = std::clamp(static_cast<float>(RandomInt(480)) - 140.0f, -50.0f, 680.0f);
+            }
+            const float none[3] = {0.0f, 0.0f, 0.0f};
+            SpawnObject(object, px, py, facing, 1, none, 3);
+        }
+        ActionVar2() = static_cast<int16_t>(std::min(ActionVar2() + 1, 30000));
+    }
+    ActionVar1() = static_cast<int16_t>(std::min(ActionVar1() + 1, 30000));
 }
 
 void Zimora::UpdateSystemCardAction() {

@@ -75,7 +75,10 @@ bool ZimoraObject::StartSpellObject() {
         default:  // 865
             remainingHits = 1;
             if (q == 0) workValues[0] = 0.3f;
-            if (q == 1) shadow = 1;
+            if (q == 1) {
+                shadow = 1;
+                PlaceOwnMask(993, x, y, 20.0f, 4.0f);
+            }
             return true;
     }
 }
@@ -91,6 +94,7 @@ void ZimoraObject::StartBladeGap() {
     } else if (sequenceIndex == 1) {
         SetVelocityFromAngle(Parameter(0), Parameter(1));
         remainingHits = 1;
+        PlaceOwnMask(993, x, y);
         scaleX = 1.5f;
         scaleY = static_cast<float>(RandomInt(5)) * 0.1f + 0.5f;
     } else if (sequenceIndex == 2) {
@@ -152,7 +156,7 @@ void ZimoraObject::UpdateHeldBlade() {
         }
         if (o->frameIndex <= lastFrame) {
             FollowOwner(150.0f, 145.0f);
-            RearmAfterGraze(0);
+            CountGrazeAndRearm(0);
             RearmEvery(workCounters[1], 5, true);
         } else {
             contactState = 0;
@@ -253,7 +257,7 @@ void ZimoraObject::UpdateGapOpening() {
         rotationZ -= 30.0f;
         x += static_cast<float>(facing);
         if (remainingHits > 0) {
-            RearmAfterGraze(0);
+            CountGrazeAndRearm(0);
             RearmEvery(workCounters[0], 4, false);
         }
         if (remainingHits <= 0) {
@@ -464,8 +468,19 @@ void ZimoraObject::UpdateBladeGap856() {
     Zimora* o = Owner();
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        const bool casting = OwnerIn(606) || OwnerIn(656);
-        if (casting) {
+        if (actionId == 920) {
+            // The card control's gap opens by itself and fires once, at tick 60.
+            if (actionTicks >= 60) {
+                if (opponent) facing = opponent->x - x > 0.0f ? 1 : -1;
+                if (actionTicks == 60) {
+                    const float speed = static_cast<float>(RandomInt(10) + 30);
+                    Spawn(920, {0.0f, speed, 1.0f});
+                    Spawn(920, {0.0f, speed, 2.0f});
+                    if (o) o->PlayCharacterSe(2);
+                }
+                workCounters[0] = 1;
+            }
+        } else if (OwnerIn(606) || OwnerIn(656)) {
             if (opponent) facing = opponent->x - x > 0.0f ? 1 : -1;
             if (o->sequenceIndex == 2 && workCounters[0] == 0) {
                 ++workCounters[1];
@@ -536,14 +551,7 @@ void ZimoraObject::UpdateCrossingGap865() {
                 }
             }
         }
-        if (workCounters[0] == 1) {
-            scaleX *= 0.85f;
-            scaleY += 0.1f;
-            if (scaleX <= 0.01f) {
-                End();
-                return;
-            }
-        }
+        if (workCounters[0] == 1 && zimora_steps::ShrinkAway(*this, 0.85f)) return;
         if (!OwnerIn(615) || o->frameIndex >= 8) workCounters[0] = 1;
     } else if (sequenceIndex == 1) {
         speedX = 30.0f;

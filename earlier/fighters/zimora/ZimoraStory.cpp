@@ -1,13 +1,15 @@
 // Zimora under the card-driven (story) control, and her own story-script
 // commands.
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/zimora/ZimoraControl.h"
 #include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
 namespace dorna {
 
 // Every call starts from a cleared input; a hit reaction sends the routine
-// back to its first step. Cards 248..255 hand her to the computer.
+// back to its first step. Cards 248..255 hand her to the computer; cards
+// 0..19 play her boss routine (the rules both games share).
 void Zimora::UpdateCardDrivenControl() {
     ControlTimer() = static_cast<int16_t>(ControlTimer() - 1);
     commandBits = xCommandBits = 0;
@@ -20,7 +22,15 @@ void Zimora::UpdateCardDrivenControl() {
     if (card >= 248 && card <= 255) {
         if (actionId == kActionStoryStand) SetAction(kActionStand);
         UpdateComputerControl();
+        return;
     }
+    zimora_steps::RunCardDrivenControl(*this, card, BattleLevel());
+}
+
+void Zimora::SpawnControlObject(int16_t id, float px, float py, int8_t layer, float p0, float p1,
+                                float p2) {
+    const float values[3] = {p0, p1, p2};
+    SpawnObject(id, px, py, facing, layer, values, 3);
 }
 
 // Commands that wait answer 1 while their condition does not hold yet; an
