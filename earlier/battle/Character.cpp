@@ -139,7 +139,7 @@ void Character::ResetForRound() {
     cardGainFactor = 1.0f;
     weatherFactors[0] = weatherFactors[1] = 0.0f;
     horizontalMoveFactor = verticalMoveFactor = 1.0f;
-    damageRateFlags = 0;
+    comboFlags = 0;
     std::fill(std::begin(weatherFlags), std::end(weatherFlags), uint8_t{0});
 
     // 5. Skills.

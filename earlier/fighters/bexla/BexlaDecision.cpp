@@ -117,7 +117,7 @@ bool Bexla::TrySpecial(int16_t level) {
                 return false;
             SpecialCancelUsed(group) = 1;
             FlushInputHistory();
-            if (level >= 10) damageRateFlags |= 0x08;
+            if (level >= 10) comboFlags |= 0x08;
             SetAction(row.action);
             return true;
         });
