@@ -55,8 +55,8 @@ void PlayerHud::Bind(Character* f) {
     if (!f) return;
     displayedHealth = f->health;
     displayedLag = f->recoverableHealth;
-    BindGauges(&displayedHealth, &displayedLag, f->maxHealth, &f->spirit, kOrbSpirit,
-               &f->orbRepair, kOrbRepairGoal, &f->cardGauge, kFullCardGauge);
+    BindGauges(&displayedHealth, &displayedLag, f->maxHealth, &f->spirit, kOrbSpirit, &f->orbRepair,
+               kOrbRepairGoal, &f->cardGauge, kFullCardGauge);
 }
 
 void PlayerHud::Update() {
