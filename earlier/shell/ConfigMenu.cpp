@@ -68,8 +68,7 @@ CMenuConfig::CMenuConfig() {
 CMenuConfig::~CMenuConfig() {
     if (saveFailed_) HideDialog();
     if (gaugeTexture_) g_textureManager.Release(gaugeTexture_);
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 void CMenuConfig::SetUpGauge(CSprite& gauge, int32_t volume) {
