@@ -213,6 +213,9 @@ public:
     void StoryDropIn(int16_t action);
     // Action 139 with the marker object 999 at the fighter.
     void StoryMarker();
+    // An entrance's fall, falling faster each update; on landing: sequence 1
+    // on the ground, still, with the landing sound (true on that update).
+    bool StoryFallLands();
     // 960 up (always), 250 in front of the opponent and facing it, action
     // 795.
     void StoryEnterFacingOpponent();
