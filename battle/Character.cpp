@@ -8,6 +8,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/BattleCamera.h"
+#include "common/battle/FighterResources.h"
 #include "common/battle/HitBoxTransform.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -19,13 +20,9 @@ int32_t g_cpuLevel = 0;
 
 namespace {
 
-constexpr float kWallMargin = 40.0f;
-constexpr float kWorldWidth = 1280.0f;
-
-template <class T>
-void CountDown(T& timer) {
-    if (timer > 0) --timer;
-}
+using fighter_resources::CountDown;
+using fighter_resources::kWallMargin;
+using fighter_resources::kWorldWidth;
 
 const char* FolderName(int32_t characterId) {
     const char* name = g_battleShellSeam.getCharacterName
@@ -56,13 +53,7 @@ Character::Character(const PlayerSetup& setup) {
 
 Character::~Character() {
     ReleasePatternTextures(ownTextures, commonTextureCount_);
-    for (ManagedHandle h : spellBackgrounds)
-        if (h != 0) g_textureManager.Release(h);
-    if (faceTexture != 0) g_textureManager.Release(faceTexture);
-    for (ManagedHandle& h : sounds) {
-        if (h != 0) g_soundManager.FreeSound(h);
-        h = 0;
-    }
+    fighter_resources::Release(spellBackgrounds, faceTexture, sounds);
     delete objectManager;
     objectManager = nullptr;
 }
@@ -81,24 +72,11 @@ void Character::LoadResources() {
     faceSprite.Setup(faceTexture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
     if (side == 1) faceSprite.m_scaleX = -1.0f;
 
-    for (int n = 0; n < kMaxSpellBackgrounds; ++n) {
-        std::snprintf(path, sizeof path, "data/character/%s/back/spell%03d.bmp", folder.c_str(), n);
-        const ManagedHandle texture = g_textureManager.LoadFromFile(path, &w, &h);
-        if (texture == 0) break;
-        spellBackgrounds.push_back(texture);
-    }
+    fighter_resources::LoadSpellBackgrounds(folder, kMaxSpellBackgrounds, spellBackgrounds);
     cutIn.Load(characterId, side);
 }
 
-void Character::LoadSounds() {
-    const std::string folder = FolderName(characterId);
-    char path[256];
-    for (int n = 0; n < kSoundSlots; ++n) {
-        if (sounds[n] != 0) g_soundManager.FreeSound(sounds[n]);
-        std::snprintf(path, sizeof path, "data/se/%s/%03d.wav", folder.c_str(), n);
-        sounds[n] = g_soundManager.LoadSound(path);
-    }
-}
+void Character::LoadSounds() { fighter_resources::LoadSounds(FolderName(characterId), sounds); }
 
 void Character::ResetForRound() {
     // 1. Input.

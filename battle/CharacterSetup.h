@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "common/CardNameBanner.h"
+
 class CInputManager;
 
 // Where a player's input comes from: the manager that drives it and the
@@ -70,13 +72,4 @@ public:
 
 // The banner that names the card a fighter uses; the HUD owns one per side,
 // the shell provides its kind.
-class ICardNameBanner {
-public:
-    virtual ~ICardNameBanner() = default;
-    // Binds the banner to a fighter's deck (null: names nothing) and side.
-    virtual void Init(IBattleDeck* deck, bool mirrored) = 0;
-    // Frames 0 hides the banner; otherwise the card's name shows that long.
-    virtual void ShowCard(int32_t cardId, int32_t frames) = 0;
-    virtual void Update() = 0;
-    virtual void Draw() = 0;
-};
+class ICardNameBanner : public TCardNameBannerSlot<IBattleDeck> {};

@@ -368,23 +368,8 @@ void PlayerHud::Bind(const Character* f) {
     displayedHealth = f->health;
     displayedLag = f->comboStartHealth;
     roundIcons = 0;
-    const float maxHp = static_cast<float>(f->maxHealth);
-    if (healthGauge)
-        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
-    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
-    for (int i = 0; i < 5; ++i) {
-        if (orbGauge[i])
-            orbGauge[i]->m_gage.SetValue(
-                new TGageValue<const int16_t*>(&f->spirit, 200.0f * static_cast<float>(i), 200.0f));
-        if (orbRepair[i])
-            orbRepair[i]->m_gage.SetValue(
-                new TGageValue<const int16_t*>(&f->orbRecoveryTimer, 0.0f, 4800.0f));
-        if (cardGauge[i])
-            cardGauge[i]->m_gage.SetValue(
-                new TGageValue<const int16_t*>(&f->cardGauge, 0.0f, 500.0f));
-    }
-    ReleaseHeldEffects();
-    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
+    BindGauges(&displayedHealth, &displayedLag, f->maxHealth, &f->spirit, 200.0f,
+               &f->orbRecoveryTimer, 4800.0f, &f->cardGauge, 500.0f);
 }
 
 void PlayerHud::Update() {
@@ -437,9 +422,7 @@ CInfoManager::~CInfoManager() { Release(); }
 
 void CInfoManager::Load() {
     CInfoManagerBase::Load();
-    upper.Load("data/battle/battleUpper.dat");
-    lower.Load("data/battle/battleUnder.dat");
-    for (int s = 0; s < 2; ++s) players[s].Load(s, upper, lower);
+    LoadVersusHudLayouts(*this);
     for (uint32_t id : {100u, 101u})
         if (auto* n = Take<CDesignNumber>(upper, id))
             n->m_number.SetValue(new TNumberValue<float*>(&weatherTimerValue));
@@ -447,9 +430,7 @@ void CInfoManager::Load() {
 }
 
 void CInfoManager::Reset() {
-    slideOut = 0;
-    frameCounter = 0;
-    effects.Clear();
+    Restart(0);
     for (int s = 0; s < 2; ++s) {
         const Character* f = g_battleManager ? g_battleManager->fighters[s] : nullptr;
         if (!f) continue;
@@ -499,9 +480,5 @@ void CInfoManager::Draw() {
 }
 
 void CInfoManager::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
-    // At orb index's "available" object; nothing for an orb the layout lacks.
-    if (side < 0 || side > 1 || index < 0 || index > 4) return;
-    const CDesignObjectBase* orb = players[side].orbAvailable[index];
-    if (!orb) return;
-    SpawnEffect(effect, orb->m_x, orb->m_y, side == 0 ? 1 : -1, 1);
+    if (side == 0 || side == 1) SpawnAtOrb(effect, players[side], index, side == 0 ? 1 : -1);
 }

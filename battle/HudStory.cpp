@@ -26,16 +26,12 @@ CInfoManagerStory::~CInfoManagerStory() { Release(); }
 
 void CInfoManagerStory::Load() {
     CInfoManagerBase::Load();
-    upper.Load("data/battle/battleUpperStory.dat");
-    lower.Load("data/battle/battleUnderStory.dat");
-    player.Load(0, upper, lower);
-    panel.Load(upper, &effects);
+    LoadStoryHudLayouts(*this);
     slideOut = 30;
 }
 
 void CInfoManagerStory::Reset() {
-    frameCounter = 0;
-    effects.Clear();
+    Restart(30);
     for (int s = 0; s < 2; ++s)
         if (const Character* f = SideFighter(s)) combo[s].Init(f);
     if (const Character* f = SideFighter(0)) {
@@ -46,7 +42,6 @@ void CInfoManagerStory::Reset() {
         panel.Bind(f);
         BindCardBanner(1, f);
     }
-    slideOut = 30;
 }
 
 void CInfoManagerStory::BindOpponent() {
@@ -91,8 +86,5 @@ void CInfoManagerStory::Draw() {
 
 void CInfoManagerStory::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
     // Only the player has a panel with orbs: other sides are dropped.
-    if (side != 0 || index < 0 || index > 4) return;
-    const CDesignObjectBase* orb = player.orbAvailable[index];
-    if (!orb) return;
-    SpawnEffect(effect, orb->m_x, orb->m_y, 1, 1);
+    if (side == 0) SpawnAtOrb(effect, player, index, 1);
 }

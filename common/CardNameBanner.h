@@ -10,6 +10,19 @@
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
+// The banner as a game's HUD holds it, over the game's battle deck.
+template <class Deck>
+class TCardNameBannerSlot {
+public:
+    virtual ~TCardNameBannerSlot() = default;
+    // Binds the banner to a fighter's deck (null: names nothing) and side.
+    virtual void Init(Deck* deck, bool mirrored) = 0;
+    // Frames 0 hides the banner; otherwise the card's name shows that long.
+    virtual void ShowCard(int32_t cardId, int32_t frames) = 0;
+    virtual void Update() = 0;
+    virtual void Draw() = 0;
+};
+
 // A card's name as the banner shows it: its 16-pixel line of a name texture.
 struct CardBannerName {
     ManagedHandle texture = 0;

@@ -61,3 +61,15 @@ bool LoadConfigInto(const char* name, Config& config,
 // "clientport": 0 (any port) when the file or key is missing or the value
 // lies outside 1..65535 (logged).
 uint16_t ReadClientPortFrom(const char* settingsFile);
+
+// Leaving a settings screen: the settings stored through `store` (true on
+// success, else the cause given) or, when they could not be, "Not saved: "
+// and the cause told through `tell` and false. The changes hold until the
+// game closes; the player learns they were not kept before the screen goes.
+template <class Store, class Tell>
+bool StoreOrTell(Store&& store, Tell&& tell) {
+    std::string cause;
+    if (store(&cause)) return true;
+    tell(("Not saved: " + cause).c_str());
+    return false;
+}

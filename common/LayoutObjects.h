@@ -28,6 +28,11 @@ public:
         return static_cast<T*>(spare.get());
     }
     void Clear() { spares_.clear(); }
+    // The layout goes with its stand-ins.
+    void Clear(CDesignBase& layout) {
+        layout.Clear();
+        Clear();
+    }
 
 private:
     std::map<std::pair<uint32_t, std::type_index>, std::unique_ptr<CDesignObjectBase>> spares_;

@@ -11,6 +11,12 @@
 void SetTitleNotice(const std::string& text);
 // The message, emptied.
 std::string TakeTitleNotice();
+// The title, come back: the message left, if any, opens through `open`.
+template <class Open>
+void OpenTitleNotice(Open&& open) {
+    const std::string notice = TakeTitleNotice();
+    if (!notice.empty()) open(notice);
+}
 
 // The menu that shows a notice (UTF-8) in a game's message dialog until it
 // is answered, over that game's menu base and dialog calls (Run gives 0

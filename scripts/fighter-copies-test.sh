@@ -104,6 +104,24 @@ expect_status 1 "a listed run no longer found" --known "$known"
 printf 'fighters/a/A.cpp fighters/b/B.cpp\n' >"$known"
 expect_status 2 "a bad line in the list" --known "$known"
 expect_status 2 "a missing list" --known "$work/none.txt"
+# The same list under --all, for a run between the games' folders: listed it
+# passes, a new one beside it fails, and once it is folded its line fails
+# until dropped (the list only shrinks).
+rm -rf "$tree"
+mkdir -p "$tree/fighters" "$tree/shell" "$tree/earlier/shell"
+printf 'void other();\n%s\n' "$run6" >"$tree/shell/A.cpp"
+printf 'void planted();\n%s\n' "$run6" >"$tree/earlier/shell/B.cpp"
+digest="$(python3 "$check" --root "$tree" --all | awk '/~/ {print $NF; exit}')"
+printf 'shell/A.cpp ~ earlier/shell/B.cpp %s  # kept apart\n' "$digest" >"$known"
+expect_status 0 "a listed run between the games" --all --known "$known"
+expect_status 1 "a listed run between the games, without the list" --all
+mkdir -p "$tree/battle" "$tree/earlier/battle"
+printf 'int c = 3;\n%s\n' "$run6" >"$tree/battle/C.cpp"
+printf 'int d = 4;\n%s\n' "$run6" >"$tree/earlier/battle/D.cpp"
+expect_status 1 "a new run between the games beside a listed one" --all --known "$known"
+rm "$tree/battle/C.cpp" "$tree/earlier/battle/D.cpp"
+printf 'void planted();\n' >"$tree/earlier/shell/B.cpp"
+expect_status 1 "a listed run between the games no longer found" --all --known "$known"
 
 ((failed)) && exit 1
 echo "fighter-copies-test: $((${#cases[@]} + known_cases)) cases ok"

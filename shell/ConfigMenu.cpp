@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ConfigFile.h"
 #include "common/Music.h"
 #include "engine/Device.h"
 #include "engine/TextureManager.h"
@@ -137,13 +138,9 @@ void CMenuConfig::Recolour() {
 }
 
 bool CMenuConfig::Leave() {
-    std::string cause;
-    if (StoreProfileNamesInConfig(&cause)) return true;
-    // The changes hold until the game closes; the player learns they were
-    // not kept before the screen goes.
-    ShowMessageDialog(("Not saved: " + cause).c_str());
-    saveFailed_ = true;
-    return false;
+    // A failure's message runs until answered, then the menu closes.
+    saveFailed_ = !StoreOrTell(StoreProfileNamesInConfig, ShowMessageDialog);
+    return !saveFailed_;
 }
 
 bool CMenuConfig::Update() {

@@ -51,10 +51,7 @@ CNetworkBase* ConnectMenuKit::NewSession(bool host) {
     return session;
 }
 void ConnectMenuKit::DeleteSession() { DeleteNetwork(); }
-std::string ConnectMenuKit::LocalName() {
-    PlayerProfile* profile = GetPlayerProfile(0);
-    return profile ? profile->DisplayName() : std::string();
-}
+std::string ConnectMenuKit::LocalName() { return connect_menu::ShownName(GetPlayerProfile(0)); }
 std::string ConnectMenuKit::DefaultName() {
     return PlayerProfile::DisplayNameOf(DefaultProfileFile(0));
 }
@@ -65,11 +62,7 @@ int32_t ConnectMenuKit::RunProfileChooser(std::string* file, std::string* displa
     return ::RunProfileChooser(file, display);
 }
 void ConnectMenuKit::TakeProfile(const std::string& file) {
-    PlayerProfile* profile = GetPlayerProfile(0);
-    if (profile && profile->Load(file)) {
-        profile->RenderName(160, 160, 255);
-        StoreProfileNamesInConfig();
-    }
+    connect_menu::TakeProfile(GetPlayerProfile(0), file, [] { StoreProfileNamesInConfig(); });
 }
 ManagedHandle ConnectMenuKit::ListTexture(const std::string& text) {
     return g_textureManager.CreateFromText(text.c_str(), GetMenuTextRenderer(), 256, 256, nullptr,

@@ -27,9 +27,6 @@ struct ConnectMenuKit {
     static constexpr int32_t kModeClient = kModeNetworkClient;
     static constexpr int32_t kModeWatch = kModeSpectator;
     static constexpr float kCursorY = 5.0f;
-    static constexpr float kDigitCell = 14.0f;
-    static constexpr float kPartsX = 32.0f;
-    static constexpr float kPortX = 228.0f;
     CONNECT_MENU_KIT_CALLS;
 };
 

@@ -50,8 +50,7 @@ CMenuMusic::CMenuMusic() {
 
 CMenuMusic::~CMenuMusic() {
     list.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 bool CMenuMusic::Update() {

@@ -70,8 +70,7 @@ CMenuResult::~CMenuResult() {
     if (messageShown_) HideDialog();
     if (portraitTexture_) g_textureManager.Release(portraitTexture_);
     for (ResultList& l : lists_) l.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
     g_sceneRequest = kNoSceneRequest;
 }
 

@@ -58,8 +58,7 @@ CMenuReplay::~CMenuReplay() {
     if (seatTexture_) g_textureManager.Release(seatTexture_);
     if (pathTexture_) g_textureManager.Release(pathTexture_);
     list.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
     folderStack_.clear();
     renderer_.Release();
     g_sceneRequest = kNoSceneRequest;

@@ -134,8 +134,7 @@ void CTitle::Enter(int32_t previousId) {
     }
     DeleteNetwork();
     SuspendMenus(false);
-    const std::string notice = TakeTitleNotice();
-    if (!notice.empty()) OpenMenu(MakeNoticeMenu(notice));
+    OpenTitleNotice([](const std::string& notice) { OpenMenu(MakeNoticeMenu(notice)); });
 }
 
 void CTitle::Leave(int32_t) {

@@ -38,6 +38,7 @@ std::vector<uint8_t> EncodeBitmap(
     uint32_t imageBytes = stride * static_cast<uint32_t>(height);
 
     ByteWriter w;
+    w.bytes.reserve(dataOffset + imageBytes);
     w.U8('B').U8('M').U32(dataOffset + imageBytes).U16(0).U16(0).U32(dataOffset);
     w.U32(40)
         .U32(static_cast<uint32_t>(width))
@@ -144,6 +145,7 @@ std::vector<uint8_t> EncodeBitmap32(int32_t width, int32_t height,
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
     ByteWriter rows;
+    rows.bytes.reserve(argb.size() * 4);
     for (uint32_t c : argb) rows.U32(c);
     return EncodeBitmap(width, height, 32, {}, rows.bytes);
 }
@@ -207,6 +209,10 @@ size_t CheckImage(const Image& image) {
     return stored;
 }
 
+// Written a byte at a time, the larger files' buffers grow through many
+// copies; reserving their size first matters most under the sanitizers.
+constexpr size_t kImageHeaderBytes = 17;
+
 void ImageHeader(ByteWriter& w, const Image& image, uint32_t rleSize) {
     w.U8(image.format)
         .U32(static_cast<uint32_t>(image.width))
@@ -219,6 +225,7 @@ void ImageHeader(ByteWriter& w, const Image& image, uint32_t rleSize) {
 std::vector<uint8_t> EncodeConvertedImageRaw(const Image& image) {
     size_t stored = CheckImage(image);
     ByteWriter w;
+    w.bytes.reserve(kImageHeaderBytes + image.pixels.size() * stored);
     ImageHeader(w, image, 0);
     for (uint32_t v : image.pixels) w.Value(v, stored);
     return std::move(w.bytes);

@@ -31,6 +31,26 @@ void PlayerHudParts::LoadParts(int side, CDesignBase& upper, CDesignBase& lower,
     Show(lagGauge, true);
 }
 
+void PlayerHudParts::BindGauges(int32_t* shownHealth, int32_t* shownLag, int32_t maxHealth,
+                                const int16_t* spirit, float perOrb, const int16_t* repair,
+                                float repairGoal, const int16_t* card, float fullCard) {
+    const float maxHp = static_cast<float>(maxHealth);
+    if (healthGauge)
+        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(shownHealth, 0.0f, maxHp));
+    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(shownLag, 0.0f, maxHp));
+    for (int i = 0; i < 5; ++i) {
+        if (orbGauge[i])
+            orbGauge[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(spirit, perOrb * static_cast<float>(i), perOrb));
+        if (orbRepair[i])
+            orbRepair[i]->m_gage.SetValue(new TGageValue<const int16_t*>(repair, 0.0f, repairGoal));
+        if (cardGauge[i])
+            cardGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(card, 0.0f, fullCard));
+    }
+    ReleaseHeldEffects();
+    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
+}
+
 uint8_t PlayerHudParts::ShowRoundIcons(int32_t wins) {
     uint8_t shown = 0;
     for (int i = 0; i < 3; ++i) {

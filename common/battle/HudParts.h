@@ -54,6 +54,21 @@ public:
     void ShowMusicTitle(float y) {
         if (musicPlate >= 0) SpawnEffect(musicPlate, 2000.0f, y, 1, 0);
     }
+    // Effect `id` at orb `index`'s "available" part of a side's panel; nothing
+    // for an index past the five orbs or an orb the layout lacks.
+    template <class Panel>
+    void SpawnAtOrb(int32_t id, const Panel& panel, int32_t index, int8_t facing) {
+        if (index < 0 || index > 4) return;
+        if (const CDesignObjectBase* orb = panel.orbAvailable[index])
+            SpawnEffect(id, orb->m_x, orb->m_y, facing, 1);
+    }
+    // A round's start: the slide at `slide`, the frame count and the effects
+    // cleared.
+    void Restart(int32_t slide) {
+        slideOut = slide;
+        frameCounter = 0;
+        effects.Clear();
+    }
 
     CEffectManager<Effect> effects;
     uint32_t frameCounter = 0;
@@ -104,6 +119,14 @@ HandCardsView ViewHand(const Fighter& f, bool freeCards) {
 struct PlayerHudParts {
     // Takes the objects and shows the always-shown ones.
     void LoadParts(int side, CDesignBase& upper, CDesignBase& lower, const OrbPartIds& ids);
+    // Binds the gauges to a fighter's values (the gauges own the value
+    // objects made here): health and its lag to the shown counters, out of
+    // maxHealth; orb i to the spirit from perOrb * i, perOrb long; the repair
+    // gauges up to repairGoal, the card gauges up to fullCard. The glows held
+    // for the last fighter are forgotten and the round icons hidden.
+    void BindGauges(int32_t* shownHealth, int32_t* shownLag, int32_t maxHealth,
+                    const int16_t* spirit, float perOrb, const int16_t* repair, float repairGoal,
+                    const int16_t* card, float fullCard);
     // Icon i shows while the wins are at least i + 1; the shown ones as bits.
     uint8_t ShowRoundIcons(int32_t wins);
     // Orb i: its gauge while the spirit has not filled it, else the full
@@ -293,6 +316,21 @@ template <class Hud>
 void LoadHudFiles(Hud& hud) {
     hud.effects.Load("data/infoEffect/effect.pat", 0);
     hud.comboLayout.Load();
+}
+// The layouts of the versus HUD (both sides' panels) and of the story HUD
+// (the player's panel on side 0, the opponent's panel beside it).
+template <class Hud>
+void LoadVersusHudLayouts(Hud& hud) {
+    hud.upper.Load("data/battle/battleUpper.dat");
+    hud.lower.Load("data/battle/battleUnder.dat");
+    for (int s = 0; s < 2; ++s) hud.players[s].Load(s, hud.upper, hud.lower);
+}
+template <class Hud>
+void LoadStoryHudLayouts(Hud& hud) {
+    hud.upper.Load("data/battle/battleUpperStory.dat");
+    hud.lower.Load("data/battle/battleUnderStory.dat");
+    hud.player.Load(0, hud.upper, hud.lower);
+    hud.panel.Load(hud.upper, &hud.effects);
 }
 template <class Hud>
 void ReleaseHudFiles(Hud& hud) {

@@ -7,10 +7,8 @@
 //
 //   MenuBase, Guide (a guide bar: Load, Update, Draw, shown), Session (Host,
 //   Join, GetJoinState, HasPlayer), Config (a ConfigBase);
-//   the game modes kModeHost, kModeClient, kModeWatch; the layout's numbers: kCursorY (the cursor
-//   bar below an item), kDigitCell (a digit's cell width), kPartsX and kPortX (where the typed
-//   address's parts and port start in the dialog); and the calls CONNECT_MENU_KIT_CALLS declares,
-//   which each game defines.
+//   the game modes kModeHost, kModeClient, kModeWatch; kCursorY (the cursor bar below an item);
+//   and the calls CONNECT_MENU_KIT_CALLS declares, which each game defines.
 //
 // Addresses are checked before any use (Addresses.h): one that does not
 // parse is refused with a message and never tried.
@@ -71,10 +69,36 @@ class CInputManager;
     static void ClearSceneRequest();                                           \
     static void RequestScene(int32_t scene, int32_t mode)
 
+// The kit calls both games answer alike, over a game's player profile.
+namespace connect_menu {
+
+// The local player's name: the profile's display name, empty without one.
+template <class Profile>
+std::string ShownName(const Profile* profile) {
+    return profile ? profile->DisplayName() : std::string();
+}
+
+// A chosen profile file becomes the local player's profile, its name
+// rendered in the menu's colour and the configuration told through `store`.
+template <class Profile, class Store>
+void TakeProfile(Profile* profile, const std::string& file, Store&& store) {
+    if (profile && profile->Load(file)) {
+        profile->RenderName(160, 160, 255);
+        store();
+    }
+}
+
+}  // namespace connect_menu
+
 template <class Kit>
 class TConnectMenu : public Kit::MenuBase {
 public:
     using Session = typename Kit::Session;
+    // A digit's cell width, and where the typed address's parts and port
+    // start in the dialog.
+    static constexpr float kDigitCell = 14.0f;
+    static constexpr float kPartsX = 32.0f;
+    static constexpr float kPortX = 228.0f;
     enum Mode : uint8_t {
         kTop = 0,
         kHost,
@@ -99,7 +123,7 @@ public:
         for (int32_t i = 0; i < 8; ++i) guides_[i].Load(kGuidePictures[i]);
         fontTexture_ = Kit::ListTexture(
             Kit::Text("０１２３４５６７８９<br>▲<br>　　　.　　　.　　　.　　　:"));
-        digits_.Setup(fontTexture_, 0, 0, Kit::kDigitCell, 16);
+        digits_.Setup(fontTexture_, 0, 0, kDigitCell, 16);
         arrow_.Setup(fontTexture_, 0, 16, 16, 16);
         separators_.Setup(fontTexture_, 0, 32, 256, 16);
         config = Kit::GetConfig();
@@ -165,8 +189,8 @@ public:
                 separators_.Draw(x + 32, y + 32);
                 // Twelve address digits in four parts, then the port's five.
                 auto digitX = [x](int32_t p) {
-                    return p < 12 ? x + Kit::kPartsX + 49.0f * (p / 3) + kDigitStep * (p % 3)
-                                  : x + Kit::kPortX + kDigitStep * (p - 12);
+                    return p < 12 ? x + kPartsX + 49.0f * (p / 3) + kDigitStep * (p % 3)
+                                  : x + kPortX + kDigitStep * (p - 12);
                 };
                 for (int32_t p = 0; p < 17; ++p) digits_.DrawCell(digitX(p), y + 32, DigitAt(p), 0);
                 arrow_.Draw(digitX(digit.position), y + 48);

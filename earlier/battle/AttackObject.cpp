@@ -154,9 +154,9 @@ float AttackObject::DamageScale(int16_t opponentHealth) const {
     if (attackFlags & kAttackSecondDamageFactor) s = s * owner->damageFactors[1];
     if (attackFlags & kAttackThirdDamageFactor) s = s * owner->damageFactors[2];
     for (uint8_t bit : {0x1, 0x2, 0x4})
-        if (src->damageRateFlags & bit) s = s * 0.8f;
+        if (src->comboFlags & bit) s = s * 0.8f;
     for (uint8_t bit : {0x8, 0x10})
-        if (src->damageRateFlags & bit) s = s * 0.85f;
+        if (src->comboFlags & bit) s = s * 0.85f;
     return s;
 }
 

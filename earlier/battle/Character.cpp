@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/battle/BattleCamera.h"
+#include "common/battle/FighterResources.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/ICharacterObjectManager.h"
 #include "earlier/battle/Seams.h"
@@ -16,13 +17,9 @@ namespace dorna {
 
 namespace {
 
-constexpr float kWallMargin = 40.0f;
-constexpr float kWorldWidth = 1280.0f;
-
-template <class T>
-void CountDown(T& timer) {
-    if (timer > 0) --timer;
-}
+using fighter_resources::CountDown;
+using fighter_resources::kWallMargin;
+using fighter_resources::kWorldWidth;
 
 int8_t SaturateCount(int32_t n) { return static_cast<int8_t>(std::clamp(n, 0, 127)); }
 
@@ -47,13 +44,7 @@ Character::Character(const PlayerSetup& setup) {
 Character::~Character() {
     for (ManagedHandle h : ownTextures)
         if (h != 0) g_textureManager.Release(h);
-    for (ManagedHandle h : spellBackgrounds)
-        if (h != 0) g_textureManager.Release(h);
-    if (faceTexture != 0) g_textureManager.Release(faceTexture);
-    for (ManagedHandle& h : sounds) {
-        if (h != 0) g_soundManager.FreeSound(h);
-        h = 0;
-    }
+    fighter_resources::Release(spellBackgrounds, faceTexture, sounds);
     delete objectManager;
     objectManager = nullptr;
 }
@@ -139,7 +130,7 @@ void Character::ResetForRound() {
     cardGainFactor = 1.0f;
     weatherFactors[0] = weatherFactors[1] = 0.0f;
     horizontalMoveFactor = verticalMoveFactor = 1.0f;
-    damageRateFlags = 0;
+    comboFlags = 0;
     std::fill(std::begin(weatherFlags), std::end(weatherFlags), uint8_t{0});
 
     // 5. Skills.

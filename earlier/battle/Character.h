@@ -161,7 +161,6 @@ public:
     int16_t timeStop = 0;  // while non-zero the opponent does not move
     int16_t guardDisabled = 0;
     uint8_t wallPush = 0;
-    uint8_t damageRateFlags = 0;  // 0x1, 0x2, 0x4: x 0.8 each; 0x8, 0x10: x 0.85
     float comboDamageRate = 1.0f;
     int16_t recoveryDelay = 0;
     int16_t limitCounter = 0;  // at 100 no recovery
@@ -238,7 +237,10 @@ public:
     // ---- Hit logic (the battle manager reads and writes these) ----
     // The combo this fighter deals: hits, damage, the opponent's limit as
     // shown, and flags (0x4 guard crush, 0x20 counter hit, the frames'
-    // combo flags). Its combo rate is comboDamageRate.
+    // combo flags, 0x08/0x10 a special/spell card cancelled from level 10
+    // or more). The damage scale reads the flags: x 0.8 for each of 0x1,
+    // 0x2, 0x4 and x 0.85 for each of 0x8, 0x10. Its combo rate is
+    // comboDamageRate.
     int16_t comboHits = 0;
     int16_t comboDamage = 0;
     int16_t comboLimitShown = 0;

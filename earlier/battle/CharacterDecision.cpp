@@ -100,7 +100,7 @@ bool CharacterEx::StartSpecial(std::span<const SpecialRow> ground, std::span<con
                                int16_t level) {
     return OfferEnteredSpecials(ground, air, [this, level](const SpecialRow& row) {
         if (!TakeSpecialRow(row, level)) return false;
-        if (level >= 10) damageRateFlags |= 0x08;
+        if (level >= 10) comboFlags |= 0x08;
         SetAction(row.action);
         return true;
     });

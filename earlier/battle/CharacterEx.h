@@ -234,6 +234,9 @@ public:
     void StoryDropIn(int16_t action);
     // Action 139 with the marker object 999 at the fighter.
     void StoryMarker();
+    // An entrance's fall, falling faster each update; on landing: sequence 1
+    // on the ground, still, with the landing sound (true on that update).
+    bool StoryFallLands();
     // 960 up (always), 250 in front of the opponent and facing it, action
     // 795.
     void StoryEnterFacingOpponent();
@@ -268,8 +271,8 @@ public:
     // flag set and the typed input flushed. True when taken.
     bool TakeSpecialRow(const SpecialRow& row, int16_t level);
     // The specials OfferEnteredSpecials offers, the first row TakeSpecialRow
-    // takes starting its action, a level of 10 or more marking 0x08 in the
-    // damage-rate flags. True when one started.
+    // takes starting its action, a level of 10 or more marking 0x08 in
+    // comboFlags. True when one started.
     bool StartSpecial(std::span<const SpecialRow> ground, std::span<const SpecialRow> air,
                       int16_t level);
     // What the normals read: the stick (with the input buffered during the

@@ -133,15 +133,20 @@ public:
                                       const float* values, int32_t count) {
         return Create(this, action, sx, sy, f, l, values, count);
     }
-    // An object (or a child of this one) at this object, facing its way, on
-    // layer 1.
-    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false) {
+    // An object (or a child of this one) at (sx, sy), facing this object's
+    // way.
+    void SpawnAt(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                 int8_t layer = 1, bool child = false) {
         const float* p = values.size() ? values.begin() : nullptr;
         const int32_t n = static_cast<int32_t>(values.size());
         if (child)
-            SpawnChildObject(id, x, y, facing, 1, p, n);
+            SpawnChildObject(id, sx, sy, facing, layer, p, n);
         else
-            SpawnObject(id, x, y, facing, 1, p, n);
+            SpawnObject(id, sx, sy, facing, layer, p, n);
+    }
+    // The same at this object, on layer 1.
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false) {
+        SpawnAt(id, x, y, values, 1, child);
     }
 
     // The opening of every projectile class's StartAction: at rest, the

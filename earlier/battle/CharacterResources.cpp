@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/battle/FighterResources.h"
 #include "common/battle/ObjectSeam.h"
 #include "common/battle/PatternRecords.h"
 #include "earlier/battle/Character.h"
@@ -70,15 +71,7 @@ void Character::LoadCharacterPatterns() {
         });
 }
 
-void Character::LoadSounds() {
-    const std::string folder = FolderName(characterId);
-    char path[256];
-    for (int n = 0; n < kSoundSlots; ++n) {
-        if (sounds[n] != 0) g_soundManager.FreeSound(sounds[n]);
-        std::snprintf(path, sizeof path, "data/se/%s/%03d.wav", folder.c_str(), n);
-        sounds[n] = g_soundManager.LoadSound(path);
-    }
-}
+void Character::LoadSounds() { fighter_resources::LoadSounds(FolderName(characterId), sounds); }
 
 void Character::LoadResources() {
     const std::string folder = FolderName(characterId);
@@ -97,12 +90,7 @@ void Character::LoadResources() {
         faceSprite.m_scaleY = 1.0f;
     }
 
-    for (int n = 0; n < kMaxSpellBackgrounds; ++n) {
-        std::snprintf(path, sizeof path, "data/character/%s/back/spell%03d.bmp", folder.c_str(), n);
-        const ManagedHandle texture = g_textureManager.LoadFromFile(path, &w, &h);
-        if (texture == 0) break;
-        spellBackgrounds.push_back(texture);
-    }
+    fighter_resources::LoadSpellBackgrounds(folder, kMaxSpellBackgrounds, spellBackgrounds);
     cutIn.Load(characterId, side);
 }
 

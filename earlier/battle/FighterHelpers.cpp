@@ -214,7 +214,7 @@ bool CharacterEx::TryFlight(int32_t level, bool force, int32_t airActionLimit) {
 }
 
 void CharacterEx::StartSpellCardAction(int16_t action, int16_t level) {
-    if (level >= 10) damageRateFlags |= 0x10;
+    if (level >= 10) comboFlags |= 0x10;
     SetAction(action);
     FlushInputHistory();
     rotationZ = 0.0f;

@@ -55,23 +55,8 @@ void PlayerHud::Bind(Character* f) {
     if (!f) return;
     displayedHealth = f->health;
     displayedLag = f->recoverableHealth;
-    const float maxHp = static_cast<float>(f->maxHealth);
-    if (healthGauge)
-        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
-    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
-    for (int i = 0; i < 5; ++i) {
-        if (orbGauge[i])
-            orbGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
-                &f->spirit, static_cast<float>(kOrbSpirit * i), static_cast<float>(kOrbSpirit)));
-        if (orbRepair[i])
-            orbRepair[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
-                &f->orbRepair, 0.0f, static_cast<float>(kOrbRepairGoal)));
-        if (cardGauge[i])
-            cardGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
-                &f->cardGauge, 0.0f, static_cast<float>(kFullCardGauge)));
-    }
-    ReleaseHeldEffects();
-    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
+    BindGauges(&displayedHealth, &displayedLag, f->maxHealth, &f->spirit, kOrbSpirit, &f->orbRepair,
+               kOrbRepairGoal, &f->cardGauge, kFullCardGauge);
 }
 
 void PlayerHud::Update() {
@@ -181,9 +166,7 @@ CInfoManager::~CInfoManager() { Release(); }
 
 void CInfoManager::Load() {
     CInfoManagerBase::Load();
-    upper.Load("data/battle/battleUpper.dat");
-    lower.Load("data/battle/battleUnder.dat");
-    for (int s = 0; s < 2; ++s) players[s].Load(s, upper, lower);
+    LoadVersusHudLayouts(*this);
     noWeatherPart = Take<CDesignNumber>(upper, 100);
     weatherPart = Take<CDesignNumber>(upper, 101);
     for (CDesignNumber* part : {noWeatherPart, weatherPart})
@@ -192,9 +175,7 @@ void CInfoManager::Load() {
 }
 
 void CInfoManager::Reset() {
-    slideOut = 0;
-    frameCounter = 0;
-    effects.Clear();
+    Restart(0);
     for (int s = 0; s < 2; ++s) {
         Character* f = SideFighter(s);
         if (!f) continue;
@@ -249,11 +230,7 @@ void CInfoManager::Draw() {
 }
 
 void CInfoManager::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
-    // At the orb's "available" part; nothing for an orb the layout lacks.
-    if (side < 0 || side > 1 || index < 0 || index > 4) return;
-    const CDesignObjectBase* orb = players[side].orbAvailable[index];
-    if (!orb) return;
-    SpawnEffect(effect, orb->m_x, orb->m_y, side == 0 ? 1 : -1, 1);
+    if (side == 0 || side == 1) SpawnAtOrb(effect, players[side], index, side == 0 ? 1 : -1);
 }
 
 // ---- CInfoManagerStory -------------------------------------------------------------
@@ -264,16 +241,12 @@ CInfoManagerStory::~CInfoManagerStory() { Release(); }
 
 void CInfoManagerStory::Load() {
     CInfoManagerBase::Load();
-    upper.Load("data/battle/battleUpperStory.dat");
-    lower.Load("data/battle/battleUnderStory.dat");
-    player.Load(0, upper, lower);
-    panel.Load(upper, &effects);
+    LoadStoryHudLayouts(*this);
     slideOut = kFullSlide;
 }
 
 void CInfoManagerStory::Reset() {
-    frameCounter = 0;
-    effects.Clear();
+    Restart(kFullSlide);
     if (Character* f = SideFighter(0)) {
         BindSide(0, f);
         player.Bind(f);
@@ -282,7 +255,6 @@ void CInfoManagerStory::Reset() {
         BindSide(1, f);
         panel.Bind(f);
     }
-    slideOut = kFullSlide;
 }
 
 void CInfoManagerStory::BindOpponent() {
@@ -321,10 +293,7 @@ void CInfoManagerStory::Draw() {
 
 void CInfoManagerStory::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
     // Only the player has a panel with orbs: other sides are dropped.
-    if (side != 0 || index < 0 || index > 4) return;
-    const CDesignObjectBase* orb = player.orbAvailable[index];
-    if (!orb) return;
-    SpawnEffect(effect, orb->m_x, orb->m_y, 1, 1);
+    if (side == 0) SpawnAtOrb(effect, player, index, 1);
 }
 
 // ---- Seams -------------------------------------------------------------------------

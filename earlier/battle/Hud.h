@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/CardNameBanner.h"
 #include "common/battle/HudParts.h"
 #include "earlier/battle/InfoEffect.h"
 #include "engine/Design.h"
@@ -35,16 +36,7 @@ using StoryHudPanel = ::TStoryHudPanel<Character, InfoEffectObject>;
 
 // The banner that names the card a fighter uses; the HUD owns one per side,
 // the shell provides its kind.
-class ICardNameBanner {
-public:
-    virtual ~ICardNameBanner() = default;
-    // Binds the banner to a fighter's deck (null: names nothing) and side.
-    virtual void Init(IBattleDeck* deck, bool mirrored) = 0;
-    // Frames 0 hides the banner; otherwise the card's name shows that long.
-    virtual void ShowCard(int32_t cardId, int32_t frames) = 0;
-    virtual void Update() = 0;
-    virtual void Draw() = 0;
-};
+class ICardNameBanner : public TCardNameBannerSlot<IBattleDeck> {};
 
 // What the HUD reads of neighbours built elsewhere; each owner fills its
 // entries at the program's wiring point, and a missing one gives nothing.

@@ -43,7 +43,7 @@ public:
         I32(f.characterId).U32(f.side).I32(f.recoverableHealth).U32(f.keepMomentum);
         U32(f.airActions[0]).U32(f.airActions[1]).I32(f.spirit).I32(f.spiritCapacity);
         I32(f.spiritDelay).I32(f.orbRepair).I32(f.timeStopRequest).I32(f.timeStop);
-        I32(f.guardDisabled).U32(f.wallPush).U32(f.damageRateFlags).F32(f.comboDamageRate);
+        I32(f.guardDisabled).U32(f.wallPush).F32(f.comboDamageRate);
         I32(f.recoveryDelay).I32(f.limitCounter).I32(f.limitGrace);
         I32(f.meleeInvulnerable).I32(f.bulletInvulnerable).I32(f.throwInvulnerable);
         I32(f.grazeTimer).I32(f.flinchCounter).I32(f.weatherSuppression);

@@ -19,6 +19,16 @@ void CharacterEx::StoryDropIn(int16_t action) {
     gravity = 0.25f;
 }
 
+bool CharacterEx::StoryFallLands() {
+    speedY -= 0.3f;
+    if (!HasLanded()) return false;
+    SelectSequence(1);
+    y = GetGroundHeight();
+    ClearVelocity();
+    PlaySystemSe(30);
+    return true;
+}
+
 void CharacterEx::StoryMarker() {
     SetAction(139);
     const float zeros[3] = {0.0f, 0.0f, 0.0f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ConfigFile.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "earlier/shell/Config.h"
@@ -68,8 +69,7 @@ CMenuConfig::CMenuConfig() {
 CMenuConfig::~CMenuConfig() {
     if (saveFailed_) HideDialog();
     if (gaugeTexture_) g_textureManager.Release(gaugeTexture_);
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 void CMenuConfig::SetUpGauge(CSprite& gauge, int32_t volume) {
@@ -122,13 +122,9 @@ void CMenuConfig::Recolour() {
 }
 
 bool CMenuConfig::Leave() {
-    std::string cause;
-    if (StoreProfileNamesInConfig(&cause)) return true;
-    // The changes hold until the game ends; the player learns they were not
-    // kept before the menu goes.
-    ShowMessageDialog(("Not saved: " + cause).c_str());
-    saveFailed_ = true;
-    return false;
+    // A failure's message runs until answered, then the menu closes.
+    saveFailed_ = !StoreOrTell(StoreProfileNamesInConfig, ShowMessageDialog);
+    return !saveFailed_;
 }
 
 bool CMenuConfig::Update() {

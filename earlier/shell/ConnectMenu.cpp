@@ -37,10 +37,7 @@ Config* ConnectMenuKit::GetConfig() { return dorna::GetConfig(); }
 Network* ConnectMenuKit::GetSession() { return GetNetwork(); }
 Network* ConnectMenuKit::NewSession(bool host) { return CreateNetwork(host); }
 void ConnectMenuKit::DeleteSession() { DeleteNetwork(); }
-std::string ConnectMenuKit::LocalName() {
-    PlayerProfile* profile = GetPlayerProfile(0);
-    return profile ? profile->DisplayName() : std::string();
-}
+std::string ConnectMenuKit::LocalName() { return connect_menu::ShownName(GetPlayerProfile(0)); }
 std::string ConnectMenuKit::DefaultName() {
     return PlayerProfile::DisplayNameOf(DefaultProfileFile(0));
 }
@@ -52,11 +49,7 @@ int32_t ConnectMenuKit::RunProfileChooser(std::string* file, std::string* displa
     return r == kDialogOpen ? 0 : r == kDialogConfirmed ? 1 : 2;
 }
 void ConnectMenuKit::TakeProfile(const std::string& file) {
-    PlayerProfile* profile = GetPlayerProfile(0);
-    if (profile && profile->Load(file)) {
-        profile->RenderName(160, 160, 255);
-        StoreProfileNamesInConfig();
-    }
+    connect_menu::TakeProfile(GetPlayerProfile(0), file, [] { StoreProfileNamesInConfig(); });
 }
 ManagedHandle ConnectMenuKit::ListTexture(const std::string& text) {
     return RenderMenuText(text.c_str(), 256, 256);

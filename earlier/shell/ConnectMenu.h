@@ -25,12 +25,7 @@ struct ConnectMenuKit {
     static constexpr int32_t kModeHost = dorna::kModeHost;
     static constexpr int32_t kModeClient = dorna::kModeClient;
     static constexpr int32_t kModeWatch = dorna::kModeWatch;
-    // The digits and the address strip are placed by the menu text's
-    // metrics (full-width digits 14 pixels apart).
     static constexpr float kCursorY = 8.0f;
-    static constexpr float kDigitCell = 14.0f;
-    static constexpr float kPartsX = 32.0f;
-    static constexpr float kPortX = 228.0f;
     CONNECT_MENU_KIT_CALLS;
 };
 

@@ -39,8 +39,7 @@ CMenuMusic::CMenuMusic() {
 
 CMenuMusic::~CMenuMusic() {
     list.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 bool CMenuMusic::Update() {

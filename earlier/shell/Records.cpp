@@ -60,8 +60,7 @@ CMenuResult::~CMenuResult() {
     if (messageShown_) HideDialog();
     if (portraitTexture_) g_textureManager.Release(portraitTexture_);
     for (ResultList& l : lists_) l.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }

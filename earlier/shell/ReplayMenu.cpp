@@ -51,8 +51,7 @@ CMenuReplay::CMenuReplay() {
 CMenuReplay::~CMenuReplay() {
     if (state != kItems && deleteStep != kBrowsing) HideDialog();
     list.ReleaseTextures();
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 void CMenuReplay::Resume() { g_sceneRequest = kNoSceneRequest; }

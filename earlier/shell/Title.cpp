@@ -60,8 +60,7 @@ CTitle::CTitle() {
 CTitle::~CTitle() {
     if (baseTexture_) g_textureManager.Release(baseTexture_);
     if (itemTexture_) g_textureManager.Release(itemTexture_);
-    layout_.Clear();
-    objects_.Clear();
+    objects_.Clear(layout_);
 }
 
 void CTitle::Enter(int32_t previousId) {
@@ -78,8 +77,7 @@ void CTitle::Enter(int32_t previousId) {
     }
     if (g_titleSeam.deleteNetwork) g_titleSeam.deleteNetwork();
     SuspendMenus(false);
-    const std::string notice = TakeTitleNotice();
-    if (!notice.empty()) OpenMenu(MakeNoticeMenu(notice));
+    OpenTitleNotice([](const std::string& notice) { OpenMenu(MakeNoticeMenu(notice)); });
 }
 
 void CTitle::Leave(int32_t) {

@@ -35,6 +35,7 @@ protected:
         g_packageIndex.Clear();
         savedWorld_ = g_battleWorldSeam;
         savedShell_ = g_battleShellSeam;
+        savedCamera_ = g_battleCamera;
         g_seen = &seen;
         g_battleShellSeam.addSeenStage = [](int32_t id) { g_seen->push_back(id); };
         g_currentStageId = 0;
@@ -42,6 +43,8 @@ protected:
     void TearDown() override {
         g_battleWorldSeam = savedWorld_;
         g_battleShellSeam = savedShell_;
+        // A test binds the camera to its own locals: no later test may read them.
+        g_battleCamera = savedCamera_;
         g_seen = nullptr;
         g_currentStageId = 0;
     }
@@ -55,6 +58,7 @@ protected:
     std::vector<int32_t> seen;
     BattleWorldSeam savedWorld_;
     BattleShellSeam savedShell_;
+    BattleCamera savedCamera_;
 };
 
 TEST_F(StageTest, StagesWithoutAClassOrRowOfTheTableShowStageZero) {

@@ -195,7 +195,7 @@ TEST(EarlierBexlaDecision, CancelsFromHighLevelsScaleTheDamage) {
         const float before = w.a->ComputeComboDamageScale();
         w.a->DecideAction();
         EXPECT_EQ(w.a->actionId, row.card ? 609 : 500);
-        EXPECT_EQ(w.a->damageRateFlags, row.flags);
+        EXPECT_EQ(w.a->comboFlags, row.flags);
         EXPECT_FLOAT_EQ(w.a->ComputeComboDamageScale(), row.flags ? before * 0.85f : before);
     }
 }

@@ -975,7 +975,7 @@ TEST_F(CharacterModel, TheDamageScaleMultipliesItsTermsInOrder) {
         defender->health = r.health;
         f->skillSlot = r.skillSlot;
         f->currentFrameData->attackFlags = r.attackFlags;
-        f->damageRateFlags = r.rateFlags;
+        f->comboFlags = r.rateFlags;
         EXPECT_NEAR(f->ComputeComboDamageScale(), base * r.factor, 1e-6f) << r.name;
     }
 }
@@ -998,7 +998,7 @@ TEST_F(CharacterModel, ScaledDamageUsesTheSnapshotOfHealthAndFrame) {
     // A shot hits with its source's combo rate and flags, its owner's factors.
     auto source = Fighter();
     source->comboDamageRate = 0.5f;
-    source->damageRateFlags = 0x8;
+    source->comboFlags = 0x8;
     Shot shot;
     shot.owner = f.get();
     shot.source = source.get();

@@ -283,6 +283,27 @@ TEST_F(DornaHits, ThirdSmallHitFlinches) {
     EXPECT_EQ(g_comboResets, std::vector<int32_t>{0});
 }
 
+// The damage-rate flags are the combo's flags: a cancel's mark counts for
+// the hits of the combo it is made in, and a new combo starts without it.
+TEST_F(DornaHits, CancelMarksScaleTheirComboOnly) {
+    int damage[2] = {};
+    for (int marked = 0; marked < 2; ++marked) {
+        b.ResetForRound();
+        b.SetAction(0);
+        a.comboFlags = 0x08;  // left from an earlier combo
+        Attack();
+        EXPECT_EQ(b.health, 9000) << "the new combo cleared the mark";
+        EXPECT_EQ(a.comboFlags & 0x08, 0);
+        ASSERT_EQ(b.actionId, 51);
+        if (marked) a.comboFlags |= 0x10;  // a spell card cancelled into
+        const int16_t before = b.health;
+        Attack();
+        EXPECT_EQ(a.comboHits, 2);
+        damage[marked] = before - b.health;
+    }
+    EXPECT_NEAR(damage[1], damage[0] * 0.85f, 1.0f);
+}
+
 // The hit that takes the limit to 100 falls (70 becomes 71); later attacks
 // of the combo miss the defender entirely.
 TEST_F(DornaHits, LimitOfOneHundredStopsHits) {

@@ -87,7 +87,7 @@ bool Drenna::TrySpecial(int16_t level) {
         if (levelOk) {
             SpecialCancelUsed(group) = 1;
             FlushInputHistory();
-            if (level >= 10) damageRateFlags |= 0x08;
+            if (level >= 10) comboFlags |= 0x08;
             SetAction(action);
             return true;
         }

@@ -103,9 +103,6 @@ public:
         SetScale(base + step * static_cast<float>(RandomInt(n)));
     }
     void RandomSpin() { rotationZ = static_cast<float>(RandomInt(360)); }
-    // An object at (sx, sy) facing this one's way on layer l.
-    void SpawnAt(int16_t id, float sx, float sy, std::initializer_list<float> values, int8_t l = 1,
-                 bool child = false);
     // The owner's action, sequence and frame (-1 without an owner).
     int32_t OwnerAction() const;
     bool OwnerIn(int16_t first, int16_t last) const;

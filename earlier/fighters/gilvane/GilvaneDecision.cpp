@@ -99,7 +99,7 @@ bool Gilvane::TrySpecial(int16_t level) {
         if (!Allowed(row.action, level) && !chain) continue;
         actionPermissions[family] = 1;
         FlushInputHistory();
-        if (level >= 10) damageRateFlags |= 0x08;
+        if (level >= 10) comboFlags |= 0x08;
         SetAction(row.action);
         return true;
     }

@@ -82,16 +82,6 @@ void GilvaneObject::FollowOwner(float dx, float dy) {
     y = o->y + dy + speedY;
 }
 
-void GilvaneObject::SpawnAt(int16_t id, float sx, float sy, std::initializer_list<float> values,
-                            int8_t l, bool child) {
-    const float* p = values.size() ? values.begin() : nullptr;
-    const int32_t n = static_cast<int32_t>(values.size());
-    if (child)
-        SpawnChildObject(id, sx, sy, facing, l, p, n);
-    else
-        SpawnObject(id, sx, sy, facing, l, p, n);
-}
-
 int32_t GilvaneObject::OwnerAction() const {
     const Gilvane* o = Owner();
     return o ? o->actionId : -1;

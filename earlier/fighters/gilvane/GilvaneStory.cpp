@@ -381,15 +381,7 @@ bool Gilvane::UpdateStoryAction() {
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         case 795:
-            if (s == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    Land();
-                    ClearVelocity();
-                    PlaySystemSe(30);
-                }
-            }
+            if (s == 0) StoryFallLands();
             if (AdvanceFrame()) SetAction(kStoryIdle);
             return true;
         case 797:

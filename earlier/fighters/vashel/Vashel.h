@@ -85,9 +85,10 @@ private:
     bool StretchToTarget(int32_t n);
     // Put on the parent; without one the object ends (false).
     bool SitOnParent();
-    // Spawn or child at this object, its facing, layer l.
     void Make(int16_t id, float sx, float sy, std::initializer_list<float> values, int8_t l = 1,
-              bool child = false);
+              bool child = false) {
+        SpawnAt(id, sx, sy, values, l, child);
+    }
     void Child(int16_t id, std::initializer_list<float> values, int8_t l = 1) {
         Make(id, x, y, values, l, true);
     }

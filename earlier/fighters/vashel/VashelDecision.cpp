@@ -63,7 +63,7 @@ bool Vashel::TrySpecial(int16_t level) {
             if (!c.allowed || !mayStart(c.action)) continue;
             actionPermissions[Family(c.action)] = 1;
             FlushInputHistory();
-            if (level >= 10) damageRateFlags |= 0x08;
+            if (level >= 10) comboFlags |= 0x08;
             SetAction(c.action);
             return true;
         }
@@ -94,7 +94,7 @@ bool Vashel::TrySpecial(int16_t level) {
     if (!(xCommandBits & (k2N2B << 1))) return false;
     // Its motion is used up whether or not a special follows.
     FlushInputHistory();
-    if (level >= 10) damageRateFlags |= 0x08;
+    if (level >= 10) comboFlags |= 0x08;
     return tryRows(k2N2B << 1, {{570, stationed && learned(111)},
                                 {565, orbit && readySatelliteCount >= 1},
                                 {568, orbit && readySatelliteCount == 0},

@@ -122,16 +122,6 @@ bool VashelObject::StretchToTarget(int32_t n) {
     return vashel_steps::StretchToTarget(*this, Owner(), parent, n);
 }
 
-void VashelObject::Make(int16_t id, float sx, float sy, std::initializer_list<float> values,
-                        int8_t l, bool child) {
-    const float* p = values.size() ? values.begin() : nullptr;
-    const int32_t n = static_cast<int32_t>(values.size());
-    if (child)
-        SpawnChildObject(id, sx, sy, facing, l, p, n);
-    else
-        SpawnObject(id, sx, sy, facing, l, p, n);
-}
-
 // ---- Start and dispatch -------------------------------------------------------------
 
 void VashelObject::StartAction() {

@@ -28,7 +28,7 @@ bool Vashel::StartSpellCard() {
 }
 
 void Vashel::StartSpellCardAction(int16_t action, int16_t level) {
-    if (level >= 10) damageRateFlags |= 0x10;
+    if (level >= 10) comboFlags |= 0x10;
     SetAction(action);
     FlushInputHistory();
     rotationZ = 0.0f;

@@ -98,7 +98,7 @@ bool Zimora::TrySpecial(int16_t level) {
                 return false;
             actionPermissions[family] = 1;
             FlushInputHistory();
-            if (level >= 10) damageRateFlags |= 0x08;
+            if (level >= 10) comboFlags |= 0x08;
             rotationZ = 0.0f;
             SetAction(row.action);
             return true;

@@ -65,16 +65,7 @@ bool Zimora::UpdateStoryAction() {
             }
             return true;
         case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    Land();
-                    ClearVelocity();
-                    PlaySystemSe(30);
-                    return true;
-                }
-            }
+            if (sequenceIndex == 0 && StoryFallLands()) return true;
             if (AdvanceFrame()) SetAction(kActionStoryStand);
             return true;
         case 797:
