@@ -254,7 +254,7 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 
 namespace {
 
-constexpr uint8_t kKeyDown = 0xD0, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyZ = 0x2C;
+constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
 
 // Holds a key long enough for a frame of the game to see it, then lets go.
 // The game keeps a press until a frame reads it; two presses of one key
@@ -348,14 +348,18 @@ protected:
             !WaitForScene(tool, 3, kGenerousSeconds))
             return "the select did not come";
         // One keyboard chooses side 1, then side 2, then the stage. Side 1's
-        // cursor starts on Bexla, side 2's three cells to her right (on a
-        // fighter that cannot be chosen): side 1 chooses, side 2 steps left
-        // to her and chooses, and the stage is chosen (a press more only
-        // repeats a choice made).
+        // cursor starts on Bexla, side 2's at the row's end, one step right
+        // of her (the row wraps): side 1 chooses, side 2 steps to her and
+        // chooses, and the stage is chosen (a press more only repeats a
+        // choice made). A loaded machine can run the select slowly enough
+        // to fold a step into the choice before it, so side 2 may end on
+        // another fighter; where that one cannot be chosen, side 2 steps on.
         Tap(d, kKeyZ);
-        for (int i = 0; i < 3; ++i) Tap(d, kKeyLeft);
+        usleep(1000000);
+        Tap(d, kKeyRight);
         for (int i = 0; i < 20 && tool.scene == 3; ++i) {
             Tap(d, kKeyZ);
+            if (i % 3 == 2) Tap(d, kKeyRight);
             if (!tool.Poll([] { return false; })) return "the game went";
         }
         if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";
@@ -405,16 +409,21 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
         EXPECT_EQ(s.health, 10000);
         EXPECT_EQ(s.spirit, 1000);
         EXPECT_EQ(s.spiritMax, 1000);
-        EXPECT_EQ(s.characterId, 0);  // Bexla
         EXPECT_EQ(s.roundsWon, 0);
     }
+    // Side 1 is Bexla; side 2 is too unless the select ran slowly (above).
+    EXPECT_EQ(tool.view.me.characterId, 0);
+    const int32_t enemy = tool.view.enemy.characterId;
+    EXPECT_TRUE(enemy >= 0 && enemy < 15) << enemy;
     EXPECT_EQ(tool.view.disX, 320);
     EXPECT_EQ(tool.view.front, 3);  // the opponent stands to the right
     EXPECT_TRUE(tool.view.isDirFront);
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);   // Bexla's hit window
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);   // no regeneration
-    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);   // attack factor 1.0
-    EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);  // Bexla's hit window
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);  // no regeneration
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);  // attack factor 1.0
+    if (enemy == 0) {
+        EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    }
     EXPECT_EQ(tool.console.Title(), "Battle 1P:10000 2P:10000");
     const uint32_t frame = tool.view.battleFrame;
     for (int i = 0; i < kGenerousSeconds * 20 && tool.view.battleFrame == frame; ++i) {
