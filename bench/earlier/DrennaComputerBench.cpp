@@ -4,11 +4,8 @@
 // action, movement-and-decision and object passes and the settling passes.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/earlier/TwoComputerFighters.h"
 #include "earlier/battle/ICharacterObjectManager.h"
-#include "earlier/battle/Seams.h"
-#include "engine/MathUtil.h"
 #include "tests/earlier/DrennaWorld.h"
 
 namespace {
@@ -26,47 +23,7 @@ void Refill(dorna::Drenna& f) {
 }
 
 void BM_EarlierDrennaComputerUpdate(benchmark::State& state) {
-    dornatest::WorldRecorder world;
-    const int32_t savedLevel = dorna::g_difficulty;
-    dorna::g_difficulty = 2;
-    SeedRandom(5);
-    {
-        auto a = dornatest::MakeDrenna(0, nullptr), b = dornatest::MakeDrenna(1, nullptr);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 480.0f;
-        b->x = 800.0f;
-        b->facing = -1;
-        for (dorna::Drenna* f : {a.get(), b.get()}) f->controlMode = dorna::kControlComputer;
-        double objects = 0.0, moved = 0.0;
-        for (auto _ : state) {
-            for (dorna::Drenna* f : {a.get(), b.get()}) {
-                f->maxHealth = f->health = 10000;
-                f->spirit = 1000;
-                Refill(*f);
-                f->UpdateInput();
-            }
-            for (dorna::Drenna* f : {a.get(), b.get()}) f->UpdateStatus();
-            for (dorna::Drenna* f : {a.get(), b.get()}) f->objectManager->UpdateStatus();
-            for (dorna::Drenna* f : {a.get(), b.get()}) f->Update();
-            for (dorna::Drenna* f : {a.get(), b.get()}) f->UpdateMovementAndDecision();
-            for (dorna::Drenna* f : {a.get(), b.get()}) f->objectManager->Update();
-            for (dorna::Drenna* f : {a.get(), b.get()}) {
-                f->ApplyMovement();
-                f->SettleStatus();
-                f->CountDownTimers();
-            }
-            objects += static_cast<double>(a->objectManager->GetObjectList().size() +
-                                           b->objectManager->GetObjectList().size());
-            moved += std::abs(a->speedX) + std::abs(b->speedX);
-        }
-        const double n = static_cast<double>(state.iterations());
-        // Objects alive after an update, and the mean speed: the field stays
-        // full and the computer keeps both fighters moving.
-        state.counters["objects"] = objects / n;
-        state.counters["speed"] = moved / n;
-    }
-    dorna::g_difficulty = savedLevel;
+    dornabench::RunTwoComputerFighters<dorna::Drenna>(state, dornatest::MakeDrenna, Refill);
 }
 BENCHMARK(BM_EarlierDrennaComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -5,11 +5,8 @@
 // passes and the settling passes.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/earlier/TwoComputerFighters.h"
 #include "earlier/battle/ICharacterObjectManager.h"
-#include "earlier/battle/Seams.h"
-#include "engine/MathUtil.h"
 #include "tests/earlier/VashelWorld.h"
 
 namespace {
@@ -26,43 +23,7 @@ void Refill(dorna::Vashel& f) {
 }
 
 void BM_EarlierVashelComputerUpdate(benchmark::State& state) {
-    dornatest::WorldRecorder world;
-    const int32_t savedLevel = dorna::g_difficulty;
-    dorna::g_difficulty = 2;
-    SeedRandom(5);
-    {
-        auto a = dornatest::MakeVashel(0, nullptr), b = dornatest::MakeVashel(1, nullptr);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 480.0f;
-        b->x = 800.0f;
-        b->facing = -1;
-        for (dorna::Vashel* f : {a.get(), b.get()}) f->controlMode = dorna::kControlComputer;
-        double objects = 0.0;
-        for (auto _ : state) {
-            for (dorna::Vashel* f : {a.get(), b.get()}) {
-                f->maxHealth = f->health = 10000;
-                f->spirit = 1000;
-                Refill(*f);
-                f->UpdateInput();
-            }
-            for (dorna::Vashel* f : {a.get(), b.get()}) f->UpdateStatus();
-            for (dorna::Vashel* f : {a.get(), b.get()}) f->objectManager->UpdateStatus();
-            for (dorna::Vashel* f : {a.get(), b.get()}) f->Update();
-            for (dorna::Vashel* f : {a.get(), b.get()}) f->UpdateMovementAndDecision();
-            for (dorna::Vashel* f : {a.get(), b.get()}) f->objectManager->Update();
-            for (dorna::Vashel* f : {a.get(), b.get()}) {
-                f->ApplyMovement();
-                f->SettleStatus();
-                f->CountDownTimers();
-            }
-            objects += static_cast<double>(a->objectManager->GetObjectList().size() +
-                                           b->objectManager->GetObjectList().size());
-        }
-        // Objects alive after an update: the field stays full.
-        state.counters["objects"] = objects / static_cast<double>(state.iterations());
-    }
-    dorna::g_difficulty = savedLevel;
+    dornabench::RunTwoComputerFighters<dorna::Vashel>(state, dornatest::MakeVashel, Refill);
 }
 BENCHMARK(BM_EarlierVashelComputerUpdate)->Unit(benchmark::kMicrosecond);
 

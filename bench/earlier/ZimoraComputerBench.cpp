@@ -5,11 +5,8 @@
 // passes and the settling passes.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/earlier/TwoComputerFighters.h"
 #include "earlier/battle/ICharacterObjectManager.h"
-#include "earlier/battle/Seams.h"
-#include "engine/MathUtil.h"
 #include "tests/earlier/ZimoraWorld.h"
 
 namespace {
@@ -28,47 +25,7 @@ void Refill(dorna::Zimora& f) {
 }
 
 void BM_EarlierZimoraComputerUpdate(benchmark::State& state) {
-    dornatest::WorldRecorder world;
-    const int32_t savedLevel = dorna::g_difficulty;
-    dorna::g_difficulty = 2;
-    SeedRandom(5);
-    {
-        auto a = dornatest::MakeZimora(0, nullptr), b = dornatest::MakeZimora(1, nullptr);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 480.0f;
-        b->x = 800.0f;
-        b->facing = -1;
-        for (dorna::Zimora* f : {a.get(), b.get()}) f->controlMode = dorna::kControlComputer;
-        double objects = 0.0, moved = 0.0;
-        for (auto _ : state) {
-            for (dorna::Zimora* f : {a.get(), b.get()}) {
-                f->maxHealth = f->health = 10000;
-                f->spirit = 1000;
-                Refill(*f);
-                f->UpdateInput();
-            }
-            for (dorna::Zimora* f : {a.get(), b.get()}) f->UpdateStatus();
-            for (dorna::Zimora* f : {a.get(), b.get()}) f->objectManager->UpdateStatus();
-            for (dorna::Zimora* f : {a.get(), b.get()}) f->Update();
-            for (dorna::Zimora* f : {a.get(), b.get()}) f->UpdateMovementAndDecision();
-            for (dorna::Zimora* f : {a.get(), b.get()}) f->objectManager->Update();
-            for (dorna::Zimora* f : {a.get(), b.get()}) {
-                f->ApplyMovement();
-                f->SettleStatus();
-                f->CountDownTimers();
-            }
-            objects += static_cast<double>(a->objectManager->GetObjectList().size() +
-                                           b->objectManager->GetObjectList().size());
-            moved += std::abs(a->speedX) + std::abs(b->speedX);
-        }
-        const double n = static_cast<double>(state.iterations());
-        // Objects alive after an update, and the mean speed: the field stays
-        // full and the computer keeps both fighters moving.
-        state.counters["objects"] = objects / n;
-        state.counters["speed"] = moved / n;
-    }
-    dorna::g_difficulty = savedLevel;
+    dornabench::RunTwoComputerFighters<dorna::Zimora>(state, dornatest::MakeZimora, Refill);
 }
 BENCHMARK(BM_EarlierZimoraComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,66 @@
+// One battle update of two fighters of one class under computer control,
+// each with its field of objects refilled before the update: the input, the
+// status, action, movement-and-decision and object passes and the settling
+// passes. Every dorna fighter's benchmark runs this loop on its own
+// synthetic pattern and object field.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "earlier/battle/Seams.h"
+#include "engine/MathUtil.h"
+#include "tests/earlier/TestFighter.h"
+
+namespace dornabench {
+
+// `make(side, nullptr)` builds a fighter; `refill(fighter)` tops up its
+// objects.
+template <class Fighter, class Make, class Refill>
+void RunTwoComputerFighters(benchmark::State& state, Make make, Refill refill) {
+    dornatest::WorldRecorder world;
+    const int32_t savedLevel = dorna::g_difficulty;
+    dorna::g_difficulty = 2;
+    SeedRandom(5);
+    {
+        auto a = make(0, nullptr), b = make(1, nullptr);
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 480.0f;
+        b->x = 800.0f;
+        b->facing = -1;
+        const std::initializer_list<Fighter*> both = {a.get(), b.get()};
+        for (Fighter* f : both) f->controlMode = dorna::kControlComputer;
+        double objects = 0.0, moved = 0.0;
+        for (auto _ : state) {
+            for (Fighter* f : both) {
+                f->maxHealth = f->health = 10000;
+                f->spirit = 1000;
+                refill(*f);
+                f->UpdateInput();
+            }
+            for (Fighter* f : both) f->UpdateStatus();
+            for (Fighter* f : both) f->objectManager->UpdateStatus();
+            for (Fighter* f : both) f->Update();
+            for (Fighter* f : both) f->UpdateMovementAndDecision();
+            for (Fighter* f : both) f->objectManager->Update();
+            for (Fighter* f : both) {
+                f->ApplyMovement();
+                f->SettleStatus();
+                f->CountDownTimers();
+            }
+            objects += static_cast<double>(a->objectManager->GetObjectList().size() +
+                                           b->objectManager->GetObjectList().size());
+            moved += std::abs(a->speedX) + std::abs(b->speedX);
+        }
+        const double n = static_cast<double>(state.iterations());
+        // Objects alive after an update, and the mean speed: the field stays
+        // full and the computer keeps both fighters moving.
+        state.counters["objects"] = objects / n;
+        state.counters["speed"] = moved / n;
+    }
+    dorna::g_difficulty = savedLevel;
+}
+
+}  // namespace dornabench
