@@ -34,12 +34,32 @@ constexpr Hold kHolds[] = {
     {500, 500, 0xE}, {504, 504, 0x2}, {505, 506, 0x4}, {510, 512, 0xA}, {520, 526, 0xA},
     {560, 573, 0xA}, {600, 602, 0x2}, {603, 603, 0x28},
     {604, 604, 0x2}, {605, 605, 0xA}, {606, 606, 0xA}, {607, 607, 0xE},
-    {707, 708, 0x2}, {795, 795, 0x1}, {797, 798, 0xB},
+    {608, 608, 0xA}, {658, 658, 0x1A}, {610, 610, 0x2}, {611, 611, 0x4}, {613, 613, 0x2},
+    {619, 619, 0x32},
+    {707, 708, 0x2}, {710, 710, 0x2}, {711, 711, 0x4}, {720, 720, 0xFA},
+    {730, 730, 0x2}, {732, 732, 0x2}, {731, 731, 0x6}, {733, 733, 0x6},
+    {795, 795, 0x1}, {797, 798, 0xB},
+};
+// Where the earlier rules need other shapes than the later game's: frames
+// the rules name, the story ring's eight sequences, the actions the later
+// game lacks, and objects whose first frame lasts as long as their rules
+// let them fly.
+const FighterShape kEarlierShapes[] = {
+    {612, 3, 0, FighterShape::kGround, 6, 3},  {710, 3, 0, FighterShape::kGround, 6, 3},
+    {711, 4, 0, FighterShape::kAir, 8, 3},     {720, 9, 0, FighterShape::kAir, 4, 3},
+    {730, 3, 0, FighterShape::kGround, 6, 3},  {732, 3, 0, FighterShape::kGround, 6, 3},
+    {731, 4, 0, FighterShape::kGround, 3, 3},  {733, 4, 0, FighterShape::kGround, 3, 3},
+    {859, 5, All(5), FighterShape::kObject, 4, 250},
+    {860, 5, All(5), FighterShape::kObject, 2, 6},
+    {861, 6, All(6), FighterShape::kObject, 2, 250},
+    {863, 7, All(7), FighterShape::kObject, 2, 20},
+    {901, 22, All(22), FighterShape::kObject, 2, 6},
+    {921, 4, All(4), FighterShape::kObject, 2, 250},
 };
 // clang-format on
 
-// His skill cards (the first version of each skill, one slot each) and the
-// spell cards built so far; the others join the table with their actions.
+// His skill cards (the first version of each skill, one slot each) and his
+// spell cards; 209, 214 and 216..218 start nothing and are left out.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Tovik Skill A", 1, 0, 1, 104, 1, -1}, {101, "Tovik Skill B", 1, 1, 1, 105, 2, -1},
@@ -48,10 +68,27 @@ const SampleCard kCards[] = {
     {202, "Tovik Spell 202", 2, 1, 2, 0, 0, -1}, {203, "Tovik Spell 203", 2, 1, 2, 0, 0, -1},
     {204, "Tovik Spell 204", 2, 1, 2, 0, 0, -1}, {205, "Tovik Spell 205", 2, 1, 2, 0, 0, -1},
     {206, "Tovik Spell 206", 2, 1, 3, 0, 0, -1}, {207, "Tovik Spell 207", 2, 1, 3, 0, 0, -1},
+    {208, "Tovik Spell 208", 2, 1, 2, 0, 0, -1}, {210, "Tovik Spell 210", 2, 1, 2, 0, 0, -1},
+    {211, "Tovik Spell 211", 2, 1, 2, 0, 0, -1}, {212, "Tovik Spell 212", 2, 1, 2, 0, 0, -1},
+    {213, "Tovik Spell 213", 2, 1, 1, 0, 0, -1}, {215, "Tovik Spell 215", 2, 1, 3, 0, 0, -1},
+    {219, "Tovik Spell 219", 2, 1, 3, 0, 0, -1},
+};
+// His phases as a story opponent (type 255, the cost the phase's health),
+// by the groups his card-driven control tells apart: the shots (0..3), the
+// ring of objects (4..7) and the gusts (8..11).
+const SampleCard kStoryCards[] = {
+    {0, "Tovik Phase 0", 255, 250, 9, 0, 0, -1},   {1, "Tovik Phase 1", 255, 250, 9, 0, 0, -1},
+    {2, "Tovik Phase 2", 255, 250, 9, 0, 0, -1},   {3, "Tovik Phase 3", 255, 250, 9, 0, 0, -1},
+    {4, "Tovik Phase 4", 255, 300, 9, 0, 0, -1},   {5, "Tovik Phase 5", 255, 300, 9, 0, 0, -1},
+    {6, "Tovik Phase 6", 255, 300, 9, 0, 0, -1},   {7, "Tovik Phase 7", 255, 300, 9, 0, 0, -1},
+    {8, "Tovik Phase 8", 255, 300, 9, 0, 0, -1},   {9, "Tovik Phase 9", 255, 300, 9, 0, 0, -1},
+    {10, "Tovik Phase 10", 255, 300, 9, 0, 0, -1}, {11, "Tovik Phase 11", 255, 300, 9, 0, 0, -1},
 };
 // clang-format on
-constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
-                         200, 201, 201, 202, 202, 203, 204, 205, 206, 207};
+// Every spell card he has once (the computer control plays 211 most, which
+// comes twice) and one of each skill.
+constexpr int kDeck[] = {100, 101, 102, 103, 200, 201, 202, 203, 204, 205,
+                         206, 207, 208, 210, 211, 211, 212, 213, 215, 219};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -77,19 +114,31 @@ std::vector<FighterShape> EarlierShapes() {
         const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
         s.sequences = std::max(s.sequences, needed);
     }
+    for (const FighterShape& e : kEarlierShapes) {
+        FighterShape shape = e;
+        for (const Hold& h : kHolds)
+            if (shape.id < 800 && shape.id >= h.first && shape.id <= h.last)
+                shape.loopSequences = h.sequences;
+        const auto it = std::find_if(shapes.begin(), shapes.end(),
+                                     [&](const FighterShape& s) { return s.id == shape.id; });
+        if (it != shapes.end())
+            *it = shape;
+        else
+            shapes.push_back(shape);
+    }
     return shapes;
 }
 
-// His story: Bexla at the shrine, then Drenna in her clock tower; both
-// opponents play their card-driven phases.
+// His story: Bexla at the shrine, then his own double; both opponents play
+// their card-driven phases (his: the shots or the ring, then the gusts).
 const char kStoryTable[] =
     "2\n"
     "1,bexla,2\n"
     "10,10,11,11,0\n"
     "12,12,13,13,0\n"
-    "2,drenna,2\n"
+    "2,tovik,2\n"
     "0,0,4,4,0\n"
-    "8,8,12,12,0\n";
+    "8,8,8,8,0\n";
 
 // The sections the story battle jumps to after a fight.
 std::string Sections(const std::string& win, const std::string& lose) {
@@ -122,14 +171,14 @@ const char kStage1[] =
     "End:\n";
 
 const char kStage2[] =
-    "# Tovik, stage 2: the clock tower.\n"
+    "# Tovik, stage 2: his double.\n"
     "Stage:0,0\n"
     "Bgm:data/bgm/st00.ogg\n"
     "Character:tovik,160,0,0,C0C0FF\n"
     "Label:Start\n"
     "Face:tovik,angry\n"
     "Color:FFE080\n"
-    "Stopping time won't keep them.@\n"
+    "Another of me has my stars.@\n"
     "End:\n";
 
 const char kEnding[] =
@@ -161,6 +210,9 @@ std::vector<ArchiveEntry> SampleEarlierTovikEntries() {
     entries.push_back({"data/csv/tovik/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
     AddSampleCardPictures(entries, "tovik", kCards);
     AddSampleDeck(entries, "tovik", kDeck);
+    entries.push_back(
+        {"data/csv/tovik/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
+    AddSampleCardPictures(entries, "tovik", kStoryCards);
     // His story's pictures come from the scenes both games draw alike.
     for (ArchiveEntry& e : SampleScenarioEntries())
         if (e.name.rfind("data/character/tovik/stand/", 0) == 0 ||
@@ -181,7 +233,7 @@ std::vector<ArchiveEntry> SampleEarlierTovikEntries() {
     entries.push_back(
         {d + "000.txt", Text(kStage1 + Sections("On to the tower.", "The stars are lost..."))});
     entries.push_back(
-        {d + "001.txt", Text(kStage2 + Sections("Time moves on.", "Stopped cold..."))});
+        {d + "001.txt", Text(kStage2 + Sections("Only one of us shines.", "Outshone..."))});
     entries.push_back({d + "ed.txt", Text(kEnding)});
     entries.push_back({"data/csv/tovik/story.csv", Text(kStoryTable)});
     return entries;

@@ -314,6 +314,39 @@ TEST_F(DornaStoryRun, ZimorasStoryMeetsHerPhasesAndPlaysThroughTheEnding) {
     EXPECT_NE(score.storyProgress[kZimora] & (1u << g_play.difficulty), 0u);
 }
 
+// Tovik's story (open in a new game, the second on the select): Bexla, then
+// Tovik himself, whose card-driven phases declare and run his story
+// actions, then the ending and back to the title.
+TEST_F(DornaStoryRun, ToviksStoryMeetsHisPhasesAndPlaysThroughTheEnding) {
+    constexpr int32_t kTovik = 1;
+    const std::vector<Tap> taps = {
+        {kSceneTitle, kInputUp, 70},
+        {kSceneTitle, kConfirm, 30},
+        {kSceneSelectScenario, kInputDown, 30},
+        {kSceneSelectScenario, kConfirm, 30},
+        {kSceneTitle, 0, 60, 0, false, true},
+    };
+    const std::vector<int32_t> ids = Run(taps, 0, 180, false, {kTovik});
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelectScenario,
+                                    kSceneLoading, kSceneBattle, kSceneEnding, kSceneTitle}));
+    EXPECT_EQ(g_play.stagesStarted, 2);
+    EXPECT_TRUE(g_play.sawStaffRoll);
+    storyrun::ExpectPagesInOrder(g_play, {{1, "The stars fell short of the shrine."},
+                                          {1, "On to the tower."},
+                                          {2, "Another of me has my stars."},
+                                          {2, "Only one of us shines."},
+                                          {kEndingStage, "The stars are back in the sky."},
+                                          {kEndingStage, "The night is clear."}});
+    // His phases open with their declaration 770.
+    const auto& seen = g_play.opponentStoryActions;
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), 770) != seen.end());
+    ASSERT_GE(g_play.difficulty, 0);
+    dorna::ScoreData score;
+    ASSERT_TRUE(dorna::LoadScore(score));
+    EXPECT_NE(score.storyProgress[kTovik] & (1u << g_play.difficulty), 0u);
+}
+
 // The sample game offers only the stories it has (Bexla's, Tovik's, Drenna's,
 // Vashel's, Gilvane's and Zimora's), and each meets only fighters whose story
 // actions exist.
@@ -328,7 +361,7 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
         std::vector<int32_t> opponents;  // stage by stage
     } stories[] = {
         {"bexla", kBexla, {kBexla, kBexla}},       {"drenna", kDrenna, {kBexla, kDrenna}},
-        {"tovik", kTovik, {kBexla, kDrenna}},      {"vashel", kVashel, {kBexla, kVashel}},
+        {"tovik", kTovik, {kBexla, kTovik}},       {"vashel", kVashel, {kBexla, kVashel}},
         {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
         EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kTovik || id == kDrenna ||

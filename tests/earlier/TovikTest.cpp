@@ -480,26 +480,6 @@ TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
     }
 }
 
-// Cards 209, 214 and 216..218 would start actions without per-update rules,
-// in which the fighter would stand for good: they start nothing and stay in
-// the hand, as do the cards not built yet.
-TEST(EarlierTovikSpellCards, CardsWithoutAnActionStartNothingAndStayInTheHand) {
-    for (uint16_t card : {209, 214, 216, 217, 218, 215}) {
-        TovikWorld w;
-        CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
-        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
-            for (auto& frame : s->frames) frame.frameFlags |= 0x20;
-        w.a->SetAction(kActionStand);
-        w.a->hand.push_back({card, 1, {}});
-        w.a->RefreshHandCount();
-        w.a->cardGauge = 1000;
-        w.a->buttons[5] = 1;
-        w.a->DecideAction();
-        EXPECT_EQ(w.a->actionId, kActionStand) << card;
-        EXPECT_EQ(w.a->hand.size(), 1u) << card;
-    }
-}
-
 namespace {
 
 // A standing Tovik whose stand opens to attacks, card `card` in front.
@@ -554,21 +534,38 @@ TEST(EarlierTovikSpellCards, SteeredBeamFollowsTheStickAndLands) {
     }
 }
 
-// In the air only card 203 of the built cards starts its action, with the
-// air start's shockwave at Tovik.
-TEST(EarlierTovikSpellCards, InTheAirOnlyTheSteeredBeamStarts) {
-    for (uint16_t card : {200, 201, 202, 203}) {
-        TovikWorld w;
-        HoldCard(w, card);
-        w.a->y = 300.0f;
-        w.a->SetAction(kActionFall);
-        CharacterPatternData* s = w.a->ownSequenceMap[kActionFall];
-        for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
-            for (auto& frame : s->frames) frame.frameFlags |= 0x20;
-        w.a->SetAction(kActionFall);
-        w.a->DecideAction();
-        EXPECT_EQ(w.a->actionId, card == 203 ? 603 : kActionFall) << card;
-        EXPECT_EQ(w.objectsA->Count(853), card == 203 ? 1 : 0) << card;
+// Each spell card's action on the ground and in the air (0: none, the card
+// stays in the hand). Cards 209, 214 and 216..218 would start actions
+// without per-update rules, in which the fighter would stand for good; in
+// the air only 203, 205, 207 and 208 are usable.
+TEST(EarlierTovikSpellCards, EachCardStartsItsActionOnTheGroundAndInTheAir) {
+    for (uint16_t card = 200; card <= 219; ++card) {
+        const bool none = card == 209 || card == 214 || (card >= 216 && card <= 218);
+        const int16_t ground = none ? 0 : static_cast<int16_t>(600 + card - 200);
+        const int16_t air = card == 208 ? 658
+                            : card == 203 || card == 205 || card == 207
+                                ? static_cast<int16_t>(card + 400)
+                                : 0;
+        for (bool inAir : {false, true}) {
+            TovikWorld w;
+            HoldCard(w, card);
+            if (inAir) {
+                w.a->y = 300.0f;
+                CharacterPatternData* s = w.a->ownSequenceMap[kActionFall];
+                for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
+                    for (auto& frame : s->frames) frame.frameFlags |= 0x20;
+                w.a->SetAction(kActionFall);
+            }
+            w.a->DecideAction();
+            const int16_t expected = inAir ? air : ground;
+            EXPECT_EQ(w.a->actionId, expected ? expected
+                                     : inAir  ? kActionFall
+                                              : kActionStand)
+                << card << " air " << inAir;
+            EXPECT_EQ(w.a->hand.size(), 1u) << card;  // used only when it declares
+            // The steered beam's start leaves its shockwave at Tovik.
+            EXPECT_EQ(w.objectsA->Count(853), card == 203 ? 1 : 0) << card;
+        }
     }
 }
 

@@ -71,6 +71,19 @@ inline uint8_t TovikLoopMask(int id) {
         case 795: return 0x1;
         case 797:
         case 798: return 0xB;
+        case 608: return 0xA;
+        case 658: return 0x1A;
+        case 611:
+        case 711: return 0x4;
+        case 619: return 0x32;
+        case 731:
+        case 733: return 0x6;
+        case 610:
+        case 613:
+        case 710:
+        case 720:
+        case 730:
+        case 732:
         case 504:
         case 600:
         case 601:
@@ -83,7 +96,7 @@ inline uint8_t TovikLoopMask(int id) {
     return 0;
 }
 
-// Every id Tovik's own updates handle so far.
+// Every id Tovik's own updates handle.
 inline std::vector<int16_t> TovikOwnActionIds() {
     std::vector<int16_t> ids;
     auto add = [&](int a, int b) {
@@ -96,14 +109,16 @@ inline std::vector<int16_t> TovikOwnActionIds() {
     add(220, 226);
     add(300, 310);
     add(320, 322);
-    for (int id : {400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418,
-                   420, 421, 422, 430, 431, 432, 500, 504, 505, 506, 510, 512, 520, 521,
-                   525, 526, 530, 531, 540, 541, 542, 545, 547, 550, 551, 599, 600, 601,
-                   602, 603, 604, 605, 606, 607, 695, 696, 707, 708, 770, 795, 797, 798})
+    for (int id :
+         {400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 420, 421, 422,
+          430, 431, 432, 500, 504, 505, 506, 510, 512, 520, 521, 525, 526, 530, 531, 540, 541,
+          542, 545, 547, 550, 551, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 610, 611,
+          612, 613, 615, 619, 658, 695, 696, 707, 708, 710, 711, 720, 770, 795, 797, 798})
         add(id, id);
     add(560, 563);
     add(565, 568);
     add(570, 573);
+    add(730, 733);
     return ids;
 }
 

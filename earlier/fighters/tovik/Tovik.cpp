@@ -572,6 +572,10 @@ void Tovik::RunCardScript(int32_t card) {
             step = 1;
             return;
         }
+        // Every later step waits on the ring action; a guard or anything
+        // else that ended it leaves him idle with nothing to wait for: the
+        // ring starts again.
+        if (step >= 2 && idle) step = 1;
         if (step == 1 && idle) {
             TurnToOpponent();
             SetAction(720);

@@ -62,6 +62,8 @@ public:
     bool CountHitAndRearm(int32_t limit);
     void Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                int8_t layer = 1);
+    // At the object, layer 1, or as its child.
+    using CharacterObjectEx<Tovik, TovikObject>::Spawn;
     void OwnerSpawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                     int8_t layer = 1);
     // Tovik's point (a along his facing, b up).
@@ -88,6 +90,15 @@ public:
     // ---- Spell-card objects 850..853, 857, 858 (TovikSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+
+    // ---- Spell-card objects 859..869 and the story beam 920 with its
+    // sparks 921 (TovikCardObjects.cpp) ----
+    bool StartCardObject();
+    bool UpdateCardObject();
+
+    // ---- Story objects 900, 901 (TovikStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
 
 private:
     void StartOwn();
@@ -135,6 +146,35 @@ private:
     void UpdateBeam853();
     void UpdateHalo857();
     void UpdateCarrier858();
+
+    // TovikCardObjects.cpp
+    // Out of bounds with another upper limit on y.
+    bool OutOfBoundsBelow(float top);
+    // A graze gives the hit back.
+    void GiveGrazeBack();
+    // A contact counts in work1; the fifth re-arms.
+    void CountContacts();
+    void PlaceAtParent();
+    void SetFrameFrom(float p);
+    void SpawnFacing(int16_t id, int8_t f, std::initializer_list<float> values, bool child = false);
+    void UpdateStar859();
+    void UpdateLargeStar860();
+    void UpdateSwirl861();
+    void UpdateBomb863();
+    void UpdateSatellite865();
+    bool BeamHeld() const;
+    bool GustFiring() const;
+    void PlaceAtBeamHead();
+    void UpdateLargeBeam();
+    void FireBeam();
+    void FireGustSparks();
+    void UpdateBeamRing();
+    void UpdateSpark921();
+
+    // TovikStoryObjects.cpp
+    bool RingBeamHeld() const;
+    void UpdateStoryBomb900();
+    void UpdateStorySatellite901();
 };
 static_assert(std::is_same_v<decltype(&TovikObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of his objects would be skipped: drop kStatusStep");
@@ -157,6 +197,9 @@ public:
 
     // Work fields of the base under the names of Tovik's rules.
     int16_t& ActionCounter5() { return usedCardId; }
+    int16_t ActionCounter5Value() const { return usedCardId; }
+    // actionValue5, the story ring's target height.
+    float& ActionValue5() { return workFloats[2]; }
     // The level of a skill slot; an unavailable skill reads -1.
     int32_t SkillLevel(int slot) const {
         return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
@@ -196,14 +239,13 @@ public:
     // ---- Special moves 500..599 (TovikSpecials.cpp) ----
     bool UpdateSpecial();
 
-    // ---- Spell cards 600..607 (TovikSpellCards.cpp) ----
+    // ---- Spell cards 600..619 and 658 (TovikSpellCards.cpp) ----
     bool UpdateSpellCard();
     // The declaration of a card at a point: the opponent stops for 40, the
     // front card is used with a 60-update banner, the forecast moves on.
     void Declare(float dx, float dy, bool forecast);
 
-    // ---- System-card actions 695, 696 and the story actions without
-    // objects of their own (TovikStory.cpp) ----
+    // ---- System-card actions 695, 696 and the story actions (TovikStory.cpp) ----
     bool UpdateStoryAction();
 
 private:
@@ -279,6 +321,13 @@ private:
     void UpdateScriptedDeclaration();
     void UpdateScriptedDrop();
     void UpdateScriptedEntrance();
+    // The story shots' aim at the opponent and their two bombs 900.
+    void StoryShot(float dx, float dy);
+    void UpdateStoryShot710();
+    void UpdateStoryShot711();
+    void UpdateStoryRingAction();
+    void UpdateStoryWindUp();
+    void UpdateStoryGust();
 
     // TovikSpellCards.cpp
     void UpdateHeldBeam();
@@ -288,6 +337,16 @@ private:
     void UpdateChargingDash();
     void UpdateRisingCharge606();
     void UpdateSweep();
+    // The volley of 608 and 658 from height h.
+    void RapidFireStep(float h);
+    void UpdateRapidFire();
+    void UpdateAirRapidFire();
+    void UpdateSpinningStream();
+    void UpdateRecoilBlast();
+    void UpdateLobbedBlast();
+    void UpdateHopBlast();
+    void UpdateOrbitCard();
+    void UpdateLargeBeam();
     // The declaration of 605 and 606: as Declare with the forecast, the
     // flash 115 last.
     void DeclareFlashLast(float dx, float dy);

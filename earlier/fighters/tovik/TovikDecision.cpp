@@ -54,13 +54,15 @@ namespace {
 // The spell card's action on the ground or in the air, 0 for a card that
 // starts nothing. Cards 209, 214 and 216..218 would start 609, 614 and
 // 616..618, which have no per-update rules: the fighter would stand in them
-// for good, so they start nothing and stay in the hand. Of the others,
-// 200..207 are built so far; in the air 203, 205 and 207 of the air cards.
+// for good, so they start nothing and stay in the hand. In the air only
+// 203, 205, 207 and 208 (its air version 658) are usable.
 int16_t SpellAction(uint16_t card, bool ground) {
-    if (!ground)
+    if (!ground) {
+        if (card == 208) return 658;
         return card == 203 || card == 205 || card == 207 ? static_cast<int16_t>(card + 400) : 0;
+    }
     if (card == 209 || card == 214 || In(card, 216, 218)) return 0;
-    return In(card, 200, 207) ? static_cast<int16_t>(600 + (card - 200)) : 0;
+    return In(card, 200, 219) ? static_cast<int16_t>(600 + (card - 200)) : 0;
 }
 
 }  // namespace

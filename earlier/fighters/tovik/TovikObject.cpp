@@ -116,7 +116,8 @@ bool TovikObject::OwnerIn(int16_t action) const {
 
 void TovikObject::StartAction() {
     ClearActionWork();
-    if (!StartSkillObject() && !StartSpellObject()) StartOwn();
+    if (!StartSkillObject() && !StartSpellObject() && !StartCardObject() && !StartStoryObject())
+        StartOwn();
 }
 
 void TovikObject::StartOwn() {
@@ -210,7 +211,8 @@ void TovikObject::StartOwn() {
 // ---- Per-update behaviour -----------------------------------------------------
 
 void TovikObject::Update() {
-    if (UpdateSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateCardObject() || UpdateStoryObject())
+        return;
     switch (actionId) {
         case 800: UpdateStarShot800(); return;
         case 801: UpdateStar801(); return;

@@ -1,7 +1,11 @@
 // Tovik's spell cards: the held beams 600 and 601, the angled beam 602, the
 // steered beam 603, the four-way beams 604, the charging dash 605, the
-// rising charge 606 and the off-screen sweep 607, each declaring its card
-// at a fixed point of its animation.
+// rising charge 606, the off-screen sweep 607, the rapid fire 608 (658 in
+// the air), the spinning stream 610, the recoil blast 611, the lobbed blast
+// 612 (613 hopping back), the orbiting objects 615 and the large beam 619,
+// each declaring its card at a fixed point of its animation.
+#include "common/battle/Saturate.h"
+#include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
 #include "engine/MathUtil.h"
@@ -36,6 +40,14 @@ bool Tovik::UpdateSpellCard() {
         case 605: UpdateChargingDash(); return true;
         case 606: UpdateRisingCharge606(); return true;
         case 607: UpdateSweep(); return true;
+        case 608: UpdateRapidFire(); return true;
+        case 658: UpdateAirRapidFire(); return true;
+        case 610: UpdateSpinningStream(); return true;
+        case 611: UpdateRecoilBlast(); return true;
+        case 612: UpdateLobbedBlast(); return true;
+        case 613: UpdateHopBlast(); return true;
+        case 615: UpdateOrbitCard(); return true;
+        case 619: UpdateLargeBeam(); return true;
         default: return false;
     }
 }
@@ -287,6 +299,213 @@ void Tovik::UpdateSweep() {
         Spawn(858, 0.0f, 0.0f, 1, {0.0f, 0.0f, 1.0f});
         DeclareFlashLast(66.0f, 81.0f);
         speedX = -30.0f;
+    }
+}
+
+void Tovik::RapidFireStep(float h) {
+    int16_t& shots = ActionCounter();
+    if (sequenceIndex >= 5 || shots <= 0) return;
+    if (sequenceIndex < 4 && shots % 4 == 1) {
+        PlayCharacterSe(19);
+        const float spread = static_cast<float>(RandomInt(40)) - 20.0f;
+        const float look = static_cast<float>(RandomInt(4));
+        Spawn(859, 25.0f, h, 1, {spread, 10.0f, look, 0.0f});
+    }
+    shots = SaturateToInt16(shots + 1);
+}
+
+void Tovik::UpdateRapidFire() {
+    StartFallIfUnsupported();
+    ShowSpellBackground(5, 2);
+    RapidFireStep(87.0f);
+    if ((sequenceIndex == 1 || sequenceIndex == 3) && actionTicks > 40) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame() || FreshSequence(5)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshSequence(1)) Declare(-23.0f, 94.0f, true);
+    if (FreshSequence(6)) Declare(-25.0f, 106.0f, true);
+    if (FreshFrameOf(2, 2) || FreshFrameOf(7, 2)) ActionCounter() = 1;
+}
+
+void Tovik::UpdateAirRapidFire() {
+    if (sequenceIndex == 5)
+        StartFallIfUnsupported();
+    else
+        ShowSpellBackground(5, 2);
+    RapidFireStep(107.0f);
+    if ((sequenceIndex == 1 || sequenceIndex == 3) && actionTicks > 40) {
+        NextSequence();
+        return;
+    }
+    if (sequenceIndex == 4) {
+        ApplyGravity();
+        if (HasLanded()) {
+            SelectSequence(5);
+            Land();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshSequence(5)) {
+        SetAction(kActionFall);
+        return;
+    }
+    if (FreshSequence(1)) Declare(-23.0f, 106.0f, true);
+    if (FreshFrameOf(2, 2)) ActionCounter() = 1;
+    if (FreshFrameOf(4, 5)) gravity = 0.3f;
+}
+
+void Tovik::UpdateSpinningStream() {
+    StartFallIfUnsupported();
+    if (sequenceIndex == 1) {
+        int16_t& turn = ActionCounter2();
+        int16_t& ticks = ActionCounter();
+        const float angle = static_cast<float>(turn) * 90.0f + static_cast<float>(ticks) * 6.0f;
+        // The remainder keeps the sign of the counter, as a look index of
+        // -3..3; the object's start ignores one below 1.
+        Spawn(861, 28.0f, 185.0f, 1, {angle, 10.0f, static_cast<float>(turn % 4), 0.0f});
+        turn = SaturateToInt16(turn + 1);
+        ticks = SaturateToInt16(ticks + 1);
+        if (actionTicks > 60) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame() || FreshSequence(5)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshFrameOf(0, 2)) Declare(-20.0f, 80.0f, false);
+    if (FreshSequence(6)) Declare(-25.0f, 106.0f, true);
+    if (FreshFrameOf(0, 5)) {
+        ActionCounter() = 1;
+        Spawn(861, 28.0f, 185.0f, 1, {0.0f, 0.0f, 4.0f, 0.0f});
+        Spawn(861, 28.0f, 185.0f, 1, {0.0f, 0.0f, 5.0f, 0.0f});
+    }
+    if (FreshFrameOf(7, 2)) ActionCounter() = 1;
+}
+
+void Tovik::UpdateRecoilBlast() {
+    if (sequenceIndex == 3) StartFallIfUnsupported();
+    ShowSpellBackground(5, 2);
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        ApplyGravity();
+        speedX += 0.75f;
+        if (speedX > -1.0f) speedX = -1.0f;
+        if (HasLanded()) {
+            Land();
+            SelectSequence(3);
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshFrameOf(0, 9)) Declare(-23.0f, 94.0f, true);
+    if (FreshSequence(1)) {
+        PlayCharacterSe(20);
+        speedX = -25.0f;
+        speedY = 10.0f;
+        gravity = 0.5f;
+        Spawn(860, 73.0f, 95.0f, 1, {0.0f, 25.0f, 0.0f, 0.0f});
+        Effect(127, 200.0f, 0.0f, facing, -1);
+    }
+}
+
+void Tovik::UpdateLobbedBlast() {
+    StartFallIfUnsupported();
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex != 0) return;
+    if (FreshFrame(5)) {
+        Spawn(863, 70.0f, 165.0f, 1, {0.0f, 0.0f, 0.0f, 0.0f});
+        PlayCharacterSe(7);
+    }
+    if (FreshFrame(3)) Declare(-22.0f, 104.0f, false);
+}
+
+void Tovik::UpdateHopBlast() {
+    if (sequenceIndex == 2) StartFallIfUnsupported();
+    if (sequenceIndex < 2) {
+        ApplyGravity();
+        if (HasLanded()) {
+            Land();
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (sequenceIndex == 1 && actionTicks > 20) {
+        SetAction(kActionFall);
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex != 0 || frameTimer != 0) return;
+    if (frameIndex == 3) {
+        speedX = speedY = gravity = 0.0f;
+        Declare(-46.0f, 150.0f, true);
+    }
+    if (frameIndex == 6) {
+        PlayCharacterSe(7);
+        speedX = -4.0f;
+        speedY = 8.0f;
+        gravity = 0.5f;
+        Spawn(863, 30.0f, 62.0f, 1, {0.0f, 0.0f, 1.0f, 0.0f});
+    }
+}
+
+void Tovik::UpdateOrbitCard() {
+    StartFallIfUnsupported();
+    ShowSpellBackground(5, 2);
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex != 0) return;
+    if (FreshFrame(7)) {
+        PlayCharacterSe(24);
+        orbitLifetime = 600;
+        orbitCommand = 0;
+        for (int i = 0; i < 4; ++i)
+            Spawn(865, 0.0f, 100.0f, -1,
+                  {90.0f * static_cast<float>(i), 0.0f, static_cast<float>(i)});
+        for (int k = 0; k < 360; k += 45) {
+            const float a = static_cast<float>(k + 30) + static_cast<float>(RandomInt(40));
+            Spawn(848, 0.0f, 0.0f, a >= 0.0f && a <= 180.0f ? 1 : -1, {a, 13.0f, 2.0f});
+        }
+    }
+    if (FreshFrame(3)) Declare(-36.0f, 83.0f, true);
+}
+
+void Tovik::UpdateLargeBeam() {
+    StartFallIfUnsupported();
+    ShowSpellBackground(5, 2);
+    if ((sequenceIndex == 1 && actionTicks > 44) || (sequenceIndex == 4 && actionTicks > 89) ||
+        (sequenceIndex == 5 && actionTicks > 39)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (FreshSequence(4)) SpawnObject(990, Ahead(-80.0f), y + 130.0f, facing, 1, nullptr, 0);
+    if (FreshFrameOf(0, 3)) Declare(-16.0f, 100.0f, true);
+    if (FreshFrameOf(0, 5)) {
+        Spawn(869, 100.0f, 105.0f, 1, {0.0f, 0.0f, 11.0f});
+        PlayCharacterSe(10);
+        ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
     }
 }
 
