@@ -85,10 +85,12 @@ const SampleCard kStoryCards[] = {
     {10, "Tovik Phase 10", 255, 300, 9, 0, 0, -1}, {11, "Tovik Phase 11", 255, 300, 9, 0, 0, -1},
 };
 // clang-format on
-// Every spell card he has once (the computer control plays 211 most, which
-// comes twice) and one of each skill.
-constexpr int kDeck[] = {100, 101, 102, 103, 200, 201, 202, 203, 204, 205,
-                         206, 207, 208, 210, 211, 211, 212, 213, 215, 219};
+// The default deck: every spell card he has, and those the shared computer
+// control plays most (205, 208, 211) once more, so that computer matches use
+// them. A skill card at the front of the hand would wait there for ever
+// under that control, so none is dealt.
+constexpr int kDeck[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 210,
+                         211, 212, 213, 215, 219, 205, 208, 208, 211, 211};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;

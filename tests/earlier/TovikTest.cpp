@@ -5,8 +5,10 @@
 // over every action he handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "earlier/battle/Seams.h"
 #include "tests/earlier/TovikWorld.h"
 
 namespace dorna {
@@ -674,6 +676,165 @@ TEST(EarlierTovikSpellCards, ChargingDashSlowsOnContactAndBouncesWhenGuardedOut)
     EXPECT_EQ(w.a->sequenceIndex, 2);
     EXPECT_EQ(w.a->speedX, -2.5f);
     EXPECT_GT(w.a->y, 0.0f);
+}
+
+}  // namespace dorna
+
+namespace dorna {
+
+using dornatest::TovikWorld;
+
+namespace {
+
+// The difficulty for one test, put back after.
+struct TovikDifficultyScope {
+    int32_t saved = g_difficulty;
+    explicit TovikDifficultyScope(int32_t level) { g_difficulty = level; }
+    ~TovikDifficultyScope() { g_difficulty = saved; }
+};
+
+}  // namespace
+
+// The rapid fire declares as its sequence 1 begins and, from frame 2 of its
+// sequence 2 until its sequence 4, fires a homing star every fourth update
+// from his hand with a spread of -20..19 and one of four looks; it stands
+// when its sequence 5 begins. In the air (658) it fires from higher up and
+// lands.
+TEST(EarlierTovikSpellCards, RapidFireFiresAStarEveryFourthUpdate) {
+    for (int16_t id : {608, 658}) {
+        TovikWorld w;
+        if (id == 658) w.a->y = 200.0f;
+        w.a->hand.push_back({208, 1, {}});
+        w.a->RefreshHandCount();
+        w.a->SetAction(id);
+        std::vector<int> fired;
+        for (int i = 0; i < 600 && w.a->actionId == id; ++i) {
+            const int before = w.objectsA->Count(859);
+            TovikWorld::Step(*w.a);
+            if (w.objectsA->Count(859) > before) fired.push_back(i);
+        }
+        EXPECT_EQ(std::count(w.world.sounds.begin(), w.world.sounds.end(), 23u), 1) << id;
+        EXPECT_TRUE(w.a->hand.empty()) << id;
+        EXPECT_EQ(w.a->actionId, kActionStand) << id;
+        ASSERT_GE(fired.size(), 10u) << id;
+        for (size_t i = 1; i < fired.size(); ++i) EXPECT_EQ(fired[i] - fired[i - 1], 4) << id;
+        for (const Spawned& s : w.objectsA->spawned) {
+            if (s.id != 859) continue;
+            ASSERT_EQ(s.params.size(), 4u);
+            EXPECT_GE(s.params[0], -20.0f);
+            EXPECT_LE(s.params[0], 19.0f);
+            EXPECT_EQ(s.params[1], 10.0f);
+            EXPECT_GE(s.params[2], 0.0f);
+            EXPECT_LE(s.params[2], 3.0f);
+        }
+    }
+}
+
+// The orbit card releases its four objects on frame 7 (a quarter turn
+// apart, behind him) with 600 updates to live, and eight sparks whose layer
+// follows their angle.
+TEST(EarlierTovikSpellCards, OrbitCardReleasesFourObjectsAndEightSparks) {
+    TovikWorld w;
+    w.a->hand.push_back({215, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->SetAction(615);
+    while (!(w.a->frameIndex == 7 && w.a->frameTimer == 0)) TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->orbitLifetime, 600);
+    EXPECT_EQ(Params(w.objectsA->spawned, 865, 0),
+              (std::vector<float>{0.0f, 90.0f, 180.0f, 270.0f}));
+    EXPECT_EQ(Params(w.objectsA->spawned, 865, 2), (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f}));
+    int sparks = 0;
+    for (const Spawned& s : w.objectsA->spawned) {
+        if (s.id == 865) EXPECT_EQ(s.layer, -1);
+        if (s.id != 848) continue;
+        const float base = 45.0f * static_cast<float>(sparks++) + 30.0f;
+        EXPECT_GE(s.params[0], base);
+        EXPECT_LT(s.params[0], base + 40.0f);
+        EXPECT_EQ(s.layer, s.params[0] <= 180.0f ? 1 : -1);
+    }
+    EXPECT_EQ(sparks, 8);
+    // The next update counts the objects' life down.
+    TovikWorld::Step(*w.a);
+    EXPECT_EQ(w.a->orbitLifetime, 599);
+}
+
+// The story ring sets out three to six objects by the difficulty, evenly
+// round him, and starts its turn at speed 3.
+TEST(EarlierTovikStory, RingSetsOutObjectsByTheDifficulty) {
+    for (int32_t level = 0; level <= 3; ++level) {
+        TovikDifficultyScope scope(level);
+        TovikWorld w;
+        w.a->SetAction(720);
+        for (int i = 0; i < 100 && w.a->sequenceIndex < 1; ++i) TovikWorld::Step(*w.a);
+        std::vector<float> angles;
+        const int n = level + 3;
+        for (int i = 0; i < n; ++i) angles.push_back(static_cast<float>(i * 360 / n));
+        EXPECT_EQ(Params(w.objectsA->spawned, 901, 0), angles) << level;
+        EXPECT_GT(w.a->y, 0.0f);
+        EXPECT_FLOAT_EQ(w.a->ActionValue4(), 3.0f);
+    }
+}
+
+// The gust pushes the opponent away from him whichever way it faces, up to
+// a cap the difficulty sets, for as long as the difficulty says; a level
+// outside 0..3 reads as the nearest.
+TEST(EarlierTovikStory, GustPushesAwayUpToTheDifficultysCap) {
+    const struct {
+        int32_t level;
+        float cap;
+        int ticks;
+    } rows[] = {{0, 4.0f, 60}, {1, 6.0f, 90}, {2, 7.0f, 90}, {3, 8.0f, 90}, {7, 8.0f, 90}};
+    for (const auto& r : rows) {
+        for (int8_t opponentFacing : {-1, 1}) {
+            TovikDifficultyScope scope(r.level);
+            TovikWorld w;
+            w.b->facing = opponentFacing;
+            w.a->SetAction(731);
+            float strongest = 0.0f;
+            int held = 0;
+            for (int i = 0; i < 400 && w.a->actionId == 731; ++i) {
+                w.a->UpdateStatus();
+                w.a->Update();
+                // Tovik stands left of the opponent: away is to the right.
+                const float away = w.a->opponentVelocity * static_cast<float>(opponentFacing);
+                EXPECT_GE(away, 0.0f);
+                strongest = std::max(strongest, away);
+                held += w.a->sequenceIndex == 1;
+                w.a->ApplyMovement();
+                w.a->SettleStatus();
+                w.a->CountDownTimers();
+            }
+            EXPECT_FLOAT_EQ(strongest, r.cap) << r.level;
+            // From the update it begins on, up to its limit.
+            EXPECT_EQ(held, r.ticks + 1) << r.level;
+            EXPECT_EQ(w.a->actionId, kActionStoryStand);
+        }
+    }
+}
+
+// The ring's card script opens with the declaration, then the ring; a
+// guard that ended the ring leaves him idle, and the script starts the ring
+// again rather than wait on it for good.
+TEST(EarlierTovikStory, RingScriptStartsTheRingAgainOnceItEnded) {
+    TovikWorld w;
+    w.a->hand.push_back({4, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->SetAction(kActionStoryStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 770);
+    w.a->SetAction(kActionStoryStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 720);
+    EXPECT_EQ(w.a->CardScriptStep(), 2);
+    // Held in the ring's sequence 4, the script moves on to step 3.
+    w.a->SelectSequence(4);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->CardScriptStep(), 3);
+    // A guard ended it; back to standing.
+    w.a->SetAction(kActionStand);
+    w.a->UpdateCardDrivenControl();
+    EXPECT_EQ(w.a->actionId, 720);
+    EXPECT_EQ(w.a->CardScriptStep(), 2);
 }
 
 }  // namespace dorna
