@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tovik/TovikSatellite.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
@@ -82,17 +83,9 @@ bool TovikObject::StartOrbitObject() {
     }
     if (actionId != 865) return false;
     SelectP2();
-    if (sequenceIndex == 8) {
-        remainingHits = 1;
-        rotationZ = P(0);
-    }
-    if (sequenceIndex == 19) {
-        scaleX = 2.0f;
-        remainingHits = 1;
-        if (parentObject && fighter)
-            rotationZ = SinDeg(-parentObject->P(0) - fighter->orbitAngle) * -4.0f;
-        scaleY = 0.1f;
-    }
+    ::tovik::StartSatellitePiece(*this, parentObject && fighter,
+                                 parentObject ? parentObject->P(0) : 0.0f,
+                                 fighter ? fighter->orbitAngle : 0.0f);
     return true;
 }
 
@@ -287,10 +280,7 @@ void TovikObject::UpdateSatellite865() {
             SpawnChild(865, x, y, {0.0f, 0.0f, 19.0f});
             SpawnChild(865, x, y, {0.0f, 0.0f, 21.0f});
         }
-        SetP(1, std::min(P(1) + 5.0f, 120.0f));
-        const float angle = -P(0) - o->orbitAngle;
-        x = o->x + facing * CosDeg(angle) * P(1);
-        y = o->y + 100.0f + SinDeg(angle) * P(1);
+        ::tovik::CircleOwner(*this, *o);
         Animate();
         return;
     }
@@ -367,8 +357,7 @@ void TovikObject::UpdateSatellite865() {
                 if (FadeFlashBy10()) return;
                 break;
             }
-            SetScale(1.0f + SinDeg(actionTicks * 3.0f) * 0.2f);
-            SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 10, 255)));
+            ::tovik::PulseGlow(*this);
             if (!o || o->orbitCommandTimer <= 0) {
                 workCounters[0] = 1;
                 remainingHits = 0;

@@ -47,6 +47,15 @@ public:
         scaleX += d;
         scaleY += d;
     }
+    void Shrink(float k) {
+        scaleX *= k;
+        scaleY *= k;
+    }
+    // A satellite's beam or glow stops: no more hits, it fades from now on.
+    void StopBeam() {
+        workCounters[0] = 1;
+        remainingHits = 0;
+    }
     // Fade n below m: ends below m (true), else the alpha falls by n.
     bool Fade(int n, int m);
     // The same, and the red and green bytes fall by n, wrapping.
@@ -55,11 +64,6 @@ public:
     bool OutOfBounds();
     // Graze gives the hit back; any other contact is held N updates.
     void HitPhase(int16_t& counter, int limit);
-    // True (after its effects) when the owner is in a hit reaction (mode 0:
-    // 50..149, mode 1: 71..149); the caller ends the object.
-    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
-    // A graze counted; true at a positive limit, else re-armed.
-    bool CountHitAndRearm(int32_t limit);
     void Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                int8_t layer = 1);
     // At the object, layer 1, or as its child.
@@ -74,6 +78,13 @@ public:
         return sequenceIndex == 0 && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
     float P(int i) const { return Parameter(i); }
+    void SetP(int i, float v) { SetParameter(i, v); }
+    // Beaten in a clash (contact 5): ended, true.
+    bool BeatenInClash() {
+        if (contactState != 5) return false;
+        End();
+        return true;
+    }
     uint8_t Red() const { return static_cast<uint8_t>(color >> 16); }
     uint8_t Green() const { return static_cast<uint8_t>(color >> 8); }
     void SetRed(uint8_t v) { color = (color & 0xFF00FFFFu) | static_cast<uint32_t>(v) << 16; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tovik/TovikSatellite.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
@@ -127,11 +128,11 @@ bool TovikObject::StartCardObject() {
                         speedX = (o->opponent->x - x) / 50.0f * static_cast<float>(facing);
                     break;
                 case 1:
-                    speedY = -25.0f;
                     speedX = 5.0f;
+                    speedY = -25.0f;
                     break;
                 case 3:
-                    contactState = 0;
+                    // Re-armed: no contact, one hit.
                     workValues[0] = 1.0f;
                     Rearm();
                     for (int i = 0; i < 3; ++i) {
@@ -153,16 +154,8 @@ bool TovikObject::StartCardObject() {
             return true;
         case 865:
             select(P(2));
-            if (sequenceIndex == 8) {
-                remainingHits = 1;
-                rotationZ = P(0);
-            }
-            if (sequenceIndex == 19) {
-                scaleX = 2.0f;
-                remainingHits = 1;
-                if (parent && o) rotationZ = -4.0f * SinDeg(-parent->Parameter(0) - o->orbitAngle);
-                scaleY = 0.1f;
-            }
+            ::tovik::StartSatellitePiece(*this, parent && o, parent ? parent->Parameter(0) : 0.0f,
+                                         o ? o->orbitAngle : 0.0f);
             return true;
         case 869:
         case 920:
@@ -216,10 +209,7 @@ bool TovikObject::UpdateCardObject() {
 // ---- 859, 860, 861 ---------------------------------------------------------------
 
 void TovikObject::UpdateStar859() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (BeatenInClash()) return;
     const float look = static_cast<float>(sequenceIndex);
     if (sequenceIndex < 4 && frameIndex == 0) {
         rotationZ += workValues[0];
@@ -255,10 +245,7 @@ void TovikObject::UpdateStar859() {
 }
 
 void TovikObject::UpdateLargeStar860() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (BeatenInClash()) return;
     switch (sequenceIndex) {
         case 0:
             rotationZ += workValues[0];
@@ -339,10 +326,7 @@ void TovikObject::UpdateLargeStar860() {
 }
 
 void TovikObject::UpdateSwirl861() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (BeatenInClash()) return;
     const Tovik* o = Owner();
     if (sequenceIndex < 4 && frameIndex == 0) {
         // It slows to a stop, then speeds away along its turning course.
@@ -408,10 +392,7 @@ void TovikObject::UpdateSwirl861() {
 // ---- 863 -------------------------------------------------------------------------
 
 void TovikObject::UpdateBomb863() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (BeatenInClash()) return;
     switch (sequenceIndex) {
         case 0:
         case 1:
@@ -532,18 +513,14 @@ void TovikObject::UpdateSatellite865() {
             SpawnFacing(865, o->facing, {0.0f, 0.0f, 19.0f}, true);
             SpawnFacing(865, o->facing, {0.0f, 0.0f, 21.0f}, true);
         }
-        SetParameter(1, std::min(P(1) + 5.0f, 120.0f));
-        const float angle = -P(0) - o->orbitAngle;
-        x = o->x + static_cast<float>(facing) * CosDeg(angle) * P(1);
-        y = o->y + 100.0f + SinDeg(angle) * P(1);
+        ::tovik::CircleOwner(*this, *o);
         Animate();
         return;
     }
-    switch (s) {
+    switch (sequenceIndex) {
         case 6:
         case 9:
-            scaleX *= 0.9f;
-            scaleY *= 0.9f;
+            Shrink(0.9f);
             if (FadeTint(10, 11)) return;
             break;
         case 7:
@@ -552,7 +529,7 @@ void TovikObject::UpdateSatellite865() {
             if (FadeTint(10, 11)) return;
             break;
         case 8:
-            CountHitAndRearm(5);
+            CountGrazeAndRearm(5);
             if (BreakOnOwnerHit(0, 0, 3)) {
                 End();
                 return;
@@ -572,8 +549,7 @@ void TovikObject::UpdateSatellite865() {
         case 19:
         case 20:
             if (!parent) {
-                workCounters[0] = 1;
-                remainingHits = 0;
+                StopBeam();
             } else {
                 x = parent->x + 50.0f * static_cast<float>(facing);
                 y = parent->y;
@@ -585,12 +561,11 @@ void TovikObject::UpdateSatellite865() {
                 if (FadeTint(10, 11)) return;
             } else {
                 if (o->orbitCommandTimer < 1) {
-                    workCounters[0] = 1;
-                    remainingHits = 0;
+                    StopBeam();
                     return;
                 }
                 scaleY = std::min(scaleY + 0.1f, 1.0f);
-                CountHitAndRearm(0);
+                CountGrazeAndRearm(0);
                 CountContacts();
             }
             break;
@@ -603,11 +578,9 @@ void TovikObject::UpdateSatellite865() {
                 scaleY *= 0.98f;
                 if (FadeTint(10, 11)) return;
             } else {
-                SetScale(1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(actionTicks)));
-                SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 10, 255)));
+                ::tovik::PulseGlow(*this);
                 if (o->orbitCommandTimer < 1) {
-                    workCounters[0] = 1;
-                    remainingHits = 0;
+                    StopBeam();
                     return;
                 }
             }
@@ -660,7 +633,7 @@ void TovikObject::UpdateLargeBeam() {
                     stage = 2;
                     return;
                 }
-                CountHitAndRearm(0);
+                CountGrazeAndRearm(0);
                 CountClashAndRearm(0);
                 CountContacts();
             } else if (stage == 2) {
@@ -719,7 +692,7 @@ void TovikObject::UpdateLargeBeam() {
                     FireBeam();
                     return;
                 }
-                CountHitAndRearm(0);
+                CountGrazeAndRearm(0);
                 CountClashAndRearm(0);
                 CountContacts();
             } else {

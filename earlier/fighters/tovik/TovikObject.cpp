@@ -66,26 +66,6 @@ void TovikObject::HitPhase(int16_t& counter, int limit) {
     }
 }
 
-bool TovikObject::BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b) {
-    const Tovik* o = Owner();
-    if (!o) return false;
-    const bool hit =
-        (mode == 0 && In(o->actionId, 50, 149)) || (mode == 1 && In(o->actionId, 71, 149));
-    if (!hit) return false;
-    for (int i = 0; i < a; ++i) SpawnEffect(200, x, y, facing, 1);
-    for (int i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
-    return true;
-}
-
-bool TovikObject::CountHitAndRearm(int32_t limit) {
-    if (contactState != 6) return false;
-    workCounter6 = SaturateToInt16(workCounter6 + 1);
-    if (limit > 0 && workCounter6 >= limit) return true;
-    remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
-    contactState = 0;
-    return false;
-}
-
 void TovikObject::Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                         int8_t l) {
     SpawnObject(id, sx, sy, facing, l, values.size() ? values.begin() : nullptr,
@@ -315,7 +295,7 @@ void TovikObject::UpdateStar801() {
         SetScale(1.0f + 0.5f * SinDeg(10.0f * static_cast<float>(actionTicks)));
         if (actionTicks % (s == 0 ? 7 : 4) == 0) Spawn(801, x, y, {P(0), 0.0f, 2.0f});
         if (OutOfBounds()) return;
-        CountHitAndRearm(0);
+        CountGrazeAndRearm(0);
         if (actionTicks > 180 || contactState != 0 || y <= GetGroundHeight()) {
             if (Tovik* o = Owner()) o->PlayCharacterSe(3);
             End();

@@ -239,7 +239,7 @@ void TovikObject::UpdateShower811() {
             End();
             return;
         }
-        CountHitAndRearm(0);
+        CountGrazeAndRearm(0);
         if (actionTicks == 5 || actionTicks == 10) {
             const float sx = x + 20.0f * static_cast<float>(facing * actionTicks);
             LayerRuleBurst(sx, y, 811, 15.0f, true);
@@ -470,7 +470,7 @@ void TovikObject::UpdateBomb820() {
         }
     } else if (In(s, 8, 10)) {
         if (frameIndex <= 1) {
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             CountClashAndRearm(10);
             SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
         } else {
@@ -526,7 +526,7 @@ void TovikObject::UpdatePillars821() {
         if (frameIndex == 1) speedY *= 0.95f;
         if (speedY < 0.5f) speedY = 0.5f;
         SetScale(0.9f - 0.1f * static_cast<float>(actionTicks % 3));
-        CountHitAndRearm(0);
+        CountGrazeAndRearm(0);
         if (actionTicks >= 15) {
             speedY -= 0.2f;
             if (speedY < 0.5f) speedY = 0.5f;
@@ -857,7 +857,7 @@ void TovikObject::UpdateRibbon827() {
                 remainingHits = 4;
             }
         } else {
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             if (contactState != 0) {
                 if (workCounters[0] < 3) {
                     ++workCounters[0];

@@ -125,7 +125,7 @@ void TovikObject::Rearm() {
 void TovikObject::UpdateBeam850() {
     switch (sequenceIndex) {
         case 0:
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             if (actionTicks % 3 == 0) Rearm();
             PlaceAtOwnerPoint(25.0f, 87.0f);
             if (!OwnerInSequence(600, 1) || actionTicks > 60) {
@@ -177,7 +177,7 @@ void TovikObject::TurnBeam() {
 void TovikObject::UpdateBeam851() {
     switch (sequenceIndex) {
         case 0:
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             scaleY = SinDeg(workValues[0]);
             TurnBeam();
             if (workValues[0] < 90.0f) {
@@ -226,7 +226,7 @@ void TovikObject::UpdateBeam851() {
 void TovikObject::UpdateBeam852() {
     switch (sequenceIndex) {
         case 0:
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             if (scaleY < 1.5f)
                 scaleY += 0.25f;
             else if (actionTicks % 3 == 0)
@@ -293,7 +293,7 @@ void TovikObject::UpdateBeam853() {
     Tovik* o = Owner();
     switch (sequenceIndex) {
         case 0:
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             if (scaleY < 1.5f)
                 scaleY += 0.25f;
             else if (actionTicks % 3 == 0)

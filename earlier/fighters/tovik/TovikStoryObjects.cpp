@@ -4,6 +4,7 @@
 // action 720 sets out and fires.
 #include <algorithm>
 
+#include "common/fighters/tovik/TovikSatellite.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/tovik/TovikData.h"
@@ -91,7 +92,7 @@ void TovikObject::UpdateStoryBomb900() {
         }
         if (actionTicks % 20 == 0) Spawn(900, {0.0f, 0.0f, static_cast<float>(s + 8)}, true);
         rotationZ += workValues[2];
-        CountHitAndRearm(0);
+        CountGrazeAndRearm(0);
         const float dy = y - workValues[1], dx = x - workValues[0];
         if (dy * dy + dx * dx <= 10000.0f || contactState != 0) {
             if (Tovik* t = Owner()) t->PlayCharacterSe(3);
@@ -140,7 +141,7 @@ void TovikObject::UpdateStoryBomb900() {
                 return;
             }
         } else if (stage == 1) {
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             CountClashAndRearm(0);
             int16_t& left = workCounters[1];
             --left;
@@ -253,7 +254,7 @@ void TovikObject::UpdateStorySatellite901() {
         case 13:
         case 14:
             if (s != 8) rotationZ += workValues[0];
-            CountHitAndRearm(s == 8 ? 5 : 1);
+            CountGrazeAndRearm(s == 8 ? 5 : 1);
             if (o->health > 0 && remainingHits > 0) {
                 if (s == 8) SetParameter(1, P(1) + 0.1f);
                 SetVelocityFromAngle(P(0), P(1));
@@ -280,8 +281,7 @@ void TovikObject::UpdateStorySatellite901() {
         case 19:
         case 20:
             if (!parent) {
-                workCounters[0] = 1;
-                remainingHits = 0;
+                StopBeam();
             } else {
                 const float a = -parent->Parameter(0) - ring;
                 x = parent->x + 50.0f * static_cast<float>(facing) * CosDeg(a);
@@ -295,8 +295,7 @@ void TovikObject::UpdateStorySatellite901() {
                 break;
             }
             if (!RingBeamHeld()) {
-                workCounters[0] = 1;
-                remainingHits = 0;
+                StopBeam();
                 return;
             }
             // It charges for 60 updates before it may hit.
@@ -305,7 +304,7 @@ void TovikObject::UpdateStorySatellite901() {
                 break;
             }
             scaleY = std::min(scaleY + 0.1f, 1.0f);
-            CountHitAndRearm(0);
+            CountGrazeAndRearm(0);
             CountContacts();
             break;
         case 21:
@@ -318,11 +317,9 @@ void TovikObject::UpdateStorySatellite901() {
                 if (FadeTint(10, 11)) return;
                 break;
             }
-            SetScale(1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(actionTicks)));
-            SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 10, 255)));
+            ::tovik::PulseGlow(*this);
             if (!RingBeamHeld()) {
-                workCounters[0] = 1;
-                remainingHits = 0;
+                StopBeam();
                 return;
             }
             break;
