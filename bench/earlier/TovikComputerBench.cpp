@@ -10,13 +10,14 @@
 
 namespace {
 
-// Star shots, accelerating stars, bombs and burst shots.
+// Star shots, accelerating stars, bombs, burst shots, and the homing stars,
+// swirling stars and story bombs of his cards and story.
 void Refill(dorna::Tovik& f) {
-    static constexpr int16_t kIds[] = {800, 801, 802, 804};
+    static constexpr int16_t kIds[] = {800, 801, 802, 804, 859, 861, 900};
     int n = 0;
     while (f.objectManager->GetObjectList().size() < 64) {
         const float params[3] = {static_cast<float>(n * 7 % 360), 4.0f, 0.0f};
-        f.SpawnObject(kIds[n % 4], 200.0f + 13.0f * static_cast<float>(n % 64),
+        f.SpawnObject(kIds[n % 7], 200.0f + 13.0f * static_cast<float>(n % 64),
                       100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 3);
         if (++n > 256) break;  // an id that ends at once must not hold the loop
     }
