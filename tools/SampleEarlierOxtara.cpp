@@ -168,8 +168,7 @@ const char kStoryTable[] =
 // After a fight: "Win" with the result panel, "Lose", and "Continue".
 std::string AfterFight(const std::string& win, const std::string& lose) {
     return "Label:Win\nFace:oxtara,smile\nResult:\n" + win +
-           "@\nEnd:\nLabel:Lose\nFace:oxtara,angry\n" + lose +
-           "@\nEnd:\nLabel:Continue\nEnd:\n";
+           "@\nEnd:\nLabel:Lose\nFace:oxtara,angry\n" + lose + "@\nEnd:\nLabel:Continue\nEnd:\n";
 }
 
 const char kStage1[] =
@@ -231,10 +230,11 @@ std::vector<uint8_t> Bytes(const std::string& t) { return {t.begin(), t.end()}; 
 std::vector<ArchiveEntry> SampleEarlierOxtaraEntries() {
     using namespace earlieroxtara;
     std::vector<FighterShape> shapes;
-    for (std::span<const FighterShape> part :
-         {std::span<const FighterShape>(kMovementShapes), std::span<const FighterShape>(kAttackShapes),
-          std::span<const FighterShape>(kSpecialShapes), std::span<const FighterShape>(kSpellShapes),
-          std::span<const FighterShape>(kObjectShapes)})
+    for (std::span<const FighterShape> part : {std::span<const FighterShape>(kMovementShapes),
+                                               std::span<const FighterShape>(kAttackShapes),
+                                               std::span<const FighterShape>(kSpecialShapes),
+                                               std::span<const FighterShape>(kSpellShapes),
+                                               std::span<const FighterShape>(kObjectShapes)})
         shapes.insert(shapes.end(), part.begin(), part.end());
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("oxtara", shapes, {}, PatternGame::kEarlier);

@@ -83,8 +83,8 @@ public:
     bool OwnerIn(int32_t action) const { return OwnerAction() == action; }
     float OwnerHealth() const;
     // An object at the point, this object's facing; a child when `child`.
-    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> values,
-              int8_t layer = 1, bool child = false) {
+    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> values, int8_t layer = 1,
+              bool child = false) {
         SpawnAt(id, sx, sy, values, layer, child);
     }
 
@@ -168,7 +168,8 @@ public:
     // The level in effect of a skill slot (card id - 100); -1 outside the
     // table.
     int32_t Level(int slot) const {
-        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(effectiveSkillLevels[slot]) : -1;
+        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(effectiveSkillLevels[slot])
+                                               : -1;
     }
 
     // Shared notation of the action code.

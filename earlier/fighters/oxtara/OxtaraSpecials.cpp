@@ -295,8 +295,7 @@ void Oxtara::UpdateRing520() {
 
 void Oxtara::UpdateBeam525() {
     if (StartFallIfUnsupported()) return;
-    if (sequenceIndex == 2 &&
-        (!ChargeHeld() || actionTicks >= std::max(Level(5), 0) * 10 + 10)) {
+    if (sequenceIndex == 2 && (!ChargeHeld() || actionTicks >= std::max(Level(5), 0) * 10 + 10)) {
         NextSequence();
     } else if (AdvanceFrame()) {
         SetAction(kActionStand);

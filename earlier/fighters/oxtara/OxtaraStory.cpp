@@ -275,7 +275,8 @@ void Oxtara::UpdateDive720() {
             static constexpr struct {
                 int n;
                 float first, step;
-            } kShots[] = {{0, 0.0f, 0.0f}, {3, -45.0f, 45.0f}, {5, -30.0f, 30.0f}, {7, -30.0f, 20.0f}};
+            } kShots[] = {
+                {0, 0.0f, 0.0f}, {3, -45.0f, 45.0f}, {5, -30.0f, 30.0f}, {7, -30.0f, 20.0f}};
             for (int k = 0; k < kShots[d].n; ++k) {
                 const float a = kShots[d].first - kShots[d].step * static_cast<float>(k);
                 Spawn(kDiveObject, 0.0f, 0.0f, {a, 10.0f, 7.0f});
