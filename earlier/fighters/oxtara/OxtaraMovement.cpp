@@ -1,5 +1,8 @@
 // Oxtara's movement: standing, walking, jumps, landing, recovery hops, the
 // dashes, high jumps, flight and the guard cancels.
+#include <algorithm>
+
+#include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
@@ -282,7 +285,7 @@ void Oxtara::UpdateFlight() {
     if (Entered(1)) {
         Spend(weather == 0 ? 100 : 200, 45);
         PlaySystemSe(kDashSe);
-        ActionCounter3() = static_cast<int16_t>(ActionCounter2() - static_cast<int32_t>(angle));
+        ActionCounter3() = SaturateToInt16(ActionCounter2() - TruncToInt32(angle));
         speedX = CosDeg(angle) * speed;
         speedY = SinDeg(angle) * speed;
         rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
