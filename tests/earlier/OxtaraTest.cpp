@@ -165,7 +165,9 @@ TEST(EarlierOxtara, SpecialsTakeTheNewestHeldVersionOfTheirFamily) {
         w.a->rotationZ = 30.0f;
         w.a->DecideAction();
         EXPECT_EQ(w.a->actionId, c.expected) << std::hex << c.command << " slot " << c.slot;
-        if (c.expected >= 500) EXPECT_EQ(w.a->rotationZ, 0.0f) << "a special starts upright";
+        if (c.expected >= 500) {
+            EXPECT_EQ(w.a->rotationZ, 0.0f) << "a special starts upright";
+        }
     }
 }
 
@@ -237,9 +239,10 @@ TEST(EarlierOxtara, RingAndFanCountsFollowTheSkillLevel) {
         for (const Spawned& s : w.objectsA->spawned)
             if (s.id == c.object && (c.object == 817 || s.params.size() == 4)) shots.push_back(s);
         ASSERT_EQ(static_cast<int>(shots.size()), c.expected) << c.action << " level " << c.level;
-        if (c.object == 815)
+        if (c.object == 815) {
             for (size_t k = 0; k < shots.size(); ++k)
                 EXPECT_EQ(shots[k].params[3], 60.0f + 5.0f * static_cast<float>(k));
+        }
     }
 }
 
