@@ -133,6 +133,15 @@ private:
     void TrailCopy();
     void SpinFade(int n);
     void Burst902();
+    // The hand effect of 851 and 854 on the owner in `action`; true when it
+    // ended.
+    bool HandEffect(int16_t action);
+    // "tinted fading by 5" while growing by a shrinking step; true when it
+    // ended.
+    bool GrowingFade();
+    // The effects 826 and 901 share: expanding (0), drifting (1), spinning
+    // (3) and particle (5) steps; true when the object ended.
+    bool ScatterEffectStep(int16_t sequence);
 };
 static_assert(std::is_same_v<decltype(&OxtaraObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of her objects would be skipped: drop kStatusStep");
@@ -283,6 +292,9 @@ private:
 
     // OxtaraSpellCards.cpp
     void RiseEasing(float h);
+    // The fall of 600 and 603 in their sequences 4 and 5 into the landing
+    // sequence 6; true when it landed.
+    bool PillarFall();
     void MultiGrazeRearm();
     void UpdatePillar600();
     void UpdateBeams(int16_t id, float speed, std::initializer_list<float> sequences);
@@ -295,6 +307,7 @@ private:
 
     // OxtaraStory.cpp
     void CardDeclaration();
+    void ImpactFan(float turn);
     void UpdateStoryDash707();
     void UpdateStoryBackDash708();
     void UpdateStoryLanding709();

@@ -283,13 +283,9 @@ void OxtaraObject::GroundRunnerStep(int16_t id, float brake, int16_t particle) {
     Emit(id, sx, y, {0.0f, 0.0f, static_cast<float>(particle)});
 }
 
-void OxtaraObject::UpdateRunner826() {
-    if (OutOfStage() || LostClash()) return;
-    switch (sequenceIndex) {
-        case 0:
-            SetScale(scaleX + 0.2f);
-            if (TintFade(15)) return;
-            break;
+bool OxtaraObject::ScatterEffectStep(int16_t sequence) {
+    switch (sequence) {
+        case 0: SetScale(scaleX + 0.2f); return TintFade(15);
         case 1:
             Velocity();
             SetParameter(1, std::max(Parameter(1) - 0.5f, 0.5f));
@@ -297,7 +293,29 @@ void OxtaraObject::UpdateRunner826() {
             y += speedY * 0.25f;
             rotationZ += workValues[1];
             SetScale(scaleX + 0.02f);
-            if (Fade(5, true)) return;
+            return Fade(5, true);
+        case 3:
+            rotationZ += 5.0f;
+            SetScale(scaleX + 0.05f);
+            return Fade(10, true);
+        default:  // 5
+            scaleX += 0.05f;
+            scaleY *= 0.98f;
+            return TintFade(10, true);
+    }
+}
+
+void OxtaraObject::UpdateRunner826() {
+    if (OutOfStage() || LostClash()) return;
+    switch (sequenceIndex) {
+        case 0:
+        case 1:
+        case 3:
+        case 5:
+            if (ScatterEffectStep(sequenceIndex)) return;
+            break;
+        case 7:
+            if (ScatterEffectStep(5)) return;
             break;
         case 2: {
             const Oxtara* o = Owner();
@@ -309,21 +327,10 @@ void OxtaraObject::UpdateRunner826() {
             y = o->y + o->speedY;
             break;
         }
-        case 3:
-            rotationZ += 5.0f;
-            SetScale(scaleX + 0.05f);
-            if (Fade(10, true)) return;
-            break;
         case 4:
         case 6:
             RearmOnGraze(0, false);
             GroundRunnerStep(826, 3.0f, sequenceIndex == 4 ? 5 : 7);
-            break;
-        case 5:
-        case 7:
-            scaleX += 0.05f;
-            scaleY *= 0.98f;
-            if (TintFade(10, true)) return;
             break;
         default: break;
     }

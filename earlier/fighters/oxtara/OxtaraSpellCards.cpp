@@ -67,6 +67,14 @@ void Oxtara::RiseEasing(float h) {
     if (ActionValue1() <= 1.0f) ActionValue1() = 0.0f;
 }
 
+bool Oxtara::PillarFall() {
+    if (sequenceIndex != 4 && sequenceIndex != 5) return false;
+    ApplyGravity();
+    if (!Lands()) return false;
+    SelectSequence(6);
+    return true;
+}
+
 // A new hit every third update while hits are left.
 void Oxtara::MultiGrazeRearm() {
     if (contactState == 0 || remainingHits <= 0) return;
@@ -86,13 +94,7 @@ void Oxtara::UpdatePillar600() {
         return;
     }
     RiseEasing(240.0f);
-    if (sequenceIndex == 4 || sequenceIndex == 5) {
-        ApplyGravity();
-        if (Lands()) {
-            SelectSequence(6);
-            return;
-        }
-    }
+    if (PillarFall()) return;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -173,13 +175,7 @@ void Oxtara::UpdatePillars603() {
         return;
     }
     RiseEasing(320.0f);
-    if (sequenceIndex == 4 || sequenceIndex == 5) {
-        ApplyGravity();
-        if (Lands()) {
-            SelectSequence(6);
-            return;
-        }
-    }
+    if (PillarFall()) return;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;

@@ -74,6 +74,22 @@ void OxtaraObject::TrailCopy() {
     Velocity();
 }
 
+bool OxtaraObject::HandEffect(int16_t action) {
+    if (!OwnerIn(action)) {
+        End();
+        return true;
+    }
+    FollowOwner(0.0f, 0.0f);
+    return false;
+}
+
+bool OxtaraObject::GrowingFade() {
+    if (TintFade(5)) return true;
+    SetScale(scaleX + workValues[0]);
+    workValues[0] *= 0.9f;
+    return false;
+}
+
 void OxtaraObject::BeamTail() {
     Step();
     Advance();
@@ -102,11 +118,7 @@ void OxtaraObject::UpdateBeam851() {
     switch (sequenceIndex) {
         case 0:
         case 1:
-            if (!OwnerIn(601)) {
-                End();
-                return;
-            }
-            FollowOwner(0.0f, 0.0f);
+            if (HandEffect(601)) return;
             break;
         case 2:
             RearmOnGraze();
@@ -123,9 +135,7 @@ void OxtaraObject::UpdateBeam851() {
             if (Ended()) return;
             break;
         case 4:
-            if (TintFade(5)) return;
-            SetScale(scaleX + workValues[0]);
-            workValues[0] *= 0.9f;
+            if (GrowingFade()) return;
             break;
         default: break;
     }
@@ -184,11 +194,7 @@ void OxtaraObject::UpdateBeam854() {
     switch (sequenceIndex) {
         case 0:
         case 1:
-            if (!OwnerIn(604)) {
-                End();
-                return;
-            }
-            FollowOwner(0.0f, 0.0f);
+            if (HandEffect(604)) return;
             break;
         case 2: {
             RearmOnGraze();
@@ -211,9 +217,7 @@ void OxtaraObject::UpdateBeam854() {
             if (Ended()) return;
             break;
         case 4:
-            if (TintFade(5)) return;
-            SetScale(scaleX + workValues[0]);
-            workValues[0] *= 0.9f;
+            if (GrowingFade()) return;
             break;
         case 5:
             SpinFade(5);
@@ -276,26 +280,16 @@ void OxtaraObject::UpdateStory901() {
     };
     switch (sequenceIndex) {
         case 0:
-            SetScale(scaleX + 0.2f);
-            if (TintFade(15)) return;
-            break;
         case 1:
-            Velocity();
-            SetParameter(1, std::max(Parameter(1) - 0.5f, 0.5f));
-            x += speedX * f;
-            y += speedY * 0.25f;
-            rotationZ += workValues[1];
-            SetScale(scaleX + 0.02f);
-            if (Fade(5, true)) return;
+        case 3:
+        case 5:
+            if (ScatterEffectStep(sequenceIndex)) return;
+            break;
+        case 10:
+            if (ScatterEffectStep(3)) return;
             break;
         case 2:
             if (!onOwner(720, 3)) return;
-            break;
-        case 3:
-        case 10:
-            rotationZ += 5.0f;
-            SetScale(scaleX + 0.05f);
-            if (Fade(10, true)) return;
             break;
         case 4:
             RearmOnGraze();
@@ -309,11 +303,6 @@ void OxtaraObject::UpdateStory901() {
             if (Parameter(1) < 0.5f) SetParameter(1, 0.5f);
             Step();
             Emit(901, x + RandomFloat(40) - 20.0f, y, {0.0f, 0.0f, 5.0f});
-            break;
-        case 5:
-            scaleX += 0.05f;
-            scaleY *= 0.98f;
-            if (TintFade(10, true)) return;
             break;
         case 6:
             // The indicator under the dive's landing point.

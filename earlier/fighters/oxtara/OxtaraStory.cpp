@@ -174,6 +174,20 @@ void Oxtara::UpdateStoryLanding709() {
     if (AdvanceFrame()) SetAction(kStoryIdle);
 }
 
+// The shots an impact scatters by difficulty: none, 3, 5 or 7 backward,
+// from `turn` off the first angle.
+void Oxtara::ImpactFan(float turn) {
+    static constexpr struct {
+        int n;
+        float first, step;
+    } kShots[] = {{0, 0.0f, 0.0f}, {3, -45.0f, 45.0f}, {5, -30.0f, 30.0f}, {7, -30.0f, 20.0f}};
+    const auto& fan = kShots[OxtaraDifficulty()];
+    for (int k = 0; k < fan.n; ++k) {
+        const float a = fan.first + turn - fan.step * static_cast<float>(k);
+        Spawn(kDiveObject, 0.0f, 0.0f, {a, 10.0f, 7.0f});
+    }
+}
+
 // The story form of spell card 607; the difficulty sets how many lines.
 void Oxtara::UpdateVolley710() {
     if (sequenceIndex == 1) {
@@ -272,15 +286,7 @@ void Oxtara::UpdateDive720() {
             }
             Spawn(kDiveObject, 50.0f, 0.0f, {0.0f, 35.0f, 4.0f}, 1, facing);
             Spawn(kDiveObject, 50.0f, 0.0f, {0.0f, 35.0f, 4.0f}, 1, static_cast<int8_t>(-facing));
-            static constexpr struct {
-                int n;
-                float first, step;
-            } kShots[] = {
-                {0, 0.0f, 0.0f}, {3, -45.0f, 45.0f}, {5, -30.0f, 30.0f}, {7, -30.0f, 20.0f}};
-            for (int k = 0; k < kShots[d].n; ++k) {
-                const float a = kShots[d].first - kShots[d].step * static_cast<float>(k);
-                Spawn(kDiveObject, 0.0f, 0.0f, {a, 10.0f, 7.0f});
-            }
+            ImpactFan(0.0f);
             return;
         }
     } else if (s == 4 || s == 5) {
@@ -311,7 +317,6 @@ void Oxtara::UpdateDive720() {
 
 void Oxtara::UpdateCharge721() {
     const int16_t s = sequenceIndex;
-    const int32_t d = OxtaraDifficulty();
     if (s == 7 && StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
         SetAction(kStoryIdle);
@@ -360,15 +365,7 @@ void Oxtara::UpdateCharge721() {
                 Launch(-15.0f, 12.0f, 0.5f);
                 Environment::ShakeCamera(8.0f);
                 PlayCharacterSe(57);
-                static constexpr struct {
-                    int n;
-                    float first, step;
-                } kShots[] = {
-                    {0, 0.0f, 0.0f}, {3, -135.0f, 45.0f}, {5, -120.0f, 30.0f}, {7, -120.0f, 20.0f}};
-                for (int k = 0; k < kShots[d].n; ++k) {
-                    const float a = kShots[d].first - kShots[d].step * static_cast<float>(k);
-                    Spawn(kDiveObject, 0.0f, 0.0f, {a, 10.0f, 7.0f});
-                }
+                ImpactFan(-90.0f);
             }
             break;
         }
