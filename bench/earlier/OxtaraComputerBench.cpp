@@ -1,0 +1,32 @@
+// The earlier game's Oxtara: one battle update of two Oxtaras under computer
+// control on a synthetic pattern, each with a field of 64 of her objects
+// alive (volley shots, homing shots, slowing spin shots, fan shots): the
+// input, the status, action, movement-and-decision and object passes and
+// the settling passes.
+#include <benchmark/benchmark.h>
+
+#include "bench/earlier/TwoComputerFighters.h"
+#include "earlier/battle/ICharacterObjectManager.h"
+#include "tests/earlier/OxtaraWorld.h"
+
+namespace {
+
+// Shots that live until they leave, fade or hit something.
+void RefillOxtaraField(dorna::Oxtara& f) {
+    static constexpr int16_t kIds[] = {800, 801, 810, 817};
+    int n = 0;
+    while (f.objectManager->GetObjectList().size() < 64) {
+        const float params[3] = {static_cast<float>(n * 7 % 360), 4.0f, 0.0f};
+        f.SpawnObject(kIds[n % 4], 200.0f + 13.0f * static_cast<float>(n % 64),
+                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 3);
+        if (++n > 256) break;  // an id that ends at once must not hold the loop
+    }
+}
+
+void BM_EarlierOxtaraComputerUpdate(benchmark::State& state) {
+    dornabench::RunTwoComputerFighters<dorna::Oxtara>(state, dornatest::MakeOxtara,
+                                                      RefillOxtaraField);
+}
+BENCHMARK(BM_EarlierOxtaraComputerUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

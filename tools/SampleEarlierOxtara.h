@@ -1,0 +1,17 @@
+// Oxtara's sample data for the earlier game: her pattern file in the earlier
+// game's layout (her actions shaped as her earlier rules step through them),
+// pictures, palettes, face, sounds, card tables, card pictures, deck and
+// story.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/oxtara/", "data/se/oxtara/",
+// "data/csv/oxtara/", "data/card/oxtara/" and "data/scenario/oxtara/".
+std::vector<ArchiveEntry> SampleEarlierOxtaraEntries();
+
+}  // namespace tools
