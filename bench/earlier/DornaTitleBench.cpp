@@ -55,6 +55,8 @@ void BM_DornaTitleUpdateAndDraw(benchmark::State& state) {
         title.Enter(kSceneLogo);
         const bool present = state.range(0) != 0;
         int frame = 0;
+        const platform::gfx::DeviceStats stats0 =
+            platform::gfx::GetDeviceStats(GetDirect3DDevice());
         const double cpu0 = ProcessCpuMs();
         for (auto _ : state) {
             title.cursor.position = (frame++ / 30) % kTitleItemCount;
@@ -66,8 +68,13 @@ void BM_DornaTitleUpdateAndDraw(benchmark::State& state) {
             }
             platform::gfx::WaitIdle(GetDirect3DDevice());
         }
-        if (frame > 0)
+        if (frame > 0) {
             state.counters["share_pct"] = 100.0 * (ProcessCpuMs() - cpu0) / (16.0 * frame);
+            const platform::gfx::DeviceStats stats =
+                platform::gfx::GetDeviceStats(GetDirect3DDevice());
+            state.counters["copied_per_frame"] =
+                static_cast<double>(stats.copiedBatches - stats0.copiedBatches) / frame;
+        }
     } else {
         state.SkipWithError("the shell did not start");
     }
