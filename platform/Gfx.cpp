@@ -583,6 +583,12 @@ bool Device::Impl::CopyTexels() {
     if (batch.mode != GL_TRIANGLES || batch.vertices % 6 != 0) return false;
     if (rs[Rs(RenderState::ZEnable)] || rs[Rs(RenderState::StencilEnable)]) return false;
     if (rs[Rs(RenderState::CullMode)] != kCullNone) return false;
+    // Linear filtering reads the nearest texel alone only where it is drawn
+    // as nearest (SamplesNearest).
+    const uint32_t* filter = samp[0];
+    if ((filter[kSampMagFilter] >= kFilterLinear || filter[kSampMinFilter] >= kFilterLinear) &&
+        !SamplesNearest())
+        return false;
     const VertexLayout layout = LayoutOf(batch.fvf);
     if (layout.kind != kVertexPretransformed || layout.texSets == 0) return false;
     // Stage 0's colour must be the texel itself; vertex colours are checked

@@ -676,9 +676,10 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterPoint);
              D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterPoint);
              TexturedRect(p.backdrop, -7, -5, 30, 18, 0, 0, 1, 1);
-             // Drawn: tinted, half a pixel off, wrapping, depth-tested, and
-             // a picture without alpha; each kept from joining the last by a
-             // small picture between them (copied).
+             // Drawn: tinted, half a pixel off, wrapping, depth-tested, a
+             // picture without alpha and linear filtering with mirrored
+             // addressing; each kept from joining the last by a small picture
+             // between them (copied) or a state.
              auto apart = [&] { TexturedRect(p.opaque, 600, 10, 608, 18, 0, 0, 1, 1); };
              apart();
              TexturedRect(p.backdrop, 200, 10, 237, 33, 0, 0, 1, 1, 0xFFF0E0D0);
@@ -690,8 +691,14 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              TexturedRect(p.backdrop, 400, 300, 437, 323, 0, 0, 1, 1);
              set(RS::ZEnable, 0);
              TexturedRect(p.x32, 500, 300, 508, 308, 0, 0, 1, 1);
+             // Filtered linearly where that is not drawn as nearest.
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressMirror);
+             TexturedRect(p.backdrop, 450, 400, 487, 423, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressWrap);
          },
-         13, 11, 11, 10, 2, 0, 6},
+         14, 12, 12, 11, 2, 0, 6},
     };
 
     struct Run {
