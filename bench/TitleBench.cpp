@@ -128,6 +128,7 @@ void BM_TitleUpdateAndDraw(benchmark::State& state) {
     // Argument 1 also presents the frame (the scaled copy to the window).
     const bool present = state.range(0) != 0;
     int frame = 0;
+    const platform::gfx::DeviceStats stats0 = platform::gfx::GetDeviceStats(GetDirect3DDevice());
     const auto cpu0 = ProcessCpuMs();
     for (auto _ : state) {
         title.cursor.position = (frame++ / 30) % kTitleItemCount;
@@ -138,7 +139,12 @@ void BM_TitleUpdateAndDraw(benchmark::State& state) {
         else
             platform::gfx::WaitIdle(GetDirect3DDevice());
     }
-    if (frame > 0) state.counters["share_pct"] = 100.0 * (ProcessCpuMs() - cpu0) / (16.0 * frame);
+    if (frame > 0) {
+        state.counters["share_pct"] = 100.0 * (ProcessCpuMs() - cpu0) / (16.0 * frame);
+        const platform::gfx::DeviceStats stats = platform::gfx::GetDeviceStats(GetDirect3DDevice());
+        state.counters["copied_per_frame"] =
+            static_cast<double>(stats.copiedBatches - stats0.copiedBatches) / frame;
+    }
     shell.Stop();
 }
 BENCHMARK(BM_TitleUpdateAndDraw)

@@ -198,6 +198,8 @@ Result System::CreateDevice(uint32_t adapter, DeviceType type, WindowHandle focu
     }
     if (ok) ok = impl.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error);
     if (ok) KeepSoftwareRasteriserMemory();
+    if (ok)
+        impl.copiesImages = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     if (ok) {
         glGenVertexArrays(1, &impl.vao);
         glBindVertexArray(impl.vao);
@@ -566,6 +568,116 @@ bool Device::Impl::DrawsSolid() const {
            GlBlend(rs[Rs(RenderState::DestBlend)]) == GL_ONE_MINUS_SRC_ALPHA;
 }
 
+// A solid batch (DrawsSolid) of texel-aligned rectangles (TexelAligned) with
+// their edges on pixel edges, whose stage 0 passes the texel on untinted,
+// writes into each pixel it covers exactly the texel nearest filtering reads
+// there, and neither depth nor stencil: the same picture comes of copying
+// those texels, which a software rasteriser does many times faster than it
+// shades them. Only for whole rectangles within the texture (no wrapping)
+// and pictures of 32-bit texels, as the back buffer holds them.
+bool Device::Impl::CopyTexels() {
+    Texture* texture = textures[0];
+    if (!copiesImages || !batching || !batch.texelAligned || effect || !texture) return false;
+    if (GfxAccess::FormatOf(texture) != Format::A8R8G8B8 || !GfxAccess::GlName(texture))
+        return false;
+    if (batch.mode != GL_TRIANGLES || batch.vertices % 6 != 0) return false;
+    if (rs[Rs(RenderState::ZEnable)] || rs[Rs(RenderState::StencilEnable)]) return false;
+    if (rs[Rs(RenderState::CullMode)] != kCullNone) return false;
+    // Linear filtering reads the nearest texel alone only where it is drawn
+    // as nearest (SamplesNearest).
+    const uint32_t* filter = samp[0];
+    if ((filter[kSampMagFilter] >= kFilterLinear || filter[kSampMinFilter] >= kFilterLinear) &&
+        !SamplesNearest())
+        return false;
+    const VertexLayout layout = LayoutOf(batch.fvf);
+    if (layout.kind != kVertexPretransformed || layout.texSets == 0) return false;
+    // Stage 0's colour must be the texel itself; vertex colours are checked
+    // white below, and the batch's alpha is 1 throughout (solid).
+    const uint32_t* st = stage[0];
+    const uint32_t op = st[Ss(StageState::ColorOp)], a1 = st[Ss(StageState::ColorArg1)],
+                   a2 = st[Ss(StageState::ColorArg2)];
+    const bool plain = (op == kTopSelectArg1 && a1 == kTaTexture) ||
+                       (op == kTopSelectArg2 && a2 == kTaTexture) ||
+                       (op == kTopModulate && (a1 == kTaTexture) != (a2 == kTaTexture));
+    if (!plain) return false;
+
+    struct Copy {
+        int32_t srcX, srcY, dstX, dstY, width, height;
+    };
+    std::vector<Copy> copies;
+    const int32_t tw = static_cast<int32_t>(GfxAccess::Width(texture));
+    const int32_t th = static_cast<int32_t>(GfxAccess::Height(texture));
+    for (uint32_t q = 0; q < batch.vertices / 6; ++q) {
+        float x[6], y[6], u[6], v[6];
+        for (uint32_t i = 0; i < 6; ++i) {
+            const uint8_t* p = batch.bytes.data() + (size_t{q} * 6 + i) * batch.stride;
+            float position[4];
+            std::memcpy(position, p, sizeof position);
+            if (!(position[3] > 0.0f) || !std::isfinite(position[3])) return false;
+            if (layout.diffuseOffset) {
+                uint32_t colour = 0;
+                std::memcpy(&colour, p + layout.diffuseOffset, sizeof colour);
+                if (colour != 0xFFFFFFFFu) return false;
+            }
+            float uv[2];
+            std::memcpy(uv, p + layout.texOffset[0], sizeof uv);
+            x[i] = position[0], y[i] = position[1], u[i] = uv[0], v[i] = uv[1];
+        }
+        // Four corners on pixel edges (device pixel centres lie on whole
+        // coordinates), each triangle three of them, the two meeting on a
+        // diagonal: together the rectangle, each pixel once.
+        const float left = *std::min_element(x, x + 6), right = *std::max_element(x, x + 6);
+        const float top = *std::min_element(y, y + 6), bottom = *std::max_element(y, y + 6);
+        auto edge = [](float c) {
+            return std::isfinite(c) && std::fabs(c) < 1.0e6f && c + 0.5f == std::floor(c + 0.5f);
+        };
+        if (!(left < right && top < bottom) || !edge(left) || !edge(right) || !edge(top) ||
+            !edge(bottom))
+            return false;
+        int missing[2] = {-1, -1};
+        for (int t = 0; t < 2; ++t) {
+            bool seen[4] = {};
+            for (int k = 0; k < 3; ++k) {
+                const int i = t * 3 + k;
+                if ((x[i] != left && x[i] != right) || (y[i] != top && y[i] != bottom))
+                    return false;
+                const int corner = (x[i] == right ? 1 : 0) + (y[i] == bottom ? 2 : 0);
+                if (seen[corner]) return false;
+                seen[corner] = true;
+            }
+            for (int c = 0; c < 4; ++c)
+                if (!seen[c]) missing[t] = c;
+        }
+        if ((missing[0] ^ missing[1]) != 3) return false;  // not opposite corners
+        // The texel under the top-left pixel: texel-aligned puts u w and v h
+        // there within a small slack of whole numbers.
+        int k = 0;
+        while (x[k] != left || y[k] != top) ++k;
+        const double su = std::round(static_cast<double>(u[k]) * tw);
+        const double sv = std::round(static_cast<double>(v[k]) * th);
+        Copy c;
+        c.dstX = static_cast<int32_t>(left + 0.5f), c.dstY = static_cast<int32_t>(top + 0.5f);
+        c.width = static_cast<int32_t>(right - left), c.height = static_cast<int32_t>(bottom - top);
+        if (std::fabs(su) > 1.0e6 || std::fabs(sv) > 1.0e6) return false;
+        c.srcX = static_cast<int32_t>(su), c.srcY = static_cast<int32_t>(sv);
+        // Clipped to the back buffer.
+        const int32_t cutX = std::max(0, -c.dstX), cutY = std::max(0, -c.dstY);
+        c.srcX += cutX, c.dstX += cutX, c.width -= cutX;
+        c.srcY += cutY, c.dstY += cutY, c.height -= cutY;
+        c.width = std::min(c.width, static_cast<int32_t>(bbWidth) - c.dstX);
+        c.height = std::min(c.height, static_cast<int32_t>(bbHeight) - c.dstY);
+        if (c.width <= 0 || c.height <= 0) continue;  // off screen
+        if (c.srcX < 0 || c.srcY < 0 || c.srcX + c.width > tw || c.srcY + c.height > th)
+            return false;
+        copies.push_back(c);
+    }
+    const GLuint name = GfxAccess::GlName(texture);
+    for (const Copy& c : copies)
+        glCopyImageSubData(name, GL_TEXTURE_2D, 0, c.srcX, c.srcY, 0, colorBuffer, GL_RENDERBUFFER,
+                           0, c.dstX, c.dstY, 0, c.width, c.height, 1);
+    return true;
+}
+
 void Device::Impl::Flush() {
     if (batch.vertices == 0) return;
     NearestRounding rounding;
@@ -573,6 +685,12 @@ void Device::Impl::Flush() {
     Program* program = nullptr;
     const bool solid = DrawsSolid();
     const bool nearest = SamplesNearest();
+    if (solid && CopyTexels()) {
+        ++stats.batches, ++stats.solidBatches, ++stats.colorOnlyBatches, ++stats.copiedBatches;
+        if (nearest) ++stats.nearestBatches;
+        ResetBatch();
+        return;
+    }
     const bool trimmed = !solid && DiscardsClearTexels();
     if (trimmed && (batch.shown[2] <= batch.shown[0] || batch.shown[3] <= batch.shown[1])) {
         ++stats.batches, ++stats.trimmedBatches;  // nothing it draws can show

@@ -164,7 +164,8 @@ struct Device::Impl {
     uint32_t bbWidth = 0, bbHeight = 0;
     GLuint vao = 0, vbo = 0;
     GLuint samplers[kDrawStages] = {0, 0};
-    bool batching = true;  // off: every draw goes to OpenGL on its own (tests)
+    bool batching = true;       // off: every draw goes to OpenGL on its own (tests)
+    bool copiesImages = false;  // the context copies between textures and renderbuffers
     DeviceStats stats;
 
     // The device states as set.
@@ -229,6 +230,9 @@ struct Device::Impl {
     // Whether the batch may be drawn without blending and alpha test: see
     // Flush.
     bool DrawsSolid() const;
+    // Copies the batch's texels into the back buffer when that is what
+    // drawing it would write; false, having done nothing, otherwise.
+    bool CopyTexels();
     // Whether stage 0 of the batch may be sampled nearest: see Gfx.cpp.
     bool SamplesNearest() const;
     // Whether the batch draws nothing where stage 0's alpha is 0: see Gfx.cpp.

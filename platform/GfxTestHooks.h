@@ -76,6 +76,9 @@ struct DeviceStats {
     // Of them drawn only within the rectangle of their texels whose alpha is
     // not 0, where alpha 0 draws nothing (see Device::Impl::Batch::shown).
     uint64_t trimmedBatches = 0;
+    // Of the solid ones, copied from their texture instead of drawn, their
+    // rectangles on whole pixels and texel for pixel (see CopyTexels).
+    uint64_t copiedBatches = 0;
 };
 DeviceStats GetDeviceStats(Device* device);
 // Off: every draw goes to OpenGL on its own and exactly as set, always with

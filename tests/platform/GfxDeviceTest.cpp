@@ -402,13 +402,15 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
 // every fragment has full alpha are drawn without blending and alpha test:
 // both give the pixels the same draws give one by one and exactly as set;
 // so do draws made without the depth-stencil buffer bound when they neither
-// test nor write it. What must not change (a translucent picture or vertex colour, another
+// test nor write it, and solid rectangles copied texel for pixel from their
+// picture. What must not change (a translucent picture or vertex colour, another
 // blend, a second stage, a border colour) stays as it is. Each scene runs
 // from fresh textures and default states.
 TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
     struct Pictures {
         gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16, *noise, *sheet;
         gfx::Texture *island, *rim, *clear;  // alpha 0 but for a middle, an edge, nowhere
+        gfx::Texture* backdrop;              // opaque, neighbouring texels all differ
     };
     auto pattern = [](uint32_t seed, bool opaque) {
         std::vector<uint32_t> px(64);
@@ -454,6 +456,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         p.island = cut(10, 8, 26, 21);
         p.rim = cut(0, 8, 12, 30);
         p.clear = cut(0, 0, 0, 0);
+        for (uint32_t& texel : noise) texel |= 0xFF000000u;
+        p.backdrop = MakeTexture(gfx::Format::A8R8G8B8, 37, 23, noise);
         return p;
     };
     auto sprite = [&](gfx::Texture* t, float x, float y, uint32_t color = 0xFFF0E0D0) {
@@ -489,6 +493,7 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         uint64_t colorOnly = 0;            // of the joined, drawn without depth and stencil
         uint64_t nearest = 0;              // of the joined, sampled nearest for linear
         uint64_t trimmed = 0;              // of the joined, drawn where their texels show
+        uint64_t copied = 0;               // of the joined, copied from their texture
     };
     const Scene scenes[] = {
         {"opaque and soft pictures overlapping",
@@ -653,11 +658,52 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              TexturedRect(p.rim, 500, 10, 540, 40, 0, 0, 1, 1);
          },
          8, 5, 0, 0, 1, 3},
+        {"opaque pictures placed texel for pixel on whole pixels are copied",
+         [&](Pictures& p) {
+             usual();
+             set(RS::ZEnable, 0);
+             set(RS::CullMode, gfx::kCullNone);
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+             const float w = 37, h = 23;
+             // Whole, a part, and past the screen's bottom-right corner: one
+             // batch, copied; then a small picture of its own.
+             TexturedRect(p.backdrop, 100, 100, 137, 123, 0, 0, 1, 1);
+             TexturedRect(p.backdrop, 10, 200, 20, 210, 5 / w, 3 / h, 15 / w, 13 / h);
+             TexturedRect(p.backdrop, 620, 470, 657, 493, 0, 0, 1, 1);
+             TexturedRect(p.opaque, 300, 300, 308, 308, 0, 0, 1, 1);
+             // Past the top-left corner too, sampled nearest as set.
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterPoint);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterPoint);
+             TexturedRect(p.backdrop, -7, -5, 30, 18, 0, 0, 1, 1);
+             // Drawn: tinted, half a pixel off, wrapping, depth-tested, a
+             // picture without alpha and linear filtering with mirrored
+             // addressing; each kept from joining the last by a small picture
+             // between them (copied) or a state.
+             auto apart = [&] { TexturedRect(p.opaque, 600, 10, 608, 18, 0, 0, 1, 1); };
+             apart();
+             TexturedRect(p.backdrop, 200, 10, 237, 33, 0, 0, 1, 1, 0xFFF0E0D0);
+             apart();
+             TexturedRect(p.backdrop, 150.5f, 250, 187.5f, 273, 0, 0, 1, 1);
+             apart();
+             TexturedRect(p.backdrop, 400, 200, 474, 223, 0, 0, 2, 1);
+             set(RS::ZEnable, 1);
+             TexturedRect(p.backdrop, 400, 300, 437, 323, 0, 0, 1, 1);
+             set(RS::ZEnable, 0);
+             TexturedRect(p.x32, 500, 300, 508, 308, 0, 0, 1, 1);
+             // Filtered linearly where that is not drawn as nearest.
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressMirror);
+             TexturedRect(p.backdrop, 450, 400, 487, 423, 0, 0, 1, 1);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressWrap);
+         },
+         14, 12, 12, 11, 2, 0, 6},
     };
 
     struct Run {
         std::vector<uint32_t> pixels;
-        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0, trimmed = 0;
+        uint64_t batches = 0, solid = 0, colorOnly = 0, nearest = 0, trimmed = 0, copied = 0;
     };
     auto run = [&](const Scene& scene, bool joined) {
         gfx::PresentParameters pp = D()->Parameters();
@@ -677,11 +723,12 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         r.colorOnly = after.colorOnlyBatches - before.colorOnlyBatches;
         r.nearest = after.nearestBatches - before.nearestBatches;
         r.trimmed = after.trimmedBatches - before.trimmedBatches;
+        r.copied = after.copiedBatches - before.copiedBatches;
         gfx::SetBatching(D(), true);
         uint32_t w = 0, h = 0;
         EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
         for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16, p.noise,
-                                p.sheet, p.island, p.rim, p.clear})
+                                p.sheet, p.island, p.rim, p.clear, p.backdrop})
             t->Release();
         return r;
     };
@@ -697,6 +744,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         EXPECT_EQ(joined.nearest, scene.nearest) << scene.name;
         EXPECT_EQ(separate.trimmed, 0u) << scene.name;
         EXPECT_EQ(joined.trimmed, scene.trimmed) << scene.name;
+        EXPECT_EQ(separate.copied, 0u) << scene.name;
+        EXPECT_EQ(joined.copied, scene.copied) << scene.name;
         ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
         size_t differ = 0, first = 0, drawn = 0;
         for (size_t i = 0; i < joined.pixels.size(); ++i) {
