@@ -1,6 +1,7 @@
 #include "earlier/fighters/Fighters.h"
 
 #include "earlier/battle/CharacterManager.h"
+#include "earlier/fighters/ambrel/Ambrel.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
@@ -17,6 +18,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kGilvaneCharacterId] = CreateGilvane;
     g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
+    g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
 }
 
 }  // namespace dorna
