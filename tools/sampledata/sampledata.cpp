@@ -37,6 +37,7 @@
 #include "tools/SampleEarlierTovik.h"
 #include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
+#include "tools/SampleEarlierAmbrel.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -138,7 +139,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
-                        tools::SampleEarlierVashelEntries})
+                        tools::SampleEarlierVashelEntries, tools::SampleEarlierAmbrelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
