@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "tools/SampleAmbrel.h"
 #include "tools/SampleBattle.h"
 #include "tools/SampleCards.h"
-#include "tools/SampleAmbrel.h"
 #include "tools/SampleScenario.h"
 
 namespace tools {

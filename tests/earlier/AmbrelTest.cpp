@@ -56,9 +56,8 @@ TEST(EarlierAmbrel, EveryOwnActionReachesRestWithoutNaN) {
             AmbrelWorld w;
             const bool air = (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 225 ||
                              id == 226 || id == 214 || (id >= 306 && id <= 310) || id == 409 ||
-                             (id >= 404 && id <= 406) || (id >= 414 && id <= 416) ||
-                             id == 507 || id == 508 || id == 542 || id == 543 || id == 562 ||
-                             id == 567;
+                             (id >= 404 && id <= 406) || (id >= 414 && id <= 416) || id == 507 ||
+                             id == 508 || id == 542 || id == 543 || id == 562 || id == 567;
             if (air) w.a->y = 150.0f;
             w.a->SetAction(id);
             bool finite = true;
@@ -86,11 +85,10 @@ TEST(EarlierAmbrel, EveryObjectEndsOrStaysFinite) {
         int16_t id;
         uint32_t ending;
     } rows[] = {
-        {800, 0x1},  {801, 0x1F}, {810, 0x3F}, {812, 0xF},  {815, 0x7},  {817, 0x5},
-        {820, 0x3F}, {821, 0x1F}, {822, 0x1},  {825, 0x3},  {826, 0x7},  {827, 0x3},
-        {850, 0x2},  {852, 0x3},  {853, 0xB},  {854, 0x3F}, {855, 0x3},  {856, 0x1E},
-        {861, 0x1F}, {900, 0x7E}, {901, 0x1F}, {902, 0xF},  {930, 0xF},  {980, 0x3},
-        {811, 0x0},  {999, 0x0},
+        {800, 0x1},  {801, 0x1F}, {810, 0x3F}, {812, 0xF},  {815, 0x7},  {817, 0x5},  {820, 0x3F},
+        {821, 0x1F}, {822, 0x1},  {825, 0x3},  {826, 0x7},  {827, 0x3},  {850, 0x2},  {852, 0x3},
+        {853, 0xB},  {854, 0x3F}, {855, 0x3},  {856, 0x1E}, {861, 0x1F}, {900, 0x7E}, {901, 0x1F},
+        {902, 0xF},  {930, 0xF},  {980, 0x3},  {811, 0x0},  {999, 0x0},
     };
     for (const Row& r : rows) {
         for (int sequence = 0; sequence < 6; ++sequence) {
@@ -200,9 +198,9 @@ TEST(EarlierAmbrelDecision, SpellCardsOnlyOnTheGroundForTheBuiltCards) {
         float height;
         int16_t expected;
     } rows[] = {
-        {200, 0.0f, 600}, {201, 0.0f, 601}, {203, 0.0f, 603},     {206, 0.0f, 606},
-        {211, 0.0f, 611}, {207, 0.0f, kActionStand}, {210, 0.0f, kActionStand},
-        {200, 200.0f, kActionFall},
+        {200, 0.0f, 600},          {201, 0.0f, 601},           {203, 0.0f, 603},
+        {206, 0.0f, 606},          {211, 0.0f, 611},           {207, 0.0f, kActionStand},
+        {210, 0.0f, kActionStand}, {200, 200.0f, kActionFall},
     };
     for (const auto& r : rows) {
         AmbrelWorld w;

@@ -20,10 +20,10 @@ struct HighJump {
     bool floor;
 };
 constexpr HighJump kHighJumps[] = {
-    {208, 0.0f, 20.0f, 0.65f, true},   {209, 8.0f, 16.0f, 0.6f, false},
-    {210, -8.0f, 16.0f, 0.6f, false},  {211, 2.0f, 20.0f, 0.65f, false},
-    {212, 8.0f, 16.0f, 0.6f, false},   {220, 0.0f, 20.0f, 0.65f, true},
-    {221, 8.0f, 16.0f, 0.6f, false},   {222, -8.0f, 16.0f, 0.6f, false},
+    {208, 0.0f, 20.0f, 0.65f, true},  {209, 8.0f, 16.0f, 0.6f, false},
+    {210, -8.0f, 16.0f, 0.6f, false}, {211, 2.0f, 20.0f, 0.65f, false},
+    {212, 8.0f, 16.0f, 0.6f, false},  {220, 0.0f, 20.0f, 0.65f, true},
+    {221, 8.0f, 16.0f, 0.6f, false},  {222, -8.0f, 16.0f, 0.6f, false},
 };
 
 }  // namespace

@@ -372,9 +372,11 @@ void Ambrel::Fire800(int limit, float dx, float dy, float base, float step) {
         PlayCharacterSe(0);
         const float cf = static_cast<float>(c);
         if (actionId == 405)
-            Spawn(800, dx, dy, {ActionValue2() - cf + 6.0f, 1.5f * cf + 9.0f, static_cast<float>(c % 3)});
+            Spawn(800, dx, dy,
+                  {ActionValue2() - cf + 6.0f, 1.5f * cf + 9.0f, static_cast<float>(c % 3)});
         else
-            Spawn(800, dx, dy, {ActionValue2() + base + step * cf, cf + 10.0f, static_cast<float>(c % 3)});
+            Spawn(800, dx, dy,
+                  {ActionValue2() + base + step * cf, cf + 10.0f, static_cast<float>(c % 3)});
         ++c;
     }
     ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);

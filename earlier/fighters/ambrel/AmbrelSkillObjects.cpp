@@ -15,8 +15,8 @@ using ambrel::Roll;
 
 bool AmbrelObject::StartSkillObject() {
     const int16_t id = actionId;
-    if (id != 810 && id != 811 && id != 812 && id != 815 && id != 817 && id != 820 &&
-        id != 821 && id != 822 && id != 825 && id != 827)
+    if (id != 810 && id != 811 && id != 812 && id != 815 && id != 817 && id != 820 && id != 821 &&
+        id != 822 && id != 825 && id != 827)
         return false;
     if (id == 815) {
         skillSlot = 1;
@@ -209,8 +209,7 @@ void AmbrelObject::UpdateRunner810() {
         case 1:
         case 4:
         case 5:
-            if (BreakOnOwnerHit(0, s == 1 ? 2 : 1, s == 5 ? 2 : 5) ||
-                BreakOnSoulTimer()) {
+            if (BreakOnOwnerHit(0, s == 1 ? 2 : 1, s == 5 ? 2 : 5) || BreakOnSoulTimer()) {
                 End();
                 return;
             }

@@ -225,8 +225,8 @@ void Ambrel::UpdateEdgeRunner() {
     // 510 comes from behind the opponent, 511 from behind her: the view's
     // far or near edge.
     const bool far = (actionId == 510) == (facing == 1);
-    const float edge = far ? g_battleCamera.visibleRight + 100.0f
-                           : g_battleCamera.visibleLeft - 100.0f;
+    const float edge =
+        far ? g_battleCamera.visibleRight + 100.0f : g_battleCamera.visibleLeft - 100.0f;
     const float s = SkillLevel(8) > 3 ? 2.0f : 0.0f;
     SpawnAt(812, edge, y, {0.0f, 10.0f, s}, 1, far ? -1 : 1);
     Cost();
@@ -243,8 +243,8 @@ void Ambrel::UpdateBombs() {
     if (ActionCounter() == 1 && ActionCounter2() < count) {
         if (ActionCounter3() % 3 == 0) {
             const float angle = -80.0f - static_cast<float>(RandomInt(20));
-            const float speed = static_cast<float>(RandomInt(50)) * 0.1f +
-                                (actionId == 520 ? 20.0f : 25.0f);
+            const float speed =
+                static_cast<float>(RandomInt(50)) * 0.1f + (actionId == 520 ? 20.0f : 25.0f);
             Spawn(815, 113.0f, 0.0f, {angle, speed, 0.0f});
             ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
         }
@@ -332,7 +332,9 @@ void Ambrel::UpdateSwap() {
             SpawnAt(820, ox, oy + 100.0f, {0.0f, 1.0f, 1.0f});
             SpawnAt(820, x, y + 100.0f, {0.0f, 0.0f, 2.0f});
             SpawnAt(820, ox, oy + 100.0f, {0.0f, 1.0f, 2.0f});
-            auto guard = [this] { opponent->meleeInvulnerable = opponent->bulletInvulnerable = 15; };
+            auto guard = [this] {
+                opponent->meleeInvulnerable = opponent->bulletInvulnerable = 15;
+            };
             if (!ring && level != 4) guard();
             if (IsOnGround()) BurstRing(x, y, 13.0f);
             if (opponent->IsOnGround()) BurstRing(ox, oy, 13.0f);

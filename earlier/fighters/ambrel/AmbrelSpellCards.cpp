@@ -113,8 +113,10 @@ void Ambrel::UpdateCharge() {
             const float p1 = 2.0f + Roll(8);
             const float h = y + 20.0f + Roll(300);
             const bool right = facing == 1;
-            SpawnAt(853, right ? g_battleCamera.visibleLeft - 50.0f : g_battleCamera.visibleRight + 50.0f,
-                    h, {p0, p1, 0.0f}, 1, right ? 1 : -1);
+            SpawnAt(
+                853,
+                right ? g_battleCamera.visibleLeft - 50.0f : g_battleCamera.visibleRight + 50.0f, h,
+                {p0, p1, 0.0f}, 1, right ? 1 : -1);
         }
         if (actionTicks > (first ? 50 : 150)) {
             if (first) {
