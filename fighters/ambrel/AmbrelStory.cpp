@@ -5,6 +5,7 @@
 
 #include "battle/StoryScriptCommands.h"
 #include "common/fighters/ambrel/AmbrelControl.h"
+#include "common/fighters/ambrel/AmbrelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/ambrel/Ambrel.h"
 
@@ -37,26 +38,8 @@ bool Ambrel::UpdateOwnStoryAction() {
 }
 
 void Ambrel::UpdateEntrance() {
-    const bool right = actionId == 798;
-    const float stop = right ? 800.0f : 480.0f;
-    if (sequenceIndex <= 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(3);
-            PlaySystemSe(30);
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
-    } else if (sequenceIndex == 3) {
-        speedX -= 0.75f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            x = stop;
-        }
-        x = right ? std::max(x, stop) : std::min(x, stop);
-    }
-    AdvanceInto(right ? kActionStoryCardPhase : kActionStand);
+    if (ambrel_steps::EntranceStep(*this)) return;
+    AdvanceInto(actionId == 798 ? kActionStoryCardPhase : kActionStand);
 }
 
 // ---- Card-driven control ----

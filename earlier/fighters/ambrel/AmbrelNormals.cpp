@@ -13,6 +13,7 @@ namespace dorna {
 using namespace content;
 
 bool Ambrel::StartNormalAction() {
+    if (StartButtonANormal()) return true;
     const int16_t id = actionId;
     auto clearUnlessKept = [this] {
         if (!keepMomentum) ClearVelocity();
@@ -23,44 +24,6 @@ bool Ambrel::StartNormalAction() {
         speedY *= 0.2f;
     };
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-            clearUnlessKept();
-            contactState = 0;
-            remainingHits = 1;
-            return true;
-        case 302:
-            clearUnlessKept();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            CancelReady() = 1;
-            return true;
-        case 304:
-            keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
-            ClearVelocity();
-            CancelReady() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
-        case 306:
-            ActionCounter() = 0;
-            contactState = 0;
-            remainingHits = 1;
-            return true;
-        case 307:
-        case 308:
         case 309:
             remainingHits = 1;
             contactState = 0;
@@ -70,11 +33,6 @@ bool Ambrel::StartNormalAction() {
             remainingHits = 1;
             gravity = 0.5f;
             contactState = 0;
-            return true;
-        case 320:
-            keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
             return true;
         case 400:
         case 401:

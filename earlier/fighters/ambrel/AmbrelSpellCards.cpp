@@ -5,6 +5,7 @@
 
 #include "common/battle/BattleCamera.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/ambrel/AmbrelSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/fighters/ambrel/Ambrel.h"
@@ -501,26 +502,8 @@ void Ambrel::UpdateSwap732() {
 }
 
 void Ambrel::UpdateEntrance() {
-    const bool right = actionId == 798;
-    const float stop = right ? 800.0f : 480.0f;
-    if (sequenceIndex <= 2) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SelectSequence(3);
-            PlaySystemSe(30);
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
-    } else if (sequenceIndex == 3) {
-        speedX -= 0.75f;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            x = stop;
-        }
-        x = right ? std::max(x, stop) : std::min(x, stop);
-    }
-    if (AdvanceFrame()) SetAction(right ? kActionStoryStand : kActionStand);
+    if (ambrel_steps::EntranceStep(*this)) return;
+    if (AdvanceFrame()) SetAction(actionId == 798 ? kActionStoryStand : kActionStand);
 }
 
 }  // namespace dorna
