@@ -162,7 +162,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace ambrel
 
-std::vector<ArchiveEntry> SampleAmbrelEntries() {
+std::vector<FighterShape> SampleAmbrelShapes() {
     using namespace ambrel;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -172,7 +172,12 @@ std::vector<ArchiveEntry> SampleAmbrelEntries() {
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
     shapes.insert(shapes.end(), std::begin(kSpellObjectShapes), std::end(kSpellObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleAmbrelEntries() {
+    using namespace ambrel;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", SampleAmbrelShapes());
     for (ArchiveEntry& e : SampleFighterSounds("ambrel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/ambrel/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/ambrel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

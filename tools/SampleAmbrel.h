@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
 // Authoring forms under "data/character/ambrel/", "data/se/ambrel/",
 // "data/csv/ambrel/" and "data/card/ambrel/".
 std::vector<ArchiveEntry> SampleAmbrelEntries();
+// Its pattern file's shapes, which the earlier game's Ambrel starts from.
+std::vector<FighterShape> SampleAmbrelShapes();
 
 }  // namespace tools

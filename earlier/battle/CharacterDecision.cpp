@@ -61,6 +61,43 @@ bool CharacterEx::StartNormal(int16_t action) {
     return true;
 }
 
+bool CharacterEx::StartButtonANormal() {
+    const auto clearUnlessKept = [this] {
+        if (!keepMomentum) ClearVelocity();
+    };
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322: clearUnlessKept(); break;
+        case 302:
+            clearUnlessKept();
+            keepMomentum = 0;
+            CancelReady() = 1;
+            break;
+        case 304:
+            keepMomentum = 0;
+            ClearVelocity();
+            CancelReady() = 1;
+            break;
+        case 305:
+            speedY = 0.0f;
+            keepMomentum = 0;
+            speedX = 17.5f;
+            gravity = 0.0f;
+            break;
+        case 306: ActionCounter() = 0; break;
+        case 307:
+        case 308: CancelReady() = 1; break;
+        case 320: keepMomentum = 0; break;
+        default: return false;
+    }
+    contactState = 0;
+    remainingHits = 1;
+    return true;
+}
+
 bool CharacterEx::TryGroundAOpener(int16_t level) {
     const NormalsInput in = ReadNormalsInput();
     if (in.dashing && in.levelStick && in.forward && Allowed(305, level)) return StartNormal(305);

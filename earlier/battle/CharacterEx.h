@@ -284,6 +284,11 @@ public:
     NormalsInput ReadNormalsInput() const;
     // A normal starts with the recorded input cleared; true.
     bool StartNormal(int16_t action);
+    // The start values of the button-A normals the fighters of the newer
+    // shape share (300..308 and 320..322): armed for one hit, the speeds
+    // kept through a dash where the normal allows it; the held ones (302,
+    // 304, 307, 308) watch their button. False for any other id.
+    bool StartButtonANormal();
     // The A normals that open a string on the ground: 305 from the forward
     // dash with the stick forward; when open, 304 down-forward, 303 down,
     // 302 forward. True when one started.

@@ -1,6 +1,7 @@
 #include "earlier/fighters/Fighters.h"
 
 #include "earlier/battle/CharacterManager.h"
+#include "earlier/fighters/ambrel/Ambrel.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
@@ -19,6 +20,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
     g_characterFactorySeam.construct[kOxtaraCharacterId] = CreateOxtara;
+    g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
 }
 
 }  // namespace dorna

@@ -302,8 +302,6 @@ private:
     FIGHTER_AREA_STEPS(OwnStoryAction);
     void UpdateEntrance();
     // A walk of the card-driven control; its end test.
-    void ControlWalk();
-    void ControlWalkEnd();
 };
 
 // The character factory's constructor of Ambrel.

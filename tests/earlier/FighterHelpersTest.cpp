@@ -523,3 +523,43 @@ TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
 
 }  // namespace
 }  // namespace dorna
+
+namespace dorna {
+namespace {
+
+using dornatest::WorldFighter;
+
+// The shared start of the button-A normals: what each keeps of a dash's
+// speed, its hit and its held flag; other ids are left to the fighter.
+TEST(ButtonANormalStart, KeepsTheDashSpeedOnlyWhereItMay) {
+    struct Row {
+        int16_t id;
+        uint8_t keep;  // keepMomentum before
+        float speedX;  // after
+        uint8_t keptAfter;
+        uint8_t held;
+        bool taken;
+    } rows[] = {
+        {300, 1, 9.0f, 1, 0, true},  {300, 0, 0.0f, 0, 0, true},  {302, 1, 9.0f, 0, 1, true},
+        {304, 1, 0.0f, 0, 1, true},  {305, 1, 17.5f, 0, 0, true}, {307, 0, 9.0f, 0, 1, true},
+        {320, 1, 9.0f, 0, 0, true},  {322, 1, 9.0f, 1, 0, true},  {309, 1, 9.0f, 1, 0, false},
+        {400, 1, 9.0f, 1, 0, false},
+    };
+    for (const Row& r : rows) {
+        WorldFighter f;
+        f.actionId = r.id;
+        f.keepMomentum = r.keep;
+        f.speedX = 9.0f;
+        f.contactState = 3;
+        f.remainingHits = 0;
+        EXPECT_EQ(f.StartButtonANormal(), r.taken) << r.id;
+        EXPECT_EQ(f.speedX, r.speedX) << r.id << " kept " << int(r.keep);
+        EXPECT_EQ(f.keepMomentum, r.keptAfter) << r.id;
+        EXPECT_EQ(f.CancelReady(), r.held) << r.id;
+        EXPECT_EQ(f.remainingHits, r.taken ? 1 : 0) << r.id;
+        EXPECT_EQ(f.contactState, r.taken ? 0 : 3) << r.id;
+    }
+}
+
+}  // namespace
+}  // namespace dorna

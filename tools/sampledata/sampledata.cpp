@@ -25,6 +25,7 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
+#include "tools/SampleEarlierAmbrel.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
@@ -139,7 +140,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
-                        tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries})
+                        tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
+                        tools::SampleEarlierAmbrelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

@@ -172,6 +172,7 @@ bool Tovik::StartMovementOrNormal() {
         orbitCommandTimer = 0;
         orbitCommand = 0;
     };
+    if (StartButtonANormal()) return true;
     switch (id) {
         case kActionWalkForward: speedX = 6.0f; return true;
         case kActionWalkBack: speedX = -5.0f; return true;
@@ -186,48 +187,11 @@ bool Tovik::StartMovementOrNormal() {
             ActionValue() = 12.0f;  // the flight speed
             ActionValue2() = 0.0f;
             return true;
-        case 418: speedX = 17.5f; [[fallthrough]];
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-            clearUnlessKept();
-            contactState = 0;
-            remainingHits = 1;
-            return true;
-        case 302:
-            clearUnlessKept();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            CancelReady() = 1;
-            return true;
-        case 304:
-            keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
-            ClearVelocity();
-            CancelReady() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
+        case 418:
             speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
-        case 306:
-            ActionCounter() = 0;
+            clearUnlessKept();
             contactState = 0;
             remainingHits = 1;
-            return true;
-        case 307:
-        case 308:
-            remainingHits = 1;
-            contactState = 0;
-            CancelReady() = 1;
             return true;
         case 309:
             remainingHits = 1;
@@ -238,11 +202,6 @@ bool Tovik::StartMovementOrNormal() {
         case 310:
             gravity = 0.5f;
             ActionCounter() = 0;
-            contactState = 0;
-            remainingHits = 1;
-            return true;
-        case 320:
-            keepMomentum = 0;
             contactState = 0;
             remainingHits = 1;
             return true;

@@ -1,0 +1,209 @@
+// Ambrel's input decision after the shared order (card switch, scripted
+// commands, movement cancels): the hand's spell cards, the specials, then
+// the normals of buttons A, B and C.
+#include <cmath>
+
+#include "earlier/battle/ActionIds.h"
+#include "earlier/battle/FighterContent.h"
+#include "earlier/fighters/ambrel/Ambrel.h"
+
+namespace dorna {
+
+using namespace content;
+
+namespace {
+
+// Button motions of B (C is the next bit up).
+constexpr uint32_t k236B = 0x2;
+constexpr uint32_t k214B = 0x20;
+constexpr uint32_t k623B = 0x200;
+constexpr uint32_t k2N2B = 0x20000000;
+
+// clang-format off
+constexpr SpecialRow kGroundSpecials[] = {
+    {k623B << 1, 526, 5}, {k623B << 1, 521},
+    {k623B, 525, 5}, {k623B, 520},
+    {k236B << 1, 511, 8}, {k236B << 1, 506, 4}, {k236B << 1, 501},
+    {k236B, 510, 8}, {k236B, 505, 4}, {k236B, 500},
+    {k214B << 1, 566, 7}, {k214B << 1, 561},
+    {k214B, 565, 7}, {k214B, 560},
+    {k2N2B << 1, 551, 10}, {k2N2B << 1, 546, 6}, {k2N2B << 1, 541},
+    {k2N2B, 550, 10}, {k2N2B, 545, 6}, {k2N2B, 540},
+};
+constexpr SpecialRow kAirSpecials[] = {
+    {k236B << 1, 508, 4}, {k236B, 507, 4},
+    {k2N2B << 1, 543, -1, 6, 10}, {k2N2B, 542, -1, 6, 10},
+};
+// clang-format on
+
+// The spell card of a front card, 0 for none.
+int16_t SpellAction(uint16_t card) {
+    if (card >= 200 && card <= 206) return static_cast<int16_t>(600 + (card - 200));
+    return card == 211 ? 611 : 0;
+}
+
+}  // namespace
+
+void Ambrel::DecideAttack(int16_t level) {
+    if (extraStatusTimer == 0) {
+        const bool cardPressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
+        if (IsOnGround() && cardPressed && CanUseHandCard(0) && !hand.empty()) {
+            if (UseSystemCard(level)) return;
+            const int16_t action = SpellAction(hand.front().id);
+            if (level <= 100 && action != 0 && Open()) {
+                StartSpellCardAction(action, level);
+                return;
+            }
+        }
+        // The third versions of the 623 specials (530, 531) have no rules:
+        // their rows are left out, so the learned slot plays the lower ones.
+        if (StartSpecial(kGroundSpecials, kAirSpecials, level)) return;
+    }
+    auto pressed = [this](int b) {
+        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
+               BufferedButton(b) != 0;
+    };
+    const NormalsInput in = ReadNormalsInput();
+    auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
+    if (weather != 5 && pressed(kA)) {
+        if (in.ground) {
+            if (in.dashing && in.levelStick && in.forward && allowed(305)) {
+                StartNormal(305);
+                return;
+            }
+            if (in.open && in.down && in.forward && allowed(304)) {
+                StartNormal(304);
+                return;
+            }
+            if (in.open && in.down && (allowed(303) || actionId == 303)) {
+                StartNormal(303);
+                return;
+            }
+            if (in.open && in.levelStick && in.forward && allowed(302)) {
+                StartNormal(302);
+                return;
+            }
+            if (contactState != 0 && contactState != 3) {
+                if (actionId == 321) {
+                    StartNormal(322);
+                    return;
+                }
+                if (actionId == 320) {
+                    StartNormal(321);
+                    return;
+                }
+                if (actionId == 300) {
+                    StartNormal(320);
+                    return;
+                }
+            }
+            const float distance = opponent ? std::abs(x - opponent->x) : 0.0f;
+            if (distance > 140.0f && allowed(301) && in.open) {
+                StartNormal(301);
+                return;
+            }
+            if (allowed(300) && in.open) {
+                StartNormal(300);
+                return;
+            }
+        } else if (in.open) {
+            if (in.up && stickX == 0 && allowed(309)) {
+                StartNormal(309);
+                return;
+            }
+            if (in.down && allowed(308)) {
+                StartNormal(308);
+                return;
+            }
+            if (in.levelStick && in.forward && allowed(307)) {
+                StartNormal(307);
+                return;
+            }
+            if (allowed(306)) {
+                StartNormal(306);
+                return;
+            }
+        }
+    }
+    if (pressed(kB)) {
+        if (in.ground) {
+            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
+                StartNormal(408);
+                return;
+            }
+            if (in.open) {
+                if (in.down && in.orb && allowed(402)) {
+                    StartNormal(402);
+                    return;
+                }
+                bool toC = false;
+                if (in.levelStick && in.forward) {
+                    if (!in.orb)
+                        toC = true;
+                    else if (allowed(401)) {
+                        StartNormal(401);
+                        return;
+                    }
+                }
+                if (!toC && in.orb && allowed(400)) {
+                    StartNormal(400);
+                    return;
+                }
+            }
+        } else if (in.open) {
+            if (in.down && in.orb && allowed(406)) {
+                StartNormal(406);
+                return;
+            }
+            bool toC = false;
+            if (in.levelStick && in.forward) {
+                if (!in.orb)
+                    toC = true;
+                else if (allowed(405)) {
+                    StartNormal(405);
+                    return;
+                }
+            }
+            if (!toC && in.orb && allowed(404)) {
+                StartNormal(404);
+                return;
+            }
+        }
+    }
+    if (!pressed(kC)) return;
+    if (in.ground) {
+        if (in.dashing && weather != 5 && in.levelStick && in.forward) {
+            StartNormal(418);
+            return;
+        }
+        if (!in.open) return;
+        if (in.down && in.orb && allowed(412)) {
+            StartNormal(412);
+            return;
+        }
+        if (in.levelStick && in.forward) {
+            if (!in.orb) return;
+            if (allowed(411)) {
+                StartNormal(411);
+                return;
+            }
+        }
+        if (in.orb && allowed(410)) StartNormal(410);
+        return;
+    }
+    if (!in.open) return;
+    if (stickY <= 0 && in.forward && in.orb && allowed(415)) {
+        StartNormal(415);
+        return;
+    }
+    if (stickY > 0) {
+        if (!in.orb) return;
+        if (allowed(416)) {
+            StartNormal(416);
+            return;
+        }
+    }
+    if (in.orb && allowed(414)) StartNormal(414);
+}
+
+}  // namespace dorna
