@@ -48,9 +48,6 @@ void SlideHudOut() {
 
 // ---- CBattleManagerBase ---------------------------------------------------
 
-CBattleManagerBase::CBattleManagerBase() = default;
-CBattleManagerBase::~CBattleManagerBase() = default;
-
 void CBattleManagerBase::BeginMatch() {
     struct Hooks {
         void resetHud() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/CharacterSetup.h"
-#include "common/battle/Environment.h"
+#include "common/battle/BattleManagerCore.h"
 #include "common/battle/HitBounds.h"
 #include "common/battle/HitRect.h"
 #include "common/battle/Pattern.h"
@@ -63,45 +63,14 @@ struct MatchSetup {
 
 // The scenario that plays the win quote (built by the scenario side through
 // BattleShellSeam::createWinQuoteScenario; without it the results end at
-// once).
-class IWinQuoteScenario {
+// once); the battle clears it when the match unloads.
+class IWinQuoteScenario : public WinQuoteInterface {
 public:
-    virtual ~IWinQuoteScenario() = default;
-    virtual void Load(const char* path) = 0;
-    // key "win" or "lose"; mirrored for the right-hand side.
-    virtual void AddCharacter(const char* key, const char* name, int32_t side, float x, float y,
-                              int32_t a, int32_t b, int32_t c) = 0;
-    virtual bool JumpToLabel(const char* label) = 0;
-    // 0 or less once the quote has played.
-    virtual int32_t Update() = 0;
-    virtual void Draw() = 0;
     virtual void Clear() = 0;
 };
 
-class CBattleManagerBase : public Environment {
+class CBattleManagerBase : public BattleManagerCore<MatchSetup, Character> {
 public:
-    CBattleManagerBase();
-    virtual ~CBattleManagerBase();
-    CBattleManagerBase(const CBattleManagerBase&) = delete;
-    CBattleManagerBase& operator=(const CBattleManagerBase&) = delete;
-
-    virtual void Load(const MatchSetup& setup) = 0;
-    virtual void Unload() {}
-    virtual int32_t Update() = 0;
-    virtual int32_t UpdateIntro() = 0;
-    virtual int32_t UpdateRoundCall() = 0;
-    virtual int32_t UpdateFight() = 0;
-    virtual int32_t UpdateRoundEnd() = 0;
-    virtual int32_t UpdateMatchEnd() = 0;
-    virtual int32_t UpdateResult() = 0;
-    virtual int32_t UpdateExit() = 0;
-    virtual void OnKnockOut(Character* fighter) = 0;
-    virtual void CheckRoundEnd() = 0;
-    virtual void SetState(int32_t state) = 0;
-    virtual void Draw();
-    virtual void UpdateWorld();
-    virtual void UpdateInput() = 0;
-
     void BeginMatch();
     void UpdateFighters();
     void PostUpdateFighters();
@@ -111,6 +80,8 @@ public:
     void StepFight();
     void ReleaseAttackButtons();
     void ReleaseAllInput();
+    void UpdateWorld() override;
+    void Draw() override;
     void DrawLayers();
 
     // ---- Hit detection (HitDetection.cpp) ----
@@ -205,22 +176,8 @@ public:
     CBattleManager();
     ~CBattleManager() override;
 
-    void Load(const MatchSetup& setup) override;
+    BATTLE_MANAGER_STATE_STEPS;
     void Unload() override;
-    int32_t Update() override;
-    int32_t UpdateIntro() override;
-    int32_t UpdateRoundCall() override;
-    int32_t UpdateFight() override;
-    int32_t UpdateRoundEnd() override;
-    int32_t UpdateMatchEnd() override;
-    int32_t UpdateResult() override;
-    int32_t UpdateExit() override;
-    void OnKnockOut(Character* fighter) override;
-    void CheckRoundEnd() override;
-    void SetState(int32_t state) override;
-    void Draw() override;
-    void UpdateWorld() override;
-    void UpdateInput() override;
     void StartWinQuote();
     // The result state's quote step (input released, the HUD slides out);
     // true once the quote has played.

@@ -298,6 +298,8 @@ int32_t CBattleManagerStory::UpdateResult() {
     return 0;
 }
 
+int32_t CBattleManagerStory::UpdateExit() { return kBattleLeave; }
+
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
     battle_steps::StoryKnockOut(*this, fighter, [] {
         if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();

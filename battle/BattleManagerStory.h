@@ -16,22 +16,8 @@ class CBattleManagerStory : public CBattleManagerBase {
 public:
     ~CBattleManagerStory() override;
 
-    void Load(const MatchSetup& setup) override;
+    BATTLE_MANAGER_STATE_STEPS;
     void Unload() override;
-    int32_t Update() override;
-    int32_t UpdateIntro() override;
-    int32_t UpdateRoundCall() override;
-    int32_t UpdateFight() override;
-    int32_t UpdateRoundEnd() override;
-    int32_t UpdateMatchEnd() override;
-    int32_t UpdateResult() override;
-    int32_t UpdateExit() override { return kBattleLeave; }
-    void OnKnockOut(Character* fighter) override;
-    void CheckRoundEnd() override;
-    void SetState(int32_t state) override;
-    void Draw() override;
-    void UpdateWorld() override;
-    void UpdateInput() override;
 
     void StartNextStage();
     void Continue();

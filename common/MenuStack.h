@@ -10,6 +10,23 @@
 #include <cstdint>
 #include <deque>
 
+// What both games' menus are to their stack: a step a turn while on top, a
+// draw above the scene, and a call when the menus above come back to it.
+// Each game's Menu adds what making and deleting one does there.
+class MenuBase {
+public:
+    MenuBase() = default;
+    virtual ~MenuBase() = default;
+    MenuBase(const MenuBase&) = delete;
+    MenuBase& operator=(const MenuBase&) = delete;
+
+    // The suspended menus come back: run on the top one.
+    virtual void Resume() {}
+    // One step; false once the menu has finished.
+    virtual bool Update() = 0;
+    virtual void Draw() = 0;
+};
+
 template <class M>
 class MenuStack {
 public:

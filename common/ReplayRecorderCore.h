@@ -19,6 +19,8 @@
 //                               const std::string& name1, const std::string& name2,
 //                               const std::tm& now);  // path without ".rep"
 //
+// (the last six declared with REPLAY_TRAITS_GAME_CALLS).
+//
 // Threads: network threads push and copy words while the game loop records,
 // plays back or replaces the records, so one lock covers the records, the
 // current match and its words; every public operation takes it.
@@ -33,6 +35,18 @@
 #include "common/ReplayFile.h"
 #include "engine/CriticalSection.h"
 #include "engine/InputManager.h"
+
+// The traits' calls into the game beyond its records and bindings, declared
+// inside a traits class with this one line and defined by the game.
+#define REPLAY_TRAITS_GAME_CALLS                                                    \
+    static void StoreSetup(const Setup& setup, ReplayMatch& m);                     \
+    static void LoadSetup(const ReplayMatch& m, Setup& setup);                      \
+    static bool InNetworkPlay();                                                    \
+    static bool CanBuildCharacter(int32_t id);                                      \
+    static std::string CharacterName(uint8_t id);                                   \
+    static std::string BaseName(uint8_t mode, const std::string(&fighters)[2],      \
+                                const std::string& name1, const std::string& name2, \
+                                const std::tm& now)
 
 template <class Traits>
 class TReplayRecorder {

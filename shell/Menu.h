@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/ListCursor.h"
+#include "common/MenuStack.h"
 #include "common/TitleNotice.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
@@ -26,19 +27,11 @@ extern int32_t g_sceneRequestMode;
 // The name plates show the network players' names (end-of-match menu).
 extern uint8_t g_menuShowNetworkNames;
 
-class Menu {
+class Menu : public MenuBase {
 public:
     // Every menu made or deleted clears the pending scene request.
     Menu();
-    virtual ~Menu();
-    Menu(const Menu&) = delete;
-    Menu& operator=(const Menu&) = delete;
-
-    // The suspended menus come back (the top one's).
-    virtual void Resume() {}
-    // One step; false when finished (closed once confirm and cancel are up).
-    virtual bool Update() = 0;
-    virtual void Draw() = 0;
+    ~Menu() override;
 };
 
 // The stack owns the menu from now on.

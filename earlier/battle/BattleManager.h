@@ -57,21 +57,7 @@ public:
     CBattleManager();
     ~CBattleManager() override;
 
-    void Load(const BattleSetup& setup) override;
-    int32_t Update() override;
-    int32_t UpdateIntro() override;
-    int32_t UpdateRoundCall() override;
-    int32_t UpdateFight() override;
-    int32_t UpdateRoundEnd() override;
-    int32_t UpdateMatchEnd() override;
-    int32_t UpdateResult() override;
-    int32_t UpdateExit() override;
-    void OnKnockOut(Character* fighter) override;
-    void CheckRoundEnd() override;
-    void SetState(int32_t state) override;
-    void Draw() override;
-    void UpdateWorld() override;
-    void UpdateInput() override;
+    BATTLE_MANAGER_STATE_STEPS;
 
     // The win quote of the match's winner about its loser (entry of state 5).
     void StartWinQuote();

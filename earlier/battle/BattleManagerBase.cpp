@@ -36,9 +36,6 @@ void SetRoundStartFlag(int32_t value) {
     if (g_battleManager) g_battleManager->roundStartFlag = value;
 }
 
-CBattleManagerBase::CBattleManagerBase() = default;
-CBattleManagerBase::~CBattleManagerBase() = default;
-
 void CBattleManagerBase::BeginMatch() {
     struct Hooks {
         void resetHud() {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/battle/Environment.h"
+#include "common/battle/BattleManagerCore.h"
 #include "common/battle/HitBounds.h"
 #include "common/battle/HitRect.h"
 #include "earlier/battle/CharacterSetup.h"
@@ -76,32 +76,8 @@ constexpr uint8_t kNoPin = 255;
 extern uint8_t g_rightWallPin;
 extern uint8_t g_leftWallPin;
 
-class CBattleManagerBase : public ::Environment {
+class CBattleManagerBase : public ::BattleManagerCore<BattleSetup, Character> {
 public:
-    CBattleManagerBase();
-    virtual ~CBattleManagerBase();
-    CBattleManagerBase(const CBattleManagerBase&) = delete;
-    CBattleManagerBase& operator=(const CBattleManagerBase&) = delete;
-
-    virtual void Load(const BattleSetup& setup) = 0;
-    virtual void Unload() {}
-    // The scene result: 0 keep running, 1 leave, 2 back to the title, 3 the
-    // story is finished.
-    virtual int32_t Update() = 0;
-    virtual int32_t UpdateIntro() = 0;
-    virtual int32_t UpdateRoundCall() = 0;
-    virtual int32_t UpdateFight() = 0;
-    virtual int32_t UpdateRoundEnd() = 0;
-    virtual int32_t UpdateMatchEnd() = 0;
-    virtual int32_t UpdateResult() = 0;
-    virtual int32_t UpdateExit() = 0;
-    virtual void OnKnockOut(Character* fighter) = 0;
-    virtual void CheckRoundEnd() = 0;
-    virtual void SetState(int32_t state) = 0;
-    virtual void Draw();
-    virtual void UpdateWorld();
-    virtual void UpdateInput() = 0;
-
     // ---- Frame pieces ----
     void BeginMatch();
     void UpdateFighters();
@@ -111,6 +87,8 @@ public:
     void FinishFrame();
     void ReleaseAttackButtons();
     void ReleaseAllInput();
+    void UpdateWorld() override;
+    void Draw() override;
     void DrawLayers();
 
     // ---- Hit detection (HitDetection.cpp) ----

@@ -218,6 +218,8 @@ int32_t CBattleManagerStory::UpdateResult() {
     return 0;
 }
 
+int32_t CBattleManagerStory::UpdateExit() { return 1; }
+
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
     battle_steps::StoryKnockOut(*this, fighter, [] {
         g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));

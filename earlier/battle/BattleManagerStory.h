@@ -15,21 +15,7 @@ class CBattleManagerStory : public CBattleManagerBase {
 public:
     ~CBattleManagerStory() override;
 
-    void Load(const BattleSetup& setup) override;
-    int32_t Update() override;
-    int32_t UpdateIntro() override;
-    int32_t UpdateRoundCall() override;
-    int32_t UpdateFight() override;
-    int32_t UpdateRoundEnd() override;
-    int32_t UpdateMatchEnd() override;
-    int32_t UpdateResult() override;
-    int32_t UpdateExit() override { return 1; }
-    void OnKnockOut(Character* fighter) override;
-    void CheckRoundEnd() override;
-    void SetState(int32_t state) override;
-    void Draw() override;
-    void UpdateWorld() override;
-    void UpdateInput() override;
+    BATTLE_MANAGER_STATE_STEPS;
 
     // The prepared opponent (character slot 2) becomes the next stage's.
     void StartNextStage();

@@ -9,26 +9,18 @@
 
 #include <cstdint>
 
+#include "common/battle/BattleManagerCore.h"
 #include "earlier/battle/CharacterSetup.h"
 
 namespace dorna {
 
 class Character;
 
-// The scenario player that plays the win quote (a scenario script with the
-// two fighters as its characters).
-class IWinQuoteScenario {
+// The scenario player that plays the win quote; Reset starts it anew,
+// reading the global menu input.
+class IWinQuoteScenario : public ::WinQuoteInterface {
 public:
-    virtual ~IWinQuoteScenario() = default;
-    // Starts anew, reading the global menu input.
     virtual void Reset() = 0;
-    virtual void Load(const char* path) = 0;
-    virtual void AddCharacter(const char* key, const char* name, int32_t side, float x, float y,
-                              int32_t a, int32_t b, int32_t c) = 0;
-    virtual bool JumpToLabel(const char* label) = 0;
-    // 0 or less once the script has finished.
-    virtual int32_t Update() = 0;
-    virtual void Draw() = 0;
 };
 
 struct BattleManagerHooks {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/ListCursor.h"
+#include "common/MenuStack.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
@@ -36,19 +37,11 @@ constexpr uint32_t kItemChosen = 0xFFFFFFFFu, kItemOther = 0xFF808080u;
 // A text of the system (UTF-8) in the game's code page, converted once.
 const std::string& MenuText(const char* utf8);
 
-class Menu {
+class Menu : public ::MenuBase {
 public:
     // Making or deleting any menu clears the pending scene request.
     Menu();
-    virtual ~Menu();
-    Menu(const Menu&) = delete;
-    Menu& operator=(const Menu&) = delete;
-
-    // The suspended menus come back: run on the top one.
-    virtual void Resume() {}
-    // One update; false when the menu has finished.
-    virtual bool Update() = 0;
-    virtual void Draw() = 0;
+    ~Menu() override;
 };
 
 // What the frame's name plates show, from neighbours built elsewhere; a null

@@ -48,14 +48,7 @@ struct ReplayTraits {
     static uint8_t& Option(Binding& b) { return b.option; }
     static Binding* Input(const Player& p) { return p.input; }
     static void SetInput(Player& p, Binding* b) { p.input = b; }
-    static void StoreSetup(const Setup& setup, ReplayMatch& m);
-    static void LoadSetup(const ReplayMatch& m, Setup& setup);
-    static bool InNetworkPlay();
-    static bool CanBuildCharacter(int32_t id);
-    static std::string CharacterName(uint8_t id);
-    static std::string BaseName(uint8_t mode, const std::string (&fighters)[2],
-                                const std::string& name1, const std::string& name2,
-                                const std::tm& now);
+    REPLAY_TRAITS_GAME_CALLS;
 };
 
 class ReplayRecorder : public TReplayRecorder<ReplayTraits> {};
