@@ -4,6 +4,7 @@
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
+#include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
@@ -17,6 +18,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kGilvaneCharacterId] = CreateGilvane;
     g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
+    g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
 }
 
 }  // namespace dorna
