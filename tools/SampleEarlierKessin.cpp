@@ -286,8 +286,7 @@ std::vector<ArchiveEntry> SampleEarlierKessinEntries() {
     const std::string d = "data/scenario/kessin/";
     entries.push_back(
         {d + "000.txt", Text(kStage1 + Sections("The shrine is next.", "Out of step..."))});
-    entries.push_back(
-        {d + "001.txt", Text(kStage2 + Sections("Back in step.", "Left behind..."))});
+    entries.push_back({d + "001.txt", Text(kStage2 + Sections("Back in step.", "Left behind..."))});
     entries.push_back({d + "ed.txt", Text(kEnding)});
     entries.push_back({d + "win.txt", Text(kWinQuotes)});
     entries.push_back({"data/csv/kessin/story.csv", Text(kStoryTable)});

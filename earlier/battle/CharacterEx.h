@@ -128,8 +128,7 @@ public:
     // after 10 updates, or no spirit, stops the flight: the sprite reset,
     // the fighter turned to the opponent and in stop sequence 5 or 6. True
     // then. The flight costs `spiritCost` an update, twice that in a weather.
-    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed,
-                         int16_t spiritCost = 5);
+    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed, int16_t spiritCost = 5);
     // A flight's touchdown, after the fighter's own landing lines: from the
     // flying sequences 0..4 the sprite reset and the flight landing 215, from
     // the stop sequences the landing with the motion cleared.

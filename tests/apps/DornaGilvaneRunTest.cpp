@@ -29,13 +29,13 @@ protected:
     }
     static std::vector<std::string> Run(const char* p1, const char* p2, uint32_t seed,
                                         uint32_t updates, int level, bool hashes) {
-        return toolrun::Lines(
-            toolrun::Run("dornarun", "'" + dir_->File("dorna") + "' --seed " +
-                                         std::to_string(seed) + " --updates " +
-                                         std::to_string(updates) + " --level " +
-                                         std::to_string(level) + " --p1 " + p1 + " --p2 " + p2 +
-                                         " --computer both" + (hashes ? " --hashes" : ""))
-                .out);
+        return toolrun::Lines(toolrun::Run("dornarun", "'" + dir_->File("dorna") + "' --seed " +
+                                                           std::to_string(seed) + " --updates " +
+                                                           std::to_string(updates) + " --level " +
+                                                           std::to_string(level) + " --p1 " + p1 +
+                                                           " --p2 " + p2 + " --computer both" +
+                                                           (hashes ? " --hashes" : ""))
+                                  .out);
     }
     static inline fixtures::TempDir* dir_ = nullptr;
 };

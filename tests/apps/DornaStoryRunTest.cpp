@@ -321,8 +321,7 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
-    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kKessin = 5,
-                      kZimora = 8;
+    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kKessin = 5, kZimora = 8;
     const struct {
         const char* name;
         int32_t id;

@@ -31,8 +31,8 @@ void GiveKessinCard(Kessin& f, uint16_t id, uint16_t cost = 1) {
 }
 
 bool KessinAirAction(int16_t id) {
-    return (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 214 || id == 225 ||
-           id == 226 || (id >= 306 && id <= 310) || id == 404 || id == 406 || id == 409 ||
+    return (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 214 || id == 225 || id == 226 ||
+           (id >= 306 && id <= 310) || id == 404 || id == 406 || id == 409 ||
            (id >= 414 && id <= 416) || id == 795 || id == 797 || id == 798;
 }
 
@@ -129,8 +129,7 @@ TEST(EarlierKessin, CompanionIsMadeOncePerRoundBehindKessin) {
 TEST(EarlierKessin, HistoryKeepsSixtyPosesAndTheReplayStaysInside) {
     KessinWorld w(true);
     const float p[3] = {0.0f, 0.0f, 0.0f};
-    auto* mirror =
-        static_cast<KessinObject*>(w.a->SpawnObject(930, 50.0f, 60.0f, 1, 1, p, 3));
+    auto* mirror = static_cast<KessinObject*>(w.a->SpawnObject(930, 50.0f, 60.0f, 1, 1, p, 3));
     ASSERT_NE(mirror, nullptr);
     mirror->ApplyOwnerSnapshot(10);
     EXPECT_FLOAT_EQ(mirror->x, 50.0f) << "an empty history changes nothing";
@@ -199,9 +198,9 @@ TEST(EarlierKessin, SpecialsFollowTheCommandAndTheSkillLevels) {
         int slot;  // a skill at level 1, -1 none
         int16_t action;
     } const kCases[] = {
-        {0x200, -1, 520},       {0x200, 5, 525},       {0x200, 9, 530},      {0x400, -1, 521},
-        {0x400, 5, 526},        {0x20, -1, 540},       {0x40, 6, 546},       {0x20, 10, 550},
-        {0x2, -1, 500},         {0x4, 4, 506},         {0x20000000, -1, 560}, {0x40000000, 7, 566},
+        {0x200, -1, 520},      {0x200, 5, 525}, {0x200, 9, 530},       {0x400, -1, 521},
+        {0x400, 5, 526},       {0x20, -1, 540}, {0x40, 6, 546},        {0x20, 10, 550},
+        {0x2, -1, 500},        {0x4, 4, 506},   {0x20000000, -1, 560}, {0x40000000, 7, 566},
         {0x20000000, 11, 570},
     };
     for (const Case& c : kCases) {
@@ -212,8 +211,8 @@ TEST(EarlierKessin, SpecialsFollowTheCommandAndTheSkillLevels) {
         if (c.slot >= 0) w.a->effectiveSkillLevels[c.slot] = 1;
         w.a->xCommandBits = c.command;
         w.a->DecideAction();
-        EXPECT_EQ(w.a->actionId, c.action) << std::hex << c.command << " slot " << std::dec
-                                           << c.slot;
+        EXPECT_EQ(w.a->actionId, c.action)
+            << std::hex << c.command << " slot " << std::dec << c.slot;
     }
 }
 

@@ -90,8 +90,8 @@ inline std::vector<int16_t> KessinOwnActionIds() {
 
 // Object ids with an update of their own.
 inline std::vector<int16_t> KessinObjectIds() {
-    return {800, 801, 810, 811, 812, 813, 815, 817, 818, 820, 821, 823, 848, 850, 851, 852,
-            853, 854, 855, 856, 857, 899, 900, 901, 902, 930, 980, 999};
+    return {800, 801, 810, 811, 812, 813, 815, 817, 818, 820, 821, 823, 848, 850,
+            851, 852, 853, 854, 855, 856, 857, 899, 900, 901, 902, 930, 980, 999};
 }
 
 // A Kessin on the synthetic pattern, with a recorder for its objects or

@@ -429,8 +429,7 @@ void Kessin::UpdateBShot() {
     }
     if (id == 400 && EnteredFrame(3)) Fire800(-80.0f, 210.0f, {35.0f, 40.0f, 0.0f, 5.0f, 0.0f});
     if (id == 401 && EnteredFrame(4)) Fire800(-150.0f, 25.0f, {-35.0f, 40.0f, 0.0f, 5.0f, 0.0f});
-    if (id == 402 && EnteredFrame(4))
-        Fire800(170.0f, 25.0f, {-120.0f, 30.0f, 0.0f, 5.0f, -25.0f});
+    if (id == 402 && EnteredFrame(4)) Fire800(170.0f, 25.0f, {-120.0f, 30.0f, 0.0f, 5.0f, -25.0f});
 }
 
 void Kessin::UpdateAirBShot() {

@@ -696,8 +696,7 @@ void KessinObject::Update818() {
         case 0: {
             if (contactState == 6) {
                 workCounter6 = static_cast<int16_t>(std::min<int32_t>(workCounter6 + 1, INT16_MAX));
-                remainingHits =
-                    static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
+                remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
                 contactState = 0;
             }
             const int32_t hx = std::clamp(TruncToInt32(80.0f * scaleX), -100000, 100000);

@@ -132,8 +132,7 @@ void Kessin::UpdateWave() {
         return;
     }
     if (!EnteredFrame(6)) return;
-    Spawn(kWave, 80.0f, 0.0f,
-          {actionId == 505 ? 15.0f : 25.0f, 0.0f, Level(4) > 1 ? 3.0f : 0.0f});
+    Spawn(kWave, 80.0f, 0.0f, {actionId == 505 ? 15.0f : 25.0f, 0.0f, Level(4) > 1 ? 3.0f : 0.0f});
     contactState = 1;
     PlayCharacterSe(7);
     Effect(127, 0.0f, 0.0f, -1);
@@ -149,8 +148,7 @@ void Kessin::UpdateVolley() {
         if (ActionCounter1() == 0) SpecialCost();
         if (ActionCounter1() % 4 == 0) {
             PlayCharacterSe(13);
-            Spawn(kVolleyShot, 170.0f, 74.0f,
-                  {0.0f, static_cast<float>(ActionCounter1()) + 30.0f});
+            Spawn(kVolleyShot, 170.0f, 74.0f, {0.0f, static_cast<float>(ActionCounter1()) + 30.0f});
         }
         ++ActionCounter1();
         if (actionTicks > 15) {
@@ -213,8 +211,7 @@ void Kessin::UpdateGrab() {
     const bool withB = actionId == 525;
     skillSlot = 5;
     const int16_t s = sequenceIndex;
-    if (s == 0 || (s == 1 && frameIndex >= 6) || (withB && In(s, 2, 4)))
-        StartFallIfUnsupported();
+    if (s == 0 || (s == 1 && frameIndex >= 6) || (withB && In(s, 2, 4))) StartFallIfUnsupported();
     if (buttons[withB ? kB : kC] == 0) ChargeHeld() = 0;
     if (AdvanceFrame()) {
         SetAction(kActionStand);

@@ -35,8 +35,7 @@ void KessinObject::Update852() {
     switch (sequenceIndex) {
         case 0:
             Grow(0.4f);
-            if (actionTicks >= (long605 ? 15 : 5) &&
-                Fade(long605 ? 20 : 25, kGreen | kBlue, true))
+            if (actionTicks >= (long605 ? 15 : 5) && Fade(long605 ? 20 : 25, kGreen | kBlue, true))
                 return;
             break;
         case 1:

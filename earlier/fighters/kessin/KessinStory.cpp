@@ -211,8 +211,8 @@ bool Kessin::UpdateStoryAction() {
                     NextSequence();
                     return true;
                 }
-                speedX = std::clamp((640.0f - x) / 30.0f * static_cast<float>(facing), -30.0f,
-                                    30.0f);
+                speedX =
+                    std::clamp((640.0f - x) / 30.0f * static_cast<float>(facing), -30.0f, 30.0f);
                 speedY = std::clamp((350.0f - y) / 30.0f, -30.0f, 30.0f);
             }
             if (AdvanceFrame()) {
