@@ -80,6 +80,12 @@ public:
     bool OwnerIn(std::initializer_list<int16_t> ids) const;
     bool OwnerInHitReaction() const;
     bool OwnerDown() const;
+    // Ends the object (true) once the owner's health is gone.
+    bool EndWhenOwnerDown() {
+        if (!OwnerDown()) return false;
+        End();
+        return true;
+    }
     int32_t OwnerLevel(int slot) const;
     // The angle (downward positive) toward the point 100 above the
     // opponent, as the aimed shots take it.

@@ -3,6 +3,7 @@
 // companion (400..418).
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/kessin/Kessin.h"
@@ -91,10 +92,7 @@ bool Kessin::StartNormalAction() {
             return true;
         case 408:
         case 418:
-            keepMomentum = 0;
-            speedX = 14.0f;
-            speedY = 0.0f;
-            if (id == 408) gravity = 0.0f;
+            kessin::StartDashRush(*this);
             ActionCounter1() = 0;
             Arm(1);
             return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "engine/MathUtil.h"
@@ -176,19 +177,7 @@ void KessinObject::StartByTable() {
             rotationX = static_cast<float>(facing) * 30.0f;
             skillSlot = 0;
             remainingHits = 1;
-            const int32_t level = OwnerLevel(0);
-            if (level <= 0) {
-                workCounters[0] = 30;
-                speedX = 2.0f;
-            } else if (level <= 3) {
-                workCounters[0] = 50;
-                speedX = 3.0f;
-            } else {
-                workCounters[0] = 80;
-                speedX = 4.0f;
-                NextSequence();
-                remainingHits = 2;
-            }
+            kessin::StartSpinnerByLevel(*this, OwnerLevel(0));
             return;
         }
         case 811:

@@ -3,6 +3,7 @@
 // the cuts of 606 and the storm of 607 (850..857).
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "engine/MathUtil.h"
@@ -39,10 +40,7 @@ void KessinObject::Update852() {
                 return;
             break;
         case 1:
-            rotationZ += workValues[0];
-            workValues[0] = std::max(workValues[0] * 0.98f, 0.1f);
-            Grow(workValues[1]);
-            workValues[1] *= 0.9f;
+            kessin::SpinRingStep(*this);
             if (Fade(5, 0, true)) return;
             break;
         case 2:
@@ -61,17 +59,13 @@ void KessinObject::Update852() {
 void KessinObject::Update853() {
     if (ClashEnd()) return;
     if (sequenceIndex == 1) {
-        SetVelocityFromAngle(Parameter(0), 100.0f);
-        scaleX += 0.2f;
-        scaleY -= 0.1f;
-        if (scaleY <= 0.0f) {
+        if (!kessin::CutLineStep(*this, Parameter(0))) {
             End();
             return;
         }
         Move();
     } else if (sequenceIndex == 3) {
-        scaleX += 0.1f;
-        scaleY *= 0.98f;
+        kessin::CutAfterglowStep(*this);
         if (actionTicks >= 5 && Fade(10)) return;
     }
     if (!Advance()) RollOverEnd({1, 2, 3});
@@ -93,9 +87,7 @@ void KessinObject::Update856() {
             Move();
             break;
         case 2:
-            scaleY += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX *= 0.9f;
+            kessin::StreakStep(*this, 0.9f);
             if (actionTicks >= 5 && Fade(15)) return;
             break;
         case 4:
@@ -104,10 +96,7 @@ void KessinObject::Update856() {
             if (Fade(10)) return;
             break;
         case 5:
-            if (OwnerDown()) {
-                End();
-                return;
-            }
+            if (EndWhenOwnerDown()) return;
             if (static_cast<float>(actionTicks) >= Parameter(1)) {
                 Spawn(856, {0.0f, 0.0f, 4.0f});
                 const float sx = x + 100.0f - RandomFloat(200);

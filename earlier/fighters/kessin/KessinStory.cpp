@@ -4,6 +4,7 @@
 // story actions.
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/kessin/Kessin.h"
@@ -111,13 +112,7 @@ uint8_t Kessin::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 104:
-            x = 100.0f;
-            y = 0.0f;
-            facing = 1;
-            Launch(13.0f, 15.0f, 0.5f);
-            SetAction(796);
-            return 0;
+        case 104: kessin::StoryLeapIn(*this); return 0;
         case 105: StoryEnterFacingOpponent(); return 0;
         case 120: facing = 1; [[fallthrough]];
         case 110: SetAction(796); return 0;
@@ -141,14 +136,7 @@ bool Kessin::StartStoryAction() {
             ActionCounter1() = ActionCounter2() = ActionCounter3() = 0;
             return true;
         case 797:
-        case 798:
-            ClearVelocity();
-            PlaySystemSe(31);
-            speedX = 17.5f;
-            ActionCounter1() = 0;
-            speedY = 0.0f;
-            gravity = 1.2f;
-            return true;
+        case 798: kessin::StartSlideIn(*this, ActionCounter1()); return true;
         default: return false;
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "engine/MathUtil.h"
@@ -175,20 +176,13 @@ void KessinObject::Update901() {
             break;
         case 5:
         case 8:
-            if (OwnerDown()) {
-                End();
-                return;
-            }
+            if (EndWhenOwnerDown()) return;
             Burst901();
             if (alive <= 0) return;
             break;
         case 6:
-            if (OwnerDown()) {
-                End();
-                return;
-            }
-            if (workCounters[1] > 0 && actionTicks % workCounters[1] == 0 &&
-                workCounters[0] < workCounters[2]) {
+            if (EndWhenOwnerDown()) return;
+            if (kessin::DropDue(*this)) {
                 Spawn(kDrop901, {RandomFloat(360), 20.0f, 5.0f});
                 ++workCounters[0];
             }
@@ -245,18 +239,12 @@ void KessinObject::Update902() {
             if (frameIndex >= 1 && Fade(15)) return;
             break;
         case 1:
-            speedY -= 0.1f;
-            speedX *= 0.98f;
-            rotationZ += workValues[0];
-            workValues[0] *= 0.98f;
-            Grow(0.001f);
+            kessin::StormParticleStep(*this);
             if ((actionTicks > 120 || remainingHits < 1) && Fade(5)) return;
             Move();
             break;
         case 2:
-            scaleY += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX *= 0.98f;
+            kessin::StreakStep(*this, 0.98f);
             if (actionTicks >= 5 && Fade(5)) return;
             break;
         case 3:
@@ -271,10 +259,7 @@ void KessinObject::Update902() {
             if (Fade(10)) return;
             break;
         case 5: {
-            if (OwnerDown()) {
-                End();
-                return;
-            }
+            if (EndWhenOwnerDown()) return;
             if (actionTicks % 4 == 0) {
                 const float a = 10.0f - RandomFloat(45);
                 const float sx = x + RandomFloat(100) - 50.0f;
@@ -293,10 +278,8 @@ void KessinObject::Update902() {
             }
             Velocity();
             Move();
-            if (x < -100.0f || x > 1380.0f) {
-                End();
-                return;
-            }
+            // It leaves by the stage's sides only.
+            if (OutOfBounds(-100.0f, 1380.0f, -1.0e9f, 1.0e9f)) return;
             break;
         }
         case 6:
