@@ -127,8 +127,8 @@ public:
     // `topSpeed`, the spirit, the look and the trail effect. Button D let go
     // after 10 updates, or no spirit, stops the flight: the sprite reset,
     // the fighter turned to the opponent and in stop sequence 5 or 6. True
-    // then.
-    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed);
+    // then. The flight costs `spiritCost` an update, twice that in a weather.
+    bool FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed, int16_t spiritCost = 5);
     // A flight's touchdown, after the fighter's own landing lines: from the
     // flying sequences 0..4 the sprite reset and the flight landing 215, from
     // the stop sequences the landing with the motion cleared.

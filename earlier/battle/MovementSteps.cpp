@@ -97,7 +97,8 @@ void CharacterEx::FlightTarget(int16_t& target) const {
         target = toward > 0 ? 0 : 180;
 }
 
-bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed) {
+bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSpeed,
+                                  int16_t spiritCost) {
     int16_t& target = ActionCounter2();
     FlightTarget(target);
     if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
@@ -117,7 +118,7 @@ bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSp
     speedY = SinDeg(angle) * speed;
     if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
     speed = std::min(speed + 0.3f, topSpeed);
-    ConsumeSpirit(weather == 0 ? 5 : 10, 1);
+    ConsumeSpirit(static_cast<int16_t>(weather == 0 ? spiritCost : 2 * spiritCost), 1);
     FlightTurnSprite(angle);
     if (actionTicks % 5 == 1)
         SpawnEffect(125, x + 100.0f * CosDeg(angle) * facing, y + 100.0f + 100.0f * SinDeg(angle),

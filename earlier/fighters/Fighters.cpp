@@ -6,6 +6,7 @@
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
+#include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
@@ -21,6 +22,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
     g_characterFactorySeam.construct[kOxtaraCharacterId] = CreateOxtara;
     g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
+    g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
 }
 
 }  // namespace dorna

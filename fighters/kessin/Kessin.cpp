@@ -21,20 +21,7 @@ Kessin::Kessin(const PlayerSetup& setup) : CharacterEx(setup) {
 Kessin::~Kessin() { snapshots.clear(); }
 
 void Kessin::UpdateStatus() {
-    snapshot.frameData = attackFrame;
-    snapshot.x = x;
-    snapshot.y = y;
-    snapshot.pivotX = centreX;
-    snapshot.pivotY = centreY;
-    snapshot.scaleX = scaleX;
-    snapshot.scaleY = scaleY;
-    snapshot.rotationX = rotationX;
-    snapshot.rotationY = rotationY;
-    snapshot.rotation = rotationZ;
-    snapshot.facing = facing;
-    snapshots.push_front(snapshot);
-    if (snapshots.size() > kSnapshotDepth) snapshots.pop_back();
-    mimicRearm() = 0;
+    kessin::RecordSnapshot(*this, static_cast<const CharacterFrameData*>(attackFrame));
     CharacterEx::UpdateStatus();
 }
 
@@ -82,27 +69,5 @@ void Kessin::StartAction() {
 }
 
 void KessinObject::ApplySnapshot(size_t n) {
-    if (!fighter || fighter->snapshots.empty()) return;
-    const std::deque<KessinSnapshot>& q = fighter->snapshots;
-    const KessinSnapshot& s = q[n < q.size() ? n : q.size() - 1];
-    if (s.frameData && s.frameData != attackFrame) {
-        // The frame record is the fighter's pattern data, which outlives it.
-        attackFrame = const_cast<CharacterFrameData*>(s.frameData);
-        currentFrame = attackFrame;
-        ApplyFrameToSprite();
-    }
-    if (s.rearm != 0) {
-        remainingHits = static_cast<int8_t>(s.rearm);
-        contactState = 0;
-    }
-    x = s.x;
-    y = s.y;
-    centreX = s.pivotX;
-    centreY = s.pivotY;
-    scaleX = s.scaleX;
-    scaleY = s.scaleY;
-    rotationX = s.rotationX;
-    rotationY = s.rotationY;
-    rotationZ = s.rotation;
-    facing = s.facing;
+    if (fighter) kessin::ApplySnapshot(*this, fighter->snapshots, n, attackFrame);
 }

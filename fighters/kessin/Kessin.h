@@ -4,22 +4,13 @@
 #include <deque>
 
 #include "battle/FighterHeader.h"
+#include "common/fighters/kessin/KessinSnapshot.h"
 
 constexpr int32_t kKessinCharacterId = 5;
 
 class Kessin;
 
-// How Kessin was drawn at one battle update; the companion replays these.
-struct KessinSnapshot {
-    const CharacterFrameData* frameData = nullptr;
-    float x = 0.0f, y = 0.0f;
-    float pivotX = 0.0f, pivotY = 0.0f;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    float rotationX = 0.0f, rotationY = 0.0f, rotation = 0.0f;
-    int8_t facing = 1;
-    // The hit count an attack was armed with in that update, else 0.
-    uint8_t rearm = 0;
-};
+using KessinSnapshot = kessin::Snapshot<CharacterFrameData>;
 
 class KessinObject : public CharacterObjectEx<Kessin, KessinObject> {
 public:
@@ -111,7 +102,7 @@ private:
 
 class Kessin : public CharacterEx {
 public:
-    static constexpr size_t kSnapshotDepth = 60;
+    static constexpr size_t kSnapshotDepth = kessin::kSnapshotDepth;
 
     explicit Kessin(const PlayerSetup& setup);
     ~Kessin() override;

@@ -1,6 +1,7 @@
 // Kessin's normal attacks: the A cuts of its own blade on the ground and in
 // the air (300..330), the B attacks that fire the bullet 800 (400..409) and
 // the C attacks that order the companion (410..418).
+#include "common/fighters/kessin/KessinSteps.h"
 #include "fighters/kessin/Kessin.h"
 
 namespace {
@@ -96,10 +97,7 @@ bool Kessin::StartNormal() {
             return true;
         case 408:
         case 418:
-            keepMomentum = 0;
-            speedX = 14.0f;
-            speedY = 0.0f;
-            if (actionId == 408) gravity = 0.0f;
+            kessin::StartDashRush(*this);
             Arm(1);
             actionWork1 = 0;
             return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -134,19 +135,7 @@ bool KessinObject::StartAttackObject() {
             rotationX = 30.0f * facing;
             bonusIndex = 0;
             remainingHits = 1;
-            const int32_t level = OwnerSkillLevel(0);
-            if (level <= 0) {
-                workCounters[0] = 30;
-                speedX = 2.0f;
-            } else if (level <= 3) {
-                workCounters[0] = 50;
-                speedX = 3.0f;
-            } else {
-                workCounters[0] = 80;
-                speedX = 4.0f;
-                NextSequence();
-                remainingHits = 2;
-            }
+            kessin::StartSpinnerByLevel(*this, OwnerSkillLevel(0));
             return true;
         }
         case 811:

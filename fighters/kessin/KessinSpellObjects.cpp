@@ -1,6 +1,7 @@
 // The objects of Kessin's spell cards: 850..858 and 862.
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -179,10 +180,7 @@ void KessinObject::Update852() {
             if (actionTicks >= (first ? 5 : 15) && !FadeToRed(first ? 25 : 20)) return;
             break;
         case 1:
-            rotationZ += workValues[0];
-            workValues[0] = std::max(workValues[0] * 0.98f, 0.1f);
-            Grow(workValues[1]);
-            workValues[1] *= 0.9f;
+            kessin::SpinRingStep(*this);
             if (FadeOut(5)) return;
             break;
         case 2:
@@ -204,17 +202,13 @@ void KessinObject::Update853() {
         return;
     }
     if (sequenceIndex == 1) {
-        SetVelocityFromAngle(P(0), 100.0f);
-        scaleX += 0.2f;
-        scaleY -= 0.1f;
-        if (scaleY <= 0.0f) {
+        if (!kessin::CutLineStep(*this, P(0))) {
             End();
             return;
         }
         Move();
     } else if (sequenceIndex == 3) {
-        scaleX += 0.1f;
-        scaleY *= 0.98f;
+        kessin::CutAfterglowStep(*this);
         if (actionTicks >= 5 && FadeOut(10)) return;
     }
     AnimateEndOnEntry({1, 2, 3});
@@ -249,9 +243,7 @@ void KessinObject::Update856() {
             if (FallingShardStep()) return;
             break;
         case 2:
-            scaleY += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX *= 0.9f;
+            kessin::StreakStep(*this, 0.9f);
             if (actionTicks >= 5 && FadeOut(15)) return;
             break;
         case 4:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/StoryScriptCommands.h"
+#include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -28,14 +29,7 @@ bool Kessin::StartOwnStoryAction() {
             actionWork2 = actionWork3 = actionWork1 = 0;
             return true;
         case 797:
-        case 798:
-            ClearVelocity();
-            PlaySystemSe(31);
-            speedX = 17.5f;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            gravity = 1.2f;
-            return true;
+        case 798: kessin::StartSlideIn(*this, actionWork1); return true;
         default: return false;
     }
 }
@@ -250,13 +244,7 @@ bool Kessin::RunCharacterScriptCommand(int32_t command) {
             SetAction(798);
             return false;
         case 103: StartStoryParticles(*this, 3); return false;
-        case 104:
-            x = 100.0f;
-            y = 0.0f;
-            facing = 1;
-            Launch(13.0f, 15.0f, 0.5f);
-            SetAction(796);
-            return false;
+        case 104: kessin::StoryLeapIn(*this); return false;
         case 107: return true;  // not one of Kessin's: the scenario decides
         case 113: SetDisplayedWeather(3); return false;
         default: break;

@@ -2,6 +2,7 @@
 // blasts) and of script command 8 (the prop 999 that carries Kessin in).
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -293,8 +294,7 @@ void KessinObject::Update901() {
                 End();
                 return;
             }
-            if (workCounters[1] > 0 && actionTicks % workCounters[1] == 0 &&
-                workCounters[0] < workCounters[2]) {
+            if (kessin::DropDue(*this)) {
                 Child(901, x, y, {RandomFloat(360), 20.0f, 5.0f});
                 if (++workCounters[0] >= workCounters[2]) {
                     End();
@@ -334,18 +334,12 @@ void KessinObject::Update902() {
             }
             break;
         case 1:
-            speedY -= 0.1f;
-            speedX *= 0.98f;
-            rotationZ += workValues[0];
-            workValues[0] *= 0.98f;
-            Grow(0.001f);
+            kessin::StormParticleStep(*this);
             if ((actionTicks > 120 || remainingHits <= 0) && FadeOut(5)) return;
             Move();
             break;
         case 2:
-            scaleY += workValues[0];
-            workValues[0] *= 0.95f;
-            scaleX *= 0.98f;
+            kessin::StreakStep(*this, 0.98f);
             if (actionTicks >= 5 && FadeOut(5)) return;
             break;
         case 3:

@@ -1,6 +1,6 @@
-// The earlier game's Gilvane under computer control (the shared routine A),
-// against Bexla and in the mirror match with both default decks, through the
-// runner on the sample data: per-update hashes repeat in two fresh
+// The earlier game's Gilvane and Kessin under computer control (the shared
+// routine A), against Bexla and in the mirror match with both default decks,
+// through the runner on the sample data: per-update hashes repeat in two fresh
 // processes and another seed plays another match; seeded matches at every
 // difficulty end with a winner or a draw.
 #include <gtest/gtest.h>
@@ -27,29 +27,39 @@ protected:
         delete dir_;
         dir_ = nullptr;
     }
-    static std::vector<std::string> Run(const char* p2, uint32_t seed, uint32_t updates, int level,
-                                        bool hashes) {
-        return toolrun::Lines(
-            toolrun::Run("dornarun", "'" + dir_->File("dorna") + "' --seed " +
-                                         std::to_string(seed) + " --updates " +
-                                         std::to_string(updates) + " --level " +
-                                         std::to_string(level) + " --p1 gilvane --p2 " + p2 +
-                                         " --computer both" + (hashes ? " --hashes" : ""))
-                .out);
+    static std::vector<std::string> Run(const char* p1, const char* p2, uint32_t seed,
+                                        uint32_t updates, int level, bool hashes) {
+        return toolrun::Lines(toolrun::Run("dornarun", "'" + dir_->File("dorna") + "' --seed " +
+                                                           std::to_string(seed) + " --updates " +
+                                                           std::to_string(updates) + " --level " +
+                                                           std::to_string(level) + " --p1 " + p1 +
+                                                           " --p2 " + p2 + " --computer both" +
+                                                           (hashes ? " --hashes" : ""))
+                                  .out);
     }
     static inline fixtures::TempDir* dir_ = nullptr;
 };
 
-// Whole matches, on seeds in which she plays spell cards from the sample
-// deck (602 and 605 against Bexla; 600, 602 and 605 in the mirror match).
+// Whole matches, on seeds in which the first fighter plays spell cards from
+// the sample deck (Gilvane: 602 and 605 against Bexla, 600, 602 and 605 in
+// the mirror match; Kessin: 602 and 605 against Bexla, 600, 601, 602 and
+// 605 in the mirror match, so its companion mirrors it).
 TEST_F(DornaGilvaneRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
     constexpr uint32_t kUpdates = 20000;
-    const std::pair<const char*, uint32_t> kMatches[] = {{"bexla", 7}, {"gilvane", 5}};
-    for (const auto& [p2, seed] : kMatches) {
-        SCOPED_TRACE(p2);
-        const std::vector<std::string> a = Run(p2, seed, kUpdates, 3, true);
-        const std::vector<std::string> b = Run(p2, seed, kUpdates, 3, true);
-        const std::vector<std::string> c = Run(p2, seed + 1, kUpdates, 3, true);
+    struct Match {
+        const char* p1;
+        const char* p2;
+        uint32_t seed;
+    };
+    const Match kMatches[] = {{"gilvane", "bexla", 7},
+                              {"gilvane", "gilvane", 5},
+                              {"kessin", "bexla", 7},
+                              {"kessin", "kessin", 7}};
+    for (const auto& [p1, p2, seed] : kMatches) {
+        SCOPED_TRACE(std::string(p1) + " " + p2);
+        const std::vector<std::string> a = Run(p1, p2, seed, kUpdates, 3, true);
+        const std::vector<std::string> b = Run(p1, p2, seed, kUpdates, 3, true);
+        const std::vector<std::string> c = Run(p1, p2, seed + 1, kUpdates, 3, true);
         ASSERT_GE(a.size(), 1000u) << "the match ran into the fight";
         ASSERT_EQ(b.size(), a.size());
         // The last line is the result with a timing that may differ.
@@ -63,10 +73,13 @@ TEST_F(DornaGilvaneRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
 
 TEST_F(DornaGilvaneRun, SeededMatchesAcrossDifficultiesEnd) {
     constexpr uint32_t kBound = 100000;
-    for (const char* p2 : {"bexla", "gilvane"}) {
+    const std::pair<const char*, const char*> kPairings[] = {
+        {"gilvane", "bexla"}, {"gilvane", "gilvane"}, {"kessin", "bexla"}, {"kessin", "kessin"}};
+    for (const auto& [p1, p2] : kPairings) {
+        SCOPED_TRACE(p1);
         for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
             const int level = static_cast<int>(seed % 4);
-            const std::vector<std::string> lines = Run(p2, seed, kBound, level, false);
+            const std::vector<std::string> lines = Run(p1, p2, seed, kBound, level, false);
             ASSERT_FALSE(lines.empty()) << p2 << " seed " << seed;
             int p1Wins = -1, p2Wins = -1;
             unsigned updates = 0;

@@ -347,15 +347,15 @@ TEST_F(DornaStoryRun, ToviksStoryMeetsHisPhasesAndPlaysThroughTheEnding) {
     EXPECT_NE(score.storyProgress[kTovik] & (1u << g_play.difficulty), 0u);
 }
 
-// The sample game offers only the stories it has (Bexla's, Tovik's, Drenna's,
-// Vashel's, Gilvane's, Zimora's, Oxtara's and Ambrel's), and each meets only fighters
-// whose story actions exist.
+// The sample game offers only the stories it has (Bexla's, Drenna's, Tovik's, Vashel's, Gilvane's,
+// Kessin's, Oxtara's, Zimora's and Ambrel's), and each meets only fighters whose story actions
+// exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
-    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kOxtara = 6;
-    constexpr int32_t kZimora = 8, kAmbrel = 12;
+    constexpr int32_t kDrenna = 2, kTovik = 1, kVashel = 3, kGilvane = 4, kKessin = 5, kOxtara = 6,
+                      kZimora = 8, kAmbrel = 12;
     const struct {
         const char* name;
         int32_t id;
@@ -363,13 +363,14 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
     } stories[] = {
         {"bexla", kBexla, {kBexla, kBexla}},       {"drenna", kDrenna, {kBexla, kDrenna}},
         {"tovik", kTovik, {kBexla, kTovik}},       {"vashel", kVashel, {kBexla, kVashel}},
-        {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}},
-        {"oxtara", kOxtara, {kBexla, kOxtara}},    {"ambrel", kAmbrel, {kBexla, kAmbrel}}};
+        {"gilvane", kGilvane, {kBexla, kGilvane}}, {"kessin", kKessin, {kBexla, kKessin}},
+        {"oxtara", kOxtara, {kBexla, kOxtara}},    {"zimora", kZimora, {kBexla, kZimora}},
+        {"ambrel", kAmbrel, {kBexla, kAmbrel}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kTovik || id == kDrenna ||
+        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kDrenna || id == kTovik ||
                                                       id == kVashel || id == kGilvane ||
-                                                      id == kZimora || id == kOxtara ||
-                                                      id == kAmbrel)
+                                                      id == kKessin || id == kOxtara ||
+                                                      id == kZimora || id == kAmbrel)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {

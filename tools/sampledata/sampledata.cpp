@@ -31,6 +31,7 @@
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierGilvane.h"
+#include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierOxtara.h"
 #include "tools/SampleEarlierSelect.h"
@@ -141,7 +142,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
-                        tools::SampleEarlierAmbrelEntries})
+                        tools::SampleEarlierAmbrelEntries,
+                        tools::SampleEarlierKessinEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
