@@ -3,6 +3,7 @@
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/feldra/Feldra.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/vashel/Vashel.h"
@@ -17,6 +18,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kGilvaneCharacterId] = CreateGilvane;
     g_characterFactorySeam.construct[kVashelCharacterId] = CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = CreateZimora;
+    g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
 }
 
 }  // namespace dorna

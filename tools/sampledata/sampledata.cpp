@@ -29,6 +29,7 @@
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
+#include "tools/SampleEarlierFeldra.h"
 #include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
@@ -138,7 +139,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries,
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
-                        tools::SampleEarlierVashelEntries})
+                        tools::SampleEarlierVashelEntries, tools::SampleEarlierFeldraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
