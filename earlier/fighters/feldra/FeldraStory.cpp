@@ -18,7 +18,7 @@ void Feldra::UpdateCardDrivenControl() {
         return;
     }
     int16_t& step = ControlStep();
-    const bool idle = actionId == kActionStoryStand;
+    const bool idle = actionId == kActionStoryStand || actionId == kActionStand;
     if (card <= 7 && step == 0) {
         // The phase opens with its declaration, which sets step 1.
         if (idle) SetAction(770);
