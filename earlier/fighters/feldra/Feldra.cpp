@@ -49,16 +49,6 @@ void Feldra::AimAtOpponent() {
     ActionVar2() = static_cast<int16_t>(std::clamp(TruncToInt32(a), -20, 20));
 }
 
-void Feldra::BrakeTo0(float d) {
-    if (speedX > 0.0f) {
-        speedX -= d;
-        if (speedX < 0.0f) speedX = 0.0f;
-    } else if (speedX < 0.0f) {
-        speedX += d;
-        if (speedX > 0.0f) speedX = 0.0f;
-    }
-}
-
 void Feldra::MomentumBrake(float d) {
     if (!keepMomentum) {
         ClearVelocity();
@@ -110,18 +100,22 @@ void Feldra::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 90;
     ShowGuardFlash();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    // Hit-stop and the opponent's time stop hold the action where it is.
+    const bool held = hitStop != 0 || OpponentStopsTime();
+    if (!held && !UpdateOwnAction()) HandleCommonAction();
+}
+
+bool Feldra::UpdateOwnAction() {
+    return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+           UpdateStoryAction();
 }
 
 // ---- Start values -----------------------------------------------------------
 
 void Feldra::StartAction() {
+    // The story stand starts with nothing set up.
     if (actionId == kActionStoryStand) return;
-    if (StartMovementOrNormal() || StartSpecialOrCard()) return;
+    if (StartMovementOrNormal() || StartSpecialOrCard() || StartStoryMoveSet()) return;
     StartCommonAction();
 }
 
@@ -242,44 +236,35 @@ bool Feldra::StartSpecialOrCard() {
         speedY *= 0.2f;
         gravity = 0.0f;
     };
+    // The 214 moves in three versions (500.., 505.., 510..), each in B and C
+    // on the ground and in the air; the 236 moves and their second version.
+    const bool fan214 = id >= 500 && id <= 513 && id != 504 && id != 509;
+    const bool blade236 = (id >= 520 && id <= 523) || id == 525;
+    if (fan214) {
+        const int base = id >= 510 ? 510 : id >= 505 ? 505 : 500;
+        const bool air = id >= base + 2;
+        skillSlot = static_cast<int8_t>(id >= 510 ? 8 : id >= 505 ? 4 : 0);
+        if (air)
+            slowed();
+        else
+            ClearVelocity();
+        if (id >= 510) ActionFloat1() = 0.0f;
+        keepMomentum = 0;
+        ActionVar0() = 0;
+        contactState = 1;
+        return true;
+    }
+    if (blade236) {
+        skillSlot = static_cast<int8_t>(id == 525 ? 5 : 1);
+        if (id == 522 || id == 523)
+            slowed();
+        else
+            ClearVelocity();
+        contactState = 0;
+        keepMomentum = 0;
+        return true;
+    }
     switch (id) {
-        case 500:
-        case 501:
-        case 505:
-        case 506:
-        case 510:
-        case 511:
-        case 502:
-        case 503:
-        case 507:
-        case 508:
-        case 512:
-        case 513: {
-            const bool air = (id >= 502 && id <= 503) || (id >= 507 && id <= 508) || id >= 512;
-            skillSlot = static_cast<int8_t>(id >= 510 ? 8 : id >= 505 ? 4 : 0);
-            if (air)
-                slowed();
-            else
-                ClearVelocity();
-            if (id >= 510) ActionFloat1() = 0.0f;
-            keepMomentum = 0;
-            ActionVar0() = 0;
-            contactState = 1;
-            return true;
-        }
-        case 520:
-        case 521:
-        case 522:
-        case 523:
-        case 525:
-            skillSlot = static_cast<int8_t>(id == 525 ? 5 : 1);
-            if (id >= 522 && id <= 523)
-                slowed();
-            else
-                ClearVelocity();
-            contactState = 0;
-            keepMomentum = 0;
-            return true;
         case 540:
         case 541:
         case 545:
@@ -329,20 +314,6 @@ bool Feldra::StartSpecialOrCard() {
             speedX *= 0.2f;
             speedY *= 0.2f;
             return true;
-        case 701:
-        case 702:
-        case 703:
-            if (!keepMomentum) ClearVelocity();
-            return true;
-        case 704:
-        case 707: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            speedX = 0.0f;
-            ActionVar0() = 0;
-            return true;
-        case 709: ActionVar0() = 0; return true;
         case 710:
             contactState = 0;
             ClearVelocity();

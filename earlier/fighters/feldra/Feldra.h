@@ -1,12 +1,8 @@
-// The earlier game's Feldra (character id 7): the fighter class. Each content
-// area has its own file and its own block below; a block's slots are
-// declared here and defined in that file.
-//
-// The fighter base keeps its per-action work in generic fields; the
-// accessors below give them the names Feldra's rules use.
+// The earlier game's Feldra (character id 7) and her objects. The blocks
+// below follow her files, one content area each; the work fields keep the
+// names of her set (CharacterEx), so her rules read as written.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
@@ -23,15 +19,16 @@ class Feldra;
 // Everything Feldra fires, swings, places or leaves behind.
 class FeldraObject : public CharacterObjectEx<Feldra, FeldraObject> {
 public:
-    // Her objects have no status step: her pool skips that walk.
+    // No status step of her objects: the pool leaves that walk out.
     static constexpr bool kStatusStep = false;
 
-    // ---- Start values, the shared steps, the objects of the normals and
-    // the common ids (FeldraObject.cpp) ----
-    void StartAction() override;
+    // ---- FeldraObject.cpp: start values, the steps her ids share, the
+    // objects of her normals, the trail emitter and the guard spark ----
     void Update() override;
-
+    void StartAction() override;
+    // One life less: at 0 the pool takes the object back.
     void End() { --alive; }
+    // Along the facing by speedX, up by speedY.
     void Move() {
         x += static_cast<float>(facing) * speedX;
         y += speedY;
@@ -78,11 +75,13 @@ public:
     float& Float(int i) { return workValues[i]; }
     int16_t& Short(int i) { return workCounters[i]; }
 
-    // ---- Objects of the specials, spell cards and card-driven actions
-    // (FeldraLaterObjects.cpp) ----
-    // Their own rules are not built yet: the interim rule gives every one a
-    // shot's, spark's or glow's life by its sequence so that they end.
-    bool UpdateLaterObject();
+    // ---- The objects of the specials 810..826 (FeldraSkillObjects.cpp) ----
+    bool UpdateSkillObject();
+    // ---- The objects of the spell cards 850..858 (FeldraSpellObjects.cpp) ----
+    bool UpdateSpellObject();
+    // ---- The objects of the card-driven actions and control 900..922
+    // (FeldraStoryObjects.cpp) ----
+    bool UpdateStoryObject();
 
 private:
     void StartOwn();
@@ -90,6 +89,40 @@ private:
     void UpdateShot801();
     void UpdateSlash848();
     void UpdateGuardSpark998();
+
+    // FeldraSkillObjects.cpp
+    // The screen-edge test: at or past the camera's visible left, right or
+    // top edge.
+    bool ReachedScreenEdge() const;
+    // The sparkles the edge balls shed (sequence 13 of 810 and 811).
+    void BallSparkleStep();
+    void UpdateFan810();
+    void UpdateEdgeBall811();
+    void UpdateStream812();
+    void UpdateBlade815();
+    void UpdateBeam816();
+    void UpdateCircler820();
+    void UpdateSteeredOrb821();
+
+    // FeldraSpellObjects.cpp
+    void FragmentStep();
+    void UpdateCurving();
+    void UpdateSource851();
+    // The wandering shot that latches onto the opponent: the draining curse
+    // of 852, the sigil of 855, their souls and the sigil's explosion.
+    void UpdateWanderer();
+    void UpdateLantern854();
+    void UpdateEdgeBall856();
+    void UpdateGreatBeam857();
+    void UpdateSpiral858();
+
+    // FeldraStoryObjects.cpp
+    bool OwnerDown() const;
+    void UpdateSpiralIn900();
+    void UpdatePopBall901();
+    void UpdateShot902();
+    void UpdateCircler920();
+    void UpdateAura922();
 };
 static_assert(std::is_same_v<decltype(&FeldraObject::UpdateStatus), void (AttackObject::*)()>,
               "a status step of her objects would be skipped: drop kStatusStep");
@@ -99,13 +132,14 @@ public:
     explicit Feldra(const PlayerSetup& setup);
 
     // ---- Class, head of the update, action starts (Feldra.cpp) ----
-    void Update() override;
-    void StartAction() override;
     void ResetForRound() override;
+    void StartAction() override;
+    void Update() override;
+    // The computer plays her with the shared body A.
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
     // ---- Card-driven control and script commands (FeldraStory.cpp) ----
-    void UpdateCardDrivenControl() override;
     uint8_t RunCharacterScriptCommand(int32_t command) override;
+    void UpdateCardDrivenControl() override;
     // ---- Input decision (FeldraDecision.cpp) ----
     void DecideAction() override { DecideInOrder(); }
     void DecideAttack(int16_t level) override;
@@ -113,26 +147,10 @@ public:
     // The battle level 0..3 the card-driven actions scale with.
     static int32_t BattleLevel();
 
-    // Work fields of the base under the names of Feldra's rules.
-    int16_t& ActionVar0() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionVar1() { return bounceState; }      // likewise
-    int16_t& ActionVar2() { return dashCounters[0]; }
-    int16_t& ActionVar3() { return dashCounters[1]; }
-    int16_t& ActionVar4() { return usedCardId; }
-    float& ActionFloat0() { return workFloats[0]; }
-    float& ActionFloat1() { return flightAngle; }
-    float& ActionFloat2() { return workFloats[1]; }
-    float& ActionFloat4() { return workFloats[3]; }
-    uint8_t& ButtonStillHeld() { return workBytes[0]; }
-    uint8_t& GuardSparkShown() { return workBytes[1]; }
-    int16_t& ControlState0() { return workCounters[0]; }
-    int16_t& ControlState1() { return workCounters[1]; }
-    int16_t& ControlTimer() { return workCounters[2]; }
-    int16_t& ControlStep() { return workCounters[3]; }
-    int16_t& ControlState2() { return workCounters[4]; }
-    // The owned level of a skill slot; an unavailable skill reads -1.
-    int32_t SkillLevel(int slot) const {
-        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
+    // Her rules read the level in effect of a skill slot (0 outside the
+    // table).
+    int32_t RowSkillLevel(int slot) const override {
+        return slot >= 0 && slot < kSkillSlots ? effectiveSkillLevels[slot] : 0;
     }
 
     // Her own fields (the card-driven barrage of 731), 0 after the reset.
@@ -169,8 +187,6 @@ public:
     void MeleeObject(float n, float dx = 0.0f, float dy = 0.0f);
     // The angle to the opponent, whole degrees, -20..20, into ActionVar2.
     void AimAtOpponent();
-    // speedX toward 0 by d (stopping there).
-    void BrakeTo0(float d);
     // The momentum brake: kept momentum slides off by d, else still.
     void MomentumBrake(float d);
     // While the momentum is kept the speed falls by d to 0, and there the
@@ -195,6 +211,8 @@ public:
 
 private:
     // Feldra.cpp
+    // The action's own update; false for the ids the framework runs.
+    bool UpdateOwnAction();
     bool StartMovementOrNormal();
     bool StartSpecialOrCard();
 

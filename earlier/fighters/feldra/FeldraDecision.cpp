@@ -68,12 +68,7 @@ bool Feldra::TryNormal(int16_t level) {
     auto allows = [this, level](int16_t a) { return Allowed(a, level); };
     if (weather != 5 && pressed(kA)) {
         if (in.ground) {
-            if (TryGroundAOpener(level)) return true;
-            // The A string goes on after contact, whatever the levels.
-            if (contactState != 0 && contactState != 3) {
-                if (actionId == 320) return StartNormal(321);
-                if (actionId == 300) return StartNormal(320);
-            }
+            if (TryGroundAOpener(level) || ContinueAString()) return true;
             const float distance = opponent ? std::fabs(opponent->x - x) : 0.0f;
             if (distance > 180.0f && allows(301) && in.open) return StartNormal(301);
             if (allows(300) && in.open) return StartNormal(300);

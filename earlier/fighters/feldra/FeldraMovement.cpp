@@ -23,55 +23,35 @@ int32_t Wrap180(int32_t d) {
 }  // namespace
 
 bool Feldra::UpdateMovement() {
-    switch (actionId) {
-        case kActionStand:
-        case kActionCrouchDown:
-        case kActionCrouch:
-        case kActionStandUp:
-        case kActionWalkForward:
-        case kActionWalkBack:
-        case kActionFall:
-        case kActionLand: UpdateStanding(); return true;
-        case kActionJumpUp:
-        case kActionJumpForward:
-        case kActionJumpBack: UpdateJump(); return true;
-        case kActionGetUpForward:
-        case kActionGetUpBack:
-        case kActionGetUpInPlace: UpdateGetUp(); return true;
+    const int16_t id = actionId;
+    if (id <= kActionLand) {
+        if (id >= kActionJumpUp && id <= kActionJumpBack)
+            UpdateJump();
+        else
+            UpdateStanding();
+        return true;
+    }
+    if (id >= kActionGetUpForward && id <= kActionGetUpInPlace) {
+        UpdateGetUp();
+        return true;
+    }
+    // The high jumps 208..212 and the guard cancels that jump, 220..222.
+    if ((id >= 208 && id <= 212) || (id >= 220 && id <= 222)) {
+        UpdateHighJump();
+        return true;
+    }
+    switch (id) {
         case kActionDashForward: UpdateDash(5, true); return true;
         case 223: UpdateDash(15, false); return true;
         case kActionDashBack:
         case 224: UpdateBackDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case kActionAirDashForward:
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeTo0(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: BrakeStopStep(0.75f); return true;
         default: return false;
     }
 }
@@ -184,11 +164,10 @@ void Feldra::UpdateBackDash() {
         }
     }
     if (AdvanceFrame()) {
+        // Back on her feet, still.
         SetAction(kActionStand);
         speedX = 0.0f;
-        return;
-    }
-    if (EnteredSequence(1)) {
+    } else if (EnteredSequence(1)) {
         speedX = -10.0f;
         speedY = 2.0f;
         gravity = 0.2f;
@@ -233,22 +212,9 @@ void Feldra::UpdateAirDash() {
 }
 
 void Feldra::UpdateHighJump() {
-    const int16_t id = actionId;
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        SetAction(kActionLand);
-        Land();
-        return;
-    }
-    if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) {
-        ApplyGravity();
-        if (speedY < -20.0f) speedY = -20.0f;
-        if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    }
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
-    switch (id) {
+    bool launch = false;
+    if (HighJumpStep(launch) || !launch) return;
+    switch (actionId) {
         case 208:
         case 220:
             speedX = 0.0f;
@@ -277,23 +243,8 @@ void Feldra::UpdateHighJump() {
 }
 
 void Feldra::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
     float& angle = ActionFloat1();
-    if (EnteredSequence(1)) {
-        PlaySystemSe(31);
-        if (angle >= 135.0f || angle <= -135.0f)
-            SelectSequence(6);
-        else if (angle > 45.0f || angle < -45.0f)
-            SelectSequence(4);
-    }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (TwelvePoseFlightEntry(angle, 31)) return;
     int16_t& target = ActionVar1();
     FlightTarget(target);
     const int16_t s = sequenceIndex;
@@ -341,13 +292,7 @@ void Feldra::UpdateFlight() {
     y = GetGroundHeight();
     speedY = 0.0f;
     gravity = 0.0f;
-    if (sequenceIndex >= 9 && sequenceIndex <= 11) {
-        SetAction(kActionLand);
-        ClearVelocity();
-    } else {
-        ResetParameters();
-        SetAction(215);
-    }
+    FlightTouchdown(8);
 }
 
 }  // namespace dorna

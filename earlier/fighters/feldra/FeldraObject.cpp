@@ -208,7 +208,7 @@ void FeldraObject::StartOwn() {
             }
             if (s == 13) speedY = 5.0f;
             if (s == 14) {
-                const int32_t level = o ? o->SkillLevel(4) : 0;
+                const int32_t level = o ? o->RowSkillLevel(4) : 0;
                 const int n = level <= 1 ? 3 : level <= 3 ? 4 : 5;
                 for (int i = 0; i < n; ++i) {
                     const float seq = static_cast<float>(n == 5 ? i % 4 : i);
@@ -481,7 +481,7 @@ void FeldraObject::Update() {
         case 998: UpdateGuardSpark998(); return;
         default: break;
     }
-    if (UpdateLaterObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
     // Ids without a behaviour only animate.
     AdvanceFrame();
 }

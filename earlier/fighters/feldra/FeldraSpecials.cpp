@@ -109,7 +109,7 @@ void Feldra::UpdateFan214() {
         PlayCharacterSe(6);
         return;
     }
-    const int32_t level = SkillLevel(0);
+    const int32_t level = RowSkillLevel(0);
     const int n = level < 1 ? 4 : level <= 3 ? 5 : 6;
     const float first = cForm ? -110.0f : -20.0f;
     for (int i = 0; i < n; ++i)
@@ -227,7 +227,7 @@ void Feldra::UpdateOrb421() {
     const int b = actionId == 545 ? kB : kC;
     if (!Held(b)) ButtonStillHeld() = 0;
     if (sequenceIndex == 1) {
-        const int32_t most = 60 + 20 * std::max(SkillLevel(6), 0);
+        const int32_t most = 60 + 20 * std::max(RowSkillLevel(6), 0);
         if ((actionTicks >= 24 && !ButtonStillHeld()) || actionTicks >= most) {
             NextSequence();
             return;
@@ -261,7 +261,7 @@ void Feldra::UpdateRush623() {
             Spawn(825, px, py, {a, speed, 1.0f});
         }
     } else if (sequenceIndex == 2) {
-        BrakeTo0(0.5f);
+        BrakeToZero(0.5f);
         if (frameIndex <= 4 && actionTicks % 4 == 0)
             Spawn(825, Ahead(56.0f), y + 127.0f, {0.0f, 0.0f, 0.0f});
         if (FreshFrame(2)) PlayCharacterSe(11);

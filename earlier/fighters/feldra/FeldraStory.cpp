@@ -1,6 +1,5 @@
 // Feldra under the card-driven (story) control, and her own story-script
 // commands.
-#include "common/battle/BattleCamera.h"
 #include "earlier/fighters/feldra/Feldra.h"
 #include "engine/MathUtil.h"
 
@@ -79,47 +78,18 @@ void Feldra::BarrageStep() {
 // Commands that wait answer 1 while their condition does not hold yet; an
 // unknown command answers 1 as well.
 uint8_t Feldra::RunCharacterScriptCommand(int32_t command) {
-    BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-    };
+    const int32_t shared = RunSetStoryCommand(command);
+    if (shared >= 0) return static_cast<uint8_t>(shared);
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionVar0() = 640;
-            ActionVar1() = 0;
-            fix(static_cast<float>(ActionVar0()));
-            return 0;
-        case 2:
-            fix(static_cast<float>(ActionVar0()));
-            if (ActionVar0() > 0) {
-                ActionVar0() = static_cast<int16_t>(ActionVar0() - 5);
-                if (ActionVar0() < 0) ActionVar0() = 0;
-                return 1;
-            }
-            if (ActionVar1() >= 60) return 0;
-            ++ActionVar1();
-            return 1;
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(790); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
         case 9: StoryEnterFromLeft(795); return 0;
         case 50:
         case 101:
+            // From high above the stage, falling slowly.
             x = command == 50 ? 480.0f : 800.0f;
             y = 960.0f;
             gravity = 0.1f;
             SetAction(command == 50 ? 797 : 798);
             return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 110: SetAction(796); return 0;
         case 120:
             SetAction(796);
             x = 100.0f;

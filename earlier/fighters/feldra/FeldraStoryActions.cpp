@@ -47,7 +47,7 @@ void Feldra::Update707() {
             return;
         }
     }
-    if (sequenceIndex == 2) BrakeTo0(0.5f);
+    if (sequenceIndex == 2) BrakeToZero(0.5f);
     if (AdvanceFrame()) {
         SetAction(kActionStoryStand);
         return;
@@ -103,7 +103,8 @@ void Feldra::Update709() {
                 }
             }
             break;
-        default:
+        case 2:
+        case 3:
             speedY -= 0.25f;
             if (speedY < 0.0f && y + speedY <= GetGroundHeight()) {
                 ClearVelocity();
@@ -112,6 +113,7 @@ void Feldra::Update709() {
                 return;
             }
             break;
+        default: break;
     }
     if (AdvanceFrame()) SetAction(kActionStoryStand);
 }
@@ -230,12 +232,7 @@ void Feldra::Update730() {
 // end, full health, the control back to its first step.
 void Feldra::PhaseStart() {
     phaseWon = 1;
-    ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
-    RestoreHealth();
-    ControlState0() = ControlState1() = ControlState2() = ControlTimer() = 0;
-    ControlStep() = 1;
-    PlaySystemSe(23);
+    RestartCardScript(2);
 }
 
 void Feldra::Update731() {
@@ -270,14 +267,13 @@ void Feldra::Update731() {
 }
 
 void Feldra::UpdateEntrance() {
-    if (sequenceIndex <= 1) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SelectSequence(2);
-            PlaySystemSe(30);
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
+    const bool falling = sequenceIndex <= 1;
+    if (falling) ApplyGravity();
+    if (falling && HasLanded()) {
+        SelectSequence(2);
+        PlaySystemSe(30);
+        y = GetGroundHeight();
+        speedY = 0.0f;
     }
     if (actionId == 798 && sequenceIndex == 2) {
         speedX -= 0.75f;
