@@ -156,6 +156,15 @@ public:
     // Her own fields (the card-driven barrage of 731), 0 after the reset.
     int32_t barrageTimer = 0;
     int32_t volleyCount = 0;
+    // What the card-driven routine both games share
+    // (common/fighters/feldra/FeldraControl.h) asks of her.
+    float& JumpSpeedX() { return scriptedJumpSpeedX; }
+    float& JumpSpeedY() { return scriptedJumpSpeedY; }
+    float& JumpGravity() { return scriptedJumpGravity; }
+    int32_t& BarrageTimer() { return barrageTimer; }
+    int32_t& VolleyCount() { return volleyCount; }
+    bool StoryHopLanded(int16_t& phase, bool idle, bool opponentUp);
+    void SpawnVolleyShot(float px, float py, float angle, float radius);
 
     // Shared steps of the rules.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
@@ -276,9 +285,6 @@ private:
     void Update731();
     void PhaseStart();
     void UpdateEntrance();
-
-    // FeldraStory.cpp
-    void BarrageStep();
 };
 
 // The character factory's constructor of Feldra.

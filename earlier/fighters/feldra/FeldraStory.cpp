@@ -1,13 +1,14 @@
 // Feldra under the card-driven (story) control, and her own story-script
 // commands.
+#include "common/fighters/feldra/FeldraControl.h"
 #include "earlier/fighters/feldra/Feldra.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
 
-// By the front card: hops and barrages (0..3), fans and shifts (4..7), the
-// leap to the final phase and its barrage (8..11); 248..255 hand her to the
-// computer.
+// By the front card: the routine both games' Feldra share (hops and ring
+// barrages, fans and shifts, the leap to the final phase and its volleys);
+// 248..255 hand her to the computer.
 void Feldra::UpdateCardDrivenControl() {
     if (!StepCardDrivenControl()) return;
     const uint16_t card = hand.front().id;
@@ -16,63 +17,21 @@ void Feldra::UpdateCardDrivenControl() {
         UpdateComputerControl();
         return;
     }
-    int16_t& step = ControlStep();
     const bool idle = actionId == kActionStoryStand || actionId == kActionStand;
-    if (card <= 7 && step == 0) {
-        // The phase opens with its declaration, which sets step 1.
-        if (idle) SetAction(770);
-        return;
-    }
-    if (card <= 3) {
-        if (step == 1 && idle) {
-            TurnToOpponent();
-            scriptedJumpSpeedX = 5.0f - RandomFloat(10);
-            scriptedJumpSpeedY = 10.0f + RandomFloat(4);
-            scriptedJumpGravity = 0.3f;
-            SetAction(701);
-            step = 2;
-        } else if (step == 2 && idle) {
-            TurnToOpponent();
-            SetAction(710);
-            step = 1;
-        }
-    } else if (card <= 7) {
-        if (step == 1 && idle) {
-            TurnToOpponent();
-            SetAction(720);
-            step = 2;
-        } else if (step == 2 && idle) {
-            TurnToOpponent();
-            SetAction(RandomInt(100) < 50 ? 725 : 726);
-            step = 1;
-        }
-    } else if (card <= 11) {
-        if (step == 0 && idle) {
-            SetAction(730);
-        }
-        BarrageStep();
-    }
+    const bool opponentUp = opponent && opponent->health > 0;
+    feldra_steps::RunCardRoutine(*this, card, ControlStep(), idle, opponentUp, BattleLevel());
 }
 
-// In 731's hover: a volley of twelve circling shots every 30 updates, as
-// many as the battle level allows, then 180 updates' rest.
-void Feldra::BarrageStep() {
-    if (actionId != 731 || sequenceIndex != 2) return;
-    --barrageTimer;
-    if (barrageTimer > 0 || barrageTimer % 30 != 0) return;
-    static constexpr int32_t kLimit[4] = {1, 3, 4, 6};
-    if (volleyCount < kLimit[BattleLevel()]) {
-        const float cx = 240.0f + RandomFloat(800);
-        const float cy = 100.0f + RandomFloat(400);
-        const float radius = 650.0f + RandomFloat(100);
-        for (int k = 0; k < 12; ++k)
-            Spawn(920, cx, cy, {30.0f * static_cast<float>(k), radius, 0.0f});
-        ++volleyCount;
-        PlayCharacterSe(13);
-    } else {
-        volleyCount = 0;
-        barrageTimer = 180;
-    }
+bool Feldra::StoryHopLanded(int16_t& phase, bool idle, bool opponentUp) {
+    // Back on her feet (or with no one left to face) the routine starts over.
+    if (opponentUp && !idle) return false;
+    phase = 1;
+    if (opponentUp) TurnToOpponent();
+    return opponentUp;
+}
+
+void Feldra::SpawnVolleyShot(float px, float py, float angle, float radius) {
+    Spawn(920, px, py, {angle, radius, 0.0f});
 }
 
 // Commands that wait answer 1 while their condition does not hold yet; an
