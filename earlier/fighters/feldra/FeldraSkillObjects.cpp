@@ -161,7 +161,7 @@ void FeldraObject::UpdateEdgeBall811() {
         SparkStep();
     } else if (s <= 11) {
         SetHitRect(TruncToInt32(-32.0f * scaleX), 10, 0, -10,
-                   static_cast<int16_t>(TruncToInt32(rotationZ)), 0, 0);
+                   SaturateToInt16(TruncToInt32(rotationZ)), 0, 0);
         if (!parent) {
             End();
             return;
@@ -406,8 +406,7 @@ void FeldraObject::UpdateBeam816() {
             }
         }
         SetHitRect(0, TruncToInt32(5.0f * scaleY), TruncToInt32(100.0f * scaleX),
-                   TruncToInt32(-5.0f * scaleY), static_cast<int16_t>(TruncToInt32(rotationZ)), 0,
-                   0);
+                   TruncToInt32(-5.0f * scaleY), SaturateToInt16(TruncToInt32(rotationZ)), 0, 0);
     } else if (s == 13) {
         SetScale(scaleX * 0.9f);
         if (scaleX <= 0.2f && Fade(10)) return;

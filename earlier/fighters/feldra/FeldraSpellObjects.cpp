@@ -499,8 +499,8 @@ void FeldraObject::UpdateGreatBeam857() {
             CountGrazeAndRearm(0);
             CountClashAndRearm(3);
             SetHitRect(0, TruncToInt32(5.0f * scaleY), TruncToInt32(100.0f * scaleX),
-                       TruncToInt32(-5.0f * scaleY), static_cast<int16_t>(TruncToInt32(rotationZ)),
-                       0, 0);
+                       TruncToInt32(-5.0f * scaleY), SaturateToInt16(TruncToInt32(rotationZ)), 0,
+                       0);
         }
         if (Short(0) == 1) {
             scaleX *= 0.98f;
