@@ -315,13 +315,13 @@ TEST_F(DornaStoryRun, ZimorasStoryMeetsHerPhasesAndPlaysThroughTheEnding) {
 }
 
 // The sample game offers only the stories it has (Bexla's, Tovik's, Drenna's,
-// Vashel's, Gilvane's and Zimora's), and each meets only fighters whose story
-// actions exist.
+// Vashel's, Gilvane's, Zimora's and Feldra's), and each meets only fighters
+// whose story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
-    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kZimora = 8;
+    constexpr int32_t kTovik = 1, kDrenna = 2, kVashel = 3, kGilvane = 4, kFeldra = 7, kZimora = 8;
     const struct {
         const char* name;
         int32_t id;
@@ -329,11 +329,12 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
     } stories[] = {
         {"bexla", kBexla, {kBexla, kBexla}},       {"drenna", kDrenna, {kBexla, kDrenna}},
         {"tovik", kTovik, {kBexla, kDrenna}},      {"vashel", kVashel, {kBexla, kVashel}},
-        {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}}};
+        {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}},
+        {"feldra", kFeldra, {kBexla, kFeldra}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
         EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kTovik || id == kDrenna ||
                                                       id == kVashel || id == kGilvane ||
-                                                      id == kZimora)
+                                                      id == kZimora || id == kFeldra)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
