@@ -176,7 +176,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace feldra
 
-std::vector<ArchiveEntry> SampleFeldraEntries() {
+std::vector<FighterShape> SampleFeldraShapes() {
     using namespace feldra;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -184,7 +184,12 @@ std::vector<ArchiveEntry> SampleFeldraEntries() {
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleFeldraEntries() {
+    using namespace feldra;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", SampleFeldraShapes());
     for (ArchiveEntry& e : SampleFighterSounds("feldra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/feldra/spellcard.csv", SampleCardTableCsv(kCards)});
     AddSampleDeck(entries, "feldra", kDeck);

@@ -109,6 +109,13 @@ bool CharacterEx::TryGroundAOpener(int16_t level) {
     return false;
 }
 
+bool CharacterEx::ContinueAString() {
+    if (contactState == 0 || contactState == 3) return false;
+    if (actionId == 320) return StartNormal(321);
+    if (actionId == 300) return StartNormal(320);
+    return false;
+}
+
 int CharacterEx::SpecialGroup(int16_t action) {
     if (action < 520) return 0;
     if (action < 540) return 1;
@@ -117,9 +124,7 @@ int CharacterEx::SpecialGroup(int16_t action) {
 }
 
 bool CharacterEx::TakeSpecialRow(const SpecialRow& row, int16_t level) {
-    const auto skill = [this](int slot) {
-        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
-    };
+    const auto skill = [this](int slot) { return RowSkillLevel(slot); };
     if (row.needs >= 0 && skill(row.needs) < 1) return false;
     // Not learned: level 0, or unavailable because another version of the
     // skill is held.

@@ -81,6 +81,11 @@ public:
     void HandleCardUse();
     void StartStoryAction();
     void HandleStoryAction();
+    // The starts of the story moves 701..709 that the fighters of the newer
+    // shape set up alike (jumps keep a dash's momentum, the walks 6 either
+    // way, the hop and knock-back from a clear counter); false for any
+    // other id.
+    bool StartStoryMoveSet();
     // Steps the table rows share.
     void SpawnEffectAbove(int32_t effect);  // 100 above the fighter, layer 1
     void WallPushStep();
@@ -132,7 +137,20 @@ public:
     // A flight's touchdown, after the fighter's own landing lines: from the
     // flying sequences 0..4 the sprite reset and the flight landing 215, from
     // the stop sequences the landing with the motion cleared.
-    void FlightTouchdown();
+    // The stop sequences start after `lastFlying` (4 for the six-pose
+    // flight, 8 for the twelve-pose one).
+    void FlightTouchdown(int16_t lastFlying = 4);
+    // The twelve-pose flight's sequence entries: the launch from sequence 1
+    // (its dash sound; a steep angle selects sequence 4, a backward one 6),
+    // stop 9 turned into 5, and the fall at the end of the animation or
+    // when stop 10 or 11 begins. True when the flight fell.
+    bool TwelvePoseFlightEntry(float angle, uint32_t dashSe);
+    // The common part of a high jump's update: support in sequence 0, the
+    // landing (true, the fighter landed), bullets spent while it rises, the
+    // fall from sequence 1 (not faster than 20) with sequence 2 from a
+    // speed below 4, and the step. `launch` is set on the update the rise
+    // begins, for the caller's speeds.
+    bool HighJumpStep(bool& launch);
     // `brake` off the forward speed down to still, the momentum lost there.
     void BrakeForward(float brake);
     // BrakeForward while the momentum is kept.
@@ -189,6 +207,25 @@ public:
     // The running sequence's cancel level lets `action` start.
     bool Allowed(int32_t action, int32_t level) const { return CancelAllows(action, level, false); }
     // ---- end work-block names ----
+
+    // ---- work-block names of Feldra's set (Feldra, Zimora, Hovra, Lisket) ----
+    int16_t& ActionVar0() { return reactionCounter; }  // the knock-down reads it
+    int16_t& ActionVar1() { return bounceState; }      // likewise
+    int16_t& ActionVar2() { return dashCounters[0]; }
+    int16_t& ActionVar3() { return dashCounters[1]; }
+    int16_t& ActionVar4() { return usedCardId; }
+    float& ActionFloat0() { return workFloats[0]; }
+    float& ActionFloat1() { return flightAngle; }
+    float& ActionFloat2() { return workFloats[1]; }
+    float& ActionFloat4() { return workFloats[3]; }
+    uint8_t& ButtonStillHeld() { return workBytes[0]; }
+    uint8_t& GuardSparkShown() { return workBytes[1]; }
+    int16_t& ControlState0() { return workCounters[0]; }
+    int16_t& ControlState1() { return workCounters[1]; }
+    int16_t& ControlTimer() { return workCounters[2]; }
+    int16_t& ControlStep() { return workCounters[3]; }
+    int16_t& ControlState2() { return workCounters[4]; }
+    // ---- end work-block names of Feldra's set ----
 
     // The specials rows (the ground or the air table, by where the fighter
     // stands) whose motion was entered this frame, offered in table order to
@@ -248,6 +285,12 @@ public:
     void StoryEnterFromLeft(int16_t action);
     // `action` at the right edge (1218, 240).
     void StoryPlaceAtRight(int16_t action);
+    // The story commands Feldra's set answers alike: 1 and 2 (the camera
+    // fixed on the centre, its height sinking 5 a call to the floor, then 60
+    // calls' rest), 5, 6, 8, 105 and 110 (the placing steps above, 796), and
+    // the waits 7 and 51 (for standing) and 102, 106, 111, 121 (for the
+    // story stand). 0 done, 1 still waiting, -1 not one of them.
+    int32_t RunSetStoryCommand(int32_t command);
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -270,6 +313,12 @@ public:
     // special, its group's unused flag) lets start is taken: its group's
     // flag set and the typed input flushed. True when taken.
     bool TakeSpecialRow(const SpecialRow& row, int16_t level);
+    // The level a specials row reads of a skill slot: the owned level (-1
+    // while the skill is unavailable); a fighter whose rules read the level
+    // in effect answers that.
+    virtual int32_t RowSkillLevel(int slot) const {
+        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
+    }
     // The specials OfferEnteredSpecials offers, the first row TakeSpecialRow
     // takes starting its action, a level of 10 or more marking 0x08 in
     // comboFlags. True when one started.
@@ -293,6 +342,9 @@ public:
     // dash with the stick forward; when open, 304 down-forward, 303 down,
     // 302 forward. True when one started.
     bool TryGroundAOpener(int16_t level);
+    // After contact the A string goes on, whatever the levels: 300 to 320,
+    // 320 to 321. True when it did.
+    bool ContinueAString();
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----

@@ -15,6 +15,26 @@ constexpr uint32_t kLandSe = 30;
 
 }  // namespace
 
+bool CharacterEx::StartStoryMoveSet() {
+    switch (actionId) {
+        case 701:
+        case 702:
+        case 703:
+            if (!keepMomentum) ClearVelocity();
+            return true;
+        case 704:
+        case 707: ClearVelocity(); return true;
+        case 705: speedX = 6.0f; return true;
+        case 706: speedX = -6.0f; return true;
+        case 708:
+            speedX = 0.0f;
+            reactionCounter = 0;
+            return true;
+        case 709: reactionCounter = 0; return true;
+        default: return false;
+    }
+}
+
 void CharacterEx::StartStoryAction() {
     switch (actionId) {
         case kActionStoryStand:

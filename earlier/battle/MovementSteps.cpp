@@ -132,8 +132,8 @@ bool CharacterEx::FlightSteerStep(float calmTurn, float weatherTurn, float topSp
     return true;
 }
 
-void CharacterEx::FlightTouchdown() {
-    if (sequenceIndex <= 4) {
+void CharacterEx::FlightTouchdown(int16_t lastFlying) {
+    if (sequenceIndex <= lastFlying) {
         ResetParameters();
         SetAction(215);
     } else {
@@ -163,6 +163,43 @@ void CharacterEx::BrakeStopStep(float brake) {
     StartFallIfUnsupported();
     BrakeToZero(brake);
     if (AdvanceFrame()) SetAction(kActionStand);
+}
+
+bool CharacterEx::TwelvePoseFlightEntry(float angle, uint32_t dashSe) {
+    if (AdvanceFrame()) {
+        SetAction(kActionFall);
+        return true;
+    }
+    if (EnteredSequence(1)) {
+        Environment::PlaySystemSe(dashSe);
+        if (angle >= 135.0f || angle <= -135.0f)
+            SelectSequence(6);
+        else if (angle > 45.0f || angle < -45.0f)
+            SelectSequence(4);
+    }
+    if (EnteredSequence(9)) SelectSequence(5);
+    if (EnteredSequence(10) || EnteredSequence(11)) {
+        SetAction(kActionFall);
+        return true;
+    }
+    return false;
+}
+
+bool CharacterEx::HighJumpStep(bool& launch) {
+    launch = false;
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        SetAction(kActionLand);
+        y = GetGroundHeight();
+        ClearVelocity();
+        return true;
+    }
+    if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    launch = EnteredSequence(1);
+    return false;
 }
 
 }  // namespace dorna

@@ -1,4 +1,7 @@
 // Story-script command steps several fighters run alike.
+#include <algorithm>
+
+#include "common/battle/BattleCamera.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
 
@@ -66,6 +69,45 @@ void CharacterEx::StoryPlaceAtRight(int16_t action) {
     x = 1218.0f;
     y = 240.0f;
     SetAction(action);
+}
+
+int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
+    BattleCamera& camera = g_battleCamera;
+    auto fix = [&camera](float height) {
+        camera.FixCentreX(1, 640.0f);
+        camera.FixHeight(1, height);
+    };
+    int16_t& height = ActionVar0();
+    int16_t& rest = ActionVar1();
+    switch (command) {
+        case 1:
+            x = 100.0f;
+            height = 640;
+            rest = 0;
+            fix(static_cast<float>(height));
+            return 0;
+        case 2:
+            fix(static_cast<float>(height));
+            if (height > 0) {
+                height = static_cast<int16_t>(std::max(height - 5, 0));
+                return 1;
+            }
+            if (rest >= 60) return 0;
+            ++rest;
+            return 1;
+        case 5: StoryStandAtOrigin(); return 0;
+        case 6: StoryDropIn(kActionStoryDropIn); return 0;
+        case 7:
+        case 51: return actionId != kActionStand ? 1 : 0;
+        case 8: StoryMarker(); return 0;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryStand ? 1 : 0;
+        case 105: StoryEnterFacingOpponent(); return 0;
+        case 110: SetAction(796); return 0;
+        default: return -1;
+    }
 }
 
 }  // namespace dorna

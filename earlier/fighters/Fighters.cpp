@@ -4,6 +4,7 @@
 #include "earlier/fighters/ambrel/Ambrel.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/feldra/Feldra.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/kessin/Kessin.h"
@@ -23,6 +24,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kOxtaraCharacterId] = CreateOxtara;
     g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
     g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
+    g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
 }
 
 }  // namespace dorna

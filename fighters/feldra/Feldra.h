@@ -123,6 +123,14 @@ public:
     bool UpdateStoryEntrance();
     // The match level 0..3 the story patterns scale by.
     static int32_t MatchLevel();
+    // What the card-driven routine both games share
+    // (common/fighters/feldra/FeldraControl.h) asks of her.
+    float& JumpSpeedX() { return scriptJumpSpeedX; }
+    float& JumpSpeedY() { return scriptJumpSpeedY; }
+    float& JumpGravity() { return scriptJumpGravity; }
+    int32_t& BarrageTimer() { return volleyTimer; }
+    int32_t& VolleyCount() { return volleyCount; }
+    void SpawnVolleyShot(float px, float py, float angle, float radius);
 
 private:
     // Shared notation of the action code (FeldraMovement.cpp).
@@ -206,11 +214,6 @@ private:
     void StackWave(int32_t level);
     // 619 has turned her grey (its sequence 2 or a cut-short spell undoes it).
     bool stackGrey = false;
-
-    // ---- Card-driven control helpers (FeldraStory.cpp) ----
-    void SetStoryJump();
-    int16_t VanishDirection();
-    void VolleyStep();
 
     // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
     FIGHTER_AREA_STEPS(StoryAction);

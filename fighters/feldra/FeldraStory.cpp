@@ -2,6 +2,7 @@
 // and the entrances those commands start (795, 797, 798).
 #include "battle/StoryScriptCommands.h"
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/feldra/FeldraControl.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 
@@ -18,86 +19,14 @@ void Feldra::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0) return;
     if (HandCardDrivenToComputer(card)) return;
-    int16_t& phase = fighterCounters[3];
     const bool idle = actionId == 700 || actionId == 0;
     const bool opponentUp = target && target->health > 0;
-    if (card >= 0 && card <= 3) {
-        if (phase == 0 && idle) {
-            SetAction(770);
-            phase = 1;
-        } else if (phase == 1 && opponentUp && idle) {
-            TurnToOpponent();
-            SetStoryJump();
-            SetAction(701);
-            phase = 2;
-        } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
-            SetAction(710);
-        }
-    } else if (card >= 4 && card <= 7) {
-        if (phase == 0 && idle) {
-            SetAction(770);
-            phase = 1;
-        } else if (phase == 1 && idle) {
-            SetAction(720);
-            phase = 2;
-        } else if (phase == 2 && opponentUp && idle) {
-            TurnToOpponent();
-            SetAction(VanishDirection());
-            phase = 1;
-        }
-    } else if (card >= 8 && card <= 11) {
-        if (phase == 0 && idle) {
-            SetAction(730);
-            phase = 1;
-        }
-        VolleyStep();
-    }
+    feldra_steps::RunCardRoutine(*this, card, fighterCounters[3], idle, opponentUp, MatchLevel());
 }
 
-// Near either edge the jump carries her toward the centre; in the middle it
-// goes either way. The draws come in the order written.
-void Feldra::SetStoryJump() {
-    if (x < 320.0f || x > 960.0f) {
-        const bool towardRight = x < 320.0f;
-        const float speed = 5.0f + RandomFloat(5);
-        scriptJumpSpeedX = (facing == 1) == towardRight ? speed : -speed;
-        scriptJumpSpeedY = 12.0f + RandomFloat(4);
-    } else {
-        scriptJumpSpeedX = 5.0f - RandomFloat(10);
-        scriptJumpSpeedY = 10.0f + RandomFloat(4);
-    }
-    scriptJumpGravity = 0.3f;
-}
-
-// 725 reappears to the right, 726 to the left.
-int16_t Feldra::VanishDirection() {
-    if (x < 320.0f) return facing == 1 ? 725 : 726;
-    if (x > 960.0f) return facing == 1 ? 726 : 725;
-    return RandomInt(100) > 50 ? 726 : 725;
-}
-
-// Bursts of volley rings 30 updates apart, their count by the match level,
-// then a pause of 180 updates.
-void Feldra::VolleyStep() {
-    if (actionId != 731 || sequenceIndex != 2) return;
-    if (--volleyTimer > 0) return;
-    static constexpr int32_t kBurst[4] = {1, 3, 4, 6};
-    if (volleyTimer % 30 != 0) return;
-    if (volleyCount < kBurst[MatchLevel()]) {
-        const float cx = 240.0f + static_cast<float>(RandomInt(800));
-        const float cy = 100.0f + static_cast<float>(RandomInt(400));
-        const float radius = 650.0f + static_cast<float>(RandomInt(100));
-        for (int i = 0; i < 12; ++i) {
-            const int32_t p[3] = {FloatParameter(30.0f * static_cast<float>(i)),
-                                  FloatParameter(radius), FloatParameter(0.0f)};
-            SpawnObject(kVolleyRing, cx, cy, facing, 1, p, 3);
-        }
-        ++volleyCount;
-        PlayCharacterSe(13);
-    } else {
-        volleyCount = 0;
-        volleyTimer = 180;
-    }
+void Feldra::SpawnVolleyShot(float px, float py, float angle, float radius) {
+    const int32_t p[3] = {FloatParameter(angle), FloatParameter(radius), FloatParameter(0.0f)};
+    SpawnObject(kVolleyRing, px, py, facing, 1, p, 3);
 }
 
 bool Feldra::UpdateStoryEntrance() {

@@ -30,6 +30,7 @@
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
+#include "tools/SampleEarlierFeldra.h"
 #include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
@@ -143,7 +144,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries,
-                        tools::SampleEarlierKessinEntries})
+                        tools::SampleEarlierKessinEntries,
+                        tools::SampleEarlierFeldraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

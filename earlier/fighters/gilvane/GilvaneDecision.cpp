@@ -116,12 +116,7 @@ bool Gilvane::TryNormal(int16_t level) {
     const bool back = facing * stickX < 0 || facing * BufferedStickX() < 0;
     if (weather != 5 && pressed(kA)) {
         if (in.ground) {
-            if (TryGroundAOpener(level)) return true;
-            // The combo goes on after contact, whatever the levels.
-            if (contactState != 0 && contactState != 3) {
-                if (actionId == 320) return StartNormal(321);
-                if (actionId == 300) return StartNormal(320);
-            }
+            if (TryGroundAOpener(level) || ContinueAString()) return true;
             if (in.open) {
                 const float distance = opponent ? std::fabs(x - opponent->x) : 0.0f;
                 if (distance > 120.0f && allows(301)) return StartNormal(301);

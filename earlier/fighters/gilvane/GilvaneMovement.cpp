@@ -264,22 +264,7 @@ float Wrap180(float a) {
 
 void Gilvane::UpdateFlight() {
     float& angle = ActionValue2();
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        PlaySystemSe(kDashSe);
-        if (angle >= 135.0f || angle <= -135.0f)
-            SelectSequence(6);
-        else if (angle > 45.0f || angle < -45.0f)
-            SelectSequence(4);
-    }
-    if (EnteredSequence(9)) SelectSequence(5);
-    if (EnteredSequence(10) || EnteredSequence(11)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (TwelvePoseFlightEntry(angle, kDashSe)) return;
     ActionCounter2() = StickAngle(facing * stickX, stickY, ActionCounter2());
     const int16_t s = sequenceIndex;
     if (s >= 9 && s <= 11) ApplyGravity();

@@ -216,22 +216,9 @@ uint8_t Gilvane::RunCharacterScriptCommand(int32_t command) {
 // ---- Story actions ----------------------------------------------------------------------
 
 bool Gilvane::StartStoryAction() {
+    if (StartStoryMoveSet()) return true;
     switch (actionId) {
         case kStoryIdle: return true;
-        case 701:
-        case 702:
-        case 703:
-            if (!keepMomentum) ClearVelocity();
-            return true;
-        case 704:
-        case 707: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            speedX = 0.0f;
-            ActionCounter1() = 0;
-            return true;
-        case 709: ActionCounter1() = 0; return true;
         case kVolley:
             ClearVelocity();
             ActionValue2() = 0.0f;

@@ -329,17 +329,8 @@ void Tovik::UpdateAirDash() {
 // ---- High jumps and flight ---------------------------------------------------
 
 void Tovik::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        SetAction(kActionLand);
-        Land();
-        return;
-    }
-    if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!FreshSequence(1)) return;
+    bool launch = false;
+    if (HighJumpStep(launch) || !launch) return;
     for (const HighJump& j : kHighJumps) {
         if (j.id != actionId) continue;
         speedX = j.vx;

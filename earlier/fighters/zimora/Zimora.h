@@ -184,23 +184,6 @@ public:
     // ---- Input decision (ZimoraDecision.cpp) ----
     void DecideAction() override;
 
-    // Work fields of the base under the names of her rules.
-    int16_t& ActionVar0() { return reactionCounter; }  // the knock-down reads it
-    int16_t& ActionVar1() { return bounceState; }      // likewise
-    int16_t& ActionVar2() { return dashCounters[0]; }
-    int16_t& ActionVar3() { return dashCounters[1]; }
-    int16_t& ActionVar4() { return usedCardId; }
-    float& ActionFloat0() { return workFloats[0]; }
-    float& ActionFloat1() { return flightAngle; }
-    float& ActionFloat2() { return workFloats[1]; }
-    float& ActionFloat4() { return workFloats[3]; }
-    uint8_t& ButtonStillHeld() { return workBytes[0]; }
-    uint8_t& GuardSparkShown() { return workBytes[1]; }
-    int16_t& ControlState0() { return workCounters[0]; }
-    int16_t& ControlState1() { return workCounters[1]; }
-    int16_t& ControlTimer() { return workCounters[2]; }
-    int16_t& ControlStep() { return workCounters[3]; }
-    int16_t& ControlState2() { return workCounters[4]; }
     // The level in effect of a skill slot (0 outside the table).
     int32_t SkillLevel(int slot) const {
         return slot >= 0 && slot < kSkillSlots ? effectiveSkillLevels[slot] : 0;

@@ -1,6 +1,5 @@
 // Zimora under the card-driven (story) control, and her own story-script
 // commands.
-#include "common/battle/BattleCamera.h"
 #include "common/fighters/zimora/ZimoraControl.h"
 #include "common/fighters/zimora/ZimoraSteps.h"
 #include "earlier/fighters/zimora/Zimora.h"
@@ -36,35 +35,9 @@ void Zimora::SpawnControlObject(int16_t id, float px, float py, int8_t layer, fl
 // Commands that wait answer 1 while their condition does not hold yet; an
 // unknown command answers 1 as well.
 uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
-    BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-    };
+    const int32_t shared = RunSetStoryCommand(command);
+    if (shared >= 0) return static_cast<uint8_t>(shared);
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionVar0() = 640;
-            ActionVar1() = 0;
-            fix(static_cast<float>(ActionVar0()));
-            return 0;
-        case 2: {
-            // The camera sinks 5 a call to the floor, then rests 60 calls.
-            fix(static_cast<float>(ActionVar0()));
-            if (ActionVar0() > 0) {
-                ActionVar0() = static_cast<int16_t>(ActionVar0() - 5);
-                if (ActionVar0() < 0) ActionVar0() = 0;
-                return 1;
-            }
-            if (ActionVar1() >= 60) return 0;
-            ++ActionVar1();
-            return 1;
-        }
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(kActionStoryDropIn); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
         case 9:
         case 120:
             x = 100.0f;
@@ -77,12 +50,6 @@ uint8_t Zimora::RunCharacterScriptCommand(int32_t command) {
             return 0;
         case 50:
         case 101: zimora_steps::TakeStoryPlace(*this, command); return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 110: SetAction(796); return 0;
         case 155: SetAction(794); return 0;
         case 156: return actionId == 794 && sequenceIndex != 1 ? 1 : 0;
         default: return 1;
