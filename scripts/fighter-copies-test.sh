@@ -4,6 +4,9 @@
 # to fail naming both files.
 set -uo pipefail
 check="$(cd "$(dirname "$0")" && pwd)/fighter-copies.py"
+# The interpreter itself, found once: a version manager's launcher in front
+# of it can take seconds a start, and the cases start it some forty times.
+python="$(python3 -c 'import sys; print(sys.executable)')"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -60,7 +63,7 @@ for c in "${cases[@]}"; do
   mkdir -p "$tree/fighters" "$(dirname "$tree/$first")" "$(dirname "$tree/$second")"
   printf 'void other();\n%s\n' "$run6" >"$tree/$first"
   printf 'void planted();\n%s\n' "${!body}" >"$tree/$second"
-  output="$(python3 "$check" --root "$tree" $mode 2>&1)"
+  output="$("$python" "$check" --root "$tree" $mode 2>&1)"
   status=$?
   if [[ "$expected" == pass && $status -ne 0 ]]; then
     echo "FAIL: $mode $first ~ $second ($body) should pass; got: $output"
@@ -80,14 +83,14 @@ rm -rf "$tree"
 mkdir -p "$tree/fighters/a" "$tree/fighters/b" "$tree/fighters/c"
 printf 'void other();\n%s\n' "$run6" >"$tree/fighters/a/A.cpp"
 printf 'void planted();\n%s\n' "$run6" >"$tree/fighters/b/B.cpp"
-digest="$(python3 "$check" --root "$tree" | awk '/~/ {print $NF; exit}')"
+digest="$("$python" "$check" --root "$tree" | awk '/~/ {print $NF; exit}')"
 known="$work/known.txt"
 printf '# a comment\nfighters/a/A.cpp ~ fighters/b/B.cpp %s  # to fold\n' "$digest" >"$known"
 known_cases=0
 expect_status() {  # expected status, what, arguments...
   local want="$1" what="$2" output status
   shift 2
-  output="$(python3 "$check" --root "$tree" "$@" 2>&1)"
+  output="$("$python" "$check" --root "$tree" "$@" 2>&1)"
   status=$?
   known_cases=$((known_cases + 1))
   if [[ $status -ne $want ]]; then
@@ -111,7 +114,7 @@ rm -rf "$tree"
 mkdir -p "$tree/fighters" "$tree/shell" "$tree/earlier/shell"
 printf 'void other();\n%s\n' "$run6" >"$tree/shell/A.cpp"
 printf 'void planted();\n%s\n' "$run6" >"$tree/earlier/shell/B.cpp"
-digest="$(python3 "$check" --root "$tree" --all | awk '/~/ {print $NF; exit}')"
+digest="$("$python" "$check" --root "$tree" --all | awk '/~/ {print $NF; exit}')"
 printf 'shell/A.cpp ~ earlier/shell/B.cpp %s  # kept apart\n' "$digest" >"$known"
 expect_status 0 "a listed run between the games" --all --known "$known"
 expect_status 1 "a listed run between the games, without the list" --all
