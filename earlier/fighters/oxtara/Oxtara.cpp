@@ -18,7 +18,6 @@ using content::In;
 namespace {
 
 constexpr int16_t kGuardEffect = 998;
-constexpr int16_t kStoryIdle = 700;
 
 }  // namespace
 
@@ -132,7 +131,7 @@ void Oxtara::UpdateCardDrivenControl() {
     if (actionId <= kActionLastGuard) AiPlan() = 0;
     if (!hasCard) return;
     const uint16_t card = hand.front().id;
-    const bool idle = actionId == kStoryIdle || actionId == kActionStand;
+    const bool idle = actionId == kOxtaraStoryIdle || actionId == kActionStand;
     const bool opponentUp = opponent && opponent->health > 0;
     int16_t& phase = PatternPhase();
     if (card <= 3) {
@@ -179,7 +178,7 @@ void Oxtara::UpdateCardDrivenControl() {
             phase = 1;
         }
     } else if (card >= 248 && card <= 255) {
-        if (actionId == kStoryIdle) SetAction(kActionStand);
+        if (actionId == kOxtaraStoryIdle) SetAction(kActionStand);
         UpdateComputerControl();
     }
 }
@@ -222,7 +221,7 @@ uint8_t Oxtara::RunCharacterScriptCommand(int32_t command) {
         case 51: return actionId != kActionStand ? 1 : 0;
         case 102:
         case 106:
-        case 111: return actionId != kStoryIdle ? 1 : 0;
+        case 111: return actionId != kOxtaraStoryIdle ? 1 : 0;
         case 8: StoryMarker(); return 0;
         case 9:
             x = 100.0f;

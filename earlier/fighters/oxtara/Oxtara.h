@@ -18,6 +18,10 @@ namespace dorna {
 
 constexpr int32_t kOxtaraCharacterId = 6;
 
+// Her story's idle action, and the trail her shots and spell objects leave.
+constexpr int16_t kOxtaraStoryIdle = 700;
+constexpr int16_t kOxtaraTrailAction = 991;
+
 // The battle's difficulty as her story patterns read it (0..3).
 int32_t OxtaraDifficulty();
 

@@ -15,7 +15,6 @@ using content::In;
 
 namespace {
 
-constexpr int16_t kTrailAction = 991;
 constexpr int16_t kMaskAction = 990;
 
 }  // namespace
@@ -150,7 +149,7 @@ void OxtaraObject::StartAction() {
                     workValues[4] = 10.0f;
                     break;
                 case 1:
-                    CreateTrail(kTrailAction, 10.0f, 20, 1, 2);
+                    CreateTrail(kOxtaraTrailAction, 10.0f, 20, 1, 2);
                     remainingHits = 2;
                     Velocity();
                     rotationZ = p0;
@@ -457,7 +456,7 @@ void OxtaraObject::UpdateHoming801() {
     if (LostClash()) return;
     if (sequenceIndex == 0) {
         if (OwnerBreak(2, 2)) return;
-        if (FirstTick()) CreateTrail(kTrailAction, 20.0f, 20, 1, 2);
+        if (FirstTick()) CreateTrail(kOxtaraTrailAction, 20.0f, 20, 1, 2);
         RearmOnGraze(10);
         CountClashAndRearm(1);
         if (contactState == 4 || contactState == 8) remainingHits = 0;

@@ -12,7 +12,6 @@ namespace dorna {
 
 namespace {
 
-constexpr int16_t kTrailAction = 991;
 
 }  // namespace
 
@@ -351,7 +350,7 @@ void OxtaraObject::UpdateShot902() {
                 Burst902();
                 return;
             }
-            if (FirstTick()) CreateTrail(kTrailAction, 20.0f, 10, 1, 2);
+            if (FirstTick()) CreateTrail(kOxtaraTrailAction, 20.0f, 10, 1, 2);
             RearmOnGraze();
             SetParameter(1, Parameter(1) + 0.25f);
             Velocity();
@@ -367,7 +366,7 @@ void OxtaraObject::UpdateShot902() {
                     SetAlpha(255);
                     remainingHits = 1;
                     workCounters[0] = 1;
-                    CreateTrail(kTrailAction, 20.0f, 10, 1, 2);
+                    CreateTrail(kOxtaraTrailAction, 20.0f, 10, 1, 2);
                 } else {
                     SetAlpha(static_cast<uint8_t>(Alpha() + 10));
                 }
@@ -431,7 +430,7 @@ void OxtaraObject::UpdateBarrage903() {
             if (workCounters[0] == 1 && TintFade(5)) return;
             break;
         case 1:
-            if (FirstTick()) CreateTrail(kTrailAction, 60.0f, 10, 1, 2);
+            if (FirstTick()) CreateTrail(kOxtaraTrailAction, 60.0f, 10, 1, 2);
             if (ownerDown) {
                 remainingHits = 0;
                 if (TintFade(25)) return;

@@ -13,7 +13,6 @@ namespace dorna {
 
 namespace {
 
-constexpr int16_t kStoryIdle = 700;
 constexpr int16_t kPillar = 850;
 constexpr int16_t kLine = 900;
 constexpr int16_t kDiveObject = 901;
@@ -72,7 +71,7 @@ bool Oxtara::UpdateStoryActionOwn() {
         case 741: UpdateBarrage741(); return true;
         case 770:
             if (AdvanceFrame()) {
-                SetAction(kStoryIdle);
+                SetAction(kOxtaraStoryIdle);
                 return true;
             }
             if (Frame(0, 7)) CardDeclaration();
@@ -94,7 +93,7 @@ void Oxtara::CardDeclaration() {
 void Oxtara::UpdateStoryDash707() {
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Frame(0, 3)) {
@@ -124,7 +123,7 @@ void Oxtara::UpdateStoryBackDash708() {
         }
     }
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Entered(1)) {
@@ -171,7 +170,7 @@ void Oxtara::UpdateStoryLanding709() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) SetAction(kStoryIdle);
+    if (AdvanceFrame()) SetAction(kOxtaraStoryIdle);
 }
 
 // The shots an impact scatters by difficulty: none, 3, 5 or 7 backward,
@@ -218,7 +217,7 @@ void Oxtara::UpdateVolley710() {
         return;
     }
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Entered(1)) ActionValue3() = Aim();
@@ -238,7 +237,7 @@ void Oxtara::UpdatePillar711() {
         return;
     }
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Entered(1)) speedY = 0.0f;
@@ -305,7 +304,7 @@ void Oxtara::UpdateDive720() {
         }
     }
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Entered(1)) {
@@ -319,7 +318,7 @@ void Oxtara::UpdateCharge721() {
     const int16_t s = sequenceIndex;
     if (s == 7 && StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
-        SetAction(kStoryIdle);
+        SetAction(kOxtaraStoryIdle);
         return;
     }
     if (Entered(1)) {
@@ -448,7 +447,7 @@ void Oxtara::UpdateVanish730() {
     }
     if (AdvanceFrame()) {
         if (HasLanded()) {
-            SetAction(kStoryIdle);
+            SetAction(kOxtaraStoryIdle);
         } else {
             SetAction(704);
             gravity = 0.3f;
@@ -566,7 +565,7 @@ void Oxtara::UpdateBarrage741() {
 
 void Oxtara::UpdateDrop795() {
     if (sequenceIndex == 0 && StoryFallLands()) return;
-    if (AdvanceFrame()) SetAction(kStoryIdle);
+    if (AdvanceFrame()) SetAction(kOxtaraStoryIdle);
 }
 
 void Oxtara::UpdateEntrance797() {
@@ -588,7 +587,7 @@ void Oxtara::UpdateEntrance797() {
         }
         x = left ? std::min(x, 480.0f) : std::max(x, 800.0f);
     }
-    if (AdvanceFrame()) SetAction(left ? int16_t{kActionStand} : kStoryIdle);
+    if (AdvanceFrame()) SetAction(left ? int16_t{kActionStand} : kOxtaraStoryIdle);
 }
 
 }  // namespace dorna
