@@ -68,4 +68,19 @@ void CharacterEx::StoryPlaceAtRight(int16_t action) {
     SetAction(action);
 }
 
+void CharacterEx::StoryFallThenStand() {
+    if (sequenceIndex == 0 && StoryFallLands()) return;
+    if (AdvanceFrame()) SetAction(kActionStoryStand);
+}
+
+void CharacterEx::StoryLeapIn() {
+    facing = 1;
+    x = 100.0f;
+    y = 0.0f;
+    speedX = 13.0f;
+    speedY = 15.0f;
+    gravity = 0.5f;
+    SetAction(kActionStoryLeap);
+}
+
 }  // namespace dorna

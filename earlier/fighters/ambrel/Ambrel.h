@@ -209,11 +209,8 @@ public:
 
 private:
     // AmbrelMovement.cpp
-    void DashDust(int8_t f);
-    void DashBurst(float h, bool forward);
     void UpdateJump();
     void UpdateGetUp();
-    void EndGetUp();
     void UpdateDash(bool guardCancel);
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();

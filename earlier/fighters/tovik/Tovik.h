@@ -273,12 +273,9 @@ private:
     bool TryNormal(int16_t level);
 
     // TovikMovement.cpp
-    void DashDust(int8_t f);
-    void DashBurst(float h, bool forward);
     void UpdateStanding();
     void UpdateJump();
     void UpdateGetUp();
-    void EndGetUp();
     void UpdateDash200();
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();
