@@ -366,10 +366,9 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
         {"gilvane", kGilvane, {kBexla, kGilvane}}, {"zimora", kZimora, {kBexla, kZimora}},
         {"oxtara", kOxtara, {kBexla, kOxtara}},    {"ambrel", kAmbrel, {kBexla, kAmbrel}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
-        EXPECT_EQ(dorna::g_storyTablePresent(id), id == kBexla || id == kTovik || id == kDrenna ||
-                                                      id == kVashel || id == kGilvane ||
-                                                      id == kZimora || id == kOxtara ||
-                                                      id == kAmbrel)
+        EXPECT_EQ(dorna::g_storyTablePresent(id),
+                  id == kBexla || id == kTovik || id == kDrenna || id == kVashel ||
+                      id == kGilvane || id == kZimora || id == kOxtara || id == kAmbrel)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
