@@ -98,6 +98,25 @@ bool CharacterEx::StartButtonANormal() {
     return true;
 }
 
+bool CharacterEx::StartDashAttack() {
+    switch (actionId) {
+        case 408:
+            speedX = 17.5f;
+            keepMomentum = 0;
+            ActionCounter() = 0;
+            speedY = 0.0f;
+            break;
+        case 418:
+            speedX = 17.5f;
+            if (!keepMomentum) ClearVelocity();
+            break;
+        default: return false;
+    }
+    contactState = 0;
+    remainingHits = 1;
+    return true;
+}
+
 bool CharacterEx::TryGroundAOpener(int16_t level) {
     const NormalsInput in = ReadNormalsInput();
     if (in.dashing && in.levelStick && in.forward && Allowed(305, level)) return StartNormal(305);

@@ -161,6 +161,24 @@ public:
     void DashStopStep(float brake);
     // A braked stop: `brake` off the speed either way, then stand.
     void BrakeStopStep(float brake);
+    // A dash's dust puff 124 at a random spot about the fighter, facing `f`.
+    void DashDust(int8_t f);
+    // A dash's start burst (125 and 126, `h` up): ahead of the fighter for a
+    // forward dash, at it facing back for a back dash; then the dash sound.
+    void DashBurst(float h, bool forward);
+    // The dust an air dash leaves every fifth update: forward in its
+    // sequences 1 and 2, back before 3, the back dash 225 from 2 on, the
+    // other air dashes in 1.
+    void AirDashDust();
+    // The flight 214's start from rest: still under gravity 0.6, turned about
+    // its centre (0, 95), `speed` its flight speed, the counters at 0.
+    void StartFlightAtRest(float speed);
+    // The end of an action that may break off: stand once its animation ran
+    // out, or take `next` as sequence `seq` begins. True when either happened.
+    bool StandWhenDoneOr(int16_t seq, int16_t next);
+    // A finished get-up: under a story's cards the story stand, briefly safe
+    // from hits; else stand, or crouch with the stick held down.
+    void EndGetUp();
     // ---- end basic movement steps ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
@@ -274,6 +292,9 @@ public:
     // An entrance's fall, falling faster each update; on landing: sequence 1
     // on the ground, still, with the landing sound (true on that update).
     bool StoryFallLands();
+    // An entrance's fall (StoryFallLands in its sequence 0), then the story
+    // stand once the animation ran out.
+    void StoryFallThenStand();
     // 960 up (always), 250 in front of the opponent and facing it, action
     // 795.
     void StoryEnterFacingOpponent();
@@ -291,6 +312,9 @@ public:
     // the waits 7 and 51 (for standing) and 102, 106, 111, 121 (for the
     // story stand). 0 done, 1 still waiting, -1 not one of them.
     int32_t RunSetStoryCommand(int32_t command);
+    // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
+    // under gravity 0.5.
+    void StoryLeapIn();
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -338,6 +362,10 @@ public:
     // kept through a dash where the normal allows it; the held ones (302,
     // 304, 307, 308) watch their button. False for any other id.
     bool StartButtonANormal();
+    // The start values of the dash attacks 408 (a flat rush, the motion
+    // reset) and 418 (the rush kept only through a dash). False for any
+    // other id.
+    bool StartDashAttack();
     // The A normals that open a string on the ground: 305 from the forward
     // dash with the stick forward; when open, 304 down-forward, 303 down,
     // 302 forward. True when one started.

@@ -172,6 +172,28 @@ public:
         return false;
     }
 
+    // ---- Ending, moving and fading (CObj may end its own way) ----
+    // Ends the object (a second end in one update changes nothing).
+    void End() {
+        if (alive > 0) alive = 0;
+    }
+    bool Ended() const { return alive <= 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    // Ends (CObj's End) below alpha m, else lowers the alpha by n; true when
+    // it ended.
+    bool FadeBelow(int n, int m) {
+        const int a = Alpha();
+        if (a < m) {
+            static_cast<CObj*>(this)->End();
+            return true;
+        }
+        SetAlpha(static_cast<uint8_t>(a - n));
+        return false;
+    }
+
     // ---- Object steps the projectile classes share ----
     // A graze (contact 6) is counted; true when the count reaches a positive
     // limit (the state stays 6), otherwise the object is armed for one more

@@ -159,6 +159,76 @@ void CharacterEx::DashStopStep(float brake) {
     }
 }
 
+void CharacterEx::DashDust(int8_t f) {
+    const uint32_t r200 = RandomUInt32() % 200;
+    const uint32_t r100 = RandomUInt32() % 100;
+    SpawnEffect(124, x + 50.0f - static_cast<float>(r100), y + static_cast<float>(r200), f, 1);
+}
+
+void CharacterEx::DashBurst(float h, bool forward) {
+    constexpr uint32_t kDashSe = 31;
+    if (forward) {
+        SpawnEffect(125, x + 80.0f * static_cast<float>(facing), y + h, facing, 1);
+        SpawnEffect(126, x, y + h, facing, 1);
+    } else {
+        const int8_t back = static_cast<int8_t>(-facing);
+        SpawnEffect(125, x, y + h, back, 1);
+        SpawnEffect(126, x, y + h, back, 1);
+    }
+    PlaySystemSe(kDashSe);
+}
+
+bool CharacterEx::StandWhenDoneOr(int16_t seq, int16_t next) {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return true;
+    }
+    if (EnteredSequence(seq)) {
+        SetAction(next);
+        return true;
+    }
+    return false;
+}
+
+void CharacterEx::EndGetUp() {
+    if (controlMode == kControlStoryCards) {
+        SetAction(kActionStoryStand);
+        meleeInvulnerable = bulletInvulnerable = 3;
+        return;
+    }
+    SetAction(kActionStand);
+    if (stickY > 0) SetAction(kActionCrouchDown);
+}
+
+void CharacterEx::StartFlightAtRest(float speed) {
+    speedX = speedY = 0.0f;
+    ActionCounter4() = 0;
+    gravity = 0.6f;
+    centreX = 0.0f;
+    centreY = 95.0f;
+    ActionValue() = speed;
+    ActionValue4() = 0.0f;
+}
+
+void CharacterEx::AirDashDust() {
+    if (actionTicks % 5 != 0) return;
+    const int8_t back = static_cast<int8_t>(-facing);
+    switch (actionId) {
+        case kActionAirDashForward:
+            if (sequenceIndex == 1 || sequenceIndex == 2) DashDust(facing);
+            break;
+        case kActionAirDashBack:
+            if (sequenceIndex < 3) DashDust(back);
+            break;
+        case 225:
+            if (sequenceIndex > 1) DashDust(back);
+            break;
+        default:
+            if (sequenceIndex == 1) DashDust(facing);
+            break;
+    }
+}
+
 void CharacterEx::BrakeStopStep(float brake) {
     StartFallIfUnsupported();
     BrakeToZero(brake);

@@ -110,4 +110,19 @@ int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
     }
 }
 
+void CharacterEx::StoryFallThenStand() {
+    if (sequenceIndex == 0 && StoryFallLands()) return;
+    if (AdvanceFrame()) SetAction(kActionStoryStand);
+}
+
+void CharacterEx::StoryLeapIn() {
+    facing = 1;
+    x = 100.0f;
+    y = 0.0f;
+    speedX = 13.0f;
+    speedY = 15.0f;
+    gravity = 0.5f;
+    SetAction(kActionStoryLeap);
+}
+
 }  // namespace dorna

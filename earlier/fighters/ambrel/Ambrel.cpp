@@ -211,15 +211,7 @@ uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
         case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(796); return 0;
         case 113: Environment::SetDisplayedWeather(12); return 0;
-        case 120:
-            facing = 1;
-            x = 100.0f;
-            y = 0.0f;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(796);
-            return 0;
+        case 120: StoryLeapIn(); return 0;
         default: return 1;
     }
 }

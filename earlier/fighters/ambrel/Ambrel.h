@@ -38,14 +38,6 @@ public:
     void StartAction() override;
     void Update() override;
 
-    void End() {
-        if (alive > 0) alive = 0;
-    }
-    bool Ended() const { return alive <= 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
     void SetScale(float v) { scaleX = scaleY = v; }
     void Grow(float d) { SetScale(scaleX + d); }
     void Shrink(float f) { SetScale(scaleX * f); }
@@ -57,7 +49,6 @@ public:
     // or 2 (or up to `last`).
     void EndOnSequenceChange(int16_t last = 2);
     // Fade out by n, ending below m; true when it ended.
-    bool Fade(int n, int m);
     // Outside the box (limits inclusive stay): ended, true.
     bool OutOf(float left, float right, float bottom, float top);
     // With the owner's soul timer running: a soul flash and a soul ring at
@@ -209,11 +200,8 @@ public:
 
 private:
     // AmbrelMovement.cpp
-    void DashDust(int8_t f);
-    void DashBurst(float h, bool forward);
     void UpdateJump();
     void UpdateGetUp();
-    void EndGetUp();
     void UpdateDash(bool guardCancel);
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();

@@ -34,13 +34,7 @@ bool Ambrel::StartMovement() {
         case kActionWalkBack: speedX = -5.0f; return true;
         case 214:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            ActionCounter4() = 0;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            ActionValue() = 12.0f;  // the flight speed
-            ActionValue4() = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }
@@ -116,26 +110,6 @@ bool Ambrel::UpdateMovement() {
     }
 }
 
-// ---- Shared steps -----------------------------------------------------------
-
-void Ambrel::DashDust(int8_t f) {
-    const uint32_t r200 = RandomUInt32() % 200;
-    const uint32_t r100 = RandomUInt32() % 100;
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r100), y + static_cast<float>(r200), f, 1);
-}
-
-void Ambrel::DashBurst(float h, bool forward) {
-    if (forward) {
-        SpawnEffect(125, Ahead(80.0f), y + h, facing, 1);
-        SpawnEffect(126, x, y + h, facing, 1);
-    } else {
-        const int8_t back = static_cast<int8_t>(-facing);
-        SpawnEffect(125, x, y + h, back, 1);
-        SpawnEffect(126, x, y + h, back, 1);
-    }
-    PlaySystemSe(kDashSe);
-}
-
 // ---- Jumps and getting up -------------------------------------------------------
 
 void Ambrel::UpdateJump() {
@@ -157,16 +131,6 @@ void Ambrel::UpdateJump() {
     speedY = 15.0f;
     gravity = 0.6f;
     keepMomentum = 0;
-}
-
-void Ambrel::EndGetUp() {
-    if (controlMode == kControlStoryCards) {
-        SetAction(kActionStoryStand);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
 }
 
 void Ambrel::UpdateGetUp() {
@@ -272,22 +236,7 @@ void Ambrel::UpdateAirDash() {
             return;
         }
     }
-    const bool dust = actionTicks % 5 == 0;
-    const int8_t back = static_cast<int8_t>(-facing);
-    switch (id) {
-        case kActionAirDashForward:
-            if (dust && (sequenceIndex == 1 || sequenceIndex == 2)) DashDust(facing);
-            break;
-        case kActionAirDashBack:
-            if (dust && sequenceIndex < 3) DashDust(back);
-            break;
-        case 225:
-            if (dust && sequenceIndex > 1) DashDust(back);
-            break;
-        default:
-            if (dust && sequenceIndex == 1) DashDust(facing);
-            break;
-    }
+    AirDashDust();
     if (AdvanceFrame()) {
         if (id == 225 || id == 226) SetAction(kActionFall);
         return;

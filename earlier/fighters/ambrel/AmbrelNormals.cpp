@@ -13,11 +13,8 @@ namespace dorna {
 using namespace content;
 
 bool Ambrel::StartNormalAction() {
-    if (StartButtonANormal()) return true;
+    if (StartButtonANormal() || StartDashAttack()) return true;
     const int16_t id = actionId;
-    auto clearUnlessKept = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto floatSpeeds = [this] {
         gravity = 0.0f;
         speedX *= 0.2f;
@@ -49,14 +46,6 @@ bool Ambrel::StartNormalAction() {
             ActionCounter() = ActionCounter2() = ActionCounter3() = 0;
             CancelReady() = 1;
             return true;
-        case 408:
-            speedX = 17.5f;
-            keepMomentum = 0;
-            ActionCounter() = 0;
-            contactState = 0;
-            speedY = 0.0f;
-            remainingHits = 1;
-            return true;
         case 409:
             keepMomentum = 0;
             gravity = 0.35f;
@@ -81,12 +70,6 @@ bool Ambrel::StartNormalAction() {
             if (id == 414) ActionCounter5() = 0;
             contactState = 1;
             CancelReady() = 1;
-            return true;
-        case 418:
-            speedX = 17.5f;
-            clearUnlessKept();
-            contactState = 0;
-            remainingHits = 1;
             return true;
         default: return false;
     }
@@ -247,14 +230,7 @@ void Ambrel::UpdateAirAttack() {
             if (StartFallIfUnsupported()) return;
             speedX = std::max(speedX - 0.5f, 0.0f);
         }
-        if (AdvanceFrame()) {
-            SetAction(kActionStand);
-            return;
-        }
-        if (FreshSequence(1)) {
-            SetAction(kActionFall);
-            return;
-        }
+        if (StandWhenDoneOr(1, kActionFall)) return;
         if (FreshFrameOf(0, 4)) PlaySystemSe(29);
         return;
     }
@@ -429,14 +405,7 @@ void Ambrel::Fan801(std::initializer_list<float> offsets, float speed, float rad
 void Ambrel::UpdateStrongShots() {
     const int16_t id = actionId;
     TrackHeld(kC);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (StandWhenDoneOr(1, kActionStand)) return;
     switch (id) {
         case 410:
             if (FreshFrameOf(0, 5)) {

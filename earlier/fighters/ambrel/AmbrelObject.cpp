@@ -29,16 +29,6 @@ void AmbrelObject::EndOnSequenceChange(int16_t last) {
         End();
 }
 
-bool AmbrelObject::Fade(int n, int m) {
-    const int a = Alpha();
-    if (a < m) {
-        End();
-        return true;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    return false;
-}
-
 bool AmbrelObject::OutOf(float left, float right, float bottom, float top) {
     if (x > right || x < left || y > top || y < bottom) {
         End();
@@ -93,7 +83,7 @@ void AmbrelObject::HomingStep() {
 }
 
 void AmbrelObject::DriftFragmentStep() {
-    if (Fade(10, 10)) return;
+    if (FadeBelow(10, 10)) return;
     Shrink(0.995f);
     workValues[0] += 0.25f;
     SetParameter(0, std::max(P(0) - 0.2f, 0.2f));
@@ -215,7 +205,7 @@ void AmbrelObject::UpdateShot800() {
             }
         } else if (frameIndex == 1) {
             speedY -= 0.3f;
-            if (actionTicks > 29 && Fade(5, 5)) return;
+            if (actionTicks > 29 && FadeBelow(5, 5)) return;
         }
         Move();
     }
@@ -261,18 +251,18 @@ void AmbrelObject::UpdateShot801() {
             } else if (frameIndex == 1) {
                 SetParameter(1, std::max(P(1) - 0.75f, 0.5f));
                 Grow(0.1f);
-                if (Fade(15, 16)) return;
+                if (FadeBelow(15, 16)) return;
             }
             AimAlongParams();
             Move();
             break;
         case 3:
             rotationZ -= 10.0f;
-            if (Fade(15, 16)) return;
+            if (FadeBelow(15, 16)) return;
             break;
         case 4:
             Grow(0.5f);
-            if (Fade(8, 9)) return;
+            if (FadeBelow(8, 9)) return;
             break;
         default: break;
     }
@@ -290,7 +280,7 @@ void AmbrelObject::UpdateSoul826() {
                 return;
             }
             if (actionTicks > 89) {
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             } else if (o && o->soulTimer != 0) {
                 SelectSequence(1);
                 SpawnAt(826, x, y, {0.0f, 0.0f, 2.0f});
@@ -311,7 +301,7 @@ void AmbrelObject::UpdateSoul826() {
             } else {
                 remainingHits = 0;
                 Shrink(0.95f);
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             break;
         case 2:

@@ -168,7 +168,7 @@ void AmbrelObject::TrailFragment(float decay) {
     AimAlongParams();
     if (actionTicks >= workCounters[0]) {
         Shrink(0.98f);
-        Fade(5, 5);
+        FadeBelow(5, 5);
     }
 }
 
@@ -236,7 +236,7 @@ void AmbrelObject::UpdateRunner810() {
         case 2:
             SetParameter(1, P(1) * 0.995f);
             AimAlongParams();
-            if (Fade(10, 10)) return;
+            if (FadeBelow(10, 10)) return;
             break;
         case 3:
             TrailFragment(0.9f);
@@ -337,10 +337,10 @@ void AmbrelObject::UpdateBomb815() {
             }
             break;
         case 1:
-            if (Fade(15, 16)) return;
+            if (FadeBelow(15, 16)) return;
             break;
         case 2:
-            if (actionTicks >= workCounters[0] && Fade(10, 10)) return;
+            if (actionTicks >= workCounters[0] && FadeBelow(10, 10)) return;
             Shrink(0.995f);
             workValues[0] += 0.25f;
             SetParameter(0, std::max(P(0) - 0.2f, 0.2f));
@@ -378,7 +378,7 @@ void AmbrelObject::UpdateFlash817() {
         drift();
         rotationZ += workValues[1];
         Grow(0.02f);
-        if (Fade(5, 6)) return;
+        if (FadeBelow(5, 6)) return;
         drift();
     }
     Animate();
@@ -416,7 +416,7 @@ void AmbrelObject::UpdateAura820(int16_t self) {
             } else if (phase == 2) {
                 scaleX += 0.05f;
                 scaleY = scaleX;
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             break;
         }
@@ -426,18 +426,18 @@ void AmbrelObject::UpdateAura820(int16_t self) {
             } else {
                 scaleX += 0.02f;
                 scaleY *= 0.95f;
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             break;
         case 2:
             Grow(0.3f);
-            if (Fade(10, 11)) return;
+            if (FadeBelow(10, 11)) return;
             break;
         case 3:
             AimAlongParams();
             SetParameter(1, P(1) * 0.9f);
             Shrink(0.99f);
-            if (Fade(10, 11)) return;
+            if (FadeBelow(10, 11)) return;
             Move();
             break;
         case 4:
@@ -495,14 +495,14 @@ void AmbrelObject::Beam(float width, int16_t id, bool phaseEnd, float slowWithin
             Shrink(0.9f);
             if (actionTicks >= 15) {
                 if (actionTicks == 15) SpawnAt(id, x, y, {child, 0.0f, 1.0f});
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             break;
         case 1:
             CountGrazeAndRearm(0);
             if (actionTicks > 3) remainingHits = 0;
             if (v == 0.0f) {
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             } else {
                 scaleX = (1.0f - v) * width;
                 v *= 0.75f;
@@ -521,7 +521,7 @@ void AmbrelObject::Beam(float width, int16_t id, bool phaseEnd, float slowWithin
             int16_t& phase = workCounters[0];
             if (phase == 0 && phaseEnd) phase = 1;
             if (phase == 1) {
-                if (Fade(5, 5)) return;
+                if (FadeBelow(5, 5)) return;
                 scaleX *= 0.98f;
             } else if (body && opponent && std::fabs(x - opponent->x) <= slowWithin) {
                 opponent->horizontalMoveFactor = slow;
@@ -531,7 +531,7 @@ void AmbrelObject::Beam(float width, int16_t id, bool phaseEnd, float slowWithin
         case 4:
             Grow(v);
             v *= 0.85f;
-            if (Fade(5, 6)) return;
+            if (FadeBelow(5, 6)) return;
             break;
         default: break;
     }
@@ -564,7 +564,7 @@ void AmbrelObject::UpdateMote822() {
             } else {
                 SetAlpha(static_cast<uint8_t>(Alpha() + 10));
             }
-        } else if (Fade(7, 7)) {
+        } else if (FadeBelow(7, 7)) {
             return;
         }
     }

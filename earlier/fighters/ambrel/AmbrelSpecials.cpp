@@ -266,14 +266,7 @@ void Ambrel::UpdateSpin() {
     const bool second = actionId == 526;
     if (StartFallIfUnsupported()) return;
     if (second) speedX = std::max(speedX - 0.25f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (StandWhenDoneOr(3, kActionStand)) return;
     if (second && FreshFrameOf(0, 5)) speedX = 10.0f;
     if (FreshSequence(1)) {
         SpawnEffect(127, x, y, facing, -1);
@@ -536,14 +529,7 @@ void Ambrel::UpdateAirSpread562() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(5)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOr(5, kActionFall)) return;
     if (FreshSequence(1)) {
         if (CancelReady()) Effect(62, -23.0f, 107.0f, facing);
         Spawn(808, -23.0f, 107.0f, {0.0f, 0.0f, 4.0f});
@@ -567,14 +553,7 @@ void Ambrel::UpdateAirOrb567() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(5)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOr(5, kActionFall)) return;
     if (FreshSequence(1)) Spawn(824, -48.0f, 104.0f, {0.0f, 0.0f, 4.0f});
     if (FreshFrameOf(2, 2)) {
         Aim(-10.0f, 10.0f);

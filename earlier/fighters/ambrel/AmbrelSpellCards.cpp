@@ -345,10 +345,7 @@ bool Ambrel::UpdateStoryAction() {
                 RestartCardScript(2);
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0 && StoryFallLands()) return true;
-            if (AdvanceFrame()) SetAction(kActionStoryStand);
-            return true;
+        case 795: StoryFallThenStand(); return true;
         case 797:
         case 798: UpdateEntrance(); return true;
         default: return false;

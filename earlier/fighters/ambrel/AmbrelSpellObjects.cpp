@@ -196,7 +196,7 @@ void AmbrelObject::UpdateSpark850() {
         Grow(workValues[0]);
         speedY -= 0.3f;
         workValues[0] = std::max(workValues[0] - 0.3f, 0.05f);
-        if (actionTicks > 29 && Fade(15, 15)) return;
+        if (actionTicks > 29 && FadeBelow(15, 15)) return;
         Move();
     }
     Animate();
@@ -250,7 +250,7 @@ void AmbrelObject::UpdateWave853() {
             Grow(workValues[0]);
             speedY -= 0.3f;
             workValues[0] = std::max(workValues[0] - 0.3f, 0.05f);
-            if (actionTicks > 29 && Fade(15, 15)) return;
+            if (actionTicks > 29 && FadeBelow(15, 15)) return;
             break;
         default: break;
     }
@@ -274,14 +274,14 @@ void AmbrelObject::UpdateSatellite854() {
         Shrink(0.98f);
         AimAlongParams();
         SetParameter(1, P(1) * 0.95f);
-        if (actionTicks > 29 && Fade(15, 15)) return;
+        if (actionTicks > 29 && FadeBelow(15, 15)) return;
         Move();
         Animate();
         return;
     }
     if (s == 5) {
         Grow(0.2f);
-        if (!Fade(15, 15)) Animate();
+        if (!FadeBelow(15, 15)) Animate();
         return;
     }
     // The satellites: 0 around her, 1 around the opponent.
@@ -417,14 +417,14 @@ void AmbrelObject::UpdateRock856() {
             rotationZ += workValues[1];
             workValues[1] *= 0.95f;
             Grow(0.005f);
-            if (Fade(5, 5)) return;
+            if (FadeBelow(5, 5)) return;
             Move();
             break;
         case 2:
         case 4:
             Grow(workValues[0]);
             workValues[0] *= 0.85f;
-            if (Fade(5, 6)) return;
+            if (FadeBelow(5, 6)) return;
             break;
         default: break;
     }
@@ -482,7 +482,7 @@ void AmbrelObject::UpdateOrb900() {
         case 5:
             SetParameter(1, std::max(P(1) - 0.5f, 0.2f));
             AimAlongParams();
-            if (Fade(10, 10)) return;
+            if (FadeBelow(10, 10)) return;
             Move();
             break;
         case 2:
@@ -491,12 +491,12 @@ void AmbrelObject::UpdateOrb900() {
             } else {
                 remainingHits = 0;
                 Shrink(0.95f);
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             break;
         case 3:
             Grow(0.3f);
-            if (Fade(20, 20)) return;
+            if (FadeBelow(20, 20)) return;
             break;
         case 4:
             workValues[0] = std::max(workValues[0] * 0.7f, 0.25f);
@@ -506,14 +506,14 @@ void AmbrelObject::UpdateOrb900() {
             if (remainingHits < 1 || !o || o->health < 1 || actionTicks > 179) workCounters[0] = 1;
             if (workCounters[0] == 1) {
                 remainingHits = 0;
-                if (Fade(10, 10)) return;
+                if (FadeBelow(10, 10)) return;
             }
             Move();
             if (OutOf(-100.0f, 1380.0f, -200.0f, 1060.0f)) return;
             break;
         case 6:
             Grow(0.5f);
-            if (Fade(8, 9)) return;
+            if (FadeBelow(8, 9)) return;
             break;
         default: break;
     }
@@ -535,7 +535,7 @@ void AmbrelObject::UpdateBeam901() {
             rotationZ += workValues[1];
             workValues[1] *= 0.95f;
             Grow(0.005f);
-            if (Fade(5, 5)) return;
+            if (FadeBelow(5, 5)) return;
             Move();
             break;
         case 7:
@@ -551,7 +551,7 @@ void AmbrelObject::UpdateBeam901() {
             } else {
                 Shrink(0.98f);
             }
-            if (actionTicks >= 6 && Fade(5, 6)) return;
+            if (actionTicks >= 6 && FadeBelow(5, 6)) return;
             break;
         case 10:
         case 11:
@@ -603,11 +603,11 @@ void AmbrelObject::UpdateBall902() {
             break;
         case 2:
             Grow(0.15f);
-            if (Fade(10, 10)) return;
+            if (FadeBelow(10, 10)) return;
             break;
         case 3:
             Shrink(0.95f);
-            if (Fade(5, 5)) return;
+            if (FadeBelow(5, 5)) return;
             break;
         default: break;
     }

@@ -645,15 +645,7 @@ uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
         case 105: StoryEnterFacingOpponent(); return 0;
         case 110: SetAction(kActionStoryLeap); return 0;
         case 113: SetDisplayedWeather(0); return 0;
-        case 120:
-            facing = 1;
-            x = 100.0f;
-            y = 0.0f;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(kActionStoryLeap);
-            return 0;
+        case 120: StoryLeapIn(); return 0;
         default: return 1;
     }
 }

@@ -56,8 +56,6 @@ public:
     }
     // Ends below n + 1, else lowers the alpha by n; true when it ended.
     bool Fade(int n) { return FadeBelow(n, n + 1); }
-    // Ends below m, else lowers the alpha by n; true when it ended.
-    bool FadeBelow(int n, int m);
     // Ends outside the box; true then.
     bool OutOfArea(float x1, float x2, float y1, float y2);
     // The step; the object ends when the animation ran out. True then.

@@ -14,16 +14,6 @@ namespace dorna {
 
 // ---- Shared steps -------------------------------------------------------------------
 
-bool DrennaObject::FadeBelow(int n, int m) {
-    const int a = Alpha();
-    if (a < m) {
-        End();
-        return true;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    return false;
-}
-
 bool DrennaObject::OutOfArea(float x1, float x2, float y1, float y2) {
     if (x > x2 || x < x1 || y > y2 || y < y1) {
         End();

@@ -140,9 +140,6 @@ void Tovik::StartAction() {
 
 bool Tovik::StartMovementOrNormal() {
     const int16_t id = actionId;
-    auto clearUnlessKept = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto scaleSpeeds = [this] {
         gravity = 0.0f;
         speedX *= 0.2f;
@@ -172,7 +169,7 @@ bool Tovik::StartMovementOrNormal() {
         orbitCommandTimer = 0;
         orbitCommand = 0;
     };
-    if (StartButtonANormal()) return true;
+    if (StartButtonANormal() || StartDashAttack()) return true;
     switch (id) {
         case kActionWalkForward: speedX = 6.0f; return true;
         case kActionWalkBack: speedX = -5.0f; return true;
@@ -186,12 +183,6 @@ bool Tovik::StartMovementOrNormal() {
             centreY = 95.0f;
             ActionValue() = 12.0f;  // the flight speed
             ActionValue2() = 0.0f;
-            return true;
-        case 418:
-            speedX = 17.5f;
-            clearUnlessKept();
-            contactState = 0;
-            remainingHits = 1;
             return true;
         case 309:
             remainingHits = 1;
@@ -212,14 +203,6 @@ bool Tovik::StartMovementOrNormal() {
         case 404:
         case 406:
         case 415: airShots(); return true;
-        case 408:
-            speedX = 17.5f;
-            keepMomentum = 0;
-            ActionCounter() = 0;
-            contactState = 0;
-            speedY = 0.0f;
-            remainingHits = 1;
-            return true;
         case 409:
             gravity = 0.35f;
             keepMomentum = 0;

@@ -30,15 +30,6 @@ public:
     void StartAction() override;
     void Update() override;
 
-    // Ends the object (a second end in one update changes nothing).
-    void End() {
-        if (alive > 0) alive = 0;
-    }
-    bool Ended() const { return alive <= 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
     // One animation step; the object ends when the action ran past its last
     // sequence. True then.
     bool Animate();
@@ -273,12 +264,9 @@ private:
     bool TryNormal(int16_t level);
 
     // TovikMovement.cpp
-    void DashDust(int8_t f);
-    void DashBurst(float h, bool forward);
     void UpdateStanding();
     void UpdateJump();
     void UpdateGetUp();
-    void EndGetUp();
     void UpdateDash200();
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();

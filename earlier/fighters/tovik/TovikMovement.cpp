@@ -61,27 +61,6 @@ bool Tovik::UpdateMovement() {
     }
 }
 
-// ---- Shared steps -----------------------------------------------------------
-
-void Tovik::DashDust(int8_t f) {
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100), y + static_cast<float>(r1 % 200), f,
-                1);
-}
-
-void Tovik::DashBurst(float h, bool forward) {
-    if (forward) {
-        SpawnEffect(125, Ahead(80.0f), y + h, facing, 1);
-        SpawnEffect(126, x, y + h, facing, 1);
-    } else {
-        const int8_t back = static_cast<int8_t>(-facing);
-        SpawnEffect(125, x, y + h, back, 1);
-        SpawnEffect(126, x, y + h, back, 1);
-    }
-    PlaySystemSe(kDashSe);
-}
-
 // ---- Standing, walking, jumps -------------------------------------------------
 
 void Tovik::UpdateStanding() {
@@ -133,16 +112,6 @@ void Tovik::UpdateJump() {
 }
 
 // ---- Getting up ----------------------------------------------------------------
-
-void Tovik::EndGetUp() {
-    if (controlMode == kControlStoryCards) {
-        SetAction(700);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
-}
 
 void Tovik::UpdateGetUp() {
     if (actionId == kActionGetUpInPlace) {
@@ -264,22 +233,7 @@ void Tovik::UpdateAirDash() {
     }
     if (id != 225 || sequenceIndex >= 1) ApplyGravity();
     if (landed()) return;
-    const bool dust = actionTicks % 5 == 0;
-    const int8_t back = static_cast<int8_t>(-facing);
-    switch (id) {
-        case kActionAirDashForward:
-            if (dust && (sequenceIndex == 1 || sequenceIndex == 2)) DashDust(facing);
-            break;
-        case kActionAirDashBack:
-            if (dust && sequenceIndex <= 2) DashDust(back);
-            break;
-        case 225:
-            if (dust && sequenceIndex >= 2) DashDust(back);
-            break;
-        default:
-            if (dust && sequenceIndex == 1) DashDust(facing);
-            break;
-    }
+    AirDashDust();
     const bool ended = AdvanceFrame();
     if (id == 225 || id == 226) {
         if (ended) {

@@ -261,14 +261,7 @@ void Tovik::UpdateCloseAttack() {
                     return;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return;
-            }
-            if (FreshSequence(1)) {
-                SetAction(kActionFall);
-                return;
-            }
+            if (StandWhenDoneOr(1, kActionFall)) return;
             if (FreshFrameOf(0, 5)) {
                 PlayCharacterSe(2);
                 speedX = -4.0f;
@@ -346,14 +339,7 @@ void Tovik::UpdateRush304() {
     if (WeatherJump(1)) return;
     if (speedX > 0.0f) speedX = StepDownTo(speedX, 2.0f, 0.0f);
     if (!Held(kA)) CancelReady() = 0;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (StandWhenDoneOr(1, kActionStand)) return;
     if (FreshFrameOf(0, 4)) {
         if (CancelReady() == 1) {
             NextSequence();
@@ -593,14 +579,7 @@ void Tovik::UpdateAirStrong414() {
         Spawn(kStar, 48.0f, 104.0f, 1,
               {static_cast<float>(ActionCounter3()), 0.0f, ActionCounter5() ? 1.0f : 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(5)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOr(5, kActionFall)) return;
     if (sequenceIndex == 1) {
         speedY -= 0.01f;
         if ((CancelReady() == 0 && actionTicks < 10) || actionTicks > 30) {
@@ -637,14 +616,7 @@ void Tovik::UpdateAirHand415() {
         AddCardGaugeScaled(50);
         Spawn(kHandBlast, 48.0f, 104.0f, 1, {static_cast<float>(ActionCounter3()), 2.0f, 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(6)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOr(6, kActionFall)) return;
     if (sequenceIndex == 1 && actionTicks > 4 && (CancelReady() == 0 || actionTicks > 25)) {
         NextSequence();
         return;

@@ -254,14 +254,7 @@ void Tovik::UpdateUpwardShot() {
 void Tovik::UpdateLobbed() {
     StartFallIfUnsupported();
     skillSlot = actionId == 545 ? 6 : 2;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (StandWhenDoneOr(1, kActionStand)) return;
     if (FreshFrameOf(0, 5)) {
         AddCardGaugeScaled(50);
         SpendLong();

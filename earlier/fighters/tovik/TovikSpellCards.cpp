@@ -349,14 +349,7 @@ void Tovik::UpdateAirRapidFire() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(5)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOr(5, kActionFall)) return;
     if (FreshSequence(1)) Declare(-23.0f, 106.0f, true);
     if (FreshFrameOf(2, 2)) ActionCounter() = 1;
     if (FreshFrameOf(4, 5)) gravity = 0.3f;

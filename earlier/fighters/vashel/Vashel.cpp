@@ -92,13 +92,7 @@ bool Vashel::StartMovementOrNormal() {
             return true;
         case 214:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            ActionCounter4() = 0;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            ActionValue() = 12.0f;
-            ActionValue4() = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         case 300:
         case 321:

@@ -64,10 +64,7 @@ bool Zimora::UpdateStoryAction() {
                 PlayCharacterSe(5);
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0 && StoryFallLands()) return true;
-            if (AdvanceFrame()) SetAction(kActionStoryStand);
-            return true;
+        case 795: StoryFallThenStand(); return true;
         case 797:
         case 798: {
             speedX = 2.5f;
