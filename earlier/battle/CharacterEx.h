@@ -102,6 +102,10 @@ public:
     void WalkStep(float speed);
     // The landing action: still, then crouch or stand as the stick says.
     void LandStep();
+    // A get-up's end: the story's card-driven fighter stands briefly
+    // invulnerable in its idle action; otherwise stand, or crouch with the
+    // stick down.
+    void EndGetUp();
     // The flight's own frame steps: true when the flight ran out (the fighter
     // falls); its dash sound as it leaves sequence 0.
     bool FlightEnded(uint32_t dashSe);

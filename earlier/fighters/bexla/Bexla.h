@@ -246,7 +246,6 @@ private:
     bool UpdateReaction();
     void UpdateRecovery();
     void FaceOpponentStrictly();
-    void EndRecovery();
     void DashSparks(int32_t effect, int8_t f);
     void UpdateDash();
     void UpdateBackDash(float recovery, bool guardCancel);

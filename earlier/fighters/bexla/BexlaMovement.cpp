@@ -250,21 +250,11 @@ bool Bexla::UpdateReaction() {
 
 // ---- Getting up -----------------------------------------------------------------------
 
-void Bexla::EndRecovery() {
-    if (controlMode == kControlStoryCards) {
-        SetAction(kActionStoryStand);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
-}
-
 void Bexla::UpdateRecovery() {
     if (actionId == kActionGetUpInPlace) {
         StartFallIfUnsupported();
         if (AdvanceFrame()) {
-            EndRecovery();
+            EndGetUp();
             return;
         }
         if (EnteredFrame(2, 2)) FaceOpponent();
@@ -279,7 +269,7 @@ void Bexla::UpdateRecovery() {
         return;
     }
     if (AdvanceFrame()) {
-        EndRecovery();
+        EndGetUp();
         return;
     }
     if (EnteredFrame(2, 4)) FaceOpponent();

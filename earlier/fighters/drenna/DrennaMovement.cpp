@@ -154,14 +154,7 @@ void Drenna::UpdateGetUp() {
         }
         if (EnteredFrame(2, id == kActionGetUpForward ? 1 : 3)) FaceOpponent();
     }
-    if (!ended) return;
-    if (controlMode == kControlStoryCards) {
-        SetAction(kActionStoryStand);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
+    if (ended) EndGetUp();
 }
 
 // ---- Dashes ---------------------------------------------------------------------------

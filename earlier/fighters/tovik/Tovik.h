@@ -278,7 +278,6 @@ private:
     void UpdateStanding();
     void UpdateJump();
     void UpdateGetUp();
-    void EndGetUp();
     void UpdateDash200();
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();

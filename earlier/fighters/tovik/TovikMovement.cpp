@@ -134,16 +134,6 @@ void Tovik::UpdateJump() {
 
 // ---- Getting up ----------------------------------------------------------------
 
-void Tovik::EndGetUp() {
-    if (controlMode == kControlStoryCards) {
-        SetAction(700);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
-}
-
 void Tovik::UpdateGetUp() {
     if (actionId == kActionGetUpInPlace) {
         StartFallIfUnsupported();
