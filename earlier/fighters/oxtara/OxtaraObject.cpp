@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
-
-using content::In;
 
 namespace {
 
@@ -508,21 +507,8 @@ void OxtaraObject::UpdateStrike848() {
 void OxtaraObject::UpdateGuardEffect998() {
     Oxtara* o = Owner();
     if (sequenceIndex == 0 && o) {
-        const int32_t a = o->actionId;
         float dx = 0.0f, dy = 0.0f;
-        bool follows = true;
-        if (In(a, 154, 157)) {
-            dx = dy = 55.0f;
-        } else if (In(a, 150, 153)) {
-            dx = 35.0f;
-            dy = 95.0f;
-        } else if (a == 158) {
-            dx = 85.0f;
-            dy = 90.0f;
-        } else {
-            follows = false;
-        }
-        if (follows) {
+        if (oxtara_steps::GuardFlashPlace(o->actionId, dx, dy)) {
             x = o->x + dx * static_cast<float>(o->facing);
             y = o->y + dy;
         }
