@@ -25,4 +25,35 @@ inline bool GuardFlashPlace(int32_t action, float& dx, float& dy) {
     return true;
 }
 
+// The orbiting body (815) by its sequence: 0 circles at a random turn rate
+// (draw360 gives 0..360), 1 is a homing bullet with its trail (launch sets
+// its speed and angle from the parameters), 2 and 3 turn slowly.
+template <class O, class Draw, class Launch>
+void Start815Sequence(O& o, Draw draw360, Launch launch) {
+    switch (o.sequenceIndex) {
+        case 0:
+            o.rotationY = 70.0f;
+            o.workValues[0] = 1.0f;
+            o.workValues[1] = draw360() - 180.0f;
+            o.workValues[3] = o.workValues[1] < 0.0f ? 2.0f : 0.0f;
+            o.workValues[4] = 10.0f;
+            break;
+        case 1:
+            o.CreateTrail(991, 10.0f, 20, 1, 2);
+            o.remainingHits = 2;
+            launch();
+            break;
+        case 2:
+            o.rotationY = 70.0f;
+            o.workValues[0] = 0.15f;
+            break;
+        case 3:
+            o.rotationY = 70.0f;
+            o.workValues[0] = 0.2f;
+            o.workValues[1] = 12.0f;
+            break;
+        default: break;
+    }
+}
+
 }  // namespace oxtara_steps

@@ -140,31 +140,12 @@ void OxtaraObject::StartAction() {
             rotationZ = p0;
             skillSlot = 1;
             select();
-            switch (sequenceIndex) {
-                case 0:
-                    rotationY = 70.0f;
-                    workValues[0] = 1.0f;
-                    workValues[1] = RandomFloat(360) - 180.0f;  // the spin rate
-                    workValues[3] = workValues[1] < 0.0f ? 2.0f : 0.0f;
-                    workValues[4] = 10.0f;
-                    break;
-                case 1:
-                    CreateTrail(kTrailAction, 10.0f, 20, 1, 2);
-                    remainingHits = 2;
+            oxtara_steps::Start815Sequence(
+                *this, [this] { return RandomFloat(360); },
+                [&] {
                     Velocity();
                     rotationZ = p0;
-                    break;
-                case 2:
-                    rotationY = 70.0f;
-                    workValues[0] = 0.15f;
-                    break;
-                case 3:
-                    rotationY = 70.0f;
-                    workValues[0] = 0.2f;
-                    workValues[1] = 12.0f;
-                    break;
-                default: break;
-            }
+                });
             return;
         case 816:
         case 857:
