@@ -56,4 +56,19 @@ void Start815Sequence(O& o, Draw draw360, Launch launch) {
     }
 }
 
+// The pillar card's burst (853, sequence 6): a random width (draw100 gives
+// 0..100), the wide mask 990 over it, rising.
+template <class O, class Draw>
+void StartPillarBurst(O& o, Draw draw100) {
+    o.scaleX = 0.25f + 0.01f * draw100();
+    o.SetMaskSprite(990);
+    if (o.maskSprite) {
+        o.maskSprite->scaleX = o.maskSprite->scaleY = 10.0f;
+        o.maskSprite->x = o.x;
+        o.maskSprite->y = o.y;
+        o.maskSprite->facing = o.facing;
+    }
+    o.speedY = 30.0f;
+}
+
 }  // namespace oxtara_steps

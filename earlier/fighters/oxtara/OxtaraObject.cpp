@@ -15,7 +15,6 @@ namespace dorna {
 namespace {
 
 constexpr int16_t kTrailAction = 991;
-constexpr int16_t kMaskAction = 990;
 
 }  // namespace
 
@@ -245,17 +244,8 @@ void OxtaraObject::StartAction() {
             remainingHits = 1;
             selectUnlessZero();
             if (id == 853 && sequenceIndex == 4) workValues[0] = 1.0f;
-            if (id == 853 && sequenceIndex == 6) {
-                scaleX = 0.25f + 0.01f * RandomFloat(100);
-                SetMaskSprite(kMaskAction);
-                if (maskSprite) {
-                    maskSprite->scaleX = maskSprite->scaleY = 10.0f;
-                    maskSprite->x = x;
-                    maskSprite->y = y;
-                    maskSprite->facing = facing;
-                }
-                speedY = 30.0f;
-            }
+            if (id == 853 && sequenceIndex == 6)
+                oxtara_steps::StartPillarBurst(*this, [this] { return RandomFloat(100); });
             return;
         case 851:
         case 854:
