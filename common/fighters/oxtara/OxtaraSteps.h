@@ -71,4 +71,32 @@ void StartPillarBurst(O& o, Draw draw100) {
     o.speedY = 30.0f;
 }
 
+// The scattered pieces (903) by their sequence, p0 their angle: draw(n)
+// gives 0..n, launch sets the speed from the parameters.
+template <class O, class Draw, class Launch>
+void Start903Sequence(O& o, float p0, Draw draw, Launch launch) {
+    switch (o.sequenceIndex) {
+        case 0: o.rotationZ = p0; break;
+        case 1: o.remainingHits = 1; break;
+        case 2: o.SetScale(0.5f + 0.1f * draw(10)); break;
+        case 3:
+            o.remainingHits = 1;
+            o.rotationZ = p0;
+            launch();
+            break;
+        case 5: o.SetScale(0.25f + 0.1f * draw(15)); break;
+        case 6:
+            o.workValues[0] = 1.0f;
+            o.rotationZ = draw(360);
+            o.rotationX = draw(140) - 70.0f;
+            o.rotationY = draw(140) - 70.0f;
+            break;
+        case 7:
+            o.workValues[0] = 1.0f;
+            o.SetAlpha(0);
+            break;
+        default: break;
+    }
+}
+
 }  // namespace oxtara_steps

@@ -331,28 +331,8 @@ void OxtaraObject::StartAction() {
             return;
         case 903:
             select();
-            switch (sequenceIndex) {
-                case 0: rotationZ = p0; break;
-                case 1: remainingHits = 1; break;
-                case 2: randomSize(0.5f, 0.1f, 10); break;
-                case 3:
-                    remainingHits = 1;
-                    rotationZ = p0;
-                    Velocity();
-                    break;
-                case 5: randomSize(0.25f, 0.1f, 15); break;
-                case 6:
-                    workValues[0] = 1.0f;
-                    RandomSpin();
-                    rotationX = RandomFloat(140) - 70.0f;
-                    rotationY = RandomFloat(140) - 70.0f;
-                    break;
-                case 7:
-                    workValues[0] = 1.0f;
-                    SetAlpha(0);
-                    break;
-                default: break;
-            }
+            oxtara_steps::Start903Sequence(
+                *this, p0, [this](uint32_t n) { return RandomFloat(n); }, [this] { Velocity(); });
             return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
         default:
