@@ -250,13 +250,7 @@ void OxtaraObject::Update853() {
     switch (sequenceIndex) {
         case 0:
         case 1:
-            if (!ownerCasting) {
-                SelectSequence(2);
-                remainingHits = 0;
-                return;
-            }
-            x = fighter->x;
-            y = GetGroundHeight();
+            if (!oxtara_steps::HoldPillarOnCaster(*this, ownerCasting, fighter)) return;
             break;
         case 4:
             SetScale(1.0f - workValues[0]);

@@ -99,4 +99,19 @@ void Start903Sequence(O& o, float p0, Draw draw, Launch launch) {
     }
 }
 
+// The pillar (853) in its first two sequences: on the ground under its
+// caster while she casts; once she stops, on into sequence 2 harmless, and
+// false (the update ends there).
+template <class O, class Owner>
+bool HoldPillarOnCaster(O& o, bool casting, const Owner* owner) {
+    if (!casting) {
+        o.SelectSequence(2);
+        o.remainingHits = 0;
+        return false;
+    }
+    o.x = owner->x;
+    o.y = o.GetGroundHeight();
+    return true;
+}
+
 }  // namespace oxtara_steps
