@@ -107,6 +107,10 @@ public:
     void WalkStep(float speed);
     // The landing action: still, then crouch or stand as the stick says.
     void LandStep();
+    // A get-up's end: the story's card-driven fighter stands briefly
+    // invulnerable in its idle action; otherwise stand, or crouch with the
+    // stick down.
+    void EndGetUp();
     // The flight's own frame steps: true when the flight ran out (the fighter
     // falls); its dash sound as it leaves sequence 0.
     bool FlightEnded(uint32_t dashSe);
@@ -176,9 +180,6 @@ public:
     // The end of an action that may break off: stand once its animation ran
     // out, or take `next` as sequence `seq` begins. True when either happened.
     bool StandWhenDoneOr(int16_t seq, int16_t next);
-    // A finished get-up: under a story's cards the story stand, briefly safe
-    // from hits; else stand, or crouch with the stick held down.
-    void EndGetUp();
     // ---- end basic movement steps ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----

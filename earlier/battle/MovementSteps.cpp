@@ -25,6 +25,16 @@ void CharacterEx::LandStep() {
     if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
 }
 
+void CharacterEx::EndGetUp() {
+    if (controlMode == kControlStoryCards) {
+        SetAction(kActionStoryStand);
+        meleeInvulnerable = bulletInvulnerable = 3;
+        return;
+    }
+    SetAction(kActionStand);
+    if (stickY > 0) SetAction(kActionCrouchDown);
+}
+
 bool CharacterEx::FlightEnded(uint32_t dashSe) {
     if (AdvanceFrame()) {
         SetAction(kActionFall);
@@ -188,16 +198,6 @@ bool CharacterEx::StandWhenDoneOr(int16_t seq, int16_t next) {
         return true;
     }
     return false;
-}
-
-void CharacterEx::EndGetUp() {
-    if (controlMode == kControlStoryCards) {
-        SetAction(kActionStoryStand);
-        meleeInvulnerable = bulletInvulnerable = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
 }
 
 void CharacterEx::StartFlightAtRest(float speed) {

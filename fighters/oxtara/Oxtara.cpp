@@ -2,6 +2,8 @@
 // update (guard flash, drain state) with its dispatch.
 #include "fighters/oxtara/Oxtara.h"
 
+#include "common/fighters/oxtara/OxtaraSteps.h"
+
 namespace {
 
 using OxtaraPool = CharacterObjectManager<Oxtara, OxtaraObject>;
@@ -22,16 +24,9 @@ void Oxtara::ResetForRound() {
 }
 
 void Oxtara::UpdateGuardFlash() {
-    if (actionId < 150 || actionId > 158 || GuardLatch() != 0) return;
+    float dx = 0.0f, dy = 0.0f;
+    if (GuardLatch() != 0 || !oxtara_steps::GuardFlashPlace(actionId, dx, dy)) return;
     GuardLatch() = 1;
-    float dx = 85.0f, dy = 90.0f;
-    if (actionId <= 153) {
-        dx = 35.0f;
-        dy = 95.0f;
-    } else if (actionId <= 157) {
-        dx = 55.0f;
-        dy = 55.0f;
-    }
     SpawnObject(kObjectGuardFlash, x + dx * static_cast<float>(facing), y + dy, facing, 1, nullptr,
                 0);
 }

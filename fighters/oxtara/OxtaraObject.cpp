@@ -2,6 +2,7 @@
 // the guard flash 998. Ids without a case of their own run the shared object
 // actions.
 #include "common/battle/Saturate.h"
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "fighters/oxtara/Oxtara.h"
 
 void OxtaraObject::StartAction() {
@@ -117,22 +118,8 @@ void OxtaraObject::UpdateMeleeTrail848() {
 void OxtaraObject::UpdateGuardFlash998() {
     Oxtara* o = fighter;
     if (o && sequenceIndex == 0) {
-        const int32_t a = o->actionId;
         float dx = 0.0f, dy = 0.0f;
-        bool follow = true;
-        if (a >= 154 && a <= 157) {
-            dx = 55.0f;
-            dy = 55.0f;
-        } else if (a >= 150 && a <= 153) {
-            dx = 35.0f;
-            dy = 95.0f;
-        } else if (a == 158) {
-            dx = 85.0f;
-            dy = 90.0f;
-        } else {
-            follow = false;
-        }
-        if (follow) {
+        if (oxtara_steps::GuardFlashPlace(o->actionId, dx, dy)) {
             x = o->x + dx * static_cast<float>(o->facing);
             y = o->y + dy;
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 
@@ -75,31 +76,12 @@ void OxtaraObject::Start815() {
     remainingHits = 1;
     rotationZ = P(0);
     SequenceFromParameter();
-    switch (sequenceIndex) {
-        case 0:
-            rotationY = 70.0f;
-            workValues[0] = 1.0f;
-            workValues[1] = Random(360) - 180.0f;
-            workValues[3] = workValues[1] < 0.0f ? 2.0f : 0.0f;
-            workValues[4] = 10.0f;
-            break;
-        case 1:
-            CreateTrail(991, 10.0f, 20, 1, 2);
-            remainingHits = 2;
+    oxtara_steps::Start815Sequence(
+        *this, [this] { return Random(360); },
+        [this] {
             SetVelocityFromAngle(P(0), P(1));
             rotationZ = P(0);
-            break;
-        case 2:
-            rotationY = 70.0f;
-            workValues[0] = 0.15f;
-            break;
-        case 3:
-            rotationY = 70.0f;
-            workValues[0] = 0.2f;
-            workValues[1] = 12.0f;
-            break;
-        default: break;
-    }
+        });
 }
 
 void OxtaraObject::Update815() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 
@@ -240,17 +241,7 @@ void OxtaraObject::Start853() {
     remainingHits = 1;
     SpellSequence();
     if (sequenceIndex == 4) workValues[0] = 1.0f;
-    if (sequenceIndex == 6) {
-        scaleX = 0.25f + 0.01f * Random(100);
-        SetMaskSprite(990);
-        if (maskSprite) {
-            maskSprite->scaleX = maskSprite->scaleY = 10.0f;
-            maskSprite->x = x;
-            maskSprite->y = y;
-            maskSprite->facing = facing;
-        }
-        speedY = 30.0f;
-    }
+    if (sequenceIndex == 6) oxtara_steps::StartPillarBurst(*this, [this] { return Random(100); });
 }
 
 void OxtaraObject::Update853() {
@@ -259,13 +250,7 @@ void OxtaraObject::Update853() {
     switch (sequenceIndex) {
         case 0:
         case 1:
-            if (!ownerCasting) {
-                SelectSequence(2);
-                remainingHits = 0;
-                return;
-            }
-            x = fighter->x;
-            y = GetGroundHeight();
+            if (!oxtara_steps::HoldPillarOnCaster(*this, ownerCasting, fighter)) return;
             break;
         case 4:
             SetScale(1.0f - workValues[0]);

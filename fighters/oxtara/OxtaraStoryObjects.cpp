@@ -3,6 +3,7 @@
 // halo with its orbs 903 (741). Each reacts to its owner's knock-out.
 #include <algorithm>
 
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 
@@ -225,28 +226,9 @@ void OxtaraObject::Update902() {
 
 void OxtaraObject::Start903() {
     SequenceFromParameter();
-    switch (sequenceIndex) {
-        case 0: rotationZ = P(0); break;
-        case 1: remainingHits = 1; break;
-        case 2: SetScale(0.5f + 0.1f * Random(10)); break;
-        case 3:
-            remainingHits = 1;
-            rotationZ = P(0);
-            SetVelocityFromAngle(P(0), P(1));
-            break;
-        case 5: SetScale(0.25f + 0.1f * Random(15)); break;
-        case 6:
-            workValues[0] = 1.0f;
-            rotationZ = Random(360);
-            rotationX = Random(140) - 70.0f;
-            rotationY = Random(140) - 70.0f;
-            break;
-        case 7:
-            workValues[0] = 1.0f;
-            SetAlpha(0);
-            break;
-        default: break;
-    }
+    oxtara_steps::Start903Sequence(
+        *this, P(0), [this](uint32_t n) { return Random(n); },
+        [this] { SetVelocityFromAngle(P(0), P(1)); });
 }
 
 void OxtaraObject::Update903() {

@@ -143,8 +143,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierDrennaEntries, tools::SampleEarlierTovikEntries,
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
-                        tools::SampleEarlierAmbrelEntries,
-                        tools::SampleEarlierKessinEntries,
+                        tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
                         tools::SampleEarlierFeldraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {

@@ -144,13 +144,7 @@ void Gilvane::UpdateJump() {
 void Gilvane::UpdateRecovery() {
     StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == kControlStoryCards) {
-            SetAction(700);
-            meleeInvulnerable = bulletInvulnerable = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (!EnteredFrame(actionId == kActionGetUpInPlace ? 5 : 6) || !opponent) return;

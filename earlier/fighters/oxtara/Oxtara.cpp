@@ -6,14 +6,13 @@
 #include <algorithm>
 
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/battle/Seams.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
-
-using content::In;
 
 namespace {
 
@@ -82,16 +81,9 @@ void Oxtara::Declare(float dx, float dy) {
 
 // One guard effect until that effect's animation has ended.
 void Oxtara::GuardEffect() {
-    if (!In(actionId, 150, 158) || GuardEffectShown() != 0) return;
+    float dx = 0.0f, dy = 0.0f;
+    if (GuardEffectShown() != 0 || !oxtara_steps::GuardFlashPlace(actionId, dx, dy)) return;
     GuardEffectShown() = 1;
-    float dx = 85.0f, dy = 90.0f;
-    if (actionId <= 153) {
-        dx = 35.0f;
-        dy = 95.0f;
-    } else if (actionId <= 157) {
-        dx = 55.0f;
-        dy = 55.0f;
-    }
     SpawnObject(kGuardEffect, Ahead(dx), y + dy, facing, 1, nullptr, 0);
 }
 

@@ -141,13 +141,7 @@ void Oxtara::UpdateGetUp() {
         }
     }
     if (AdvanceFrame()) {
-        if (controlMode == kControlStoryCards) {
-            SetAction(700);
-            meleeInvulnerable = bulletInvulnerable = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (Frame(3, 2) && opponent) {

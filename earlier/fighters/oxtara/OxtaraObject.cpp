@@ -5,19 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
 
-using content::In;
-
-namespace {
-
-constexpr int16_t kMaskAction = 990;
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Shared steps -----------------------------------------------------------
 
@@ -140,31 +135,12 @@ void OxtaraObject::StartAction() {
             rotationZ = p0;
             skillSlot = 1;
             select();
-            switch (sequenceIndex) {
-                case 0:
-                    rotationY = 70.0f;
-                    workValues[0] = 1.0f;
-                    workValues[1] = RandomFloat(360) - 180.0f;  // the spin rate
-                    workValues[3] = workValues[1] < 0.0f ? 2.0f : 0.0f;
-                    workValues[4] = 10.0f;
-                    break;
-                case 1:
-                    CreateTrail(kOxtaraTrailAction, 10.0f, 20, 1, 2);
-                    remainingHits = 2;
+            oxtara_steps::Start815Sequence(
+                *this, [this] { return RandomFloat(360); },
+                [&] {
                     Velocity();
                     rotationZ = p0;
-                    break;
-                case 2:
-                    rotationY = 70.0f;
-                    workValues[0] = 0.15f;
-                    break;
-                case 3:
-                    rotationY = 70.0f;
-                    workValues[0] = 0.2f;
-                    workValues[1] = 12.0f;
-                    break;
-                default: break;
-            }
+                });
             return;
         case 816:
         case 857:
@@ -264,17 +240,8 @@ void OxtaraObject::StartAction() {
             remainingHits = 1;
             selectUnlessZero();
             if (id == 853 && sequenceIndex == 4) workValues[0] = 1.0f;
-            if (id == 853 && sequenceIndex == 6) {
-                scaleX = 0.25f + 0.01f * RandomFloat(100);
-                SetMaskSprite(kMaskAction);
-                if (maskSprite) {
-                    maskSprite->scaleX = maskSprite->scaleY = 10.0f;
-                    maskSprite->x = x;
-                    maskSprite->y = y;
-                    maskSprite->facing = facing;
-                }
-                speedY = 30.0f;
-            }
+            if (id == 853 && sequenceIndex == 6)
+                oxtara_steps::StartPillarBurst(*this, [this] { return RandomFloat(100); });
             return;
         case 851:
         case 854:
@@ -360,28 +327,8 @@ void OxtaraObject::StartAction() {
             return;
         case 903:
             select();
-            switch (sequenceIndex) {
-                case 0: rotationZ = p0; break;
-                case 1: remainingHits = 1; break;
-                case 2: randomSize(0.5f, 0.1f, 10); break;
-                case 3:
-                    remainingHits = 1;
-                    rotationZ = p0;
-                    Velocity();
-                    break;
-                case 5: randomSize(0.25f, 0.1f, 15); break;
-                case 6:
-                    workValues[0] = 1.0f;
-                    RandomSpin();
-                    rotationX = RandomFloat(140) - 70.0f;
-                    rotationY = RandomFloat(140) - 70.0f;
-                    break;
-                case 7:
-                    workValues[0] = 1.0f;
-                    SetAlpha(0);
-                    break;
-                default: break;
-            }
+            oxtara_steps::Start903Sequence(
+                *this, p0, [this](uint32_t n) { return RandomFloat(n); }, [this] { Velocity(); });
             return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
         default:
@@ -507,21 +454,8 @@ void OxtaraObject::UpdateStrike848() {
 void OxtaraObject::UpdateGuardEffect998() {
     Oxtara* o = Owner();
     if (sequenceIndex == 0 && o) {
-        const int32_t a = o->actionId;
         float dx = 0.0f, dy = 0.0f;
-        bool follows = true;
-        if (In(a, 154, 157)) {
-            dx = dy = 55.0f;
-        } else if (In(a, 150, 153)) {
-            dx = 35.0f;
-            dy = 95.0f;
-        } else if (a == 158) {
-            dx = 85.0f;
-            dy = 90.0f;
-        } else {
-            follows = false;
-        }
-        if (follows) {
+        if (oxtara_steps::GuardFlashPlace(o->actionId, dx, dy)) {
             x = o->x + dx * static_cast<float>(o->facing);
             y = o->y + dy;
         }

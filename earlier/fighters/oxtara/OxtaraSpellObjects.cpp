@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/oxtara/OxtaraSteps.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool OxtaraObject::UpdateSpellObject() {
     switch (actionId) {
@@ -147,13 +145,7 @@ void OxtaraObject::UpdateHitter853() {
     switch (sequenceIndex) {
         case 0:
         case 1:
-            if (!ownerCasting) {
-                SelectSequence(2);
-                remainingHits = 0;
-                return;
-            }
-            x = Owner()->x;
-            y = GetGroundHeight();
+            if (!oxtara_steps::HoldPillarOnCaster(*this, ownerCasting, Owner())) return;
             break;
         case 4:
             SetScale(1.0f - workValues[0]);

@@ -328,14 +328,7 @@ void Zimora::UpdateGetUp() {
     }
     if (frameIndex == 0 || frameIndex >= 22) StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == kControlStoryCards) {
-            SetAction(kActionStoryStand);
-            meleeInvulnerable = 3;
-            bulletInvulnerable = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (id != kActionGetUpInPlace) {
