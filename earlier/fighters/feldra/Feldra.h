@@ -94,6 +94,9 @@ private:
     // The screen-edge test: at or past the camera's visible left, right or
     // top edge.
     bool ReachedScreenEdge() const;
+    // At the screen edge: ends, with sound 11, and splits into three `child`
+    // objects 15 degrees apart aimed at the opponent. True when it did.
+    bool SplitAtScreenEdge(int16_t child);
     // The sparkles the edge balls shed (sequence 13 of 810 and 811).
     void BallSparkleStep();
     void UpdateFan810();

@@ -61,6 +61,19 @@ bool FeldraObject::ReachedScreenEdge() const {
 }
 
 // Sequence 13 of 810 and 811: the ball's sparkles.
+bool FeldraObject::SplitAtScreenEdge(int16_t child) {
+    if (!ReachedScreenEdge()) return false;
+    End();
+    if (Feldra* o = Owner()) o->PlayCharacterSe(11);
+    float a = 0.0f;
+    if (opponent)
+        a = -Atan2Deg(opponent->y + 100.0f - y, static_cast<float>(facing) * (opponent->x - x));
+    Float(1) = a;
+    const float seq = RandomFloat(4);
+    for (int i = -1; i <= 1; ++i) Spawn(child, {a + 15.0f * static_cast<float>(i), 0.0f, seq});
+    return true;
+}
+
 void FeldraObject::BallSparkleStep() {
     if (Fade(13)) return;
     SetScale(scaleX * 0.94f);
@@ -95,20 +108,7 @@ void FeldraObject::UpdateFan810() {
             return;
         }
         if (actionTicks % 3 == 0) Sparkle(13, -1);
-        if (ReachedScreenEdge()) {
-            End();
-            if (Feldra* o = Owner()) o->PlayCharacterSe(11);
-            float a = 0.0f;
-            if (opponent)
-                a = -Atan2Deg(opponent->y + 100.0f - y,
-                              static_cast<float>(facing) * (opponent->x - x));
-            Float(1) = a;
-            const float seq = RandomFloat(4);
-            for (int i = -1; i <= 1; ++i)
-                Spawn(810, {a + 15.0f * static_cast<float>(i), 0.0f, seq});
-        } else {
-            Aim();
-        }
+        if (!SplitAtScreenEdge(810)) Aim();
     } else if (s == 13) {
         BallSparkleStep();
     }

@@ -446,19 +446,7 @@ void FeldraObject::UpdateEdgeBall856() {
             return;
         }
         if (actionTicks % 3 == 0) Sparkle(13, -1);
-        if (ReachedScreenEdge()) {
-            End();
-            if (Feldra* f = Owner()) f->PlayCharacterSe(11);
-            float a = 0.0f;
-            if (opponent)
-                a = -Atan2Deg(opponent->y + 100.0f - y,
-                              static_cast<float>(facing) * (opponent->x - x));
-            Float(1) = a;
-            const float seq = RandomFloat(4);
-            for (int i = -1; i <= 1; ++i)
-                Spawn(856, {a + 15.0f * static_cast<float>(i), 0.0f, seq});
-            return;
-        }
+        if (SplitAtScreenEdge(856)) return;
         Aim();
     } else if (s == 13) {
         BallSparkleStep();
