@@ -14,6 +14,40 @@ namespace {
 
 Display* D(void* d) { return static_cast<Display*>(d); }
 
+// Other programs' windows can close between two requests about them (a game
+// coming up opens and closes windows of its own); Xlib's default handler
+// would end this program on the error that follows. While a trap stands,
+// errors on this display are passed over: each call already treats a failed
+// request as "no such window". Errors on other connections go on to the
+// handler that was there before.
+Display* g_trapDisplay = nullptr;
+XErrorHandler g_previousHandler = nullptr;
+
+int PassOver(Display* d, XErrorEvent* e) {
+    if (d == g_trapDisplay) return 0;
+    return g_previousHandler ? g_previousHandler(d, e) : 0;
+}
+
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* d) : d_(d) {
+        XSync(d_, False);  // earlier requests' errors still go to the old handler
+        g_trapDisplay = d_;
+        g_previousHandler = XSetErrorHandler(PassOver);
+    }
+    ~ErrorTrap() {
+        XSync(d_, False);  // this call's errors arrive while the trap stands
+        XSetErrorHandler(g_previousHandler);
+        g_trapDisplay = nullptr;
+        g_previousHandler = nullptr;
+    }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+private:
+    Display* d_;
+};
+
 std::string Title(Display* d, Window w) {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
@@ -73,12 +107,14 @@ Desktop::~Desktop() {
 uint64_t Desktop::FindWindow(const std::string& windowClass, const std::string& title) const {
     if (!display_) return 0;
     Display* d = D(display_);
+    ErrorTrap trap(d);
     return Find(d, DefaultRootWindow(d), windowClass, title, 0);
 }
 
 int Desktop::WindowProcess(uint64_t window) const {
     if (!display_ || !window) return 0;
     Display* d = D(display_);
+    ErrorTrap trap(d);
     Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
     Atom type;
     int format;
@@ -96,6 +132,7 @@ int Desktop::WindowProcess(uint64_t window) const {
 void Desktop::FocusWindow(uint64_t window) const {
     if (!display_ || !window) return;
     Display* d = D(display_);
+    ErrorTrap trap(d);
     // Ask the window manager first (it may refuse focus stealing), then set
     // the focus directly for a desktop without one.
     XEvent e{};
@@ -114,6 +151,7 @@ void Desktop::FocusWindow(uint64_t window) const {
 bool Desktop::HasFocus(uint64_t window) const {
     if (!display_ || !window) return false;
     Display* d = D(display_);
+    ErrorTrap trap(d);
     Window focus;
     int revert;
     XGetInputFocus(d, &focus, &revert);

@@ -125,6 +125,41 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     EXPECT_FALSE(fs::exists(dir.File("started")));
 }
 
+// Windows close while the tool walks the desktop's tree looking for the
+// game's (a game coming up opens and closes windows of its own): a window
+// gone between two requests is passed over, not the end of the tool. The
+// search and the reads of a window run throughout the churn and after it.
+TEST(DesktopRun, WindowsClosingDuringTheSearchAreSkipped) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    fixtures::TempDir dir;
+    const pid_t churn = Spawn({BuildDir() + "/tools/fake_game", "churn", "2"}, {}, dir.File("c"));
+    ASSERT_GT(churn, 0);
+    platform::Desktop desktop;
+    ASSERT_TRUE(desktop.Open());
+    int searches = 0;
+    int status = 0;
+    while (waitpid(churn, &status, WNOHANG) == 0) {
+        EXPECT_EQ(desktop.FindWindow("dorna_106", "dorna 1.06"), 0u);
+        EXPECT_EQ(desktop.WindowProcess(0x7fffff), 0);  // no such window
+        EXPECT_FALSE(desktop.HasFocus(0x7fffff));
+        ++searches;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir.File("c"));
+    EXPECT_GT(searches, 10);
+    // And the game's window is still found once it is there.
+    const std::string log = dir.File("game.log");
+    const pid_t game = StartFakeGame(log, {"5"});
+    ASSERT_GT(game, 0);
+    const uint64_t window = desktop.FindWindow("dorna_106", "dorna 1.06");
+    EXPECT_NE(window, 0u);
+    EXPECT_EQ(desktop.WindowProcess(window), game);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+}
+
 }  // namespace
 
 namespace {

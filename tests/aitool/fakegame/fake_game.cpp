@@ -4,7 +4,9 @@
 // battle frame counter advances every 16 ms; each key event the window gets
 // is printed on stderr as "FRAME down|up KEY" (KEY the Linux input key
 // number). Ends after the given seconds (default 20); with a second number
-// the counter stops at that frame, as a game that stalls.
+// the counter stops at that frame, as a game that stalls. "churn SECONDS"
+// instead opens and closes windows for that long, as a game's start-up and
+// other programs on the desktop do.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,9 +38,29 @@ void Fighter(uint32_t f, float x, int8_t facing, uint16_t health, int16_t action
     Put<uint16_t>(f + 372, health);
 }
 
+int Churn(int seconds) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 2;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        Window ws[16];
+        for (Window& w : ws) {
+            w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 8, 8, 0, 0, 0);
+            XStoreName(d, w, "churn");
+            XMapWindow(d, w);
+        }
+        XFlush(d);
+        for (Window w : ws) XDestroyWindow(d, w);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "churn") == 0) return Churn(std::atoi(argv[2]));
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     // "N": the frames stop at N; "+N": N frames after the first key press
     // (however long the player took to come).
