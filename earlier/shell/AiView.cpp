@@ -70,10 +70,13 @@ constexpr int kReaderBoxes = 16;
 constexpr uint32_t kKeyboardSource = 0x6300, kOtherSource = 0xF310;
 
 bool g_mapped = false;
+// While the view is first filled it lies elsewhere: the distance from its
+// addresses to where it is.
+uintptr_t g_shift = 0;
 
 void Write(uint32_t address, const void* data, size_t n) {
     if (!g_mapped) return;
-    std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(address)), data, n);
+    std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(address) + g_shift), data, n);
 }
 
 template <class T>
@@ -85,15 +88,38 @@ void Put(uint32_t address, T value) {
 
 bool MapAiView() {
     if (g_mapped) return true;
-    void* at = mmap(reinterpret_cast<void*>(kBase), kSize, PROT_READ | PROT_WRITE,
-                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
-    if (at != reinterpret_cast<void*>(kBase)) {
+    // The addresses are reserved unreadable, the view is filled elsewhere
+    // and then moved onto them whole: a reader that comes early finds no
+    // view rather than one without its key configurations.
+    void* const base = reinterpret_cast<void*>(kBase);
+    void* at = mmap(base, kSize, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE | MAP_NORESERVE, -1, 0);
+    if (at != base) {
         if (at != MAP_FAILED) munmap(at, kSize);
         std::fprintf(stderr,
                      "dorna: the AI player's view is not available (its addresses are taken)\n");
         return false;
     }
+    void* fill = mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (fill == MAP_FAILED) {
+        munmap(base, kSize);
+        std::fprintf(stderr, "dorna: the AI player's view is not available (no memory)\n");
+        return false;
+    }
     g_mapped = true;
+    g_shift = reinterpret_cast<uintptr_t>(fill) - kBase;
+    PublishNoBattle();
+    PublishProfiles();
+    // Replaces the reservation, which is ours, in one step.
+    const bool moved = mremap(fill, kSize, kSize, MREMAP_MAYMOVE | MREMAP_FIXED, base) == base;
+    g_shift = 0;
+    if (!moved) {
+        munmap(fill, kSize);
+        munmap(base, kSize);
+        g_mapped = false;
+        std::fprintf(stderr, "dorna: the AI player's view is not available (it cannot be moved)\n");
+        return false;
+    }
     return true;
 }
 

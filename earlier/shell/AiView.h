@@ -10,7 +10,8 @@
 
 namespace dorna {
 
-// Maps the region once; false (logged once) when it cannot be had.
+// Maps the region once, with no battle and the sides' profiles in it;
+// false (logged once) when it cannot be had.
 bool MapAiView();
 bool AiViewMapped();
 void PublishScene(int32_t scene);

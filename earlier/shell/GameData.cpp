@@ -123,9 +123,7 @@ void CreateDefaultProfiles() {
 void InitGameData() {
     InitInputs();
     LoadConfigAndProfiles();
-    MapAiView();
-    PublishNoBattle();
-    PublishProfiles();
+    MapAiView();  // with the profiles' keys already in it
     // The names in the start-up colours the later game uses too.
     LoadCommonCards(255, 96, 96);
     LoadScore(*GetScoreData());
