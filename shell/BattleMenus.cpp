@@ -151,13 +151,13 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
         state = 1;
         wonCount = 0;
         if (score) score->wonThisMatch.clear();
-        ClearWonCardsList();
+        WonCards().Clear();
     } else if (score) {
         wonCount = score->CommitWonCards(wonText);
-        BuildWonCardsList(wonText.c_str(), wonCount);
+        WonCards().Build(wonText.c_str(), wonCount);
         SaveScore(*score);
     } else {
-        ClearWonCardsList();
+        WonCards().Clear();
     }
     // The match is decided when exactly one fighter lost it.
     if (manager_ && manager_->fighters[0] && manager_->fighters[1]) {
@@ -224,7 +224,7 @@ bool CMenuEnd::Update() {
 
 void CMenuEnd::Draw() {
     layout_.Draw();
-    DrawWonCards();
+    WonCards().Draw();
     DrawDialog();
 }
 

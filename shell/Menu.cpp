@@ -45,14 +45,12 @@ struct MenuResources {
     CDesignObjectBase* highlights[4] = {};  // objects 122, 0x7B, 222, 223
     CDesignObjectBase* plate = nullptr;
     ManagedHandle doorLeft = 0, doorRight = 0, cursorBar = 0, cursorGears[2] = {},
-                  chooserWindow = 0, dialogText = 0, wonCards = 0;
+                  chooserWindow = 0, dialogText = 0;
     CSprite doorLeftSprite, doorRightSprite, cursorSprite, cursorGearSprites[2], chooserSprite,
         dialogTextSprite;
-    CTile wonCardsRows;
-    int32_t wonCardsCount = 0;
+    WonCardsList wonCards{256.0f, false};
     TextStyle dialogStyle;
     TextRenderer dialogRenderer;
-    TextRenderer wonCardsRenderer;
     ListCursor dialogCursor;
     FileListChooser chooser;
     bool dialogShown = false;
@@ -198,10 +196,7 @@ void LoadMenuResources(CInputManager* input) {
     r.dialogStyle.outline = 1;
     r.dialogStyle.offsetY = 2;
     r.dialogRenderer.SetStyle(r.dialogStyle);
-    // The won cards use the dialog's style on 16-pixel rows.
-    TextStyle rows = r.dialogStyle;
-    rows.lineSpacing = 16 - rows.height;
-    r.wonCardsRenderer.SetStyle(rows);
+    r.wonCards.SetStyle(r.dialogStyle);
 
     r.gearUpper.Load("data/menu/gear/gearUpper.dat");
     r.gearLower.Load("data/menu/gear/gearLower.dat");
@@ -263,11 +258,10 @@ void ReleaseMenuResources() {
     r.cranks[0] = r.cranks[1] = r.plates[0] = r.plates[1] = r.window = r.plate = nullptr;
     for (auto& h : r.highlights) h = nullptr;
     for (ManagedHandle* h : {&r.doorLeft, &r.doorRight, &r.cursorBar, &r.cursorGears[0],
-                             &r.cursorGears[1], &r.chooserWindow, &r.dialogText, &r.wonCards})
+                             &r.cursorGears[1], &r.chooserWindow, &r.dialogText})
         ReleaseTexture(*h);
-    r.wonCardsCount = 0;
     r.dialogRenderer.Release();
-    r.wonCardsRenderer.Release();
+    r.wonCards.Release();
     r.dialogShown = false;
     g_menuInputSource = nullptr;
 }
@@ -452,63 +446,4 @@ void DrawProfileChooser(bool showCursor) {
 
 // ---------------------------------------------------------------- won cards
 
-namespace {
-constexpr int32_t kWonCardsRowHeight = 16;
-constexpr int32_t kWonCardsShown = 32;
-constexpr int32_t kWonCardsPerColumn = 16;
-}  // namespace
-
-void BuildWonCardsList(const char* text, int32_t count) {
-    MenuResources& r = Res();
-    ReleaseTexture(r.wonCards);
-    r.wonCards = g_textureManager.CreateFromText(text ? text : "", &r.wonCardsRenderer, 512, 512,
-                                                 nullptr, nullptr);
-    r.wonCardsRows.Setup(r.wonCards, 0.0f, 0.0f, 256.0f, static_cast<float>(kWonCardsRowHeight));
-    r.wonCardsCount = std::max<int32_t>(count, 0);
-}
-
-void ClearWonCardsList() {
-    MenuResources& r = Res();
-    ReleaseTexture(r.wonCards);
-    r.wonCardsCount = 0;
-}
-
-int32_t GetWonCardsCount() { return Res().wonCardsCount; }
-
-void DrawWonCards() {
-    MenuResources& r = Res();
-    if (!r.wonCards) return;
-    const int32_t shown = std::min(r.wonCardsCount, kWonCardsShown);
-    for (int32_t i = 0; i < shown; ++i)
-        r.wonCardsRows.DrawCell(60.0f + 260.0f * static_cast<float>(i / kWonCardsPerColumn),
-                                125.0f + 16.0f * static_cast<float>(i % kWonCardsPerColumn), 0, i);
-}
-
-// ----------------------------------------------------------------- GuideBar
-
-GuideBar::~GuideBar() { ReleaseTexture(texture); }
-
-void GuideBar::Load(int32_t n) {
-    char path[32];
-    std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-    ReleaseTexture(texture);
-    texture = LoadPicture(path, sprite);
-    alpha = 0;
-    shown = 0;
-}
-
-void GuideBar::Update() {
-    if (shown) {
-        if (alpha < 255) alpha = static_cast<uint8_t>(std::min(255, alpha + 15));
-    } else if (alpha > 0) {
-        alpha = static_cast<uint8_t>(std::max(0, alpha - 15));
-    }
-    sprite.SetColor(static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
-}
-
-void GuideBar::Draw() {
-    if (alpha == 0) return;
-    g_renderer.SetTextureFilter(2);
-    sprite.Draw(0.0f, 464.0f);
-    g_renderer.SetTextureFilter(1);
-}
+WonCardsList& WonCards() { return Res().wonCards; }

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/GuideBar.h"
 #include "common/ListCursor.h"
 #include "common/MenuStack.h"
 #include "common/TitleNotice.h"
+#include "common/WonCardsList.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
@@ -97,27 +99,11 @@ void OpenProfileChooser();
 int32_t RunProfileChooser(std::string* fileName, std::string* displayName);
 void DrawProfileChooser(bool showCursor);
 
-// The end-of-match menu's list of won cards: the text (rows split by <br>)
-// rendered with the dialog text style into a 512 x 512 texture of 16-pixel
-// rows; count rows are drawn, at most 32, in two columns of 16.
-void BuildWonCardsList(const char* text, int32_t count);
-void ClearWonCardsList();
-int32_t GetWonCardsCount();
-void DrawWonCards();
+// The end-of-match menu's list of won cards, with the menus' resources.
+WonCardsList& WonCards();
 
-// The guide picture "data/guide/%02d.bmp" along the bottom of the screen.
-class GuideBar {
+// The guide picture along the bottom of the screen, standing still.
+class GuideBar : public GuideBarCore {
 public:
-    GuideBar() = default;
-    ~GuideBar();
-    GuideBar(const GuideBar&) = delete;
-    GuideBar& operator=(const GuideBar&) = delete;
-    void Load(int32_t n);
-    void Update();
-    void Draw();
-
-    uint8_t shown = 0;
-    ManagedHandle texture = 0;
-    CSprite sprite;
-    uint8_t alpha = 0;
+    GuideBar() : GuideBarCore(464.0f, 0.0f) {}
 };

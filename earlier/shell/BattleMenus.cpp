@@ -372,7 +372,7 @@ CMenuEnd::~CMenuEnd() {
 }
 
 void CMenuEnd::BuildCardList() {
-    ClearWonCardsList();
+    WonCards().Clear();
     cards.clear();
     const BattleSetup* setup = GetBattleSetup();
     const int32_t p1 = static_cast<int32_t>(setup->players[0].character);
@@ -400,11 +400,11 @@ void CMenuEnd::BuildCardList() {
         text += "<br>";
         cards.push_back(std::move(name));
     }
-    BuildWonCardsList(text.c_str(), static_cast<int32_t>(cards.size()));
+    WonCards().Build(text.c_str(), static_cast<int32_t>(cards.size()));
     SaveScore(*score);
 }
 
-void CMenuEnd::DrawCardList() { DrawWonCards(); }
+void CMenuEnd::DrawCardList() { WonCards().Draw(); }
 
 void CMenuEnd::Finish() {
     state = 4;  // inert until the scene changes

@@ -40,12 +40,10 @@ struct MenuResources {
     CDesignObjectBase* dialogWindow = nullptr;
     // First answer: objects 122 and 222; second: 123 and 223.
     CDesignObjectBase* answers[4] = {};
-    ManagedHandle cursorBar = 0, chooserWindow = 0, dialogText = 0, wonCards = 0;
+    ManagedHandle cursorBar = 0, chooserWindow = 0, dialogText = 0;
     CSprite cursorSprite, chooserSprite, dialogTextSprite;
-    CTile wonCardsLines;
-    int32_t wonCardsCount = 0;
+    WonCardsList wonCards{512.0f, true};
     TextRenderer dialogRenderer;
-    TextRenderer wonCardsRenderer;
     ListCursor dialogCursor;
     FileListChooser chooser;
     CDesignObjectBase* plateObject = nullptr;
@@ -160,10 +158,7 @@ void InitMenuResources(CInputManager* menuInput) {
     g_menuInputSource = menuInput;
     const TextStyle style = MenuDialogStyle();
     r.dialogRenderer.SetStyle(style);
-    // The won cards: the dialog's style on 16-pixel lines.
-    TextStyle lines = style;
-    lines.lineSpacing = 16 - lines.height;
-    r.wonCardsRenderer.SetStyle(lines);
+    r.wonCards.SetStyle(style);
 
     r.back.Load("data/menu/menuBack.dat");
     r.frame.Load("data/menu/menuProfile.dat");
@@ -198,11 +193,9 @@ void ReleaseMenuResources() {
     r.plates[0] = r.plates[1] = r.dialogWindow = r.plateObject = nullptr;
     g_profileList.ReleaseTextures();
     for (auto& a : r.answers) a = nullptr;
-    for (ManagedHandle* h : {&r.wonCards, &r.chooserWindow, &r.cursorBar, &r.dialogText})
-        ReleaseMenuTexture(*h);
-    r.wonCardsCount = 0;
+    for (ManagedHandle* h : {&r.chooserWindow, &r.cursorBar, &r.dialogText}) ReleaseMenuTexture(*h);
     r.dialogRenderer.Release();
-    r.wonCardsRenderer.Release();
+    r.wonCards.Release();
     r.dialogShown = false;
     g_menuInputSource = nullptr;
 }
@@ -341,69 +334,6 @@ void DrawMenuBackdrop(uint8_t alpha) {
 
 // ---------------------------------------------------------------- won cards
 
-namespace {
-constexpr int32_t kWonCardsLine = 16;
-constexpr int32_t kWonCardsShown = 32;
-constexpr int32_t kWonCardsPerColumn = 16;
-}  // namespace
-
-void BuildWonCardsList(const char* text, int32_t count) {
-    MenuResources& r = MenuRes();
-    ReleaseMenuTexture(r.wonCards);
-    r.wonCards = g_textureManager.CreateFromText(text ? text : "", &r.wonCardsRenderer, 512, 512,
-                                                 nullptr, nullptr);
-    r.wonCardsLines.Setup(r.wonCards, 0.0f, 0.0f, 512.0f, static_cast<float>(kWonCardsLine));
-    r.wonCardsCount = std::clamp<int32_t>(count, 0, kWonCardsShown);
-}
-
-void ClearWonCardsList() {
-    MenuResources& r = MenuRes();
-    ReleaseMenuTexture(r.wonCards);
-    r.wonCardsCount = 0;
-}
-
-int32_t GetWonCardsCount() { return MenuRes().wonCardsCount; }
-
-void DrawWonCards() {
-    MenuResources& r = MenuRes();
-    if (!r.wonCards) return;
-    for (int32_t i = 0; i < r.wonCardsCount; ++i)
-        r.wonCardsLines.DrawCell(60.0f + 260.0f * static_cast<float>(i / kWonCardsPerColumn),
-                                 125.0f + 16.0f * static_cast<float>(i % kWonCardsPerColumn), 0, i);
-}
-
-// ----------------------------------------------------------------- GuideBar
-
-GuideBar::~GuideBar() { ReleaseMenuTexture(texture); }
-
-void GuideBar::Load(int32_t n) {
-    char path[32];
-    std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-    ReleaseMenuTexture(texture);
-    texture = LoadMenuPicture(path, sprite);
-    width = sprite.m_width;
-    offset = 0.0f;
-    alpha = 0;
-    shown = false;
-}
-
-void GuideBar::Update() {
-    // Without a picture there is nothing to scroll.
-    offset = width > 0.0f ? offset + 0.5f : 0.0f;
-    if (offset > width) offset -= width;
-    if (shown)
-        alpha = static_cast<uint8_t>(std::min(255, alpha + 15));
-    else
-        alpha = static_cast<uint8_t>(std::max(0, alpha - 15));
-    sprite.SetColor(static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
-}
-
-void GuideBar::Draw() {
-    if (alpha == 0) return;
-    g_renderer.SetTextureFilter(2);
-    sprite.Draw(-offset, 456.0f);
-    sprite.Draw(width - offset, 456.0f);
-    g_renderer.SetTextureFilter(1);
-}
+WonCardsList& WonCards() { return MenuRes().wonCards; }
 
 }  // namespace dorna

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/GuideBar.h"
 #include "common/ListCursor.h"
 #include "common/MenuStack.h"
+#include "common/WonCardsList.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
@@ -132,32 +134,14 @@ void DrawMenuCursor(float x, float y, float width);
 // Black at alpha * 3 / 4 over the screen, then the backdrop layout.
 void DrawMenuBackdrop(uint8_t alpha);
 
-// The end-of-battle menu's list of won cards: the text (lines split by
-// "<br>") rendered with the dialog style into a 512 x 512 texture of
-// 16-pixel lines; count lines are drawn, at most 32, in two columns of 16.
-void BuildWonCardsList(const char* text, int32_t count);
-void ClearWonCardsList();
-int32_t GetWonCardsCount();
-void DrawWonCards();
+// The end-of-match menu's list of won cards, with the menus' resources.
+WonCardsList& WonCards();
 
-// A guide picture "data/guide/%02d.bmp" along the bottom of the screen,
-// scrolling left by half a pixel per update and fading in or out.
-class GuideBar {
+// The guide picture along the bottom of the screen, scrolling left by half
+// a pixel per update.
+class GuideBar : public GuideBarCore {
 public:
-    GuideBar() = default;
-    ~GuideBar();
-    GuideBar(const GuideBar&) = delete;
-    GuideBar& operator=(const GuideBar&) = delete;
-    void Load(int32_t n);
-    void Update();
-    void Draw();
-
-    CSprite sprite;
-    ManagedHandle texture = 0;
-    bool shown = false;
-    float offset = 0.0f;
-    float width = 0.0f;
-    uint8_t alpha = 0;
+    GuideBar() : GuideBarCore(456.0f, 0.5f) {}
 };
 
 }  // namespace dorna

@@ -504,7 +504,7 @@ TEST_F(EarlierEndMenuCards, AtMostThirtyTwoCardsAreDrawnInOrder) {
     SeedRandom(77);
     CMenuEnd menu(Manager());
     EXPECT_EQ(menu.cards, names);
-    EXPECT_EQ(GetWonCardsCount(), 32);
+    EXPECT_EQ(WonCards().Count(), 32);
     EXPECT_EQ(RandomInt(1000), next);
     EXPECT_EQ(GetScoreData()->ownedCards[1], expected.ownedCards[1]);
     EXPECT_TRUE(std::filesystem::exists("score.dat"));
@@ -519,7 +519,7 @@ TEST_F(EarlierEndMenuCards, ModesWithoutCandidatesAwardNothing) {
         SeedRandom(5);
         CMenuEnd menu(Manager());
         EXPECT_TRUE(menu.cards.empty()) << mode;
-        EXPECT_EQ(GetWonCardsCount(), 0);
+        EXPECT_EQ(WonCards().Count(), 0);
         EXPECT_EQ(RandomInt(1000), first) << mode;
     }
 }
@@ -573,7 +573,7 @@ TEST_F(EarlierBattleMenuPictures, EachMenuReleasesItsLayoutsPicturesAsItGoes) {
         Menu* menu = m.make(Manager());
         EXPECT_GT(g_textureManager.HeldCount(), before) << m.name << ": its layout came";
         delete menu;
-        ClearWonCardsList();  // the shared menu resources' list, not the menu's
+        WonCards().Clear();  // the shared menu resources' list, not the menu's
         EXPECT_EQ(g_textureManager.HeldCount(), before) << m.name;
     }
     g_practiceController = saved;

@@ -481,7 +481,7 @@ TEST_F(MenuPicturesTest, EachMenuReleasesItsLayoutsPicturesAsItGoes) {
         Menu* menu = m.make();
         EXPECT_GT(g_textureManager.HeldCount(), before) << m.name << ": its layout came";
         delete menu;
-        ClearWonCardsList();  // the shared menu resources' list, not the menu's
+        WonCards().Clear();  // the shared menu resources' list, not the menu's
         EXPECT_EQ(g_textureManager.HeldCount(), before) << m.name;
     }
 }
@@ -507,13 +507,13 @@ TEST_F(WonCardsTest, RowsFillTheLeftColumnThenTheRightUpToThirtyTwo) {
     for (const Case& c : cases) {
         std::string text;
         for (int32_t i = 0; i < c.count; ++i) text += "card<br>";
-        BuildWonCardsList(text.c_str(), c.count);
-        EXPECT_EQ(GetWonCardsCount(), c.count);
+        WonCards().Build(text.c_str(), c.count);
+        EXPECT_EQ(WonCards().Count(), c.count);
         ASSERT_TRUE(g_renderer.BeginScene());
         std::vector<std::pair<float, float>> corners;
         {
             fixtures::CallLog log;
-            DrawWonCards();
+            WonCards().Draw();
             for (const auto& d : log.draws)
                 if (!d.vertices.empty()) corners.push_back({d.vertices[0].x, d.vertices[0].y});
         }
@@ -536,8 +536,8 @@ TEST_F(WonCardsTest, RowsFillTheLeftColumnThenTheRightUpToThirtyTwo) {
             EXPECT_NEAR(corners[16].first, 320.0f, 1.0f);
         }
     }
-    ClearWonCardsList();
-    EXPECT_EQ(GetWonCardsCount(), 0);
+    WonCards().Clear();
+    EXPECT_EQ(WonCards().Count(), 0);
 }
 
 }  // namespace
