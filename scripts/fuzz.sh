@@ -4,16 +4,20 @@
 # data. Any sanitizer report or crash fails the run: its report is printed
 # and the input is kept as a crash file under build/fuzz/. The targets are
 # built in the sanitizer build (preset debug), whose libraries they share;
-# PRESET=fuzz builds them on their own.
+# PRESET=fuzz builds them on their own. The seeds are made by the release
+# build's tools (preset default), which write the same files far sooner.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 preset="${PRESET:-debug}"
 bin="build/$preset/tests/fuzz"
+seeds_bin="build/default/tests/fuzz/seeds"
+[ -f build/default/build.ninja ] || cmake --preset default >/dev/null
+cmake --build --preset default --target fuzz_seeds
 cmake --preset "$preset" >/dev/null
 targets=()
 for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build --preset "$preset" --target "${targets[@]}" fuzz_seeds
+cmake --build --preset "$preset" --target "${targets[@]}"
 # Belt and braces on top of the build's no-recover flags.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -21,7 +25,7 @@ mkdir -p build/fuzz/logs
 # One fuzzer per core at a time; each writes its exit status beside its log.
 run_one() {
   local name="$1" status=0
-  local corpus="build/fuzz/corpus/$name" seeds="$bin/seeds/$name"
+  local corpus="build/fuzz/corpus/$name" seeds="$seeds_bin/$name"
   mkdir -p "$corpus" "$seeds"
   "$bin/$name" -max_total_time="$seconds" -max_len=65536 \
     -artifact_prefix="build/fuzz/$name-" "$corpus" "$seeds" >"build/fuzz/logs/$name.log" 2>&1 ||

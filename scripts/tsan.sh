@@ -12,8 +12,13 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
           shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest
           apps_StoryRunTest earlier_StageWeatherTest earlier_CharacterManagerTest)
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
+# The sample game the programs copy is written by the release build's tool
+# (the same files): under ThreadSanitizer the tool's two runs tested nothing
+# threaded and took minutes of CPU, and the tools need not be built here.
+[ -f build/default/build.ninja ] || cmake --preset default >/dev/null
+cmake --build --preset default --target sampledata
+cmake --preset tsan -DVELKA_SAMPLEDATA="$PWD/build/default/tools/sampledata" >/dev/null
+cmake --build --preset tsan --target "${programs[@]}" velka sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 # The runtime wants a fixed address layout: without address randomisation

@@ -129,12 +129,14 @@ std::vector<uint8_t> EncodeBitmap24(int32_t width, int32_t height,
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
-    std::vector<uint8_t> rows;
-    rows.reserve(argb.size() * 3);
+    // The pixels are written in place, not a call per byte: the sample data
+    // tool's pictures took most of its time that way under the sanitizers.
+    std::vector<uint8_t> rows(argb.size() * 3);
+    uint8_t* out = rows.data();
     for (uint32_t c : argb) {
-        rows.push_back(static_cast<uint8_t>(c));
-        rows.push_back(static_cast<uint8_t>(c >> 8));
-        rows.push_back(static_cast<uint8_t>(c >> 16));
+        *out++ = static_cast<uint8_t>(c);
+        *out++ = static_cast<uint8_t>(c >> 8);
+        *out++ = static_cast<uint8_t>(c >> 16);
     }
     return EncodeBitmap(width, height, 24, {}, rows);
 }
@@ -144,10 +146,11 @@ std::vector<uint8_t> EncodeBitmap32(int32_t width, int32_t height,
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
-    ByteWriter rows;
-    rows.bytes.reserve(argb.size() * 4);
-    for (uint32_t c : argb) rows.U32(c);
-    return EncodeBitmap(width, height, 32, {}, rows.bytes);
+    std::vector<uint8_t> rows(argb.size() * 4);
+    uint8_t* out = rows.data();
+    for (uint32_t c : argb)
+        for (int b = 0; b < 4; ++b) *out++ = static_cast<uint8_t>(c >> (8 * b));
+    return EncodeBitmap(width, height, 32, {}, rows);
 }
 
 WaveFormatEx MakePcmFormat(uint16_t channels, uint32_t samplesPerSec, uint16_t bitsPerSample) {
@@ -204,13 +207,14 @@ size_t CheckImage(const Image& image) {
     Require(
         image.pixels.size() == static_cast<size_t>(image.pitch) * static_cast<size_t>(image.height),
         "image must hold pitch x height pixels");
-    uint32_t max = MaxStored(stored);
-    for (uint32_t v : image.pixels) Require(v <= max, "pixel value does not fit the format");
+    // Every value fits four bytes.
+    if (stored < 4) {
+        uint32_t max = MaxStored(stored);
+        for (uint32_t v : image.pixels) Require(v <= max, "pixel value does not fit the format");
+    }
     return stored;
 }
 
-// Written a byte at a time, the larger files' buffers grow through many
-// copies; reserving their size first matters most under the sanitizers.
 constexpr size_t kImageHeaderBytes = 17;
 
 void ImageHeader(ByteWriter& w, const Image& image, uint32_t rleSize) {
@@ -225,9 +229,12 @@ void ImageHeader(ByteWriter& w, const Image& image, uint32_t rleSize) {
 std::vector<uint8_t> EncodeConvertedImageRaw(const Image& image) {
     size_t stored = CheckImage(image);
     ByteWriter w;
-    w.bytes.reserve(kImageHeaderBytes + image.pixels.size() * stored);
     ImageHeader(w, image, 0);
-    for (uint32_t v : image.pixels) w.Value(v, stored);
+    // In place, as the bitmaps' pixels.
+    w.bytes.resize(kImageHeaderBytes + image.pixels.size() * stored);
+    uint8_t* out = w.bytes.data() + kImageHeaderBytes;
+    for (uint32_t v : image.pixels)
+        for (size_t b = 0; b < stored; ++b) *out++ = static_cast<uint8_t>(v >> (8 * b));
     return std::move(w.bytes);
 }
 
@@ -262,9 +269,11 @@ std::vector<uint8_t> EncodeConvertedImageRle(const Image& image) {
 }
 
 std::vector<uint8_t> EncodeConvertedImage(const Image& image) {
-    std::vector<uint8_t> raw = EncodeConvertedImageRaw(image);
+    // The raw form's size is known unwritten, and most pictures pack into
+    // far fewer runs: only the smaller form is written.
     std::vector<uint8_t> rle = EncodeConvertedImageRle(image);
-    return rle.size() < raw.size() ? rle : raw;
+    const size_t rawSize = kImageHeaderBytes + image.pixels.size() * StoredBytes(image.format);
+    return rle.size() < rawSize ? rle : EncodeConvertedImageRaw(image);
 }
 
 std::vector<uint8_t> EncodePaletteFile(uint8_t format, const std::vector<uint32_t>& entries) {
