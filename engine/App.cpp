@@ -348,8 +348,9 @@ void App::EndFirstFrameWait() {
 
 void App::WaitForFirstFrame(uint32_t timeoutMs) {
     std::unique_lock<std::mutex> lock(firstFrameMutex_);
-    firstFrameDone_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                             [this] { return !awaitingFirstFrame_ || !running_.load(); });
+    if (!firstFrameDone_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [this] { return !awaitingFirstFrame_ || !running_.load(); }))
+        StartupTrace("first frame wait ran out");  // start-up goes on without it
 }
 
 void App::Stop() {

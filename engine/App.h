@@ -56,7 +56,8 @@ public:
     // Blocks until the first frame has been shown, at most timeoutMs; at
     // once when none is coming (no graphics, not started, stopping). Start-up
     // work that would hold the device or the processors up first waits
-    // here, so the first scene is on screen before it.
+    // here, so the first scene is on screen before it. A wait that runs
+    // out says so in the start-up trace.
     void WaitForFirstFrame(uint32_t timeoutMs);
     IFade* GetFade() const { return params_.fade; }
     const AppParams& Params() const { return params_; }

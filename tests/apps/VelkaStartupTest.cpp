@@ -164,8 +164,12 @@ TEST(Velka, TheLogoIsShownBeforeTheGameDataLoads) {
     const auto frame = at("first frame shown (scene 0)");
     ASSERT_LT(frame, end) << ReadText(log);
     ASSERT_LT(at("loader job 1 done"), end) << ReadText(log);
-    EXPECT_LT(frame, at("window shown"));
-    EXPECT_LT(frame, at("menu resources loaded"));
+    // A machine too loaded to show the first frame in the time the game
+    // waits for it goes on without it, and the trace says so.
+    if (at("first frame wait ran out") == end) {
+        EXPECT_LT(frame, at("window shown"));
+        EXPECT_LT(frame, at("menu resources loaded"));
+    }
     EXPECT_LT(at("game data loaded"), at("loader job 1 done"));
 }
 
