@@ -114,13 +114,15 @@ const char kEnding[] =
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
 // Her later shapes, reshaped where her earlier rules step differently: the
-// forward dash runs in its sequence 1 until the rules end it, and the
-// rings' actions play through to their end.
+// forward dash runs in its sequence 1 until the rules end it, the rings'
+// actions play through to their end.
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleLisketShapes();
     for (FighterShape& s : shapes) {
         if (s.id == 200) s.loopSequences = Seq(1);
         if (s.id == 540 || s.id == 541 || s.id == 545 || s.id == 546) s.loopSequences = 0;
+        // The air blades hang still (no gravity) until their animation ends.
+        if (s.id == 567 || s.id == 568) s.loopSequences = Seq(1);
     }
     return shapes;
 }
