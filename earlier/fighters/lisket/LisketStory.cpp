@@ -1,6 +1,5 @@
 // Lisket under the card-driven (story) control, and her own story-script
 // commands.
-#include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
 #include "common/fighters/lisket/LisketControl.h"
 #include "earlier/fighters/lisket/Lisket.h"
@@ -10,14 +9,8 @@ namespace dorna {
 // By the front card: the routine both games' Lisket share; 248..255 hand
 // her to the computer.
 void Lisket::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
-    lisket_steps::RunCardRoutine(*this, card);
+    const int32_t card = CardDrivenFrontCard();
+    if (card >= 0) lisket_steps::RunCardRoutine(*this, card);
 }
 
 void Lisket::StartWeatherParticles(int32_t n) { StartWeatherEffect(n); }
@@ -28,25 +21,8 @@ void Lisket::ShowWeather(int32_t n) { Environment::SetDisplayedWeather(n); }
 // unknown number.
 uint8_t Lisket::RunCharacterScriptCommand(int32_t command) {
     if (lisket_steps::RunOwnStoryCommand(*this, command)) return 0;
-    BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](uint8_t on) {
-        camera.FixCentreX(on, 640.0f);
-        camera.FixHeight(on, 0.0f);
-        camera.FixScale(on, 1.0f);
-    };
+    if (RunStillCameraCommand(command)) return 0;
     switch (command) {
-        case 1:
-            ActionVar0() = 640;
-            x = 100.0f;
-            ActionVar1() = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1);
-            camera.SnapToTarget();
-            return 0;
-        case 3: fixCamera(0); return 0;
-        case 4: fixCamera(1); return 0;
         case 9:
             x = 100.0f;
             y = 2.0f;
