@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/fighters/lisket/LisketSteps.h"
 #include "earlier/battle/Seams.h"
 #include "engine/MathUtil.h"
 
@@ -27,11 +28,7 @@ void Lisket::ResetForRound() {
     CharacterEx::ResetForRound();
 }
 
-void Lisket::ResetFade() {
-    fadeFactor = 1.0f;
-    fadeAlpha = 255;
-    SetAlpha(255);
-}
+void Lisket::ResetFade() { lisket_steps::ResetFade(*this, fadeFactor, fadeAlpha); }
 
 int32_t Lisket::BattleLevel() { return std::clamp(g_difficulty, 0, 3); }
 
