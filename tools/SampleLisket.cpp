@@ -177,7 +177,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace lisket
 
-std::vector<ArchiveEntry> SampleLisketEntries() {
+std::vector<FighterShape> SampleLisketShapes() {
     using namespace lisket;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -186,7 +186,12 @@ std::vector<ArchiveEntry> SampleLisketEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("lisket", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleLisketEntries() {
+    using namespace lisket;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("lisket", SampleLisketShapes());
     for (ArchiveEntry& e : SampleFighterSounds("lisket", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/lisket/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/lisket/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

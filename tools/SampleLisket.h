@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
+// Every shape of her pattern file (the earlier game's Lisket starts from
+// them).
+std::vector<FighterShape> SampleLisketShapes();
 // Authoring forms under "data/character/lisket/", "data/se/lisket/",
 // "data/csv/lisket/" and "data/card/lisket/".
 std::vector<ArchiveEntry> SampleLisketEntries();

@@ -15,6 +15,15 @@ bool CharacterEx::StepCardDrivenControl() {
     return handCount >= 1 && !hand.empty();
 }
 
+int32_t CharacterEx::CardDrivenFrontCard() {
+    if (!StepCardDrivenControl()) return -1;
+    const uint16_t card = hand.front().id;
+    if (card < 248 || card > 255) return card;
+    if (actionId == kActionStoryStand) SetAction(kActionStand);
+    UpdateComputerControl();
+    return -1;
+}
+
 void CharacterEx::RestartCardScript(int32_t picture) {
     ShowFrontCardName(-1);
     ShowSpellBackground(picture, -1);

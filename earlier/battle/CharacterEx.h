@@ -264,6 +264,11 @@ public:
     // reaction resets the control words, a guard or anything before it the
     // two modes. True when there is a front card for the control to play.
     bool StepCardDrivenControl();
+    // StepCardDrivenControl, then the front card the fighter's routine
+    // plays; -1 when there is none or when a card 248..255 handed the
+    // fighter to the computer for this update (from the story stand it
+    // stands first).
+    int32_t CardDrivenFrontCard();
     // The control words of the computer and of the card-driven control.
     int16_t& AiMode() { return workCounters[0]; }
     int16_t& AiPlan() { return workCounters[1]; }
@@ -313,6 +318,10 @@ public:
     // the waits 7 and 51 (for standing) and 102, 106, 111, 121 (for the
     // story stand). 0 done, 1 still waiting, -1 not one of them.
     int32_t RunSetStoryCommand(int32_t command);
+    // The camera commands of the fighters that keep it still: 1 (at 100,
+    // the work values 640 and 0), 2 and 11 fix it on the centre and snap to
+    // it, 3 frees it, 4 fixes it. False for any other command.
+    bool RunStillCameraCommand(int32_t command);
     // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
     // under gravity 0.5.
     void StoryLeapIn();

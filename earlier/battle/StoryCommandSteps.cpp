@@ -71,6 +71,30 @@ void CharacterEx::StoryPlaceAtRight(int16_t action) {
     SetAction(action);
 }
 
+bool CharacterEx::RunStillCameraCommand(int32_t command) {
+    BattleCamera& camera = g_battleCamera;
+    auto fixCamera = [&camera](uint8_t on) {
+        camera.FixCentreX(on, 640.0f);
+        camera.FixHeight(on, 0.0f);
+        camera.FixScale(on, 1.0f);
+    };
+    switch (command) {
+        case 1:
+            ActionVar0() = 640;
+            x = 100.0f;
+            ActionVar1() = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            fixCamera(1);
+            camera.SnapToTarget();
+            return true;
+        case 3: fixCamera(0); return true;
+        case 4: fixCamera(1); return true;
+        default: return false;
+    }
+}
+
 int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
     auto fix = [&camera](float height) {

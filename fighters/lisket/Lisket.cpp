@@ -7,6 +7,7 @@
 
 #include "battle/Stealth.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/lisket/LisketSteps.h"
 #include "engine/MathUtil.h"
 
 namespace {
@@ -47,11 +48,7 @@ void Lisket::ResetForRound() {
     CharacterEx::ResetForRound();
 }
 
-void Lisket::ResetFade() {
-    visibility = 1.0f;
-    baseAlpha = 255;
-    SetAlpha(255);
-}
+void Lisket::ResetFade() { lisket_steps::ResetFade(*this, visibility, baseAlpha); }
 
 int32_t Lisket::SkillLevel(int32_t k) const { return k >= 0 && k < 32 ? bonusTable[k] : 0; }
 

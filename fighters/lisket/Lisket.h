@@ -224,6 +224,19 @@ public:
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
 
+    // What the card-driven routine both games share
+    // (common/fighters/lisket/LisketControl.h) asks of her.
+    Character* Target() const { return target; }
+    int16_t& ControlWord(int i) { return fighterCounters[i]; }
+    float& JumpSpeedX() { return scriptJumpSpeedX; }
+    float& JumpSpeedY() { return scriptJumpSpeedY; }
+    float& JumpGravity() { return scriptJumpGravity; }
+    float& WalkForwardSpeed() { return scriptWalkSpeed1; }
+    float& WalkBackSpeed() { return scriptWalkSpeed2; }
+    void SpawnShowerShot(float px, float py, std::initializer_list<float> values);
+    void StartWeatherParticles(int32_t n);
+    void ShowWeather(int32_t n) { SetDisplayedWeather(n); }
+
     // The effective level of skill card 100 + k (0 outside the table).
     int32_t SkillLevel(int32_t k) const;
 
@@ -356,11 +369,6 @@ private:
     FIGHTER_AREA_STEPS(OwnStoryAction);
     // 797 and 798: walking in at 3 an update while fading in.
     void UpdateEntrance();
-    // Cards 4..7: every third count a shot 910 drawn round the opponent.
-    void ShowerAroundOpponent();
-    // Cards 4..7, step 1: a jump or a walk when idle; a walk that ran out
-    // returns to the story pose.
-    void ChooseWalk();
 };
 
 // The character factory's constructor of Lisket.

@@ -155,6 +155,43 @@ TEST_F(FighterServicesTest, CameraFixesPinAndFreeEachAxis) {
     g_battleCamera = saved;
 }
 
+// The still camera's commands: each pins or frees all three axes; 1 also
+// moves the fighter to 100 and sets its work values; others are not its.
+TEST_F(FighterServicesTest, StillCameraCommandsPinOrFreeTheCamera) {
+    const BattleCamera saved = g_battleCamera;
+    const struct {
+        int32_t command;
+        bool handled;
+        uint8_t pinned;
+    } rows[] = {{1, true, 1}, {3, true, 0},  {2, true, 1}, {3, true, 0},
+                {4, true, 1}, {11, true, 1}, {5, false, 1}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.handled, a.RunStillCameraCommand(row.command)) << row.command;
+        EXPECT_EQ(row.pinned, g_battleCamera.centrePinned) << row.command;
+        EXPECT_EQ(row.pinned, g_battleCamera.heightPinned) << row.command;
+        EXPECT_EQ(row.pinned, g_battleCamera.scalePinned) << row.command;
+    }
+    a.x = 500.0f;
+    a.RunStillCameraCommand(1);
+    EXPECT_EQ(100.0f, a.x);
+    EXPECT_EQ(640, a.ActionVar0());
+    EXPECT_EQ(0, a.ActionVar1());
+    g_battleCamera = saved;
+}
+
+// The card-driven control's front card: none without a hand; 248..255 hand
+// the fighter to the computer (up from the story stand) and answer -1.
+TEST_F(FighterServicesTest, CardDrivenFrontCardHandsHighCardsToTheComputer) {
+    EXPECT_EQ(-1, a.CardDrivenFrontCard());
+    a.hand.push_back({7, 1, {}});
+    a.RefreshHandCount();
+    EXPECT_EQ(7, a.CardDrivenFrontCard());
+    a.hand.front().id = 250;
+    a.SetAction(kActionStoryStand);
+    EXPECT_EQ(-1, a.CardDrivenFrontCard());
+    EXPECT_EQ(kActionStand, a.actionId);
+}
+
 TEST_F(FighterServicesTest, SharedRoundResetSetsTheShadowThenResetsTheFramework) {
     a.shadowOffset = 0.0f;
     a.health = 10;

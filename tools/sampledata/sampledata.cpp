@@ -33,6 +33,7 @@
 #include "tools/SampleEarlierFeldra.h"
 #include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierKessin.h"
+#include "tools/SampleEarlierLisket.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierOxtara.h"
 #include "tools/SampleEarlierSelect.h"
@@ -144,7 +145,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

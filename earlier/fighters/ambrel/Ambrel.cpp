@@ -136,13 +136,8 @@ struct ControlView {
 }  // namespace
 
 void Ambrel::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    const int32_t card = CardDrivenFrontCard();
+    if (card < 0) return;
     ControlView view{*this, actionId, x, facing};
     ambrel_steps::RunCardDrivenControl(view, card);
 }

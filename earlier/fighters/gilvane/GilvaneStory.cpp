@@ -4,7 +4,6 @@
 // her story actions.
 #include <algorithm>
 
-#include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
 #include "common/fighters/gilvane/GilvaneSteps.h"
 #include "earlier/battle/ActionIds.h"
@@ -164,25 +163,8 @@ void Gilvane::TrapGrid() {
 // A command answers 0 when handled, 1 while its wait goes on and for an
 // unknown number.
 uint8_t Gilvane::RunCharacterScriptCommand(int32_t command) {
-    BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](uint8_t on) {
-        camera.FixCentreX(on, 640.0f);
-        camera.FixHeight(on, 0.0f);
-        camera.FixScale(on, 1.0f);
-    };
+    if (RunStillCameraCommand(command)) return 0;
     switch (command) {
-        case 1:
-            ActionCounter1() = 640;
-            x = 100.0f;
-            ActionCounter2() = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1);
-            camera.SnapToTarget();
-            return 0;
-        case 3: fixCamera(0); return 0;
-        case 4: fixCamera(1); return 0;
         case 5: StoryStandAtOrigin(); return 0;
         case 6: StoryDropIn(790); return 0;
         case 7:
