@@ -26,7 +26,6 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierAmbrel.h"
-#include "tools/SampleEarlierPirra.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
@@ -36,6 +35,7 @@
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierOxtara.h"
+#include "tools/SampleEarlierPirra.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
@@ -145,8 +145,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries,
-                        tools::SampleEarlierPirraEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierPirraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
