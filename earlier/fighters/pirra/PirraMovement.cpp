@@ -108,7 +108,8 @@ void Pirra::UpdateJump() {
         if (LandInto(kActionLand)) return;
     }
     AdvanceFrame();
-    if (!FreshFrameOf(1, 0)) return;
+    // Once, as sequence 1 begins: its pose may loop.
+    if (!FreshSequence(1)) return;
     speedX = id == kActionJumpUp ? 0.0f : id == kActionJumpForward ? 8.0f : -8.0f;
     speedY = 18.0f;
     gravity = 0.75f;
