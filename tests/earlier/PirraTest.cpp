@@ -126,7 +126,9 @@ TEST(EarlierPirra, EveryObjectStaysFiniteAndTheOwnersObjectsEnd) {
             continue;
         }
         for (CharacterObject* o : w.a->objectManager->GetObjectList())
-            if (o->actionId == id && o->alive > 0) EXPECT_EQ(o->sequenceIndex, 2) << id;
+            if (o->actionId == id && o->alive > 0) {
+                EXPECT_EQ(o->sequenceIndex, 2) << id;
+            }
     }
 }
 
@@ -381,7 +383,9 @@ TEST(EarlierPirra, TheStormPushesAtSevenByTheFacingAndEndsAtTick240) {
         for (int i = 0; i < 300; ++i) {
             w.a->objectManager->Update();
             peak = std::max(peak, std::fabs(w.a->opponentVelocity));
-            if (i == 100) EXPECT_EQ(w.a->opponentVelocity, 7.0f * -1.0f * f);
+            if (i == 100) {
+                EXPECT_EQ(w.a->opponentVelocity, 7.0f * -1.0f * f);
+            }
             w.a->opponentVelocity = 0.0f;
             for (CharacterObject* o : w.a->objectManager->GetObjectList())
                 alive += o->actionId == 852 && o->sequenceIndex == 0 && o->alive > 0;
@@ -452,7 +456,9 @@ TEST(EarlierPirraControl, TheFrontCardPicksItsRoutine) {
         w.a->CardScriptStep() = r.step;
         w.a->UpdateCardDrivenControl();
         EXPECT_EQ(w.a->actionId, r.expected) << r.card << " step " << r.step;
-        if (r.request) EXPECT_EQ(w.a->xCommandBits, r.request);
+        if (r.request) {
+            EXPECT_EQ(w.a->xCommandBits, r.request);
+        }
     }
 }
 

@@ -1,8 +1,6 @@
 // Pirra's input decision after the shared order (card switch, scripted
 // commands, movement cancels): the hand's spell cards, the specials of her
 // four groups by the versions learned, then the normals of buttons 1 to 3.
-#include <cmath>
-
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/pirra/Pirra.h"
@@ -95,102 +93,36 @@ void Pirra::DecideAttack(int16_t level) {
                                                   });
         if (started) return;
     }
-    auto pressed = [this](int b) {
-        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
-               BufferedButton(b) != 0;
-    };
     const NormalsInput in = ReadNormalsInput();
     auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
-    if (weather != 5 && pressed(kA)) {
-        if (in.ground) {
-            if (TryGroundAOpener(level) || ContinueAString()) return;
-            if (actionId == 321 && contactState != 0 && contactState != 3) {
-                StartNormal(322);
-                return;
-            }
-            const float distance = opponent ? std::abs(x - opponent->x) : 0.0f;
-            if (distance > 90.0f && allowed(301) && in.open) {
-                StartNormal(301);
-                return;
-            }
-            if (allowed(300) && in.open) {
-                StartNormal(300);
-                return;
-            }
-        } else if (in.open) {
-            if (in.up && stickX == 0 && allowed(309)) {
-                StartNormal(309);
-                return;
-            }
-            if (in.down && allowed(308)) {
-                StartNormal(308);
-                return;
-            }
-            if (in.levelStick && in.forward && allowed(307)) {
-                StartNormal(307);
-                return;
-            }
-            if (allowed(306)) {
-                StartNormal(306);
-                return;
-            }
-        }
+    if (weather != 5 && NormalPressed(kA)) {
+        if (in.ground ? TryGroundANormal(in, level, 90.0f) : TryAirANormal(in, level)) return;
     }
-    if (pressed(kB)) {
+    if (NormalPressed(kB)) {
         if (in.ground) {
             if (in.dashing && weather != 5 && in.levelStick && in.forward) {
                 StartNormal(408);
                 return;
             }
-            if (in.open) {
-                if (in.down && in.orb && allowed(402)) {
-                    StartNormal(402);
-                    return;
-                }
-                bool toC = false;
-                if (in.levelStick && in.forward) {
-                    if (!in.orb)
-                        toC = true;
-                    else if (allowed(401)) {
-                        StartNormal(401);
-                        return;
-                    }
-                }
-                if (!toC && in.orb && allowed(400)) {
-                    StartNormal(400);
-                    return;
-                }
-            }
-        } else if (in.open) {
-            if (in.down && in.orb && allowed(406)) {
+            if (TryGroundBNormal(in, level)) return;
+        } else if (in.open && in.orb) {
+            if (in.down && allowed(406)) {
                 StartNormal(406);
                 return;
             }
-            if (in.orb && allowed(404)) {
+            if (allowed(404)) {
                 StartNormal(404);
                 return;
             }
         }
     }
-    if (!pressed(kC)) return;
+    if (!NormalPressed(kC)) return;
     if (in.ground) {
         if (in.dashing && weather != 5 && in.levelStick && in.forward && allowed(418)) {
             StartNormal(418);
             return;
         }
-        if (!in.open) return;
-        if (in.down && in.orb && allowed(412)) {
-            StartNormal(412);
-            return;
-        }
-        if (in.levelStick && in.forward) {
-            if (!in.orb) return;
-            if (allowed(411)) {
-                StartNormal(411);
-                return;
-            }
-        }
-        if (in.orb && allowed(410)) StartNormal(410);
+        TryGroundCNormal(in, level);
         return;
     }
     if (!in.open || !in.orb) return;
