@@ -117,6 +117,10 @@ public:
     // The stand, the crouch and the turns between them, the speed sliding
     // off as SlideDecay says; false for any other action.
     bool StanceStep();
+    // Standing, crouching, the turns between them, the walks at `walkSpeed`
+    // and the landing, each held on the ground first (StartFallIfUnsupported);
+    // false for any other action.
+    bool AnchoredBasicStep(float walkSpeed);
     // Standing or crouching with momentum kept: the speed slides 0.5 an
     // update toward 0, the momentum lost when it gets there; without
     // momentum the fighter stands still.

@@ -26,67 +26,33 @@ bool Pirra::StartMovement() {
 }
 
 bool Pirra::UpdateMovement() {
-    const int16_t id = actionId;
-    switch (id) {
-        case kActionStand:
-        case kActionCrouchDown:
-        case kActionCrouch:
-        case kActionStandUp:
-            StartFallIfUnsupported();
-            StanceStep();
-            return true;
-        case kActionWalkForward:
-        case kActionWalkBack:
-            StartFallIfUnsupported();
-            WalkStep(5.5f);
-            return true;
+    if (AnchoredBasicStep(5.5f)) return true;
+    switch (actionId) {
         case kActionJumpUp:
         case kActionJumpForward:
         case kActionJumpBack:
         case kActionFall: UpdateJump(); return true;
-        case kActionLand:
-            StartFallIfUnsupported();
-            LandStep();
-            return true;
         case kActionGetUpForward:
         case kActionGetUpBack:
         case kActionGetUpInPlace: UpdateGetUp(); return true;
-        case kActionDashForward: UpdateDash(false); return true;
-        case 223: UpdateDash(true); return true;
-        case kActionDashBack: UpdateBackDash(false); return true;
-        case 224: UpdateBackDash(true); return true;
+        case kActionDashForward:
+        case 223: UpdateDash(actionId == 223); return true;
+        case kActionDashBack:
+        case 224: UpdateBackDash(actionId == 224); return true;
         case kActionAirDashForward:
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 1.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
+        case 204: DashStopStep(1.5f); return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        default: return false;
+        case 215: BrakeStopStep(0.75f); return true;
+        default: break;
     }
+    if ((actionId >= 208 && actionId <= 212) || (actionId >= 220 && actionId <= 222)) {
+        UpdateHighJump();
+        return true;
+    }
+    return false;
 }
 
 // ---- Jumps and getting up -------------------------------------------------------
