@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/pirra/PirraSteps.h"
 #include "earlier/fighters/pirra/Pirra.h"
 #include "engine/MathUtil.h"
 
@@ -716,11 +717,7 @@ void PirraObject::UpdateBurst821() {
                 return;
             }
             CountGrazeAndRearm(20);
-            if (contactState != 0 || actionTicks >= 90 || !IsOnGround() || GetGroundHeight() > y) {
-                remainingHits = 0;
-                NextSequence();
-                return;
-            }
+            if (pirra_steps::GroundWaveStops(*this)) return;
             Move();
             break;
         case 4: Move(); break;
@@ -747,17 +744,7 @@ void PirraObject::UpdateGust825() {
         const float f = static_cast<float>(facing);
         speedX = f * ((P(0) - x) / 1280.0f) * 40.0f;
         speedY = ((P(1) - y) / 1280.0f) * 40.0f;
-        if (health < 0) {
-            SelectSequence(2);
-            speedX = speedY = 0.0f;
-            return;
-        }
-        if (actionTicks >= 120) {
-            NextSequence();
-            speedX = 30.0f;
-            speedY = -30.0f;
-            return;
-        }
+        if (pirra_steps::HomingGustTurns(*this)) return;
         Move();
     } else if (sequenceIndex == 1) {
         if (health >= 0 && actionTicks < 15 && remainingHits > 0) {

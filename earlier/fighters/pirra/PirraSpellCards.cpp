@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/pirra/PirraSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/pirra/Pirra.h"
 
@@ -361,18 +362,7 @@ void Pirra::UpdateCloakCard611() {
 void Pirra::UpdateRush612() {
     const bool air = actionId == 662;
     const int16_t s = sequenceIndex;
-    if (air ? s == 6 : (s == 0 || s == 4 || s == 5)) StartFallIfUnsupported();
-    if (s <= 1) ShowSpellBackground(2, 2);
-    if (s == 1) {
-        if (actionTicks % 5 == 0) SpawnEffect(127, x, 0.0f, facing, -1);
-        if (contactState == 2 || contactState == 7 || GetWallSide() != 0) {
-            NextSequence();
-            speedX = -10.0f;
-            speedY = 14.0f;
-            return;
-        }
-    }
-    if (s == 2 || s == 3) speedX = std::min(speedX + 0.15f, 0.0f);
+    if (pirra_steps::SpellRushHead(*this, air)) return;
     if (air ? (s >= 2 && s <= 5) : (s == 2 || s == 3)) {
         speedY -= 0.5f;
         if (HasLanded()) {

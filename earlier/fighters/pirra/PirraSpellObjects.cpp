@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/pirra/PirraSteps.h"
 #include "earlier/fighters/pirra/Pirra.h"
 #include "engine/MathUtil.h"
 
@@ -52,13 +53,7 @@ bool PirraObject::UpdateSpellObject() {
 // ---- Spell-card objects -------------------------------------------------------
 
 void PirraObject::UpdateBlade850() {
-    if (sequenceIndex <= 1) {
-        speedX = std::max(speedX - 0.4f, 1.0f);
-        if (actionTicks % 10 == 0) SpawnEffect(129, x, y, facing, 1);
-        if (actionTicks % 10 == 5) SpawnEffect(129, x, y, static_cast<int8_t>(-facing), 1);
-    } else {
-        speedX = std::max(speedX - 0.2f, 0.0f);
-    }
+    pirra_steps::WindBladeSlowing(*this);
     if (sequenceIndex == 1) {
         CountGrazeAndRearm(0);
         RehitEvery(6);
@@ -239,19 +234,8 @@ void PirraObject::UpdateTornado855() {
                 workCounters[0] = 0;
             }
         }
-        if (remainingHits <= 0) {
-            NextSequence();
-            return;
-        }
-    } else if (sequenceIndex == 2) {
-        remainingHits = 0;
-        scaleY *= 0.9f;
-        scaleX += 0.2f;
     }
-    if (x < -300.0f || x >= 1680.0f) {
-        End();
-        return;
-    }
+    if (pirra_steps::TornadoTail(*this)) return;
     x += static_cast<float>(facing) * speedX;
     Animate();
 }
