@@ -195,13 +195,8 @@ void Pirra::UpdateAirDash() {
 // ---- High jumps -----------------------------------------------------------------
 
 void Pirra::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (LandInto(kActionLand)) return;
-    if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex > 0) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!FreshSequence(1)) return;
+    bool launch = false;
+    if (HighJumpStep(launch) || !launch) return;
     switch (actionId) {
         case 208:
         case 220: Launch(0.0f, 22.5f, 0.85f); break;
