@@ -175,6 +175,11 @@ bool CharacterEx::TryGroundBNormal(const NormalsInput& in, int16_t level) {
     return false;
 }
 
+bool CharacterEx::TryDashShot(const NormalsInput& in) {
+    if (!in.dashing || weather == 5 || !in.levelStick || !in.forward) return false;
+    return StartNormal(408);
+}
+
 bool CharacterEx::TryGroundCNormal(const NormalsInput& in, int16_t level) {
     if (!in.open) return false;
     if (in.down && in.orb && Allowed(412, level)) return StartNormal(412);

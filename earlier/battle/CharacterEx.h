@@ -385,6 +385,10 @@ public:
     // Button B on the ground after the dash shot, when open: 402 down with
     // an orb, 401 forward (nothing without an orb), 400 with an orb.
     bool TryGroundBNormal(const NormalsInput& in, int16_t level);
+    // The dash shot 408 from the forward dash with the stick level and
+    // forward, outside weather 5, with no level or spirit test; true when it
+    // started.
+    bool TryDashShot(const NormalsInput& in);
     // Button C on the ground after the dash attack, when open: 412 down with
     // an orb, 411 forward, 410; nothing without an orb.
     bool TryGroundCNormal(const NormalsInput& in, int16_t level);

@@ -100,11 +100,7 @@ void Pirra::DecideAttack(int16_t level) {
     }
     if (NormalPressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
-            if (TryGroundBNormal(in, level)) return;
+            if (TryDashShot(in) || TryGroundBNormal(in, level)) return;
         } else if (in.open && in.orb) {
             if (in.down && allowed(406)) {
                 StartNormal(406);
