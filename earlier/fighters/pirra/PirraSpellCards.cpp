@@ -441,11 +441,19 @@ void Pirra::UpdateOrbDash710() {
                 ++ActionCounter3();
             }
         }
+        if (ActionCounter() != 3) ActionCounter4() = 0;
         if (ActionCounter() == 3) {
             speedX = -60.0f;
-            if (GetWallSide() == facing) {
+            // Ground rising before the wall can hold her short of it: a dash
+            // that no longer moves her has reached its end too, or she would
+            // wait in it for good.
+            const bool blocked = ActionCounter4() == 1 && x == ActionValue4();
+            ActionCounter4() = 1;
+            ActionValue4() = x;
+            if (GetWallSide() == facing || blocked) {
                 Spawn(900, -300.0f, 150.0f, {0.0f, 0.0f, 5.0f});
                 ActionCounter() = 0;
+                ActionCounter4() = 0;
                 SelectSequence(3);
                 return;
             }
