@@ -226,7 +226,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace pirra
 
-std::vector<ArchiveEntry> SamplePirraEntries() {
+std::vector<FighterShape> SamplePirraShapes() {
     using namespace pirra;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -238,7 +238,12 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kPatternShapes), std::end(kPatternShapes));
     shapes.insert(shapes.end(), std::begin(kPatternObjectShapes), std::end(kPatternObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SamplePirraEntries() {
+    using namespace pirra;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", SamplePirraShapes());
     for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/pirra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
 // Authoring forms under "data/character/pirra/", "data/se/pirra/" and
 // "data/csv/pirra/".
 std::vector<ArchiveEntry> SamplePirraEntries();
+// Its pattern file's shapes, which the earlier game's Pirra starts from.
+std::vector<FighterShape> SamplePirraShapes();
 
 }  // namespace tools

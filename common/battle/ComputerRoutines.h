@@ -19,12 +19,15 @@ struct RoutineRows {
 extern const RoutineRows kRoutineA;
 extern const RoutineRows kRoutineB;
 
-// One frame of a shared routine on the layout's routine words.
+// One frame of a shared routine on the layout's routine words. A fighter
+// whose layout keeps no rising-command flag asks for its rising commands
+// with `risingCommands`.
 template <class C>
-void RunSharedRoutine(C& self, const RoutineRows& rows) {
+void RunSharedRoutine(C& self, const RoutineRows& rows, bool risingCommands = false) {
     const RoutineWords w = ComputerLayout<C>::Routine(self);
     BasicController<C> k(self, w.roll, w.plan, w.timer, w.planRoll, w.frameRoll);
     if (!k.Prologue()) return;
+    if (risingCommands) k.risingCommands = true;
     k.FollowUp(rows.followUps, rows.dash);
     k.React(rows.reactions);
     k.RunPlan(rows.tableFor);

@@ -1,4 +1,6 @@
 // The order of the input decision the fighters of the newer shape share.
+#include <cmath>
+
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterEx.h"
 
@@ -125,6 +127,67 @@ bool CharacterEx::TryGroundAOpener(int16_t level) {
         if (in.down && Allowed(303, level)) return StartNormal(303);
         if (in.levelStick && in.forward && Allowed(302, level)) return StartNormal(302);
     }
+    return false;
+}
+
+bool CharacterEx::NormalPressed(int button) const {
+    if (button < 0 || button >= 6) return false;
+    return releaseDurations[button] == 1 || releaseDurations[button] == 2 || buttons[button] == 2 ||
+           BufferedButton(button) != 0;
+}
+
+bool CharacterEx::TryGroundANormal(const NormalsInput& in, int16_t level, float farDistance) {
+    if (in.dashing && in.levelStick && in.forward && Allowed(305, level)) return StartNormal(305);
+    if (in.open) {
+        if (in.down && in.forward && Allowed(304, level)) return StartNormal(304);
+        if (in.down && (Allowed(303, level) || actionId == 303)) return StartNormal(303);
+        if (in.levelStick && in.forward && Allowed(302, level)) return StartNormal(302);
+    }
+    if (contactState != 0 && contactState != 3) {
+        if (actionId == 321) return StartNormal(322);
+        if (actionId == 320) return StartNormal(321);
+        if (actionId == 300) return StartNormal(320);
+    }
+    if (!in.open) return false;
+    const float distance = opponent ? std::fabs(x - opponent->x) : 0.0f;
+    if (distance > farDistance && Allowed(301, level)) return StartNormal(301);
+    if (Allowed(300, level)) return StartNormal(300);
+    return false;
+}
+
+bool CharacterEx::TryAirANormal(const NormalsInput& in, int16_t level) {
+    if (!in.open) return false;
+    if (in.up && stickX == 0 && Allowed(309, level)) return StartNormal(309);
+    if (in.down && Allowed(308, level)) return StartNormal(308);
+    if (in.levelStick && in.forward && Allowed(307, level)) return StartNormal(307);
+    if (Allowed(306, level)) return StartNormal(306);
+    return false;
+}
+
+bool CharacterEx::TryGroundBNormal(const NormalsInput& in, int16_t level) {
+    if (!in.open) return false;
+    if (in.down && in.orb && Allowed(402, level)) return StartNormal(402);
+    if (in.levelStick && in.forward) {
+        if (!in.orb) return false;
+        if (Allowed(401, level)) return StartNormal(401);
+    }
+    if (in.orb && Allowed(400, level)) return StartNormal(400);
+    return false;
+}
+
+bool CharacterEx::TryDashShot(const NormalsInput& in) {
+    if (!in.dashing || weather == 5 || !in.levelStick || !in.forward) return false;
+    return StartNormal(408);
+}
+
+bool CharacterEx::TryGroundCNormal(const NormalsInput& in, int16_t level) {
+    if (!in.open) return false;
+    if (in.down && in.orb && Allowed(412, level)) return StartNormal(412);
+    if (in.levelStick && in.forward) {
+        if (!in.orb) return false;
+        if (Allowed(411, level)) return StartNormal(411);
+    }
+    if (in.orb && Allowed(410, level)) return StartNormal(410);
     return false;
 }
 

@@ -117,6 +117,10 @@ public:
     // The stand, the crouch and the turns between them, the speed sliding
     // off as SlideDecay says; false for any other action.
     bool StanceStep();
+    // Standing, crouching, the turns between them, the walks at `walkSpeed`
+    // and the landing, each held on the ground first (StartFallIfUnsupported);
+    // false for any other action.
+    bool AnchoredBasicStep(float walkSpeed);
     // Standing or crouching with momentum kept: the speed slides 0.5 an
     // update toward 0, the momentum lost when it gets there; without
     // momentum the fighter stands still.
@@ -325,6 +329,14 @@ public:
     // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
     // under gravity 0.5.
     void StoryLeapIn();
+    // The story commands Ambrel's set answers alike: 1 and 2 (the camera
+    // fixed on the centre at scale 1, its height sinking 5 a call to the
+    // floor, then 60 calls' rest), 3 (the fixes released), 4 and 11 (fixed
+    // at the floor; 11 at once), 5, 6, 8, 105, 110 and 120 (the placing
+    // steps above, 796), 9 (the fall 795 from the left edge), and the waits
+    // 7 and 51 (for standing) and 102, 106, 111, 121 (for the story stand).
+    // 0 done, 1 still waiting, -1 not one of them.
+    int32_t RunDescentStoryCommand(int32_t command);
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -367,6 +379,28 @@ public:
     NormalsInput ReadNormalsInput() const;
     // A normal starts with the recorded input cleared; true.
     bool StartNormal(int16_t action);
+    // A normal's button counts as pressed: let go after 1 or 2 updates of
+    // holding, held for exactly 2, or buffered.
+    bool NormalPressed(int button) const;
+    // Button A on the ground as Ambrel's set takes it: 305 from the forward
+    // dash; when open 304 down-forward, 303 down (also again from 303), 302
+    // forward; after contact the string 300, 320, 321, 322 whatever the
+    // levels; then, when open, 301 beyond `farDistance` of the opponent,
+    // else 300. True when one started.
+    bool TryGroundANormal(const NormalsInput& in, int16_t level, float farDistance);
+    // Button A in the air, when open: 309 up with the stick level
+    // sideways, 308 down, 307 forward, else 306. True when one started.
+    bool TryAirANormal(const NormalsInput& in, int16_t level);
+    // Button B on the ground after the dash shot, when open: 402 down with
+    // an orb, 401 forward (nothing without an orb), 400 with an orb.
+    bool TryGroundBNormal(const NormalsInput& in, int16_t level);
+    // The dash shot 408 from the forward dash with the stick level and
+    // forward, outside weather 5, with no level or spirit test; true when it
+    // started.
+    bool TryDashShot(const NormalsInput& in);
+    // Button C on the ground after the dash attack, when open: 412 down with
+    // an orb, 411 forward, 410; nothing without an orb.
+    bool TryGroundCNormal(const NormalsInput& in, int16_t level);
     // The start values of the button-A normals the fighters of the newer
     // shape share (300..308 and 320..322): armed for one hit, the speeds
     // kept through a dash where the normal allows it; the held ones (302,

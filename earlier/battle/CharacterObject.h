@@ -49,6 +49,8 @@ public:
     }
     // The time stop of the character the object attacks for holds it.
     bool FrozenBySource() const;
+    // At or below the ground height under it while falling.
+    bool HasLanded() const { return y <= GetGroundHeight() && speedY < 0.0f; }
 
     // Creation parameter i; 0 past the values given.
     float Parameter(int32_t i) const {

@@ -89,6 +89,28 @@ bool CharacterEx::StanceStep() {
     }
 }
 
+bool CharacterEx::AnchoredBasicStep(float walkSpeed) {
+    switch (actionId) {
+        case kActionStand:
+        case kActionCrouchDown:
+        case kActionCrouch:
+        case kActionStandUp:
+            StartFallIfUnsupported();
+            StanceStep();
+            return true;
+        case kActionWalkForward:
+        case kActionWalkBack:
+            StartFallIfUnsupported();
+            WalkStep(walkSpeed);
+            return true;
+        case kActionLand:
+            StartFallIfUnsupported();
+            LandStep();
+            return true;
+        default: return false;
+    }
+}
+
 void CharacterEx::FlightTurnSprite(float angle) {
     rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
     if (speedX < 0.0f && (sequenceIndex == 1 || sequenceIndex == 2))

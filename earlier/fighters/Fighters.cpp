@@ -9,6 +9,7 @@
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/lisket/Lisket.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
+#include "earlier/fighters/pirra/Pirra.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
@@ -27,6 +28,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
     g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
     g_characterFactorySeam.construct[kLisketCharacterId] = CreateLisket;
+    g_characterFactorySeam.construct[kPirraCharacterId] = CreatePirra;
 }
 
 }  // namespace dorna

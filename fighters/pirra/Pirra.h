@@ -111,7 +111,6 @@ public:
     void UpdateCardDrivenControl() override;
     // The planned jump `action` (701..703) with its speeds and gravity.
     void PlanJump(int32_t action, float sx, float sy, float g);
-    void ChooseSpiralJump();
 
     // ---- Card-driven patterns 710, 720, 721, 740 (PirraPatterns.cpp) ----
     FIGHTER_AREA_STEPS(Patterns);

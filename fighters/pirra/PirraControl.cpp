@@ -1,9 +1,11 @@
-// Pirra's computer and card-driven control. Her computer opponent is the
-// first shared routine with its two rising commands (set in her
-// constructor). Under the card-driven control the front card picks a
-// pattern of her story actions, each declared first by 770; the front cards
-// 248..255 hand her to the computer.
-#include "engine/MathUtil.h"
+// Pirra's computer and card-driven control: both bodies are the ones the
+// two games' Pirra share (common/fighters/pirra/PirraControl.h). Under the
+// card-driven control the front card picks a pattern of her story actions,
+// each declared first by 770; the front cards 248..255 hand her to the
+// computer.
+#include "common/fighters/pirra/PirraControl.h"
+
+#include "battle/ComputerControl.h"
 #include "fighters/pirra/Pirra.h"
 
 namespace {
@@ -11,9 +13,28 @@ namespace {
 // The card-driven control's words (fighterCounters).
 enum : int { kStep = 3, kChoice = 4 };
 
+// The layout the shared control reads, over her fields.
+struct ControlView {
+    Pirra& p;
+    int16_t& actionId;
+    float& x;
+    int8_t& facing;
+    int16_t& ControlStep() { return p.fighterCounters[kStep]; }
+    int16_t& ControlChoice() { return p.fighterCounters[kChoice]; }
+    void PlanJump(int32_t action, float sx, float sy, float g) { p.PlanJump(action, sx, sy, g); }
+    bool Idle() const { return p.actionId == kActionStoryCardPhase || p.actionId == kActionStand; }
+    bool OpponentStanding() const { return p.target && p.target->health > 0; }
+    float OpponentX() const { return p.target ? p.target->x : p.x; }
+    void RequestAction(int16_t action) { p.specialCommandBits = static_cast<uint32_t>(action); }
+    void SetAction(int16_t action) { p.SetAction(action); }
+    void TurnToOpponent() { p.TurnToOpponent(); }
+};
+
 }  // namespace
 
-void Pirra::UpdateComputerControl() { UpdateComputerControlSharedA(); }
+void Pirra::UpdateComputerControl() {
+    pirra_steps::RunComputerControl(static_cast<CharacterEx&>(*this));
+}
 
 void Pirra::PlanJump(int32_t action, float sx, float sy, float g) {
     scriptJumpSpeedX = sx;
@@ -25,95 +46,6 @@ void Pirra::PlanJump(int32_t action, float sx, float sy, float g) {
 void Pirra::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0 || HandCardDrivenToComputer(card)) return;
-    if (card >= 16 && card <= 19) {
-        // She has no action 750 of her own: her decision starts nothing for
-        // it, and her story decks hold none of these cards.
-        if (actionId != 750) specialCommandBits = 750;
-        return;
-    }
-    if (card > 15) return;
-    int16_t& step = fighterCounters[kStep];
-    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
-    if (step == 0) {
-        if (idle) {
-            SetAction(770);
-            step = 1;
-        }
-        return;
-    }
-    const bool alive = target && target->health > 0;
-    switch (card / 4) {
-        case 0:
-            if (step == 1 && alive && idle) {
-                TurnToOpponent();
-                const float sx = -RandomFloat(20);
-                PlanJump(701, sx, 10.0f + RandomFloat(4), 0.5f);
-                step = 2;
-            } else if (step == 2) {
-                if (!alive) {
-                    step = 1;
-                } else if (idle) {
-                    SetAction(710);
-                    step = 1;
-                }
-            }
-            return;
-        case 1:
-            if ((step == 1 || step == 3) && idle) {
-                TurnToOpponent();
-                if (RandomInt(100) <= 50 && step == 1) {
-                    SetAction(721);
-                    step = 3;
-                } else {
-                    PlanJump(701, static_cast<float>(facing) * (target->x - x) / 80.0f, 16.0f,
-                             0.4f);
-                    step = 2;
-                }
-            } else if (step == 2 && idle) {
-                SetAction(720);
-                step = 1;
-            }
-            return;
-        case 2:
-            if (!idle || (step != 1 && step != 2)) return;
-            TurnToOpponent();
-            if (step == 1) {
-                SetAction(730);
-                step = 2;
-            } else {
-                ChooseSpiralJump();
-                step = 1;
-            }
-            return;
-        default:
-            if (step == 1 && idle) {
-                SetAction(740);
-                step = 2;
-            }
-            return;
-    }
-}
-
-// After the spiral: a jump toward the middle, ahead, or toward the middle
-// after turning to it, the speeds drawn in the order each row lists them.
-void Pirra::ChooseSpiralJump() {
-    int16_t& choice = fighterCounters[kChoice];
-    choice = static_cast<int16_t>(RandomInt(3));
-    if (choice == 0) {
-        const bool towardMiddle = (x < 640.0f && facing == 1) || (x > 640.0f && facing == -1);
-        if (towardMiddle) {
-            const float sy = 8.0f + RandomFloat(4);
-            PlanJump(702, 10.0f + RandomFloat(8), sy, 0.5f);
-        } else {
-            const float sx = -(10.0f + RandomFloat(8));
-            PlanJump(703, sx, 8.0f + RandomFloat(4), 0.5f);
-        }
-    } else if (choice == 1) {
-        const float sy = 8.0f + RandomFloat(4);
-        PlanJump(702, 10.0f + RandomFloat(8), sy, 0.5f);
-    } else {
-        facing = x > 640.0f ? -1 : 1;
-        const float sx = 8.0f + RandomFloat(12);
-        PlanJump(702, sx, 8.0f + RandomFloat(4), 0.5f);
-    }
+    ControlView view{*this, actionId, x, facing};
+    pirra_steps::RunCardDrivenControl(view, card);
 }

@@ -4,6 +4,7 @@
 // 827.
 #include <algorithm>
 
+#include "common/fighters/pirra/PirraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
@@ -388,11 +389,7 @@ void PirraObject::Update821() {
                 return;
             }
             CountHitAndRearm(20);
-            if (contactState != 0 || actionTicks >= 90 || !IsOnGround() || GetGroundHeight() > y) {
-                remainingHits = 0;
-                NextSequence();
-                return;
-            }
+            if (pirra_steps::GroundWaveStops(*this)) return;
             Move();
             break;
         case 4: Move(); break;
@@ -436,17 +433,7 @@ void PirraObject::UpdateHomingOrb() {
     if (s == 0) {
         speedX = (P(0) - x) / 1280.0f * 40.0f * facing;
         speedY = (P(1) - y) / 1280.0f * 40.0f;
-        if (health < 0) {
-            SelectSequence(2);
-            speedX = speedY = 0.0f;
-            return;
-        }
-        if (actionTicks >= 120) {
-            NextSequence();
-            speedX = 30.0f;
-            speedY = -30.0f;
-            return;
-        }
+        if (pirra_steps::HomingGustTurns(*this)) return;
     } else if (s == 1) {
         const bool over = actionId == 825
                               ? health < 0 || actionTicks >= 15 || remainingHits < 1

@@ -7,6 +7,7 @@
 #include "battle/ActionTable.h"
 #include "battle/SpellDeclaration.h"
 #include "common/battle/Environment.h"
+#include "common/fighters/pirra/PirraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
@@ -229,18 +230,7 @@ void Pirra::UpdateSpellRing() {
 void Pirra::UpdateSpellRush() {
     const bool air = actionId == 662;
     const int16_t s = sequenceIndex;
-    if (air ? s == 6 : (s == 0 || s == 4 || s == 5)) StartFallIfUnsupported();
-    if (s < 2) ShowSpellBackground(2, 2);
-    if (s == 1) {
-        if (actionTicks % 5 == 0) SpawnEffect(127, x, 0.0f, facing, -1);
-        if (contactState == 2 || contactState == 7 || GetWallSide() != 0) {
-            NextSequence();
-            speedX = -10.0f;
-            speedY = 14.0f;
-            return;
-        }
-    }
-    if (s == 2 || s == 3) speedX = std::min(speedX + 0.15f, 0.0f);
+    if (pirra_steps::SpellRushHead(*this, air)) return;
     if (!air) {
         if (s == 2 || s == 3) {
             speedY -= 0.5f;
@@ -301,13 +291,7 @@ void PirraObject::UpdateGlow862() {
 }
 
 void PirraObject::UpdateRollingWave850() {
-    if (sequenceIndex <= 1) {
-        speedX = std::max(speedX - 0.4f, 1.0f);
-        if (actionTicks % 10 == 0) SpawnEffect(129, x, y, facing, 1);
-        if (actionTicks % 10 == 5) SpawnEffect(129, x, y, static_cast<int8_t>(-facing), 1);
-    } else {
-        speedX = std::max(speedX - 0.2f, 0.0f);
-    }
+    pirra_steps::WindBladeSlowing(*this);
     if (sequenceIndex == 1) {
         CountHitAndRearm(0);
         RearmAfterContactUpdates(6);
@@ -352,19 +336,8 @@ void PirraObject::UpdateStageWave855() {
                 workCounters[0] = 0;
             }
         }
-        if (remainingHits < 1) {
-            NextSequence();
-            return;
-        }
-    } else if (sequenceIndex == 2) {
-        remainingHits = 0;
-        scaleY *= 0.9f;
-        scaleX += 0.2f;
     }
-    if (x < -300.0f || x >= 1680.0f) {
-        End();
-        return;
-    }
+    if (pirra_steps::TornadoTail(*this)) return;
     x += facing * speedX;
     AdvanceOrEnd();
 }

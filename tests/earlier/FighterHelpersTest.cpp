@@ -505,6 +505,33 @@ TEST_F(FighterHelpersTest, FlightSteerStopsIntoFiveOrSix) {
 
 // Touching down: a flying pose lands into 215 with the sprite reset, a stop
 // pose into the landing with the motion cleared.
+// The anchored basic moves: a walk takes its speed by its side, a fighter
+// left in the air starts its fall, other actions are not taken.
+TEST_F(FighterHelpersTest, AnchoredBasicStepWalksAndFallsFromTheAir) {
+    for (int16_t id : {kActionStand, kActionWalkForward, kActionWalkBack, kActionLand})
+        f.AddAction({id, 1, 4, 6, dornatest::kAllLoop});
+    f.AddAction({kActionFall, 1, 4, 6, dornatest::kAllLoop});
+    struct Case {
+        int16_t action;
+        float y;
+        bool taken;
+        int16_t after;
+        float speedX;
+    } cases[] = {{kActionWalkForward, 0.0f, true, kActionWalkForward, 5.5f},
+                 {kActionWalkBack, 0.0f, true, kActionWalkBack, -5.5f},
+                 {kActionStand, 50.0f, true, kActionFall, 0.0f},
+                 {208, 0.0f, false, 208, 0.0f}};
+    for (const Case& c : cases) {
+        Put({}, c.action);
+        f.actionId = c.action;
+        f.y = c.y;
+        f.speedX = 0.0f;
+        EXPECT_EQ(f.AnchoredBasicStep(5.5f), c.taken) << c.action;
+        EXPECT_EQ(f.actionId, c.after) << c.action;
+        EXPECT_EQ(f.speedX, c.speedX) << c.action;
+    }
+}
+
 TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
     f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
     for (int16_t sequence : {0, 4, 5, 6}) {

@@ -237,5 +237,25 @@ TEST_F(FighterServicesTest, WeatherEffectShowsTheWeatherAndSpawnsFor180Updates) 
     g_shown = nullptr;
 }
 
+// An object has landed when it is at or below the floor while falling, not
+// while it rises or hangs still.
+TEST_F(FighterServicesTest, AnObjectLandsOnlyWhileFalling) {
+    WorldObject* o = a.Spawn(800);
+    ASSERT_NE(o, nullptr);
+    struct Case {
+        float y, speedY;
+        bool landed;
+    } cases[] = {{0.0f, -1.0f, true},
+                 {-3.0f, -1.0f, true},
+                 {0.0f, 0.0f, false},
+                 {0.0f, 2.0f, false},
+                 {5.0f, -1.0f, false}};
+    for (const Case& c : cases) {
+        o->y = c.y;
+        o->speedY = c.speedY;
+        EXPECT_EQ(o->HasLanded(), c.landed) << c.y << " " << c.speedY;
+    }
+}
+
 }  // namespace
 }  // namespace dorna

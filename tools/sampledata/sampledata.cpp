@@ -36,6 +36,7 @@
 #include "tools/SampleEarlierLisket.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierOxtara.h"
+#include "tools/SampleEarlierPirra.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
@@ -145,7 +146,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries,
+                        tools::SampleEarlierPirraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

@@ -145,68 +145,17 @@ void Ambrel::UpdateCardDrivenControl() {
 // ---- Script commands --------------------------------------------------------
 
 uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
-    BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-        camera.FixScale(1, 1.0f);
-    };
+    if (const int32_t shared = RunDescentStoryCommand(command); shared >= 0)
+        return static_cast<uint8_t>(shared);
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionCounter() = 640;
-            ActionCounter2() = 0;
-            fixCamera(640.0f);
-            camera.SnapToTarget();
-            return 0;
-        case 2:
-            camera.FixCentreX(1, 640.0f);
-            camera.FixHeight(1, static_cast<float>(ActionCounter()));
-            if (ActionCounter() > 0) {
-                ActionCounter() = static_cast<int16_t>(std::max(ActionCounter() - 5, 0));
-                return 1;
-            }
-            ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
-            return ActionCounter2() > 60 ? 0 : 1;
-        case 3:
-            camera.FixCentreX(0, 640.0f);
-            camera.FixHeight(0, 0.0f);
-            camera.FixScale(0, 1.0f);
-            return 0;
-        case 4: fixCamera(0.0f); return 0;
-        case 11:
-            fixCamera(0.0f);
-            camera.SnapToTarget();
-            return 0;
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(790); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
-        case 9:
-            SetAction(795);
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            return 0;
         case 50:
             x = 70.0f;
             y = 240.0f;
             SetAction(797);
             return 0;
         case 101: StoryPlaceAtRight(798); return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
         case 103: StartWeatherEffect(12); return 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 110: SetAction(796); return 0;
         case 113: Environment::SetDisplayedWeather(12); return 0;
-        case 120: StoryLeapIn(); return 0;
         default: return 1;
     }
 }

@@ -59,97 +59,14 @@ void Ambrel::DecideAttack(int16_t level) {
         // their rows are left out, so the learned slot plays the lower ones.
         if (StartSpecial(kGroundSpecials, kAirSpecials, level)) return;
     }
-    auto pressed = [this](int b) {
-        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
-               BufferedButton(b) != 0;
-    };
     const NormalsInput in = ReadNormalsInput();
     auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
-    if (weather != 5 && pressed(kA)) {
-        if (in.ground) {
-            if (in.dashing && in.levelStick && in.forward && allowed(305)) {
-                StartNormal(305);
-                return;
-            }
-            if (in.open && in.down && in.forward && allowed(304)) {
-                StartNormal(304);
-                return;
-            }
-            if (in.open && in.down && (allowed(303) || actionId == 303)) {
-                StartNormal(303);
-                return;
-            }
-            if (in.open && in.levelStick && in.forward && allowed(302)) {
-                StartNormal(302);
-                return;
-            }
-            if (contactState != 0 && contactState != 3) {
-                if (actionId == 321) {
-                    StartNormal(322);
-                    return;
-                }
-                if (actionId == 320) {
-                    StartNormal(321);
-                    return;
-                }
-                if (actionId == 300) {
-                    StartNormal(320);
-                    return;
-                }
-            }
-            const float distance = opponent ? std::abs(x - opponent->x) : 0.0f;
-            if (distance > 140.0f && allowed(301) && in.open) {
-                StartNormal(301);
-                return;
-            }
-            if (allowed(300) && in.open) {
-                StartNormal(300);
-                return;
-            }
-        } else if (in.open) {
-            if (in.up && stickX == 0 && allowed(309)) {
-                StartNormal(309);
-                return;
-            }
-            if (in.down && allowed(308)) {
-                StartNormal(308);
-                return;
-            }
-            if (in.levelStick && in.forward && allowed(307)) {
-                StartNormal(307);
-                return;
-            }
-            if (allowed(306)) {
-                StartNormal(306);
-                return;
-            }
-        }
+    if (weather != 5 && NormalPressed(kA)) {
+        if (in.ground ? TryGroundANormal(in, level, 140.0f) : TryAirANormal(in, level)) return;
     }
-    if (pressed(kB)) {
+    if (NormalPressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
-            if (in.open) {
-                if (in.down && in.orb && allowed(402)) {
-                    StartNormal(402);
-                    return;
-                }
-                bool toC = false;
-                if (in.levelStick && in.forward) {
-                    if (!in.orb)
-                        toC = true;
-                    else if (allowed(401)) {
-                        StartNormal(401);
-                        return;
-                    }
-                }
-                if (!toC && in.orb && allowed(400)) {
-                    StartNormal(400);
-                    return;
-                }
-            }
+            if (TryDashShot(in) || TryGroundBNormal(in, level)) return;
         } else if (in.open) {
             if (in.down && in.orb && allowed(406)) {
                 StartNormal(406);
@@ -170,25 +87,13 @@ void Ambrel::DecideAttack(int16_t level) {
             }
         }
     }
-    if (!pressed(kC)) return;
+    if (!NormalPressed(kC)) return;
     if (in.ground) {
         if (in.dashing && weather != 5 && in.levelStick && in.forward) {
             StartNormal(418);
             return;
         }
-        if (!in.open) return;
-        if (in.down && in.orb && allowed(412)) {
-            StartNormal(412);
-            return;
-        }
-        if (in.levelStick && in.forward) {
-            if (!in.orb) return;
-            if (allowed(411)) {
-                StartNormal(411);
-                return;
-            }
-        }
-        if (in.orb && allowed(410)) StartNormal(410);
+        TryGroundCNormal(in, level);
         return;
     }
     if (!in.open) return;
