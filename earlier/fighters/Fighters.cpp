@@ -9,6 +9,7 @@
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/fighters/tulva/Tulva.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
@@ -25,6 +26,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
     g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
     g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
+    g_characterFactorySeam.construct[kTulvaCharacterId] = CreateTulva;
 }
 
 }  // namespace dorna

@@ -26,6 +26,7 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierAmbrel.h"
+#include "tools/SampleEarlierTulva.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
@@ -144,7 +145,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries})
+                        tools::SampleEarlierFeldraEntries,
+                        tools::SampleEarlierTulvaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
