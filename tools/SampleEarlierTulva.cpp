@@ -53,11 +53,11 @@ const SampleCard kStoryCards[] = {
 };
 // clang-format on
 // The default deck: the spell cards the shared computer control plays
-// (200, 201, 202, 206) four times each, so that computer matches use them,
-// and one each of 203, 207, 209 and 210. A skill card at the front of the
+// (200, 201, 202) five times each, so that computer matches use them, and
+// one each of the other spell cards built. A skill card at the front of the
 // hand would wait there for ever under that control, so none is dealt.
-constexpr int kDeck[] = {200, 200, 200, 200, 201, 201, 201, 201, 202, 202,
-                         202, 202, 206, 206, 206, 206, 203, 207, 209, 210};
+constexpr int kDeck[] = {200, 200, 200, 200, 200, 201, 201, 201, 201, 201,
+                         202, 202, 202, 202, 202, 203, 206, 207, 209, 210};
 
 // Her story: Bexla at the shrine, then her own double; the second stage
 // meets Tulva as the opponent, so her card-driven phases run.
