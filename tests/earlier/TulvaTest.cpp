@@ -25,7 +25,8 @@ void OpenTulvaFrames(Tulva& f, int16_t id) {
 
 int TulvaLive(Tulva& f, int16_t id) {
     int n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList()) n += o->actionId == id && o->alive > 0;
+    for (CharacterObject* o : f.objectManager->GetObjectList())
+        n += o->actionId == id && o->alive > 0;
     return n;
 }
 
@@ -37,8 +38,8 @@ struct TulvaDifficulty {
 };
 
 bool TulvaAirAction(int16_t id) {
-    return (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 225 || id == 226 ||
-           id == 214 || (id >= 306 && id <= 310) || id == 409 || id == 404 || id == 406 ||
+    return (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 225 || id == 226 || id == 214 ||
+           (id >= 306 && id <= 310) || id == 409 || id == 404 || id == 406 ||
            (id >= 414 && id <= 417) || id == 547 || id == 562 || id == 563 || id == 567 ||
            id == 568 || id == 572 || id == 573 || id == 650 || id == 660 || id == 795 ||
            id == 797 || id == 798;
@@ -77,7 +78,8 @@ TEST(EarlierTulva, ObjectsStayFiniteAndTheShotsEnd) {
     struct Row {
         int16_t id;
         uint32_t ending;
-    } rows[] = {{801, 0x21}, {813, 0x1}, {818, 0x1}, {850, 0x1}, {856, 0x8}, {860, 0x1}, {930, 0xC}};
+    } rows[] = {{801, 0x21}, {813, 0x1}, {818, 0x1}, {850, 0x1},
+                {856, 0x8},  {860, 0x1}, {930, 0xC}};
     for (int16_t id : dornatest::TulvaObjectIds()) {
         for (int sequence = 0; sequence < 10; ++sequence) {
             TulvaDifficulty level(3);
@@ -90,8 +92,9 @@ TEST(EarlierTulva, ObjectsStayFiniteAndTheShotsEnd) {
             int ended = -1;
             for (int i = 1; i <= 1500; ++i) {
                 TulvaWorld::Step(*w.a);
-                if (ended < 0 && (first->alive <= 0 || first->actionId != id ||
-                                  (first->sequenceIndex != firstSequence && first->actionTicks == 0)))
+                if (ended < 0 &&
+                    (first->alive <= 0 || first->actionId != id ||
+                     (first->sequenceIndex != firstSequence && first->actionTicks == 0)))
                     ended = i;
             }
             for (CharacterObject* o : w.a->objectManager->GetObjectList())
@@ -139,8 +142,8 @@ TEST(EarlierTulvaDecision, ButtonsByStickSpiritWeatherAndDistance) {
         {"weather 5 stops A", kTulvaA, 0, 0, 1000, 5, kActionStand, 100.0f, 0.0f, kActionStand},
         {"B", kTulvaB, 0, 0, 1000, 16, kActionStand, 100.0f, 0.0f, 400},
         {"B without an orb", kTulvaB, 0, 0, 199, 16, kActionStand, 100.0f, 0.0f, kActionStand},
-        {"forward B without an orb goes to C", kTulvaB, 5, 0, 199, 16, kActionStand, 100.0f,
-         0.0f, kActionStand},
+        {"forward B without an orb goes to C", kTulvaB, 5, 0, 199, 16, kActionStand, 100.0f, 0.0f,
+         kActionStand},
         {"down B", kTulvaB, 0, 5, 1000, 16, kActionStand, 100.0f, 0.0f, 402},
         {"C", kTulvaC, 0, 0, 1000, 16, kActionStand, 100.0f, 0.0f, 410},
         {"forward C", kTulvaC, 5, 0, 1000, 16, kActionStand, 100.0f, 0.0f, 411},
@@ -177,13 +180,21 @@ TEST(EarlierTulvaDecision, SpecialsByCommandAndSkillLevel) {
         int8_t slot;
         int16_t expected;
     } rows[] = {
-        {0x400, 0.0f, -1, 521},      {0x400, 0.0f, 5, 526},      {0x200, 0.0f, -1, 520},
+        {0x400, 0.0f, -1, 521},
+        {0x400, 0.0f, 5, 526},
+        {0x200, 0.0f, -1, 520},
         {0x4, 0.0f, 4, 506},
         // The third version 510 has no rules: a learned slot 8 plays the
         // lower versions.
-        {0x2, 0.0f, 8, 500},         {0x40, 0.0f, 11, 571},      {0x20, 0.0f, 7, 565},
-        {0x20, 0.0f, -1, 560},       {0x40000000, 0.0f, 6, 546}, {0x20000000, 0.0f, -1, 540},
-        {0x40, 200.0f, -1, 563},     {0x20, 200.0f, 7, 567},     {0x20, 200.0f, 11, 572},
+        {0x2, 0.0f, 8, 500},
+        {0x40, 0.0f, 11, 571},
+        {0x20, 0.0f, 7, 565},
+        {0x20, 0.0f, -1, 560},
+        {0x40000000, 0.0f, 6, 546},
+        {0x20000000, 0.0f, -1, 540},
+        {0x40, 200.0f, -1, 563},
+        {0x20, 200.0f, 7, 567},
+        {0x20, 200.0f, 11, 572},
         {0x2, 200.0f, -1, kActionFall},
     };
     for (const Row& r : rows) {
@@ -195,8 +206,8 @@ TEST(EarlierTulvaDecision, SpecialsByCommandAndSkillLevel) {
         if (r.slot >= 0) w.a->effectiveSkillLevels[r.slot] = 1;
         w.a->xCommandBits = r.command;
         w.a->DecideAction();
-        EXPECT_EQ(w.a->actionId, r.expected) << std::hex << r.command << std::dec << " slot "
-                                             << int(r.slot);
+        EXPECT_EQ(w.a->actionId, r.expected)
+            << std::hex << r.command << std::dec << " slot " << int(r.slot);
     }
 }
 
@@ -222,11 +233,17 @@ TEST(EarlierTulvaDecision, SpellCardsByCardAndPlace) {
         float height;
         int16_t expected;
     } rows[] = {
-        {200, 0.0f, 600},          {203, 0.0f, 603},          {207, 0.0f, 607},
-        {210, 0.0f, 610},          {204, 0.0f, kActionStand},
+        {200, 0.0f, 600},
+        {203, 0.0f, 603},
+        {207, 0.0f, 607},
+        {210, 0.0f, 610},
+        {204, 0.0f, kActionStand},
         // 205 and 208 start actions without rules: the card stays.
-        {205, 0.0f, kActionStand}, {208, 0.0f, kActionStand}, {200, 200.0f, 650},
-        {210, 200.0f, 660},        {201, 200.0f, kActionFall},
+        {205, 0.0f, kActionStand},
+        {208, 0.0f, kActionStand},
+        {200, 200.0f, 650},
+        {210, 200.0f, 660},
+        {201, 200.0f, kActionFall},
     };
     for (const auto& r : rows) {
         TulvaWorld w;

@@ -26,7 +26,6 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierAmbrel.h"
-#include "tools/SampleEarlierTulva.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierDecks.h"
@@ -40,6 +39,7 @@
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEarlierTovik.h"
+#include "tools/SampleEarlierTulva.h"
 #include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
@@ -145,8 +145,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries,
-                        tools::SampleEarlierTulvaEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierTulvaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

@@ -139,9 +139,7 @@ struct TulvaControlView {
     int32_t& Ticks() { return t.cardDrivenCount; }
     int32_t& Burst() { return t.cardDrivenBurst; }
     int32_t& BurstTicks() { return t.cardDrivenBurstTick; }
-    void Shot(float px, float py, float a, float b, float c) {
-        t.SpawnAt(930, px, py, {a, b, c});
-    }
+    void Shot(float px, float py, float a, float b, float c) { t.SpawnAt(930, px, py, {a, b, c}); }
     void Se(int32_t n) { t.PlayCharacterSe(n); }
     void HoldInvulnerable() { t.meleeInvulnerable = t.bulletInvulnerable = 2; }
     // Every story action the control starts has rules of hers or of the

@@ -190,8 +190,8 @@ public:
     int32_t cardDrivenCount = 0;
     int32_t cardDrivenBurst = 0;
     int32_t cardDrivenBurstTick = 0;
-    int16_t boostTimer = 0;   // spell card 607's boost, 900 updates
-    int16_t stormLevel = 0;   // the story storm of 781, up to 255
+    int16_t boostTimer = 0;     // spell card 607's boost, 900 updates
+    int16_t stormLevel = 0;     // the story storm of 781, up to 255
     float stageScrollY = 0.0f;  // the story's stage-background height
 
     int16_t& ActionCounter5() { return usedCardId; }

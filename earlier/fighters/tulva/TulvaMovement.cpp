@@ -23,7 +23,7 @@ struct TulvaHighJump {
     float vx, vy;
 };
 constexpr TulvaHighJump kTulvaHighJumps[] = {
-    {208, 0.0f, 18.5f}, {209, 7.0f, 15.0f}, {221, 7.0f, 15.0f},  {210, -7.0f, 15.0f},
+    {208, 0.0f, 18.5f},  {209, 7.0f, 15.0f}, {221, 7.0f, 15.0f}, {210, -7.0f, 15.0f},
     {222, -7.0f, 15.0f}, {211, 2.0f, 17.5f}, {212, 8.0f, 15.0f}, {220, 0.0f, 18.5f},
 };
 
@@ -317,8 +317,7 @@ void Tulva::UpdateFlight() {
         Boost();
     if (s >= 1 && s <= 8) {
         ++ActionCounter4();
-        const float difference =
-            TulvaWrap180(static_cast<float>(target - TruncToInt32(angle)));
+        const float difference = TulvaWrap180(static_cast<float>(target - TruncToInt32(angle)));
         ActionCounter3() = static_cast<int16_t>(difference);
         angle = TulvaWrap180(angle);
         const float turn = weather == 0 ? 3.0f : 2.5f;

@@ -509,8 +509,8 @@ void TulvaObject::Update817() {
             }
             const Tulva* o = O();
             const int32_t limit = OwnerSkill(6) * 40 + 180;
-            const bool released = o && ((P(1) == 0.0f && o->buttons[1] == 0) ||
-                                        (P(1) == 1.0f && o->buttons[2] == 0));
+            const bool released =
+                o && ((P(1) == 0.0f && o->buttons[1] == 0) || (P(1) == 1.0f && o->buttons[2] == 0));
             if (actionTicks >= limit || released) {
                 const float px = P(1) == 0.0f ? opponent->x : (o ? o->x : x);
                 SpawnAt(817, px, 640.0f, {0.0f, 0.0f, 6.0f});
@@ -653,7 +653,8 @@ void TulvaObject::Update823() {
                     ++workCounters[0];
                     return;
                 }
-                if (remainingHits > 0 && ++workCounters[0] >= 20) workCounters[0] = 0, contactState = 0;
+                if (remainingHits > 0 && ++workCounters[0] >= 20)
+                    workCounters[0] = 0, contactState = 0;
             }
             if (remainingHits == 0) {
                 scaleY *= 0.9f;

@@ -17,8 +17,10 @@ namespace {
 struct TulvaWave {
     float a, b, speed;
 };
-constexpr TulvaWave kTulvaWaves[4] = {
-    {-30.0f, -15.0f, 10.0f}, {-20.0f, -10.0f, 20.0f}, {-10.0f, -5.0f, 30.0f}, {-5.0f, -2.5f, 40.0f}};
+constexpr TulvaWave kTulvaWaves[4] = {{-30.0f, -15.0f, 10.0f},
+                                      {-20.0f, -10.0f, 20.0f},
+                                      {-10.0f, -5.0f, 30.0f},
+                                      {-5.0f, -2.5f, 40.0f}};
 
 // The skill slot a special's update keeps setting.
 int8_t TulvaSpecialSlot(int16_t id) {
