@@ -135,6 +135,39 @@ bool CharacterEx::ContinueAString() {
     return false;
 }
 
+bool CharacterEx::TryAirANormals(const NormalsInput& in, int16_t level) {
+    if (!in.open) return false;
+    if (in.up && stickX == 0 && Allowed(309, level)) return StartNormal(309);
+    if (in.down && Allowed(308, level)) return StartNormal(308);
+    if (in.levelStick && in.forward && Allowed(307, level)) return StartNormal(307);
+    if (Allowed(306, level)) return StartNormal(306);
+    return false;
+}
+
+bool CharacterEx::TryGroundBNormals(const NormalsInput& in, int16_t level) {
+    if (in.dashing && weather != 5 && in.levelStick && in.forward) return StartNormal(408);
+    if (!in.open) return false;
+    if (in.down && in.orb && Allowed(402, level)) return StartNormal(402);
+    if (in.levelStick && in.forward) {
+        if (!in.orb) return false;
+        if (Allowed(401, level)) return StartNormal(401);
+    }
+    if (in.orb && Allowed(400, level)) return StartNormal(400);
+    return false;
+}
+
+bool CharacterEx::TryGroundCNormals(const NormalsInput& in, int16_t level) {
+    if (in.dashing && weather != 5 && in.levelStick && in.forward) return StartNormal(418);
+    if (!in.open) return false;
+    if (in.down && in.orb && Allowed(412, level)) return StartNormal(412);
+    if (in.levelStick && in.forward) {
+        if (!in.orb) return false;
+        if (Allowed(411, level)) return StartNormal(411);
+    }
+    if (in.orb && Allowed(410, level)) return StartNormal(410);
+    return false;
+}
+
 int CharacterEx::SpecialGroup(int16_t action) {
     if (action < 520) return 0;
     if (action < 540) return 1;

@@ -374,6 +374,17 @@ public:
     // After contact the A string goes on, whatever the levels: 300 to 320,
     // 320 to 321. True when it did.
     bool ContinueAString();
+    // The air A normals when open: 309 up (stick level sideways), 308 down,
+    // 307 forward, 306. True when one started.
+    bool TryAirANormals(const NormalsInput& in, int16_t level);
+    // The ground B normals: 408 from the forward dash (not in weather 5),
+    // then when open 402 down, 401 forward and 400, each with an orb; a
+    // forward B without an orb leaves it to C. True when one started.
+    bool TryGroundBNormals(const NormalsInput& in, int16_t level);
+    // The ground C normals: 418 from the forward dash (not in weather 5),
+    // then when open 412 down, 411 forward and 410, each with an orb. True
+    // when one started.
+    bool TryGroundCNormals(const NormalsInput& in, int16_t level);
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----

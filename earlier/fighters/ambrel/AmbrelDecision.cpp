@@ -106,50 +106,13 @@ void Ambrel::DecideAttack(int16_t level) {
                 StartNormal(300);
                 return;
             }
-        } else if (in.open) {
-            if (in.up && stickX == 0 && allowed(309)) {
-                StartNormal(309);
-                return;
-            }
-            if (in.down && allowed(308)) {
-                StartNormal(308);
-                return;
-            }
-            if (in.levelStick && in.forward && allowed(307)) {
-                StartNormal(307);
-                return;
-            }
-            if (allowed(306)) {
-                StartNormal(306);
-                return;
-            }
+        } else if (TryAirANormals(in, level)) {
+            return;
         }
     }
     if (pressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
-            if (in.open) {
-                if (in.down && in.orb && allowed(402)) {
-                    StartNormal(402);
-                    return;
-                }
-                bool toC = false;
-                if (in.levelStick && in.forward) {
-                    if (!in.orb)
-                        toC = true;
-                    else if (allowed(401)) {
-                        StartNormal(401);
-                        return;
-                    }
-                }
-                if (!toC && in.orb && allowed(400)) {
-                    StartNormal(400);
-                    return;
-                }
-            }
+            if (TryGroundBNormals(in, level)) return;
         } else if (in.open) {
             if (in.down && in.orb && allowed(406)) {
                 StartNormal(406);
@@ -172,23 +135,7 @@ void Ambrel::DecideAttack(int16_t level) {
     }
     if (!pressed(kC)) return;
     if (in.ground) {
-        if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-            StartNormal(418);
-            return;
-        }
-        if (!in.open) return;
-        if (in.down && in.orb && allowed(412)) {
-            StartNormal(412);
-            return;
-        }
-        if (in.levelStick && in.forward) {
-            if (!in.orb) return;
-            if (allowed(411)) {
-                StartNormal(411);
-                return;
-            }
-        }
-        if (in.orb && allowed(410)) StartNormal(410);
+        TryGroundCNormals(in, level);
         return;
     }
     if (!in.open) return;

@@ -78,23 +78,9 @@ void Tulva::DecideAttack(int16_t level) {
     auto allowed = [this, level](int16_t a) { return Allowed(a, level); };
     if (weather != 5 && pressed(kA)) {
         if (in.ground) {
-            if (in.dashing && in.levelStick && in.forward && allowed(305)) {
-                StartNormal(305);
-                return;
-            }
+            if (TryGroundAOpener(level)) return;
             if (in.open) {
-                if (in.down && in.forward && allowed(304)) {
-                    StartNormal(304);
-                    return;
-                }
-                if (in.down && allowed(303)) {
-                    StartNormal(303);
-                    return;
-                }
-                if (in.levelStick && in.forward && allowed(302)) {
-                    StartNormal(302);
-                    return;
-                }
+                // Her string: 300 and 320 into 321, 321 into 322.
                 if (contactState != 0 && contactState != 3) {
                     if (actionId == 321) {
                         StartNormal(322);
@@ -115,50 +101,13 @@ void Tulva::DecideAttack(int16_t level) {
                     return;
                 }
             }
-        } else if (in.open) {
-            if (in.up && stickX == 0 && allowed(309)) {
-                StartNormal(309);
-                return;
-            }
-            if (in.down && allowed(308)) {
-                StartNormal(308);
-                return;
-            }
-            if (in.levelStick && in.forward && allowed(307)) {
-                StartNormal(307);
-                return;
-            }
-            if (allowed(306)) {
-                StartNormal(306);
-                return;
-            }
+        } else if (TryAirANormals(in, level)) {
+            return;
         }
     }
     if (pressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
-            if (in.open) {
-                if (in.down && in.orb && allowed(402)) {
-                    StartNormal(402);
-                    return;
-                }
-                bool toC = false;
-                if (in.levelStick && in.forward) {
-                    if (!in.orb)
-                        toC = true;
-                    else if (allowed(401)) {
-                        StartNormal(401);
-                        return;
-                    }
-                }
-                if (!toC && in.orb && allowed(400)) {
-                    StartNormal(400);
-                    return;
-                }
-            }
+            if (TryGroundBNormals(in, level)) return;
         } else if (in.open) {
             if (in.down && in.orb && allowed(406)) {
                 StartNormal(406);
@@ -172,24 +121,7 @@ void Tulva::DecideAttack(int16_t level) {
     }
     if (!pressed(kC)) return;
     if (in.ground) {
-        if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-            StartNormal(418);
-            return;
-        }
-        if (!in.open) return;
-        if (in.down && in.orb && allowed(412)) {
-            StartNormal(412);
-            return;
-        }
-        if (in.levelStick && in.forward) {
-            if (!in.orb) return;
-            if (allowed(411)) {
-                StartNormal(411);
-                return;
-            }
-        }
-        if (!in.orb) return;
-        if (allowed(410)) StartNormal(410);
+        TryGroundCNormals(in, level);
         return;
     }
     if (!in.open) return;

@@ -581,11 +581,6 @@ uint8_t Tulva::RunCharacterScriptCommand(int32_t command) {
             fixCamera(0.0f);
             camera.SnapToTarget();
             return 0;
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(790); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
         case 9:
             x = 100.0f;
             y = 2.0f;
@@ -602,12 +597,7 @@ uint8_t Tulva::RunCharacterScriptCommand(int32_t command) {
             y = 160.0f;
             SetAction(798);
             return 0;
-        case 102:
-        case 106:
-        case 111: return actionId != kActionStoryStand ? 1 : 0;
         case 103: StartWeatherEffect(13); return 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 110: SetAction(796); return 0;
         case 113: Environment::SetDisplayedWeather(13); return 0;
         case 130:
             x = 800.0f;
@@ -634,7 +624,12 @@ uint8_t Tulva::RunCharacterScriptCommand(int32_t command) {
             FlightAngle() = 100.0f;
             StageReset();
             return 0;
-        default: return 1;
+        default: {
+            // The commands she answers as Feldra's set does (not their
+            // 121, which she leaves waiting).
+            const int32_t shared = command != 121 ? RunSetStoryCommand(command) : -1;
+            return shared >= 0 ? static_cast<uint8_t>(shared) : 1;
+        }
     }
 }
 
