@@ -180,6 +180,16 @@ public:
     // The end of an action that may break off: stand once its animation ran
     // out, or take `next` as sequence `seq` begins. True when either happened.
     bool StandWhenDoneOr(int16_t seq, int16_t next);
+    // On landing: on the ground, no longer falling, in sequence `seq`. True
+    // then.
+    bool LandIntoSequence(int16_t seq);
+    // Once the animation ran out: standing, the forward speed gone. True
+    // then.
+    bool StandStillWhenDone();
+    // The end of an attack that may be in the air: stand once its animation
+    // ran out; as sequence 1 begins (or 2, in the air) fall in the air or
+    // stand on the ground. True when either happened.
+    bool AttackEndStep(bool air);
     // ---- end basic movement steps ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
@@ -264,6 +274,10 @@ public:
     // reaction resets the control words, a guard or anything before it the
     // two modes. True when there is a front card for the control to play.
     bool StepCardDrivenControl();
+    // StepCardDrivenControl, then the deck's own cards 248..255 leave the
+    // turn to the computer (the story idle made a stand). True, with `card`
+    // the front card, when the fighter's own routine plays it.
+    bool CardDrivenOwnCard(uint16_t& card);
     // The control words of the computer and of the card-driven control.
     int16_t& AiMode() { return workCounters[0]; }
     int16_t& AiPlan() { return workCounters[1]; }
@@ -316,6 +330,15 @@ public:
     // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
     // under gravity 0.5.
     void StoryLeapIn();
+    // The story camera fixed on the stage centre `height` up at scale 1,
+    // snapped there at once with `snap`.
+    void FixStoryCamera(float height, bool snap = false);
+    // The story camera let go of again.
+    void FreeStoryCamera();
+    // A story's opening from above: at x 100, the camera fixed 640 up and
+    // snapped there, the sinking height (ActionCounter) at 640 and its rest
+    // (ActionCounter2) at 0.
+    void StoryCameraFromAbove();
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----

@@ -110,6 +110,28 @@ int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
     }
 }
 
+void CharacterEx::FixStoryCamera(float height, bool snap) {
+    BattleCamera& camera = g_battleCamera;
+    camera.FixCentreX(1, 640.0f);
+    camera.FixHeight(1, height);
+    camera.FixScale(1, 1.0f);
+    if (snap) camera.SnapToTarget();
+}
+
+void CharacterEx::FreeStoryCamera() {
+    BattleCamera& camera = g_battleCamera;
+    camera.FixCentreX(0, 640.0f);
+    camera.FixHeight(0, 0.0f);
+    camera.FixScale(0, 1.0f);
+}
+
+void CharacterEx::StoryCameraFromAbove() {
+    x = 100.0f;
+    ActionCounter() = 640;
+    ActionCounter2() = 0;
+    FixStoryCamera(640.0f, true);
+}
+
 void CharacterEx::StoryFallThenStand() {
     if (sequenceIndex == 0 && StoryFallLands()) return;
     if (AdvanceFrame()) SetAction(kActionStoryStand);

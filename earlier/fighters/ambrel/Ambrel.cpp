@@ -136,13 +136,8 @@ struct ControlView {
 }  // namespace
 
 void Ambrel::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    uint16_t card = 0;
+    if (!CardDrivenOwnCard(card)) return;
     ControlView view{*this, actionId, x, facing};
     ambrel_steps::RunCardDrivenControl(view, card);
 }
@@ -151,19 +146,8 @@ void Ambrel::UpdateCardDrivenControl() {
 
 uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-        camera.FixScale(1, 1.0f);
-    };
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionCounter() = 640;
-            ActionCounter2() = 0;
-            fixCamera(640.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 1: StoryCameraFromAbove(); return 0;
         case 2:
             camera.FixCentreX(1, 640.0f);
             camera.FixHeight(1, static_cast<float>(ActionCounter()));
@@ -173,16 +157,9 @@ uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
             }
             ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
             return ActionCounter2() > 60 ? 0 : 1;
-        case 3:
-            camera.FixCentreX(0, 640.0f);
-            camera.FixHeight(0, 0.0f);
-            camera.FixScale(0, 1.0f);
-            return 0;
-        case 4: fixCamera(0.0f); return 0;
-        case 11:
-            fixCamera(0.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 3: FreeStoryCamera(); return 0;
+        case 4: FixStoryCamera(0.0f); return 0;
+        case 11: FixStoryCamera(0.0f, true); return 0;
         case 5: StoryStandAtOrigin(); return 0;
         case 6: StoryDropIn(790); return 0;
         case 7:

@@ -197,18 +197,9 @@ void Ambrel::UpdateBackDash(bool guardCancel) {
     if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
+    if (StandStillWhenDone()) return;
     if (!FreshSequence(1)) return;
     if (guardCancel) {
         if (ActionCounter() != 0) return;

@@ -152,13 +152,8 @@ struct TulvaControlView {
 }  // namespace
 
 void Tulva::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    uint16_t card = 0;
+    if (!CardDrivenOwnCard(card)) return;
     TulvaControlView view{*this, actionId, x, facing};
     tulva_steps::RunCardDrivenControl(view, card);
 }

@@ -207,18 +207,9 @@ void Tulva::UpdateBackDash(bool guardCancel) {
         } else {
             ApplyGravity();
         }
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
+    if (StandStillWhenDone()) return;
     if (!EnteredSequence(1)) return;
     ++ActionCounter();
     speedX = -8.5f;

@@ -342,14 +342,7 @@ bool Tulva::AirShotRules() {
         return true;
     }
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return true;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
-    if (EnteredSequence(1) || EnteredSequence(2)) {
-        SetAction(kActionFall);
-        return true;
-    }
+    if (AttackEndStep(true)) return true;
     return false;
 }
 

@@ -314,14 +314,7 @@ void Tulva::Update560() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
-        SetAction(air ? kActionFall : kActionStand);
-        return;
-    }
+    if (AttackEndStep(air)) return;
     if (FrameIs(7)) {
         AddCardGaugeScaled(50);
         const float a = id == 561 ? -45.0f : id == 563 ? 45.0f : 0.0f;
@@ -362,14 +355,7 @@ void Tulva::UpdateVolley() {
         }
         ++ActionCounter2();
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
-        SetAction(air ? kActionFall : kActionStand);
-        return;
-    }
+    if (AttackEndStep(air)) return;
     if (Extend(5, 0.0f, 150.0f)) return;
     if (FrameIs(6) || FrameOf(1, 2)) {
         ActionCounter() = 1;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
@@ -549,38 +548,19 @@ void Tulva::StageReset() {
 // ---- Script commands --------------------------------------------------------
 
 uint8_t Tulva::RunCharacterScriptCommand(int32_t command) {
-    BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-        camera.FixScale(1, 1.0f);
-    };
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionCounter() = 640;
-            ActionCounter2() = 0;
-            fixCamera(640.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 1: StoryCameraFromAbove(); return 0;
         case 2:
-            fixCamera(static_cast<float>(ActionCounter()));
+            FixStoryCamera(static_cast<float>(ActionCounter()));
             ActionCounter() = static_cast<int16_t>(ActionCounter() - 5);
             if (ActionCounter() <= 0) {
                 ActionCounter() = 0;
                 ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
             }
             return ActionCounter2() < 60 ? 1 : 0;
-        case 3:
-            camera.FixCentreX(0, 640.0f);
-            camera.FixHeight(0, 0.0f);
-            camera.FixScale(0, 1.0f);
-            return 0;
-        case 4: fixCamera(0.0f); return 0;
-        case 11:
-            fixCamera(0.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 3: FreeStoryCamera(); return 0;
+        case 4: FixStoryCamera(0.0f); return 0;
+        case 11: FixStoryCamera(0.0f, true); return 0;
         case 9:
             x = 100.0f;
             y = 2.0f;
