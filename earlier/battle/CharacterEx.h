@@ -183,6 +183,14 @@ public:
     // On landing: on the ground, no longer falling, in sequence `seq`. True
     // then.
     bool LandIntoSequence(int16_t seq);
+    // A jump's rise and fall before the fighter's own landing: a fall
+    // without gravity takes 0.6; a jump's take-off sequence 0 keeps the
+    // fighter supported and, without kept momentum, still; after it,
+    // gravity. True when the update stops here: it fell from the take-off,
+    // or it landed (`landed` set, for the caller's landing).
+    bool JumpStep(bool& landed);
+    // Once the animation ran out: standing. True then.
+    bool StandWhenDone();
     // Once the animation ran out: standing, the forward speed gone. True
     // then.
     bool StandStillWhenDone();

@@ -208,6 +208,25 @@ bool CharacterEx::LandIntoSequence(int16_t seq) {
     return true;
 }
 
+bool CharacterEx::JumpStep(bool& landed) {
+    const int16_t id = actionId;
+    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
+    if (id != kActionFall && sequenceIndex == 0) {
+        if (StartFallIfUnsupported()) return true;
+        if (!keepMomentum) ClearVelocity();
+        return false;
+    }
+    ApplyGravity();
+    landed = HasLanded();
+    return landed;
+}
+
+bool CharacterEx::StandWhenDone() {
+    if (!AdvanceFrame()) return false;
+    SetAction(kActionStand);
+    return true;
+}
+
 bool CharacterEx::StandStillWhenDone() {
     if (!AdvanceFrame()) return false;
     SetAction(kActionStand);

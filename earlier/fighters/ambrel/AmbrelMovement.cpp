@@ -114,16 +114,10 @@ bool Ambrel::UpdateMovement() {
 
 void Ambrel::UpdateJump() {
     const int16_t id = actionId;
-    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
-    if (id != kActionFall && sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+    bool landed = false;
+    if (JumpStep(landed)) {
+        if (landed) Land();
+        return;
     }
     AdvanceFrame();
     if (id == kActionFall || !FreshSequence(1)) return;

@@ -579,14 +579,7 @@ void Gilvane::UpdateRing() {
             ClearVelocity();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && EnteredSequence(1)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (air ? StandWhenDoneOr(1, kActionFall) : StandWhenDone()) return;
     if (EnteredFrame(5)) {
         contactState = 1;
         AddCardGaugeScaled(50);

@@ -96,11 +96,7 @@ bool Tulva::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             if (StartFallIfUnsupported()) return true;
-            speedX -= 0.35f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
+            BrakeForward(0.35f);
             if (AdvanceFrame()) {
                 SetAction(kActionStand);
                 keepMomentum = 0;
@@ -128,17 +124,13 @@ bool Tulva::UpdateMovement() {
 
 void Tulva::UpdateJump() {
     const int16_t id = actionId;
-    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
-    if (id != kActionFall && sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
+    bool landed = false;
+    if (JumpStep(landed)) {
+        if (landed) {
             SetAction(kActionLand);
             Settle();
-            return;
         }
+        return;
     }
     AdvanceFrame();
     if (id == kActionFall || !EnteredSequence(1)) return;

@@ -380,14 +380,7 @@ void Tulva::Update570() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && EnteredSequence(1)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (air ? StandWhenDoneOr(1, kActionFall) : StandWhenDone()) return;
     if (FrameIs(7)) {
         const float spin = id == 571 || id == 573 ? -2.0f : 2.0f;
         Spawn(823, 99.0f, 145.0f, {spin, 0.0f, 2.0f});
