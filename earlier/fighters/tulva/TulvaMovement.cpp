@@ -347,13 +347,7 @@ void Tulva::UpdateFlight() {
         y = GetGroundHeight();
         speedY = 0.0f;
         gravity = 0.0f;
-        if (sequenceIndex > 8) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown(8);
     }
 }
 
