@@ -187,7 +187,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace tulva
 
-std::vector<ArchiveEntry> SampleTulvaEntries() {
+std::vector<FighterShape> SampleTulvaShapes() {
     using namespace tulva;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -196,7 +196,12 @@ std::vector<ArchiveEntry> SampleTulvaEntries() {
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
     shapes.insert(shapes.end(), std::begin(kCardObjectShapes), std::end(kCardObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tulva", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleTulvaEntries() {
+    using namespace tulva;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tulva", SampleTulvaShapes());
     for (ArchiveEntry& e : SampleFighterSounds("tulva", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/tulva/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/tulva/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

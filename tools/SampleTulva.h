@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
 // Authoring forms under "data/character/tulva/", "data/se/tulva/",
 // "data/csv/tulva/" and "data/card/tulva/".
 std::vector<ArchiveEntry> SampleTulvaEntries();
+// Its pattern file's shapes, which the earlier game's Tulva starts from.
+std::vector<FighterShape> SampleTulvaShapes();
 
 }  // namespace tools

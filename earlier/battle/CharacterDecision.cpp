@@ -198,6 +198,11 @@ bool CharacterEx::ContinueAString() {
     return false;
 }
 
+bool CharacterEx::TryGroundCNormals(const NormalsInput& in, int16_t level) {
+    if (in.dashing && weather != 5 && in.levelStick && in.forward) return StartNormal(418);
+    return TryGroundCNormal(in, level);
+}
+
 int CharacterEx::SpecialGroup(int16_t action) {
     if (action < 520) return 0;
     if (action < 540) return 1;

@@ -184,6 +184,24 @@ public:
     // The end of an action that may break off: stand once its animation ran
     // out, or take `next` as sequence `seq` begins. True when either happened.
     bool StandWhenDoneOr(int16_t seq, int16_t next);
+    // On landing: on the ground, no longer falling, in sequence `seq`. True
+    // then.
+    bool LandIntoSequence(int16_t seq);
+    // A jump's rise and fall before the fighter's own landing: a fall
+    // without gravity takes 0.6; a jump's take-off sequence 0 keeps the
+    // fighter supported and, without kept momentum, still; after it,
+    // gravity. True when the update stops here: it fell from the take-off,
+    // or it landed (`landed` set, for the caller's landing).
+    bool JumpStep(bool& landed);
+    // Once the animation ran out: standing. True then.
+    bool StandWhenDone();
+    // Once the animation ran out: standing, the forward speed gone. True
+    // then.
+    bool StandStillWhenDone();
+    // The end of an attack that may be in the air: stand once its animation
+    // ran out; as sequence 1 begins (or 2, in the air) fall in the air or
+    // stand on the ground. True when either happened.
+    bool AttackEndStep(bool air);
     // ---- end basic movement steps ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
@@ -337,6 +355,15 @@ public:
     // 7 and 51 (for standing) and 102, 106, 111, 121 (for the story stand).
     // 0 done, 1 still waiting, -1 not one of them.
     int32_t RunDescentStoryCommand(int32_t command);
+    // The story camera fixed on the stage centre `height` up at scale 1,
+    // snapped there at once with `snap`.
+    void FixStoryCamera(float height, bool snap = false);
+    // The story camera let go of again.
+    void FreeStoryCamera();
+    // A story's opening from above: at x 100, the camera fixed 640 up and
+    // snapped there, the sinking height (ActionCounter) at 640 and its rest
+    // (ActionCounter2) at 0.
+    void StoryCameraFromAbove();
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -417,6 +444,9 @@ public:
     // After contact the A string goes on, whatever the levels: 300 to 320,
     // 320 to 321. True when it did.
     bool ContinueAString();
+    // The ground C normals: 418 from the forward dash (not in weather 5),
+    // then TryGroundCNormal. True when one started.
+    bool TryGroundCNormals(const NormalsInput& in, int16_t level);
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----

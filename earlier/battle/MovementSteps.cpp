@@ -222,6 +222,52 @@ bool CharacterEx::StandWhenDoneOr(int16_t seq, int16_t next) {
     return false;
 }
 
+bool CharacterEx::LandIntoSequence(int16_t seq) {
+    if (!HasLanded()) return false;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SelectSequence(seq);
+    return true;
+}
+
+bool CharacterEx::JumpStep(bool& landed) {
+    const int16_t id = actionId;
+    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
+    if (id != kActionFall && sequenceIndex == 0) {
+        if (StartFallIfUnsupported()) return true;
+        if (!keepMomentum) ClearVelocity();
+        return false;
+    }
+    ApplyGravity();
+    landed = HasLanded();
+    return landed;
+}
+
+bool CharacterEx::StandWhenDone() {
+    if (!AdvanceFrame()) return false;
+    SetAction(kActionStand);
+    return true;
+}
+
+bool CharacterEx::StandStillWhenDone() {
+    if (!AdvanceFrame()) return false;
+    SetAction(kActionStand);
+    speedX = 0.0f;
+    return true;
+}
+
+bool CharacterEx::AttackEndStep(bool air) {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return true;
+    }
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
+        SetAction(air ? kActionFall : kActionStand);
+        return true;
+    }
+    return false;
+}
+
 void CharacterEx::StartFlightAtRest(float speed) {
     speedX = speedY = 0.0f;
     ActionCounter4() = 0;

@@ -135,6 +135,28 @@ int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
     }
 }
 
+void CharacterEx::FixStoryCamera(float height, bool snap) {
+    BattleCamera& camera = g_battleCamera;
+    camera.FixCentreX(1, 640.0f);
+    camera.FixHeight(1, height);
+    camera.FixScale(1, 1.0f);
+    if (snap) camera.SnapToTarget();
+}
+
+void CharacterEx::FreeStoryCamera() {
+    BattleCamera& camera = g_battleCamera;
+    camera.FixCentreX(0, 640.0f);
+    camera.FixHeight(0, 0.0f);
+    camera.FixScale(0, 1.0f);
+}
+
+void CharacterEx::StoryCameraFromAbove() {
+    x = 100.0f;
+    ActionCounter() = 640;
+    ActionCounter2() = 0;
+    FixStoryCamera(640.0f, true);
+}
+
 void CharacterEx::StoryFallThenStand() {
     if (sequenceIndex == 0 && StoryFallLands()) return;
     if (AdvanceFrame()) SetAction(kActionStoryStand);
@@ -152,19 +174,8 @@ void CharacterEx::StoryLeapIn() {
 
 int32_t CharacterEx::RunDescentStoryCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](float height) {
-        camera.FixCentreX(1, 640.0f);
-        camera.FixHeight(1, height);
-        camera.FixScale(1, 1.0f);
-    };
     switch (command) {
-        case 1:
-            x = 100.0f;
-            ActionCounter() = 640;
-            ActionCounter2() = 0;
-            fixCamera(640.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 1: StoryCameraFromAbove(); return 0;
         case 2:
             camera.FixCentreX(1, 640.0f);
             camera.FixHeight(1, static_cast<float>(ActionCounter()));
@@ -174,16 +185,9 @@ int32_t CharacterEx::RunDescentStoryCommand(int32_t command) {
             }
             ActionCounter2() = SaturateToInt16(ActionCounter2() + 1);
             return ActionCounter2() > 60 ? 0 : 1;
-        case 3:
-            camera.FixCentreX(0, 640.0f);
-            camera.FixHeight(0, 0.0f);
-            camera.FixScale(0, 1.0f);
-            return 0;
-        case 4: fixCamera(0.0f); return 0;
-        case 11:
-            fixCamera(0.0f);
-            camera.SnapToTarget();
-            return 0;
+        case 3: FreeStoryCamera(); return 0;
+        case 4: FixStoryCamera(0.0f); return 0;
+        case 11: FixStoryCamera(0.0f, true); return 0;
         case 5: StoryStandAtOrigin(); return 0;
         case 6: StoryDropIn(kActionStoryDropIn); return 0;
         case 7:

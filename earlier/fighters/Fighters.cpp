@@ -11,6 +11,7 @@
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/pirra/Pirra.h"
 #include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/fighters/tulva/Tulva.h"
 #include "earlier/fighters/vashel/Vashel.h"
 #include "earlier/fighters/zimora/Zimora.h"
 
@@ -29,6 +30,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
     g_characterFactorySeam.construct[kLisketCharacterId] = CreateLisket;
     g_characterFactorySeam.construct[kPirraCharacterId] = CreatePirra;
+    g_characterFactorySeam.construct[kTulvaCharacterId] = CreateTulva;
 }
 
 }  // namespace dorna

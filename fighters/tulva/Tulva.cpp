@@ -2,6 +2,8 @@
 // update with the own timers, and the dispatch to the content areas.
 #include "fighters/tulva/Tulva.h"
 
+#include "common/fighters/tulva/TulvaControl.h"
+
 namespace {
 
 using TulvaPool = CharacterObjectManager<Tulva, TulvaObject>;
@@ -11,9 +13,7 @@ using TulvaPool = CharacterObjectManager<Tulva, TulvaObject>;
 Character* CreateTulva(const PlayerSetup& setup) { return new Tulva(setup); }
 
 Tulva::Tulva(const PlayerSetup& setup) : CharacterEx(setup) {
-    shadowOffset = -6.0f;
-    // Owned through the base's pointer; the Character destructor deletes it.
-    objectManager = new TulvaPool(this);
+    tulva_steps::Construct<TulvaPool>(*this);
 }
 
 void Tulva::ResetForRound() {

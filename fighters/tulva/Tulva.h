@@ -242,12 +242,8 @@ public:
     // ---- Card-driven control and script commands (TulvaStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
-    // The planned hops of action 701: toward the stage's centre, and the
-    // hop of cards 4..7 (short, aimed at the opponent or centring).
-    void PlanCentringHop();
+    // The hop of cards 4..7 into the story hop's speeds.
     void PlanHop();
-    // The bullet pattern of cards 12..15: rings, bursts of warning lines.
-    void RunBulletPattern();
 
 private:
     // ---- Input decision helpers (TulvaDecision.cpp) ----

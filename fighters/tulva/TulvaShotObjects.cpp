@@ -3,13 +3,12 @@
 // disc 802 with its follower, afterimages and ground sparks.
 #include <cmath>
 
+#include "common/fighters/tulva/TulvaControl.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
 void TulvaObject::SetTrailRecording(uint8_t recording, uint8_t drop) {
-    if (!trail) return;
-    trail->recording = recording;
-    trail->dropCount = static_cast<int8_t>(drop);
+    tulva_steps::SetTrailRecording(*this, recording, drop);
 }
 
 void TulvaObject::FadeTrailCarrier() {

@@ -5,6 +5,7 @@
 
 #include "battle/StoryScriptCommands.h"
 #include "battle/WeatherIds.h"
+#include "common/fighters/tulva/TulvaControl.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -15,131 +16,45 @@ namespace {
 // The card-driven control's words (the shared story phase's layout).
 enum : int { kStep = 3, kChoice = 4 };
 
-struct BulletPattern {
-    int32_t ringSize, ringPeriod, burstPeriod, burstLimit;
+// The layout the shared control reads, over Tulva's fields.
+struct ControlView {
+    Tulva& t;
+    int16_t& actionId;
+    float& x;
+    int8_t& facing;
+    int16_t& Step() { return t.fighterCounters[kStep]; }
+    int16_t& Choice() { return t.fighterCounters[kChoice]; }
+    float& HopX() { return t.scriptJumpSpeedX; }
+    float& HopY() { return t.scriptJumpSpeedY; }
+    float& HopGravity() { return t.scriptJumpGravity; }
+    float OpponentGap() const { return t.target ? std::fabs(t.target->x - t.x) : 0.0f; }
+    float Y() const { return t.y; }
+    static int32_t Level() { return MatchLevel(); }
+    int32_t& Ticks() { return t.patternTicks; }
+    int32_t& Burst() { return t.burstShots; }
+    int32_t& BurstTicks() { return t.burstTicks; }
+    void Shot(float px, float py, float a, float b, float c) {
+        t.SpawnObjectWith(930, px, py, t.facing, 1, {a, b, c}, 3);
+    }
+    void Se(int32_t n) { t.PlayCharacterSe(n); }
+    void HoldInvulnerable() { t.strikeInvulnerability = t.projectileInvulnerability = 2; }
+    static bool Built(int32_t action) { return Tulva::Built(action); }
+    void SetAction(int16_t action) { t.SetAction(action); }
+    void TurnToOpponent() { t.TurnToOpponent(); }
 };
-constexpr BulletPattern kPatterns[4] = {
-    {10, 300, 150, 4}, {10, 300, 140, 6}, {12, 300, 130, 7}, {12, 240, 120, 8}};
 
 }  // namespace
 
-void Tulva::PlanCentringHop() {
-    const float s = static_cast<float>(RandomInt(8)) * facing;
-    scriptJumpSpeedX = x > 640.0f ? -s : s;
-    scriptJumpSpeedY = static_cast<float>(RandomInt(4)) + 8.0f;
-    scriptJumpGravity = 0.25f;
-}
-
 void Tulva::PlanHop() {
-    int16_t& choice = fighterCounters[kChoice];
-    choice = static_cast<int16_t>(RandomInt(3));
-    if (MatchLevel() <= 1) choice = 0;
-    if (choice == 2) {
-        PlanCentringHop();
-        return;
-    }
-    if (choice == 0) {
-        scriptJumpSpeedX = 2.0f - static_cast<float>(RandomInt(8));
-        scriptJumpSpeedY = static_cast<float>(RandomInt(4)) + 8.0f;
-        scriptJumpGravity = 0.25f;
-        return;
-    }
-    scriptJumpSpeedY = static_cast<float>(RandomInt(4)) + 8.0f;
-    scriptJumpGravity = 0.25f;
-    const float j = static_cast<float>(RandomInt(6)) - 3.0f;
-    const float gap = target ? std::fabs(target->x - x) : 0.0f;
-    scriptJumpSpeedX = std::clamp(gap / (2.0f * scriptJumpSpeedY * 4.0f) + j, -10.0f, 10.0f);
-}
-
-void Tulva::RunBulletPattern() {
-    const int32_t d = MatchLevel();
-    const BulletPattern& p = kPatterns[d];
-    ++patternTicks;
-    const auto shot = [this](float px, float py, std::initializer_list<float> v) {
-        SpawnObjectWith(930, px, py, facing, 1, v, 3);
-    };
-    if (patternTicks % p.ringPeriod == 0 && d != 0) {
-        PlayCharacterSe(0);
-        const float a0 = static_cast<float>(RandomInt(30));
-        const float step = 360.0f / static_cast<float>(p.ringSize);
-        for (int32_t i = 0; i < p.ringSize; ++i)
-            shot(x, y + 100.0f, {static_cast<float>(i) * step + a0, 4.0f, 0.0f});
-        if (d == 3)
-            for (int32_t i = 0; i < p.ringSize; ++i)
-                shot(x, y + 100.0f, {static_cast<float>(i) * step + a0 + step / 2.0f, 6.0f, 0.0f});
-    }
-    if (patternTicks % p.burstPeriod == 60) {
-        burstShots = 1;
-        burstTicks = 0;
-        shot(x, y + 100.0f, {0.0f, 0.0f, 4.0f});
-    }
-    if (burstShots > 0) {
-        if (burstTicks % 4 == 0) {
-            const float a = static_cast<float>(RandomInt(360));
-            const float r = static_cast<float>(RandomInt(480)) + 20.0f;
-            // Both offsets take the cosine, as the pattern was tuned.
-            const float c = CosDeg(-a);
-            shot(x + facing * r * c, y + 100.0f + r * c, {a, r, 2.0f});
-            ++burstShots;
-        }
-        if (burstShots - 1 > p.burstLimit) burstShots = 0;
-        ++burstTicks;
-    }
+    ControlView view{*this, actionId, x, facing};
+    tulva_steps::PlanHop(view);
 }
 
 void Tulva::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0 || HandCardDrivenToComputer(card) || card > 15) return;
-    int16_t& step = fighterCounters[kStep];
-    const bool ready = actionId == kActionStoryCardPhase || actionId == kActionStand;
-    // Starts a story move Tulva has rules for; the step moves on with it.
-    const auto start = [this, &step](int32_t action, int16_t next) {
-        if (!Built(action)) return;
-        SetAction(action);
-        step = next;
-    };
-    const int32_t group = card / 4;
-    if (group == 3) {
-        if (step == 0) {
-            if (ready) {
-                step = 1;
-                start(740, 1);
-            } else {
-                strikeInvulnerability = projectileInvulnerability = 2;
-            }
-            return;
-        }
-        RunBulletPattern();
-        return;
-    }
-    if (!ready) return;
-    if (step == 0) {
-        start(770, 1);
-        return;
-    }
-    switch (group) {
-        case 0:
-            if (step == 1) {
-                TurnToOpponent();
-                start(710, 2);
-            } else if (step == 2) {
-                PlanCentringHop();
-                start(701, 1);
-            }
-            return;
-        case 1:
-            if (step == 1) {
-                TurnToOpponent();
-                PlanHop();
-                start(701, 2);
-            } else if (step == 2) {
-                start(720, 1);
-            }
-            return;
-        default:
-            if (step == 1) start(730, 1);
-            return;
-    }
+    ControlView view{*this, actionId, x, facing};
+    tulva_steps::RunCardDrivenControl(view, card);
 }
 
 // ---- Script commands ----

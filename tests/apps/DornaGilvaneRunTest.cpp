@@ -1,4 +1,4 @@
-// The earlier game's Gilvane and Kessin under computer control (the shared
+// The earlier game's Gilvane, Kessin and Tulva under computer control (the shared
 // routine A), against Bexla and in the mirror match with both default decks,
 // through the runner on the sample data: per-update hashes repeat in two fresh
 // processes and another seed plays another match; seeded matches at every
@@ -51,10 +51,9 @@ TEST_F(DornaGilvaneRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
         const char* p2;
         uint32_t seed;
     };
-    const Match kMatches[] = {{"gilvane", "bexla", 7},
-                              {"gilvane", "gilvane", 5},
-                              {"kessin", "bexla", 7},
-                              {"kessin", "kessin", 7}};
+    const Match kMatches[] = {{"gilvane", "bexla", 7}, {"gilvane", "gilvane", 5},
+                              {"kessin", "bexla", 7},  {"kessin", "kessin", 7},
+                              {"tulva", "bexla", 7},   {"tulva", "tulva", 7}};
     for (const auto& [p1, p2, seed] : kMatches) {
         SCOPED_TRACE(std::string(p1) + " " + p2);
         const std::vector<std::string> a = Run(p1, p2, seed, kUpdates, 3, true);
@@ -74,7 +73,8 @@ TEST_F(DornaGilvaneRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
 TEST_F(DornaGilvaneRun, SeededMatchesAcrossDifficultiesEnd) {
     constexpr uint32_t kBound = 100000;
     const std::pair<const char*, const char*> kPairings[] = {
-        {"gilvane", "bexla"}, {"gilvane", "gilvane"}, {"kessin", "bexla"}, {"kessin", "kessin"}};
+        {"gilvane", "bexla"}, {"gilvane", "gilvane"}, {"kessin", "bexla"},
+        {"kessin", "kessin"}, {"tulva", "bexla"},     {"tulva", "tulva"}};
     for (const auto& [p1, p2] : kPairings) {
         SCOPED_TRACE(p1);
         for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {

@@ -41,6 +41,7 @@
 #include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEarlierTovik.h"
+#include "tools/SampleEarlierTulva.h"
 #include "tools/SampleEarlierVashel.h"
 #include "tools/SampleEarlierZimora.h"
 #include "tools/SampleEffects.h"
@@ -147,7 +148,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
                         tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries,
-                        tools::SampleEarlierPirraEntries})
+                        tools::SampleEarlierPirraEntries, tools::SampleEarlierTulvaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

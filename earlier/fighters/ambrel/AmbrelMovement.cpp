@@ -114,16 +114,10 @@ bool Ambrel::UpdateMovement() {
 
 void Ambrel::UpdateJump() {
     const int16_t id = actionId;
-    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
-    if (id != kActionFall && sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
+    bool landed = false;
+    if (JumpStep(landed)) {
+        if (landed) Land();
+        return;
     }
     AdvanceFrame();
     if (id == kActionFall || !FreshSequence(1)) return;
@@ -197,18 +191,9 @@ void Ambrel::UpdateBackDash(bool guardCancel) {
     if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
+    if (StandStillWhenDone()) return;
     if (!FreshSequence(1)) return;
     if (guardCancel) {
         if (ActionCounter() != 0) return;

@@ -555,14 +555,7 @@ void Gilvane::UpdateBackFan() {
                 Spawn(kOrb, mx, my, {40.0f * static_cast<float>(k) - 60.0f, 15.0f, 2.0f});
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
-        SetAction(air ? kActionFall : kActionStand);
-        return;
-    }
+    if (AttackEndStep(air)) return;
     if (Charge(4, air ? 40.0f : -12.0f, air ? 190.0f : 100.0f)) return;
     if (EnteredFrame(0, 4) || EnteredFrame(1, 1)) {
         ActionCounter1() = 1;
@@ -586,14 +579,7 @@ void Gilvane::UpdateRing() {
             ClearVelocity();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && EnteredSequence(1)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (air ? StandWhenDoneOr(1, kActionFall) : StandWhenDone()) return;
     if (EnteredFrame(5)) {
         contactState = 1;
         AddCardGaugeScaled(50);
@@ -635,14 +621,7 @@ void Gilvane::UpdateSpread() {
             ++ActionCounter2();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
-        SetAction(air ? kActionFall : kActionStand);
-        return;
-    }
+    if (AttackEndStep(air)) return;
     if (Charge(4, -12.0f, 100.0f)) return;
     if (EnteredFrame(0, 4) || EnteredFrame(1, 1)) {
         ActionCounter1() = 1;

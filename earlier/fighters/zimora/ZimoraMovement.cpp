@@ -529,13 +529,7 @@ void Zimora::UpdateFlight() {
     if (HasLanded()) {
         Land();
         speedY = 0.0f;
-        if (sequenceIndex >= 5) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown();
     }
 }
 
