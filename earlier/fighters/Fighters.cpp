@@ -7,6 +7,7 @@
 #include "earlier/fighters/feldra/Feldra.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/kessin/Kessin.h"
+#include "earlier/fighters/morvel/Morvel.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/fighters/vashel/Vashel.h"
@@ -25,6 +26,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
     g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
     g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
+    g_characterFactorySeam.construct[kMorvelCharacterId] = CreateMorvel;
 }
 
 }  // namespace dorna
