@@ -31,6 +31,7 @@
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierFeldra.h"
+#include "tools/SampleEarlierMorvel.h"
 #include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
@@ -144,7 +145,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries})
+                        tools::SampleEarlierFeldraEntries,
+                        tools::SampleEarlierMorvelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

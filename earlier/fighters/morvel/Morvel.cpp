@@ -192,8 +192,11 @@ void Morvel::UpdateCardDrivenControl() {
     const int32_t card = hand.front().id;
     const bool idle = actionId == morvel::kStoryIdle || actionId == kActionStand;
     int16_t& step = ControlStep();
-    auto declare = [this, &step] {
-        if (step == 0 && actionId == morvel::kStoryIdle) {
+    // The declaration restarts from standing too: a hit reaction leaves the
+    // fighter standing (0), where a declaration waiting for 700 alone
+    // would never come.
+    auto declare = [this, &step, idle] {
+        if (step == 0 && idle) {
             SetAction(770);
             step = 1;
             return true;
