@@ -75,7 +75,7 @@ const char kStoryTable[] =
     "12,12,13,13,0\n"
     "2,morvel,2\n"
     "0,4,8,12,0\n"
-    "8,12,4,0,0\n";
+    "16,17,18,19,0\n";
 
 // The sections the story battle jumps to after a fight.
 std::string Sections(const std::string& win, const std::string& lose) {
