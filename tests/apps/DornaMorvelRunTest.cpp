@@ -74,9 +74,9 @@ TEST_F(DornaMorvelRun, SeededMatchesAcrossDifficultiesEnd) {
         ASSERT_FALSE(lines.empty()) << "seed " << seed;
         int p1 = -1, q = -1;
         unsigned updates = 0;
-        ASSERT_EQ(std::sscanf(lines.back().c_str(), "result: rounds %d %d updates %u", &p1, &q,
-                              &updates),
-                  3)
+        ASSERT_EQ(
+            std::sscanf(lines.back().c_str(), "result: rounds %d %d updates %u", &p1, &q, &updates),
+            3)
             << lines.back();
         EXPECT_LT(updates, kBound) << "seed " << seed << " level " << level << " " << p2;
         EXPECT_TRUE(p1 == 2 || q == 2 || p1 == q)

@@ -348,8 +348,8 @@ TEST_F(DornaStoryRun, ToviksStoryMeetsHisPhasesAndPlaysThroughTheEnding) {
 }
 
 // The sample game offers only the stories it has (Bexla's, Drenna's, Tovik's, Vashel's, Gilvane's,
-// Kessin's, Oxtara's, Feldra's, Zimora's, Ambrel's and Morvel's), and each meets only fighters whose story
-// actions exist.
+// Kessin's, Oxtara's, Feldra's, Zimora's, Ambrel's and Morvel's), and each meets only fighters
+// whose story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;

@@ -31,10 +31,10 @@
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierFeldra.h"
-#include "tools/SampleEarlierMorvel.h"
 #include "tools/SampleEarlierGilvane.h"
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
+#include "tools/SampleEarlierMorvel.h"
 #include "tools/SampleEarlierOxtara.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
@@ -145,8 +145,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries,
-                        tools::SampleEarlierMorvelEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierMorvelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

@@ -126,8 +126,8 @@ public:
     }
     static float PolarY(float cy, float c, float r) { return cy + SinDeg(-c) * r; }
     // A new object of the owner at (sx, sy), this object's facing.
-    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> values,
-              int8_t layer = 1, bool child = false) {
+    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> values, int8_t layer = 1,
+              bool child = false) {
         SpawnAt(id, sx, sy, values, layer, child);
     }
     void EmitHere(int16_t id, std::initializer_list<float> values, int8_t layer = 1,

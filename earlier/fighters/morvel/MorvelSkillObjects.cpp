@@ -495,11 +495,11 @@ void MorvelObject::UpdateBeam820() {
             const float a = workValues[2];
             const float d = OwnerLevel(2) >= 4 ? 5.0f : 1.0f;
             const float f = static_cast<float>(facing);
-            Emit(820, x + f * CosDeg(a) * 20.0f, y + SinDeg(a) * 60.0f, {SinDeg(a) * -3.0f, 0.0f, d},
-                 a <= 90.0f ? -1 : 1, true);
+            Emit(820, x + f * CosDeg(a) * 20.0f, y + SinDeg(a) * 60.0f,
+                 {SinDeg(a) * -3.0f, 0.0f, d}, a <= 90.0f ? -1 : 1, true);
             const float b = a + 180.0f;
-            Emit(820, x + f * CosDeg(b) * 20.0f, y + SinDeg(b) * 60.0f, {SinDeg(b) * -3.0f, 0.0f, d},
-                 a <= -90.0f || a >= 90.0f ? -1 : 1, true);
+            Emit(820, x + f * CosDeg(b) * 20.0f, y + SinDeg(b) * 60.0f,
+                 {SinDeg(b) * -3.0f, 0.0f, d}, a <= -90.0f || a >= 90.0f ? -1 : 1, true);
             workValues[2] += 12.0f;
             OwnerSe(13);
         }

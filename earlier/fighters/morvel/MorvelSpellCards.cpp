@@ -244,8 +244,7 @@ void Morvel::UpdateSlam605() {
                 y = ground + 150.0f;
                 for (int k = 0; k < 18; ++k) {
                     const float a = Roll(30) + 20.0f * static_cast<float>(k);
-                    SpawnAt(848, Ahead(100.0f), ground, {a, 25.0f, 1.0f},
-                            morvel::LayerByAngle(a));
+                    SpawnAt(848, Ahead(100.0f), ground, {a, 25.0f, 1.0f}, morvel::LayerByAngle(a));
                 }
                 PlayCharacterSe(54);
                 return;

@@ -350,8 +350,8 @@ void Morvel::UpdateShower741() {
         float speed;
         int32_t period, length;
     };
-    static constexpr Shower kShowers[4] = {{2.0f, 15, 60}, {3.0f, 7, 60}, {4.0f, 5, 90},
-                                           {4.5f, 4, 120}};
+    static constexpr Shower kShowers[4] = {
+        {2.0f, 15, 60}, {3.0f, 7, 60}, {4.0f, 5, 90}, {4.5f, 4, 120}};
     const Shower& s = kShowers[morvel::Difficulty()];
     if (sequenceIndex == 1) {
         if (actionTicks % s.period == 0) {

@@ -442,8 +442,8 @@ void MorvelObject::UpdatePillar920() {
                     speedX = speedY = 0.0f;
                     if (o) {
                         EmitHere(920, {o->nextPillarIndex, Roll(70) + 10.0f, 1.0f});
-                        o->nextPillarIndex = o->nextPillarIndex > 10.0f ? 0.0f
-                                                                        : o->nextPillarIndex + 1.0f;
+                        o->nextPillarIndex =
+                            o->nextPillarIndex > 10.0f ? 0.0f : o->nextPillarIndex + 1.0f;
                     }
                     return;
                 }
