@@ -345,12 +345,10 @@ private:
     void Switch(int16_t step, int16_t pattern, int16_t timer);
 
     // MorvelMovement.cpp
-    void UpdateJump();
     void UpdateGetUp();
     void UpdateDash(bool guardCancel);
     void UpdateBackDash(bool guardCancel);
     void UpdateAirDash();
-    void UpdateHighJump();
 
     // MorvelDecision.cpp
     bool TryNormals(int16_t level);

@@ -34,29 +34,8 @@ bool Morvel::StartMovement() {
 }
 
 bool Morvel::UpdateMovement() {
-    const int16_t id = actionId;
-    switch (id) {
-        case kActionStand:
-        case kActionCrouchDown:
-        case kActionCrouch:
-        case kActionStandUp:
-            if (StartFallIfUnsupported()) return true;
-            StanceStep();
-            return true;
-        case kActionWalkForward:
-        case kActionWalkBack:
-            if (StartFallIfUnsupported()) return true;
-            speedX = id == kActionWalkForward ? 4.5f : -4.5f;
-            AdvanceFrame();
-            return true;
-        case kActionJumpUp:
-        case kActionJumpForward:
-        case kActionJumpBack:
-        case kActionFall: UpdateJump(); return true;
-        case kActionLand:
-            if (StartFallIfUnsupported()) return true;
-            LandStep();
-            return true;
+    if (GroundMovementStep(4.5f) || JumpStep(6.0f, 16.5f, 0.7f)) return true;
+    switch (actionId) {
         case kActionGetUpForward:
         case kActionGetUpBack:
         case kActionGetUpInPlace: UpdateGetUp(); return true;
@@ -68,22 +47,6 @@ bool Morvel::UpdateMovement() {
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            BrakeForward(0.5f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
         case 214:
             if (FlightEnded(kMorvelDashSe) || FlightSteerStep(1.5f, 0.5f, 12.0f)) return true;
             if (HasLanded()) {
@@ -94,33 +57,28 @@ bool Morvel::UpdateMovement() {
             return true;
         case 215:
             if (StartFallIfUnsupported()) return true;
-            if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
-            if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
+            speedX =
+                speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
             if (AdvanceFrame()) SetAction(kActionStand);
             return true;
-        default: return false;
+        default: break;
     }
+    for (const MorvelHighJump& j : kMorvelHighJumps) {
+        if (j.id != actionId) continue;
+        bool launch = false;
+        if (!HighJumpStep(launch) && launch) {
+            speedX = j.vx;
+            speedY = j.vy;
+            gravity = j.gravity;
+            keepMomentum = 0;
+            SpawnEffect(63, x, y, facing, 1);
+        }
+        return true;
+    }
+    return false;
 }
 
-// ---- Jumps and getting up -------------------------------------------------------
-
-void Morvel::UpdateJump() {
-    const int16_t id = actionId;
-    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
-    if (id != kActionFall && sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        Fall();
-        if (Lands()) return;
-    }
-    AdvanceFrame();
-    if (id == kActionFall || !Entered(1)) return;
-    speedX = id == kActionJumpUp ? 0.0f : id == kActionJumpForward ? 6.0f : -6.0f;
-    speedY = 16.5f;
-    gravity = 0.7f;
-    keepMomentum = 0;
-}
+// ---- Getting up -------------------------------------------------------------------
 
 void Morvel::UpdateGetUp() {
     if (actionId == kActionGetUpInPlace) {
@@ -203,16 +161,8 @@ void Morvel::UpdateBackDash(bool guardCancel) {
 }
 
 void Morvel::UpdateAirDash() {
+    if (AirDashHead()) return;
     const int16_t id = actionId;
-    if (id != 225 || sequenceIndex > 0) {
-        Fall();
-        if (Lands()) return;
-    }
-    AirDashDust();
-    if (AdvanceFrame()) {
-        if (id == 225 || id == 226) SetAction(kActionFall);
-        return;
-    }
     const bool forward = id == kActionAirDashForward || id == 226;
     if (forward ? Frame(0, 3) : Entered(1)) {
         if (forward) CounterA() = 0;
@@ -222,21 +172,6 @@ void Morvel::UpdateAirDash() {
         DashBurst(forward ? 110.0f : 120.0f, forward);
     }
     if (Entered(2)) TurnToOpponent();
-}
-
-// ---- High jumps -----------------------------------------------------------------
-
-void Morvel::UpdateHighJump() {
-    bool launch = false;
-    if (HighJumpStep(launch) || !launch) return;
-    for (const MorvelHighJump& j : kMorvelHighJumps) {
-        if (j.id != actionId) continue;
-        speedX = j.vx;
-        speedY = j.vy;
-        gravity = j.gravity;
-        keepMomentum = 0;
-        SpawnEffect(63, x, y, facing, 1);
-    }
 }
 
 }  // namespace dorna

@@ -490,7 +490,7 @@ void Morvel::UpdateDrops() {
         NextSequence();
     }
     if (AdvanceFrame()) {
-        SetAction(id == 797 ? kActionStand : morvel::kStoryIdle);
+        SetAction(id == 797 ? int16_t{kActionStand} : morvel::kStoryIdle);
         return;
     }
     if (id == 780 && Frame(0, 5)) PlayCharacterSe(50);
