@@ -4,6 +4,7 @@
 // spark (998).
 #include <algorithm>
 
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/morvel/Morvel.h"
 
@@ -270,20 +271,7 @@ void MorvelObject::UpdateBullet800() {
             rotationZ = P(0);
             if (contactState != 0) {
                 CountGrazeAndRearm(15);
-                if (remainingHits > 0) {
-                    SetP(1, 3.0f);
-                    if (workCounters[0] >= 5) {
-                        workCounters[0] = 0;
-                        contactState = 0;
-                        if (sequenceIndex == 4 && remainingHits <= 3) {
-                            const int16_t f = frameIndex;
-                            NextSequence();
-                            SetFrame(f);
-                            return;
-                        }
-                    }
-                    ++workCounters[0];
-                }
+                if (morvel_steps::ShotContactStep(*this)) return;
             }
             if (remainingHits <= 0) {
                 SetP(1, 1.0f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "earlier/fighters/morvel/Morvel.h"
 
 namespace dorna {
@@ -66,10 +67,7 @@ bool MorvelObject::StartSkillObject() {
             return true;
         case 816:
             if (s == 0) {
-                SetAlpha(0);
-                workValues[0] = 0.25f;
-                remainingHits = 1;
-                workValues[1] = 100.0f;
+                morvel_steps::StartRider(*this);
             } else if (s == 3 || s == 4) {
                 DebrisSetup();
             }
@@ -324,11 +322,7 @@ void MorvelObject::UpdateSatellite816() {
             if (workValues[1] <= 0.01f) workValues[1] = 0.0f;
             const int16_t command = o->satelliteCommand;
             if (command == 1 || command == 2) {
-                facing = o->facing;
-                remainingHits = 1;
-                contactState = 0;
-                SetAlpha(255);
-                layer = 1;
+                morvel_steps::ReleaseSatellite(*this, *o);
                 if (o->satelliteCount > INT32_MIN) --o->satelliteCount;
                 if (command == 1) {
                     o->satelliteCommand = 0;
@@ -340,10 +334,7 @@ void MorvelObject::UpdateSatellite816() {
                     SetP(0, std::clamp(aim, -45.0f, 45.0f));
                     SetP(1, 15.0f);
                 } else {
-                    SelectSequence(2);
-                    workValues[1] = 1.0f;
-                    workValues[2] = o->x;
-                    workValues[3] = o->y + 100.0f;
+                    morvel_steps::ReturnSatellite(*this, *o);
                 }
                 return;
             }
@@ -530,13 +521,7 @@ void MorvelObject::UpdateKeystone821() {
             End();
             return;
         }
-        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 20, 255)));
-        if (o->sequenceIndex < 2) {
-            x = o->x;
-            workValues[0] += workValues[1];
-            workValues[1] = std::max(workValues[1] * 0.85f, 2.0f);
-            y = o->y + 100.0f + (workValues[0] + 100.0f) * P(1);
-        }
+        morvel_steps::KeystoneRiseStep(*this, *o);
         if (o->sequenceIndex == 2) {
             workValues[0] = o->x;
             workValues[1] = std::fabs(y - (o->y + 100.0f));

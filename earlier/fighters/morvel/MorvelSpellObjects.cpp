@@ -4,6 +4,7 @@
 // (857).
 #include <algorithm>
 
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "earlier/fighters/morvel/Morvel.h"
 
 namespace dorna {
@@ -298,9 +299,7 @@ void MorvelObject::UpdateShot854() {
             y += speedY;
             break;
         case 1:
-            scaleY *= 0.95f;
-            scaleX += workValues[0];
-            workValues[0] *= 0.95f;
+            morvel_steps::BoulderBurstStep(*this);
             if (actionTicks >= 10 && FadeRed(10)) return;
             break;
         case 2:
@@ -459,11 +458,7 @@ void MorvelObject::UpdateCannon857() {
                 }
                 CountGrazeAndRearm(0);
                 CountClashAndRearm(0);
-                if (contactState != 0 && ++workCounters[1] > 3) {
-                    workCounters[1] = 0;
-                    contactState = 0;
-                    remainingHits = 1;
-                }
+                morvel_steps::RearmEveryFourth(*this);
             } else {
                 remainingHits = 0;
                 scaleY *= 0.97f;

@@ -8,6 +8,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/morvel/Morvel.h"
 
@@ -41,12 +42,7 @@ bool MorvelObject::StartStoryObject() {
     const Morvel* o = Owner();
     switch (id) {
         case 900:
-            if (s == 0) {
-                SetAlpha(0);
-                scaleX = 0.0f;
-                scaleY = 3.0f;
-            } else if (s == 1) {
-                remainingHits = 1;
+            if (morvel_steps::StartWheel(*this)) {
                 Velocity();
             } else if (s == 3) {
                 rotationZ = Roll(360);
@@ -709,11 +705,7 @@ void MorvelObject::UpdateWeaponPart940() {
                 }
                 CountGrazeAndRearm(0);
                 CountClashAndRearm(0);
-                if (contactState != 0 && ++workCounters[1] > 3) {
-                    workCounters[1] = 0;
-                    contactState = 0;
-                    remainingHits = 1;
-                }
+                morvel_steps::RearmEveryFourth(*this);
             } else {
                 remainingHits = 0;
                 scaleY *= 0.97f;
@@ -917,25 +909,13 @@ void MorvelObject::UpdateTile() {
 void MorvelObject::UpdateStone997() {
     Morvel* o = Owner();
     switch (sequenceIndex) {
-        case 0: {
-            const float f = static_cast<float>(facing);
-            if ((x > g_battleCamera.visibleRight && f * speedX > 0.0f) ||
-                (x < g_battleCamera.visibleLeft && f * speedX < 0.0f))
-                speedX = -speedX;
-            speedY -= 0.25f;
-            centreX = 3.0f;
-            centreY = 45.0f;
-            rotationZ -= 48.0f;
-            if (y <= 0.0f) {
-                speedX = speedY = 0.0f;
-                y = 0.0f;
-                rotationZ = 0.0f;
-                NextSequence();
-                if (o) o->storyPhase = 2;
-            }
+        case 0:
+            if (morvel_steps::StoneFallStep(*this, g_battleCamera.visibleLeft,
+                                            g_battleCamera.visibleRight) &&
+                o)
+                o->storyPhase = 2;
             Move();
             break;
-        }
         case 2:
             y = Ground();
             if (!o || o->actionId == 750) {
