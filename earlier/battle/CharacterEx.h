@@ -134,6 +134,12 @@ public:
     // the animation (225 and 226 into the fall 9). True when the update is
     // over.
     bool AirDashHead();
+    // The head of the back dashes 201 and 224: kept on the ground (or let
+    // fall) in sequences 0 and 3, the speed back toward 0 by `recovery` in
+    // the run-out 3, dust while airborne, the fall with the landing into 3,
+    // and standing (still) at the animation's end. True when the update is
+    // over; the caller launches as sequence 1 begins.
+    bool BackDashHead(float recovery);
     // Standing or crouching with momentum kept: the speed slides 0.5 an
     // update toward 0, the momentum lost when it gets there; without
     // momentum the fighter stands still.

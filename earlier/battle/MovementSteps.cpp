@@ -132,6 +132,25 @@ bool CharacterEx::AirDashHead() {
     return true;
 }
 
+bool CharacterEx::BackDashHead(float recovery) {
+    if ((sequenceIndex == 0 || sequenceIndex == 3) && StartFallIfUnsupported()) return true;
+    if (sequenceIndex == 3) speedX = std::min(speedX + recovery, 0.0f);
+    if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
+    if (sequenceIndex < 3) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            speedY = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(3);
+            return true;
+        }
+    }
+    if (!AdvanceFrame()) return false;
+    SetAction(kActionStand);
+    speedX = 0.0f;
+    return true;
+}
+
 bool CharacterEx::StanceStep() {
     switch (actionId) {
         case kActionStand:

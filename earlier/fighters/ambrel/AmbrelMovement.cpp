@@ -190,26 +190,7 @@ void Ambrel::UpdateDash(bool guardCancel) {
 }
 
 void Ambrel::UpdateBackDash(bool guardCancel) {
-    if (sequenceIndex == 0 || sequenceIndex == 3) {
-        if (StartFallIfUnsupported()) return;
-    }
-    if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
-    if (sequenceIndex < 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
-    if (!FreshSequence(1)) return;
+    if (BackDashHead(2.0f) || !FreshSequence(1)) return;
     if (guardCancel) {
         if (ActionCounter() != 0) return;
         ActionCounter() = 1;

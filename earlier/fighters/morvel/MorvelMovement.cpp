@@ -136,24 +136,7 @@ void Morvel::UpdateDash(bool guardCancel) {
 }
 
 void Morvel::UpdateBackDash(bool guardCancel) {
-    if ((sequenceIndex == 0 || sequenceIndex == 3) && StartFallIfUnsupported()) return;
-    if (sequenceIndex == 3) speedX = std::min(speedX + 1.0f, 0.0f);
-    if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
-    if (sequenceIndex < 3) {
-        Fall();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
-    if (!Entered(1)) return;
+    if (BackDashHead(1.0f) || !Entered(1)) return;
     speedX = guardCancel ? -10.0f : -12.0f;
     speedY = 4.0f;
     gravity = guardCancel ? 0.3f : 0.5f;
