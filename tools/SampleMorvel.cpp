@@ -197,7 +197,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace morvel
 
-std::vector<ArchiveEntry> SampleMorvelEntries() {
+std::vector<FighterShape> SampleMorvelShapes() {
     using namespace morvel;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -207,7 +207,12 @@ std::vector<ArchiveEntry> SampleMorvelEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kCardObjectShapes), std::end(kCardObjectShapes));
     shapes.insert(shapes.end(), std::begin(kStorySceneShapes), std::end(kStorySceneShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleMorvelEntries() {
+    using namespace morvel;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", SampleMorvelShapes());
     for (ArchiveEntry& e : SampleFighterSounds("morvel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/morvel/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/morvel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
 
 // Authoring forms under "data/character/morvel/", "data/se/morvel/",
 // "data/csv/morvel/" and "data/card/morvel/".
 std::vector<ArchiveEntry> SampleMorvelEntries();
+// Its pattern shapes (the earlier game's Morvel starts from them).
+std::vector<FighterShape> SampleMorvelShapes();
 
 }  // namespace tools

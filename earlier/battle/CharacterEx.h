@@ -121,6 +121,29 @@ public:
     // and the landing, each held on the ground first (StartFallIfUnsupported);
     // false for any other action.
     bool AnchoredBasicStep(float walkSpeed);
+    // The grounded moves every fighter runs alike, each first kept on the
+    // ground (or let fall): the stance (StanceStep), the walks 4 and 5 at
+    // `walkSpeed` either way, the landing 10 and the dash stop 204 (0.5 a
+    // frame off, then standing with the momentum lost). False for any other
+    // action.
+    bool GroundMovementStep(float walkSpeed);
+    // The jumps 6 to 8 and the fall 9: the take-off sequence 0 on the ground
+    // (still unless the momentum is kept), then the fall under gravity with
+    // the landing into 10; entering sequence 1 launches at `forward` (6: 0,
+    // 8: back), `rise` and `jumpGravity`. The fall 9 takes gravity 0.6 when
+    // it has none. False for any other action.
+    bool JumpStep(float forward, float rise, float jumpGravity);
+    // The head of the air dashes 202, 203, 225, 226: the fall with the
+    // landing into 10 (225 from its sequence 1), the dust, and the end of
+    // the animation (225 and 226 into the fall 9). True when the update is
+    // over.
+    bool AirDashHead();
+    // The head of the back dashes 201 and 224: kept on the ground (or let
+    // fall) in sequences 0 and 3, the speed back toward 0 by `recovery` in
+    // the run-out 3, dust while airborne, the fall with the landing into 3,
+    // and standing (still) at the animation's end. True when the update is
+    // over; the caller launches as sequence 1 begins.
+    bool BackDashHead(float recovery);
     // Standing or crouching with momentum kept: the speed slides 0.5 an
     // update toward 0, the momentum lost when it gets there; without
     // momentum the fighter stands still.
@@ -192,7 +215,7 @@ public:
     // fighter supported and, without kept momentum, still; after it,
     // gravity. True when the update stops here: it fell from the take-off,
     // or it landed (`landed` set, for the caller's landing).
-    bool JumpStep(bool& landed);
+    bool JumpHead(bool& landed);
     // Once the animation ran out: standing. True then.
     bool StandWhenDone();
     // Once the animation ran out: standing, the forward speed gone. True

@@ -69,6 +69,76 @@ void CharacterEx::SlideDecay() {
     }
 }
 
+bool CharacterEx::GroundMovementStep(float walkSpeed) {
+    const int16_t id = actionId;
+    if (id > kActionStandUp + 2 && id != kActionLand && id != 204) return false;
+    if (StartFallIfUnsupported()) return true;
+    if (id == kActionWalkForward || id == kActionWalkBack) {
+        speedX = id == kActionWalkForward ? walkSpeed : -walkSpeed;
+        AdvanceFrame();
+    } else if (id == kActionLand) {
+        LandStep();
+    } else if (id == 204) {
+        BrakeForward(0.5f);
+        if (AdvanceFrame()) {
+            SetAction(kActionStand);
+            keepMomentum = 0;
+        }
+    } else {
+        StanceStep();
+    }
+    return true;
+}
+
+bool CharacterEx::JumpStep(float forward, float rise, float jumpGravity) {
+    const int16_t id = actionId;
+    if (id < kActionJumpUp || id > kActionFall) return false;
+    bool landed = false;
+    if (JumpHead(landed)) {
+        if (landed) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SetAction(kActionLand);
+        }
+        return true;
+    }
+    AdvanceFrame();
+    if (id == kActionFall || !EnteredSequence(1)) return true;
+    speedX = id == kActionJumpUp ? 0.0f : id == kActionJumpForward ? forward : -forward;
+    speedY = rise;
+    gravity = jumpGravity;
+    keepMomentum = 0;
+    return true;
+}
+
+bool CharacterEx::AirDashHead() {
+    const int16_t id = actionId;
+    if (id != 225 || sequenceIndex > 0) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SetAction(kActionLand);
+            return true;
+        }
+    }
+    AirDashDust();
+    if (!AdvanceFrame()) return false;
+    if (id == 225 || id == 226) SetAction(kActionFall);
+    return true;
+}
+
+bool CharacterEx::BackDashHead(float recovery) {
+    if ((sequenceIndex == 0 || sequenceIndex == 3) && StartFallIfUnsupported()) return true;
+    if (sequenceIndex == 3) speedX = std::min(speedX + recovery, 0.0f);
+    if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
+    if (sequenceIndex < 3) {
+        ApplyGravity();
+        if (LandIntoSequence(3)) return true;
+    }
+    return StandStillWhenDone();
+}
+
 bool CharacterEx::StanceStep() {
     switch (actionId) {
         case kActionStand:
@@ -230,7 +300,7 @@ bool CharacterEx::LandIntoSequence(int16_t seq) {
     return true;
 }
 
-bool CharacterEx::JumpStep(bool& landed) {
+bool CharacterEx::JumpHead(bool& landed) {
     const int16_t id = actionId;
     if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
     if (id != kActionFall && sequenceIndex == 0) {

@@ -8,6 +8,7 @@
 #include "earlier/fighters/gilvane/Gilvane.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/lisket/Lisket.h"
+#include "earlier/fighters/morvel/Morvel.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/pirra/Pirra.h"
 #include "earlier/fighters/tovik/Tovik.h"
@@ -31,6 +32,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kLisketCharacterId] = CreateLisket;
     g_characterFactorySeam.construct[kPirraCharacterId] = CreatePirra;
     g_characterFactorySeam.construct[kTulvaCharacterId] = CreateTulva;
+    g_characterFactorySeam.construct[kMorvelCharacterId] = CreateMorvel;
 }
 
 }  // namespace dorna

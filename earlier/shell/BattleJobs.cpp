@@ -1,6 +1,7 @@
 #include "earlier/shell/BattleJobs.h"
 
 #include "common/Music.h"
+#include "common/ScreenFade.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
@@ -72,6 +73,12 @@ void InstallBattleShellSeams() {
     };
     g_hudSeam.createCardNameBanner = []() -> ICardNameBanner* { return new CardNameBanner; };
     g_fighterWorldSeam.playBgm = PlayBgm;
+    g_fighterWorldSeam.screenFade = [](bool out, uint32_t argb, int32_t frames) {
+        if (out)
+            StartScreenFadeOut(argb, frames);
+        else
+            StartScreenFadeIn(argb, frames);
+    };
     g_infoEffectHooks.getGameMode = GetGameMode;
     g_battleManagerSeam.getGameMode = GetGameMode;
     InstallBattleManagerHooks();

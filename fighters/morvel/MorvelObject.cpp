@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/BattleCamera.h"
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
@@ -190,20 +191,7 @@ void MorvelObject::Update800() {
             if (contactState != 0) {
                 if (contactState == 4) remainingHits = 0;
                 CountHitAndRearm(15);
-                if (remainingHits > 0) {
-                    SetP(1, 3.0f);
-                    if (workCounters[0] >= 5) {
-                        workCounters[0] = 0;
-                        contactState = 0;
-                        if (s == 4 && remainingHits <= 3) {
-                            const int16_t f = frameIndex;
-                            NextSequence();
-                            SetFrame(f);
-                            return;
-                        }
-                    }
-                    ++workCounters[0];
-                }
+                if (morvel_steps::ShotContactStep(*this)) return;
             }
             if (remainingHits <= 0) {
                 SetP(1, 1.0f);
@@ -441,25 +429,13 @@ void MorvelObject::Start997() {
 void MorvelObject::Update997() {
     Morvel* o = fighter;
     switch (sequenceIndex) {
-        case 0: {
-            const float moving = facing * speedX;
-            if ((x > g_battleCamera.visibleRight && moving > 0.0f) ||
-                (x < g_battleCamera.visibleLeft && moving < 0.0f))
-                speedX = -speedX;
-            speedY -= 0.25f;
-            centreX = 3.0f;
-            centreY = 45.0f;
-            rotationZ -= 48.0f;
-            if (y <= 0.0f) {
-                speedX = speedY = 0.0f;
-                y = 0.0f;
-                rotationZ = 0.0f;
-                NextSequence();
-                if (o) o->finaleState = 2;
-            }
+        case 0:
+            if (morvel_steps::StoneFallStep(*this, g_battleCamera.visibleLeft,
+                                            g_battleCamera.visibleRight) &&
+                o)
+                o->finaleState = 2;
             MoveStep();
             return;
-        }
         case 2:
             y = GetGroundHeight();
             if (!o || o->actionId == 750) return End();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
@@ -54,10 +55,7 @@ void MorvelObject::StartRidingObject() {
     switch (actionId) {
         case 816:
             if (s == 0) {
-                SetAlpha(0);
-                workValues[0] = 0.25f;
-                remainingHits = 1;
-                workValues[1] = 100.0f;
+                morvel_steps::StartRider(*this);
             } else if (s == 3 || s == 4) {
                 StartChip();
             }
@@ -169,11 +167,7 @@ bool MorvelObject::Update816() {
         workValues[0] = std::min(workValues[0] + 0.05f, 1.0f);
         if (o->orbitCommand == 1 || o->orbitCommand == 2) {
             const bool shot = o->orbitCommand == 1;
-            facing = o->facing;
-            remainingHits = 1;
-            contactState = 0;
-            SetAlpha(255);
-            layer = 1;
+            morvel_steps::ReleaseSatellite(*this, *o);
             --o->orbitCount;
             if (shot) {
                 o->orbitCommand = 0;
@@ -183,10 +177,7 @@ bool MorvelObject::Update816() {
                      std::clamp(-Atan2Deg(t->y + 100.0f - y, facing * (t->x - x)), -45.0f, 45.0f));
                 SetP(1, 15.0f);
             } else {
-                SelectSequence(2);
-                workValues[1] = 1.0f;
-                workValues[2] = o->x;
-                workValues[3] = o->y + 100.0f;
+                morvel_steps::ReturnSatellite(*this, *o);
             }
             return true;
         }
@@ -546,13 +537,8 @@ bool MorvelObject::Update821() {
             BreakOnOwnerHit(0, 2, 5);
             return burstEnd();
         }
-        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 20, 255)));
-        if (o->sequenceIndex < 2) {
-            x = o->x;
-            workValues[0] += workValues[1];
-            workValues[1] = std::max(workValues[1] * 0.85f, 2.0f);
-            y = o->y + 100.0f + (workValues[0] + 100.0f) * P(1);
-        } else if (o->sequenceIndex == 2) {
+        morvel_steps::KeystoneRiseStep(*this, *o);
+        if (o->sequenceIndex == 2) {
             workValues[1] = std::fabs(y - (o->y + 100.0f));
             SetAlpha(255);
             const bool above = P(1) == 1.0f;

@@ -5,6 +5,7 @@
 // time, its bounds, a fade or its owner's action.
 #include <algorithm>
 
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
@@ -337,9 +338,7 @@ bool MorvelObject::Update854() {
             break;
         }
         case 1:
-            scaleY *= 0.95f;
-            scaleX += workValues[0];
-            workValues[0] *= 0.95f;
+            morvel_steps::BoulderBurstStep(*this);
             if (fadeAfter(10, 9)) return true;
             break;
         case 2:
@@ -496,11 +495,7 @@ bool MorvelObject::Update857() {
             }
             CountHitAndRearm(0);
             CountGuardAndRearm(0);
-            if (contactState != 0 && ++workCounters[1] >= 4) {
-                workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
-            }
+            morvel_steps::RearmEveryFourth(*this);
         } else {
             remainingHits = 0;
             scaleY *= 0.97f;

@@ -9,6 +9,7 @@
 #include "battle/StageManager.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/Environment.h"
+#include "common/fighters/morvel/MorvelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
@@ -31,12 +32,7 @@ bool MorvelObject::StartStoryObject() {
     const int16_t s = sequenceIndex;
     switch (id) {
         case 900:
-            if (s == 0) {
-                SetAlpha(0);
-                scaleX = 0.0f;
-                scaleY = 3.0f;
-            } else if (s == 1) {
-                remainingHits = 1;
+            if (morvel_steps::StartWheel(*this)) {
                 VelocityFromParameters();
             } else if (s == 3) {
                 rotationZ = RandomFloat(360);
@@ -694,11 +690,7 @@ bool MorvelObject::Update940Part() {
                 }
                 CountHitAndRearm(0);
                 CountGuardAndRearm(0);
-                if (contactState != 0 && ++workCounters[1] >= 4) {
-                    workCounters[1] = 0;
-                    contactState = 0;
-                    remainingHits = 1;
-                }
+                morvel_steps::RearmEveryFourth(*this);
             } else {
                 remainingHits = 0;
                 scaleY *= 0.97f;

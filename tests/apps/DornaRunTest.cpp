@@ -123,8 +123,8 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        // A name of the game whose fighter is not built yet.
-        {Game() + " --seed 1 --updates 5 --p1 bexla --p2 morvel", "unknown fighter: morvel"},
+        // A fighter of the later game only: names come from the earlier game's table.
+        {Game() + " --seed 1 --updates 5 --p1 bexla --p2 ulmeth", "unknown fighter: ulmeth"},
         {Game() + " --seed 1 --updates 5 --p1 bexla --p2 nobody", "unknown fighter: nobody"},
         {"'" + dir_->File("missing") + "' --seed 1 --updates 5 --p1 bexla --p2 bexla",
          "no game folder"},

@@ -12,6 +12,7 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MenuSeams.h"
+#include "earlier/battle/StageManager.h"
 #include "earlier/battle/StateHash.h"
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
@@ -146,6 +147,7 @@ void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
     const dorna::Character* o = m.fighters[1];
     if (!o || m.state != dorna::kBattleFight) return;
     StoryReport& s = r->story;
+    s.stageAtEnd = dorna::g_currentStageId;
     if (s.opponent < 0) {
         s.opponent = o->characterId;
         s.phases = o->handCount;

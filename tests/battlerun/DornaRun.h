@@ -55,7 +55,8 @@ struct StoryReport {
     int32_t phases = 0;  // the cards of its hand at the fight's start
     int32_t firstAttack = -1;
     int32_t firstAttackPhase = -1;
-    int32_t firstHit = -1;  // the update on which player 1 first lost health
+    int32_t firstHit = -1;    // the update on which player 1 first lost health
+    int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
 };
 
 struct Result : runner::Result {

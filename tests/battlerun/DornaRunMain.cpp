@@ -38,7 +38,8 @@ const char kUsage[] =
     "opponent and its cards come from the story table, the talk pages on by itself,\n"
     "and a last line \"story: stage S opponent NAME phases N first attack U phase P\"\n"
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
-    "when it had none); the run ends when the stage does.\n";
+    "when it had none), then the first hit on player 1 and the stage id in effect\n"
+    "at the fight's end; the run ends when the stage does.\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
@@ -80,9 +81,10 @@ int RunMain(int argc, char** argv) {
         else
             std::printf("no attack");
         if (s.firstHit >= 0)
-            std::printf(" first hit %d\n", s.firstHit);
+            std::printf(" first hit %d", s.firstHit);
         else
-            std::printf(" no hit\n");
+            std::printf(" no hit");
+        std::printf(" stage id %d\n", s.stageAtEnd);
     }
     if (!framePath.empty()) status = runner::WriteFrame("dornarun", framePath);
     dorna::DestroyBattleSingletons();

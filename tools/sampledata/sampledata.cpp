@@ -35,6 +35,7 @@
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierLisket.h"
 #include "tools/SampleEarlierMenus.h"
+#include "tools/SampleEarlierMorvel.h"
 #include "tools/SampleEarlierOxtara.h"
 #include "tools/SampleEarlierPirra.h"
 #include "tools/SampleEarlierSelect.h"
@@ -148,7 +149,8 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
                         tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries,
-                        tools::SampleEarlierPirraEntries, tools::SampleEarlierTulvaEntries})
+                        tools::SampleEarlierPirraEntries, tools::SampleEarlierTulvaEntries,
+                        tools::SampleEarlierMorvelEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

@@ -115,7 +115,7 @@ bool Ambrel::UpdateMovement() {
 void Ambrel::UpdateJump() {
     const int16_t id = actionId;
     bool landed = false;
-    if (JumpStep(landed)) {
+    if (JumpHead(landed)) {
         if (landed) Land();
         return;
     }
@@ -184,17 +184,7 @@ void Ambrel::UpdateDash(bool guardCancel) {
 }
 
 void Ambrel::UpdateBackDash(bool guardCancel) {
-    if (sequenceIndex == 0 || sequenceIndex == 3) {
-        if (StartFallIfUnsupported()) return;
-    }
-    if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsOnGround() && actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
-    if (sequenceIndex < 3) {
-        ApplyGravity();
-        if (LandIntoSequence(3)) return;
-    }
-    if (StandStillWhenDone()) return;
-    if (!FreshSequence(1)) return;
+    if (BackDashHead(2.0f) || !FreshSequence(1)) return;
     if (guardCancel) {
         if (ActionCounter() != 0) return;
         ActionCounter() = 1;

@@ -125,7 +125,7 @@ bool Tulva::UpdateMovement() {
 void Tulva::UpdateJump() {
     const int16_t id = actionId;
     bool landed = false;
-    if (JumpStep(landed)) {
+    if (JumpHead(landed)) {
         if (landed) {
             SetAction(kActionLand);
             Settle();
