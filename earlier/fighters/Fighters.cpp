@@ -6,6 +6,7 @@
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/feldra/Feldra.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
+#include "earlier/fighters/hovra/Hovra.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/oxtara/Oxtara.h"
 #include "earlier/fighters/tovik/Tovik.h"
@@ -25,6 +26,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kAmbrelCharacterId] = CreateAmbrel;
     g_characterFactorySeam.construct[kKessinCharacterId] = CreateKessin;
     g_characterFactorySeam.construct[kFeldraCharacterId] = CreateFeldra;
+    g_characterFactorySeam.construct[kHovraCharacterId] = CreateHovra;
 }
 
 }  // namespace dorna

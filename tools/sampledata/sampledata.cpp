@@ -32,6 +32,7 @@
 #include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierFeldra.h"
 #include "tools/SampleEarlierGilvane.h"
+#include "tools/SampleEarlierHovra.h"
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierOxtara.h"
@@ -144,7 +145,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierZimoraEntries, tools::SampleEarlierGilvaneEntries,
                         tools::SampleEarlierVashelEntries, tools::SampleEarlierOxtaraEntries,
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
-                        tools::SampleEarlierFeldraEntries})
+                        tools::SampleEarlierFeldraEntries, tools::SampleEarlierHovraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
