@@ -70,7 +70,7 @@ const FighterShape kSpecialShapes[] = {
     {525, 1, 0, S::kGround, 8, 3},  {526, 1, 0, S::kGround, 8, 3},
     {530, 2, 0, S::kGround, 8, 3},  {531, 2, 0, S::kGround, 8, 3},
     {540, 2, 0, S::kGround, 7, 3},  {541, 2, 0, S::kGround, 7, 3},
-    {545, 4, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {545, 4, Seq(1) | Seq(3), S::kGround, 4, 18},
     {560, 2, 0, S::kGround, 7, 3},  {561, 2, 0, S::kGround, 7, 3},
     {565, 2, 0, S::kGround, 7, 3},  {566, 2, 0, S::kGround, 7, 3},
 };
@@ -97,7 +97,7 @@ const FighterShape kStoryShapes[] = {
     {710, 3, Seq(1), S::kGround, 3, 6}, {711, 3, Seq(1), S::kGround, 3, 6},
     {720, 2, 0, S::kGround, 8, 3},
     {730, 18, Seq(1) | Seq(2) | Seq(5) | Seq(10) | Seq(12) | Seq(17), S::kGround, 17, 2},
-    {740, 6, Seq(1) | Seq(4), S::kGround, 4, 3},
+    {740, 6, Seq(1) | Seq(4), S::kGround, 4, 18},
     {750, 2, Seq(1), S::kGround, 3, 3},
     {751, 5, Seq(1) | Seq(3), S::kAir, 10, 2},
     {770, 1, 0, S::kGround, 5, 6},
