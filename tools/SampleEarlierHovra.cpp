@@ -59,8 +59,8 @@ const FighterShape kAttackShapes[] = {
     {418, 6, Seq(2) | Seq(4), S::kGround, 3, 4},
 };
 // The specials: the charge held in sequence 1, the orb held in sequence 1,
-// the stomps' dives and bounces holding until they land, the drift's timer
-// sequence and its fall.
+// the stomps' dives and bounces holding until they land, the drift's fade
+// (its frame 3 long enough to vanish), its timer sequence and its fall.
 const FighterShape kSpecialShapes[] = {
     {500, 5, Seq(1), S::kGround, 5, 3}, {501, 5, Seq(1), S::kGround, 5, 3},
     {505, 3, Seq(1), S::kGround, 4, 3}, {506, 3, Seq(1), S::kGround, 4, 3},
@@ -89,9 +89,9 @@ const FighterShape kSpellShapes[] = {
     {695, 1, 0, S::kGround, 7, 3},  {696, 1, 0, S::kGround, 7, 3},
 };
 // The story actions: the dash's run, the hop's flight, the vortices' hold,
-// the story giant as the card's, the mist's hunt and fall, the leap and the
-// charge, and the entrances (their waits play through so that a script
-// without the release still moves on).
+// the story giant as the card's, the mist's fade (as the drift's), hunt and
+// fall, the leap and the charge, and the entrances (their waits play
+// through so that a script without the release still moves on).
 const FighterShape kStoryShapes[] = {
     {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
     {710, 3, Seq(1), S::kGround, 3, 6}, {711, 3, Seq(1), S::kGround, 3, 6},
