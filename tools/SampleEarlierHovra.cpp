@@ -89,14 +89,14 @@ const FighterShape kSpellShapes[] = {
     {695, 1, 0, S::kGround, 7, 3},  {696, 1, 0, S::kGround, 7, 3},
 };
 // The story actions: the dash's run, the hop's flight, the vortices' hold,
-// the story giant as the card's, the mist's fade (as the drift's), hunt and
+// the story giant as the card's (its body strikes), the mist's fade (as the drift's), hunt and
 // fall, the leap and the charge, and the entrances (their waits play
 // through so that a script without the release still moves on).
 const FighterShape kStoryShapes[] = {
     {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
     {710, 3, Seq(1), S::kGround, 3, 6}, {711, 3, Seq(1), S::kGround, 3, 6},
     {720, 2, 0, S::kGround, 8, 3},
-    {730, 18, Seq(1) | Seq(2) | Seq(5) | Seq(10) | Seq(12) | Seq(17), S::kGround, 17, 2},
+    {730, 18, Seq(1) | Seq(2) | Seq(5) | Seq(10) | Seq(12) | Seq(17), S::kStriking, 17, 2},
     {740, 6, Seq(1) | Seq(4), S::kGround, 4, 18},
     {750, 2, Seq(1), S::kGround, 3, 3},
     {751, 5, Seq(1) | Seq(3), S::kAir, 10, 2},

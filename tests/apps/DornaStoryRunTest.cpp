@@ -348,14 +348,15 @@ TEST_F(DornaStoryRun, ToviksStoryMeetsHisPhasesAndPlaysThroughTheEnding) {
 }
 
 // The sample game offers only the stories it has (Bexla's, Drenna's, Tovik's, Vashel's, Gilvane's,
-// Kessin's, Oxtara's, Feldra's, Zimora's and Ambrel's), and each meets only fighters whose story
-// actions exist.
+// Kessin's, Oxtara's, Feldra's, Zimora's, Ambrel's and Hovra's), and each meets only fighters whose
+// story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
     constexpr int32_t kDrenna = 2, kTovik = 1, kVashel = 3, kGilvane = 4, kKessin = 5, kOxtara = 6,
                       kFeldra = 7, kZimora = 8, kAmbrel = 12;
+    constexpr int32_t kHovra = 9;
     const struct {
         const char* name;
         int32_t id;
@@ -365,12 +366,13 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
         {"tovik", kTovik, {kBexla, kTovik}},       {"vashel", kVashel, {kBexla, kVashel}},
         {"gilvane", kGilvane, {kBexla, kGilvane}}, {"kessin", kKessin, {kBexla, kKessin}},
         {"oxtara", kOxtara, {kBexla, kOxtara}},    {"feldra", kFeldra, {kBexla, kFeldra}},
-        {"zimora", kZimora, {kBexla, kZimora}},    {"ambrel", kAmbrel, {kBexla, kAmbrel}}};
+        {"zimora", kZimora, {kBexla, kZimora}},    {"ambrel", kAmbrel, {kBexla, kAmbrel}},
+        {"hovra", kHovra, {kBexla, kHovra}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
         EXPECT_EQ(dorna::g_storyTablePresent(id),
                   id == kBexla || id == kDrenna || id == kTovik || id == kVashel ||
                       id == kGilvane || id == kKessin || id == kOxtara || id == kFeldra ||
-                      id == kZimora || id == kAmbrel)
+                      id == kZimora || id == kAmbrel || id == kHovra)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {
