@@ -15,6 +15,15 @@ bool CharacterEx::StepCardDrivenControl() {
     return handCount >= 1 && !hand.empty();
 }
 
+bool CharacterEx::CardDrivenOwnCard(uint16_t& card) {
+    if (!StepCardDrivenControl()) return false;
+    card = hand.front().id;
+    if (card < 248 || card > 255) return true;
+    if (actionId == kActionStoryStand) SetAction(kActionStand);
+    UpdateComputerControl();
+    return false;
+}
+
 void CharacterEx::RestartCardScript(int32_t picture) {
     ShowFrontCardName(-1);
     ShowSpellBackground(picture, -1);

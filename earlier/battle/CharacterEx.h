@@ -280,6 +280,11 @@ public:
     // full health, the control words back to step 1 of the script, system
     // sound 23.
     void RestartCardScript(int32_t picture);
+    // The control's step (StepCardDrivenControl); a free card (248..255)
+    // hands the fighter to the computer for this update, from the story
+    // stand back to the stand. True, with the front card's id in `card`,
+    // when the fighter's own card patterns play it.
+    bool CardDrivenOwnCard(uint16_t& card);
     // ---- end card-driven control ----
 
     // ---- story-script command steps (StoryCommandSteps.cpp) ----
@@ -316,6 +321,12 @@ public:
     // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
     // under gravity 0.5.
     void StoryLeapIn();
+    // The story hop from (100, 2), facing right, 6 forward and 15 up under
+    // gravity 0.5; the fighter's hop action starts after it.
+    void StoryHopInFromLeft();
+    // A story hop's air: dust behind every fifth update and 0.5 gravity; on
+    // the ground again, still in height, sequence 2 (true on that update).
+    bool StoryHopLands();
     // ---- end story-script command steps ----
 
     // ---- decision order (CharacterDecision.cpp) ----
@@ -356,6 +367,18 @@ public:
         bool forward, down, up, levelStick, open, ground, dashing, orb;
     };
     NormalsInput ReadNormalsInput() const;
+    // A normal's button `b` pressed: released one or two updates ago, just
+    // pressed, or buffered during the previous action.
+    bool NormalPressed(int b) const {
+        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
+               bufferedInput.pressed[b] != 0;
+    }
+    // The forward dash's normal `action` (B 408, C 418): in the dash, the
+    // stick level and forward, outside weather 5. True when it started.
+    bool StartDashNormal(const NormalsInput& in, int16_t action) {
+        if (!in.dashing || weather == 5 || !in.levelStick || !in.forward) return false;
+        return StartNormal(action);
+    }
     // A normal starts with the recorded input cleared; true.
     bool StartNormal(int16_t action);
     // The start values of the button-A normals the fighters of the newer

@@ -125,4 +125,24 @@ void CharacterEx::StoryLeapIn() {
     SetAction(kActionStoryLeap);
 }
 
+void CharacterEx::StoryHopInFromLeft() {
+    x = 100.0f;
+    y = 2.0f;
+    facing = 1;
+    speedX = 6.0f;
+    speedY = 15.0f;
+    gravity = 0.5f;
+}
+
+bool CharacterEx::StoryHopLands() {
+    if (IsOnGround()) return false;
+    if (actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
+    speedY -= 0.5f;
+    if (GetGroundHeight() < y + speedY || speedY >= 0.0f) return false;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SelectSequence(2);
+    return true;
+}
+
 }  // namespace dorna

@@ -136,13 +136,8 @@ struct ControlView {
 }  // namespace
 
 void Ambrel::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    uint16_t card = 0;
+    if (!CardDrivenOwnCard(card)) return;
     ControlView view{*this, actionId, x, facing};
     ambrel_steps::RunCardDrivenControl(view, card);
 }

@@ -127,10 +127,7 @@ void Ambrel::DecideAttack(int16_t level) {
     }
     if (pressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
+            if (StartDashNormal(in, 408)) return;
             if (in.open) {
                 if (in.down && in.orb && allowed(402)) {
                     StartNormal(402);
@@ -172,10 +169,7 @@ void Ambrel::DecideAttack(int16_t level) {
     }
     if (!pressed(kC)) return;
     if (in.ground) {
-        if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-            StartNormal(418);
-            return;
-        }
+        if (StartDashNormal(in, 418)) return;
         if (!in.open) return;
         if (in.down && in.orb && allowed(412)) {
             StartNormal(412);

@@ -10,13 +10,8 @@ namespace dorna {
 // barrages, fans and shifts, the leap to the final phase and its volleys);
 // 248..255 hand her to the computer.
 void Feldra::UpdateCardDrivenControl() {
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    uint16_t card = 0;
+    if (!CardDrivenOwnCard(card)) return;
     const bool idle = actionId == kActionStoryStand || actionId == kActionStand;
     const bool opponentUp = opponent && opponent->health > 0;
     feldra_steps::RunCardRoutine(*this, card, ControlStep(), idle, opponentUp, BattleLevel());

@@ -55,10 +55,7 @@ void Hovra::DecideAttack(int16_t level) {
         }
         if (StartSpecial(kHovraGroundSpecials, kHovraAirSpecials, level)) return;
     }
-    auto pressed = [this](int b) {
-        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
-               bufferedInput.pressed[b] != 0;
-    };
+    auto pressed = [this](int b) { return NormalPressed(b); };
     const NormalsInput in = ReadNormalsInput();
     auto allows = [this, level](int16_t a) { return Allowed(a, level); };
     if (weather != 5 && pressed(kA)) {
@@ -99,10 +96,7 @@ void Hovra::DecideAttack(int16_t level) {
     // B; forward B without an orb ends only the B step, so C may still start.
     if (pressed(kB)) {
         if (in.ground) {
-            if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-                StartNormal(408);
-                return;
-            }
+            if (StartDashNormal(in, 408)) return;
             if (in.open) {
                 if (in.down && in.orb && allows(402)) {
                     StartNormal(402);
@@ -140,10 +134,7 @@ void Hovra::DecideAttack(int16_t level) {
     }
     if (!pressed(kC)) return;
     if (in.ground) {
-        if (in.dashing && weather != 5 && in.levelStick && in.forward) {
-            StartNormal(418);
-            return;
-        }
+        if (StartDashNormal(in, 418)) return;
         if (!in.open) return;
         if (in.down && in.orb && allows(412)) {
             StartNormal(412);

@@ -273,10 +273,7 @@ void Hovra::GiantRing(float dx, int n, float spread, float speed) {
 // 605 the card's giant form under the player's buttons; 730 the story's,
 // whose sequences the card-driven control picks.
 void Hovra::UpdateGiant(bool story) {
-    auto pressed = [this](int b) {
-        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
-               bufferedInput.pressed[b] != 0;
-    };
+    auto pressed = [this](int b) { return NormalPressed(b); };
     auto rearm = [this] {
         remainingHits = 1;
         contactState = 0;

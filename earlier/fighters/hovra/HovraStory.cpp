@@ -25,13 +25,8 @@ void Hovra::StoryJump(int edge, int spread, int edgeY, int middleY) {
 
 void Hovra::UpdateCardDrivenControl() {
     if (IsInHitReaction()) SetAlpha(255);
-    if (!StepCardDrivenControl()) return;
-    const uint16_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryStand) SetAction(kActionStand);
-        UpdateComputerControl();
-        return;
-    }
+    uint16_t card = 0;
+    if (!CardDrivenOwnCard(card)) return;
     StoryRoutine(card);
 }
 
@@ -164,12 +159,7 @@ void Hovra::StoryRoutine(uint16_t card) {
 uint8_t Hovra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            StoryHopInFromLeft();
             SetAction(797);
             return 0;
         case 50:

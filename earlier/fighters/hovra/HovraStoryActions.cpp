@@ -67,16 +67,7 @@ void Hovra::Update707() {
 
 void Hovra::Update708() {
     if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsOnGround()) {
-        if (actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
-        speedY -= 0.5f;
-        if (GetGroundHeight() >= y + speedY && speedY < 0.0f) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
-    }
+    if (StoryHopLands()) return;
     if (AdvanceFrame()) {
         SetAction(kActionStoryStand);
         return;
