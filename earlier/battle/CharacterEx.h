@@ -155,6 +155,17 @@ public:
     // speed below 4, and the step. `launch` is set on the update the rise
     // begins, for the caller's speeds.
     bool HighJumpStep(bool& launch);
+    // A high jump's top (sequence 2 once the rise is below 4) and its
+    // animation. True on the update the rise begins.
+    bool HighJumpRiseBegins();
+    // Gravity; once landed, the landing action, still on the ground. True
+    // then.
+    bool GravityLands();
+    // Gravity; once landed, still on the ground in sequence `seq`. True then.
+    bool GravityLandsInto(int16_t seq);
+    // The end of an air action: stand once its animation ran out, fall as
+    // its sequence 1 or 2 begins. True when either happened.
+    bool StandWhenDoneOrFall();
     // `brake` off the forward speed down to still, the momentum lost there.
     void BrakeForward(float brake);
     // BrakeForward while the momentum is kept.
@@ -163,6 +174,9 @@ public:
     }
     // The stop after a forward dash: BrakeForward, then stand.
     void DashStopStep(float brake);
+    // The stop after a back dash: `brake` off the backward speed down to
+    // still, the momentum lost there, then stand.
+    void BackDashStopStep(float brake);
     // A braked stop: `brake` off the speed either way, then stand.
     void BrakeStopStep(float brake);
     // A dash's dust puff 124 at a random spot about the fighter, facing `f`.

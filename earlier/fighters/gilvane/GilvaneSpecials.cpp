@@ -182,14 +182,7 @@ bool Gilvane::UpdateSpecial() {
             } else {
                 StartFallIfUnsupported();
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (EnteredSequence(1) || EnteredSequence(2)) {
-                SetAction(kActionFall);
-                return true;
-            }
+            if (StandWhenDoneOrFall()) return true;
             if (EnteredFrame(0, 3)) {
                 const float p2 = Level(100) < 3 ? 0.0f : 6.0f;
                 Spawn(810, 40.0f, 45.0f, {id == 502 ? 60.0f : 45.0f, 15.0f, p2});

@@ -113,7 +113,8 @@ void Hovra::Update() {
 // ---- Start values -----------------------------------------------------------
 
 void Hovra::StartAction() {
-    if (StartMovementOrNormal() || StartSpecialOrCard() || StartStory()) return;
+    if (StartMovementOrNormal() || StartSpecialOrCard() || StartStoryMoveSet() || StartStory())
+        return;
     StartCommonAction();
 }
 
@@ -364,23 +365,9 @@ bool Hovra::StartSpecialOrCard() {
 bool Hovra::StartStory() {
     switch (actionId) {
         case kActionStoryStand: return true;
-        case 701:
-        case 702:
-        case 703:
-            if (!keepMomentum) ClearVelocity();
-            return true;
-        case 704:
-        case 707:
         case 710:
         case 711:
         case 720: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            ActionVar0() = 0;
-            speedX = 0.0f;
-            return true;
-        case 709: ActionVar0() = 0; return true;
         case 740:
             ActionFloat0() = ActionFloat1() = ActionFloat3() = 0.0f;
             ActionVar0() = ActionVar1() = ActionVar2() = 0;

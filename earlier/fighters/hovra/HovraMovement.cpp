@@ -44,18 +44,7 @@ bool Hovra::UpdateMovement() {
         case kActionDashBack:
         case 224: UpdateBackDash(); return true;
         case 204: DashStopStep(0.5f); return true;
-        case 205:
-            StartFallIfUnsupported();
-            speedX += 0.5f;
-            if (speedX > 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 205: BackDashStopStep(0.5f); return true;
         case kActionAirDashForward:
         case kActionAirDashBack:
         case 225:
@@ -196,9 +185,7 @@ void Hovra::UpdateHighJump() {
     }
     if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) ApplyGravity();
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
+    if (!HighJumpRiseBegins()) return;
     switch (actionId) {
         case 208:
         case 220:

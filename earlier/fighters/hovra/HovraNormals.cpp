@@ -88,14 +88,7 @@ bool Hovra::AirFrame() {
         ClearVelocity();
         return true;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
-    if (EnteredSequence(1) || EnteredSequence(2)) {
-        SetAction(kActionFall);
-        return true;
-    }
+    if (StandWhenDoneOrFall()) return true;
     if (At(0, 9)) gravity = 0.5f;
     return false;
 }

@@ -93,12 +93,7 @@ void Hovra::UpdateOrbHold() {
     } else if (sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
+        GravityLandsInto(3);
     }
     if (sequenceIndex == 1) {
         if (ButtonStillHeld() && ActionVar0() < 180) {
@@ -257,15 +252,7 @@ void Hovra::Update540() {
 void Hovra::Update545() {
     skillSlot = 6;
     const int16_t s = sequenceIndex;
-    if (s >= 2) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SetAction(kActionLand);
-            ClearVelocity();
-            y = GetGroundHeight();
-            return;
-        }
-    }
+    if (s >= 2 && GravityLands()) return;
     if (AdvanceFrame()) {
         SetAction(kActionFall);
         return;

@@ -65,18 +65,7 @@ bool Oxtara::UpdateMovement() {
         case kActionAirDashBack:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f); return true;
         case 214: UpdateFlight(); return true;
         case 215:
             StartFallIfUnsupported();
