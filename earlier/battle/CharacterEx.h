@@ -88,6 +88,9 @@ public:
     bool StartStoryMoveSet();
     // Steps the table rows share.
     void SpawnEffectAbove(int32_t effect);  // 100 above the fighter, layer 1
+    // The system card 695's burst: system sound 55, three effects 140 and
+    // one 141 100 above the fighter, 142 at its feet.
+    void SystemCardBurst();
     void WallPushStep();
     void AirWallRule(float k, bool givesOwnSpeed);
     // The landing speeds x 100 into the reaction counter and bounce state.

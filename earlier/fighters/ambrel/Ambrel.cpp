@@ -185,12 +185,7 @@ uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
         case 8: StoryMarker(); return 0;
         case 9:
             SetAction(795);
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            StoryHopInFromLeft();
             return 0;
         case 50:
             x = 70.0f;

@@ -29,12 +29,7 @@ bool Hovra::UpdateSpellCard() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (At(0, 4)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-                SpawnEffect(141, x, y + 100.0f, facing, -1);
-                SpawnEffect(142, x, y, facing, -1);
-            }
+            if (At(0, 4)) SystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
