@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/hovra/HovraSteps.h"
 #include "earlier/fighters/hovra/Hovra.h"
 
 namespace dorna {
@@ -368,14 +369,7 @@ void HovraObject::UpdateShot801() {
             }
             if (P(1) > 2.0f) SetP(1, P(1) - 1.0f);
             Vel();
-            if (remainingHits < 1 || actionTicks > 59) {
-                remainingHits = 0;
-                Shrink(0.85f);
-                if (scaleX <= 0.01f) {
-                    End();
-                    return;
-                }
-            }
+            if (hovra::ShotShrinksAway(*this)) return;
             break;
         case 3:
             Grow(0.3f);
@@ -407,10 +401,7 @@ void HovraObject::UpdateShot810() {
                 Emit(810, x, y, {0.0f, 0.0f, s == 0 ? 1.0f : 5.0f, 0.0f});
                 Emit(810, x, y, {0.0f, 0.0f, 2.0f, 0.0f});
             }
-            if (static_cast<float>(actionTicks) >= P(3)) {
-                End();
-                return;
-            }
+            if (hovra::ShotLifetimeEnds(*this)) return;
             break;
         case 1:
         case 5:
@@ -516,13 +507,7 @@ void HovraObject::UpdateRunner812() {
             break;
         case 4:
         case 5:
-            speedY -= 0.5f;
-            if (speedY < 0.0f && Lands()) {
-                y = GetGroundHeight();
-                speedX = speedY = 0.0f;
-                SelectSequence(6);
-                return;
-            }
+            if (hovra::MassSettles(*this, GetGroundHeight())) return;
             break;
         case 7:
             if (Fade(30, 30, kBlue | kGreen)) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/battle/Environment.h"
+#include "common/fighters/hovra/HovraSteps.h"
 #include "earlier/fighters/hovra/Hovra.h"
 
 namespace dorna {
@@ -532,13 +533,7 @@ void HovraObject::Update940() {
         if (Bounds(1460.0f)) return;
         rotationZ += 40.0f;
         if (S(0) != 0) {
-            remainingHits = 0;
-            if (Alpha() < 6) {
-                End();
-                return;
-            }
-            Shrink(0.99f);
-            SetAlpha(static_cast<uint8_t>(Alpha() - 6));
+            if (hovra::OrbFadesAway(*this)) return;
             SetGreenBlue(static_cast<uint8_t>(Green() - 5));
         } else {
             if (OwnerDown()) {
