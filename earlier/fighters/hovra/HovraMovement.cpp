@@ -1,5 +1,6 @@
 // Hovra's movement: standing, walking, jumps, getting up, the dashes and
 // their guard-cancel forms, high jumps, the flight and its landing.
+#include "common/battle/JumpSteps.h"
 #include "earlier/fighters/hovra/Hovra.h"
 
 namespace dorna {
@@ -56,10 +57,7 @@ bool Hovra::UpdateMovement() {
 }
 
 void Hovra::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
+    if (!battle_steps::JumpTakingOff(*this)) {
         ApplyGravity();
         if (HasLanded()) {
             Land();
