@@ -548,7 +548,8 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
         Kind kind = shape.kind == FighterShape::kObject ? kProjectile
                     : shape.kind == FighterShape::kAir  ? kAir
                                                         : kStand;
-        const bool strikes = kind != kProjectile && shape.id >= 300 && shape.id < 700;
+        const bool strikes = (kind != kProjectile && shape.id >= 300 && shape.id < 700) ||
+                             shape.kind == FighterShape::kStriking;
         auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
         auto it = std::find_if(actions.begin(), actions.end(), same);
         // A reshaped lying action still lies (no hurt boxes, no guard).

@@ -26,8 +26,10 @@ struct FighterShape {
     int sequences;
     uint64_t loopSequences;
     // kUntouchable: on the ground without hurt boxes (a pose no hit may
-    // interrupt, such as a boss's declaration).
-    enum Kind { kGround, kAir, kObject, kUntouchable } kind;
+    // interrupt, such as a boss's declaration). kStriking: on the ground
+    // with the attacks' boxes and flags whatever its id (a story form whose
+    // body strikes).
+    enum Kind { kGround, kAir, kObject, kUntouchable, kStriking } kind;
     int frames = 2;  // per sequence
     int16_t duration = 6;
 };

@@ -45,6 +45,13 @@ void CharacterEx::SpawnEffectAbove(int32_t effect) {
     SpawnEffect(effect, x, y + 100.0f, facing, 1);
 }
 
+void CharacterEx::SystemCardBurst() {
+    PlaySystemSe(55);
+    for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
+    SpawnEffect(141, x, y + 100.0f, facing, -1);
+    SpawnEffect(142, x, y, facing, -1);
+}
+
 void CharacterEx::AdvanceWeatherForecast() {
     if (::g_activeWeather != kNoWeather) return;
     if (::g_forecastWeather >= 0 && ::g_forecastWeather <= 13)

@@ -175,10 +175,7 @@ bool CharacterEx::TryGroundBNormal(const NormalsInput& in, int16_t level) {
     return false;
 }
 
-bool CharacterEx::TryDashShot(const NormalsInput& in) {
-    if (!in.dashing || weather == 5 || !in.levelStick || !in.forward) return false;
-    return StartNormal(408);
-}
+bool CharacterEx::TryDashShot(const NormalsInput& in) { return StartDashNormal(in, 408); }
 
 bool CharacterEx::TryGroundCNormal(const NormalsInput& in, int16_t level) {
     if (!in.open) return false;
@@ -199,8 +196,7 @@ bool CharacterEx::ContinueAString() {
 }
 
 bool CharacterEx::TryGroundCNormals(const NormalsInput& in, int16_t level) {
-    if (in.dashing && weather != 5 && in.levelStick && in.forward) return StartNormal(418);
-    return TryGroundCNormal(in, level);
+    return StartDashNormal(in, 418) || TryGroundCNormal(in, level);
 }
 
 int CharacterEx::SpecialGroup(int16_t action) {

@@ -88,6 +88,9 @@ public:
     bool StartStoryMoveSet();
     // Steps the table rows share.
     void SpawnEffectAbove(int32_t effect);  // 100 above the fighter, layer 1
+    // The system card 695's burst: system sound 55, three effects 140 and
+    // one 141 100 above the fighter, 142 at its feet.
+    void SystemCardBurst();
     void WallPushStep();
     void AirWallRule(float k, bool givesOwnSpeed);
     // The landing speeds x 100 into the reaction counter and bounce state.
@@ -182,6 +185,17 @@ public:
     // speed below 4, and the step. `launch` is set on the update the rise
     // begins, for the caller's speeds.
     bool HighJumpStep(bool& launch);
+    // A high jump's top (sequence 2 once the rise is below 4) and its
+    // animation. True on the update the rise begins.
+    bool HighJumpRiseBegins();
+    // Gravity; once landed, the landing action, still on the ground. True
+    // then.
+    bool GravityLands();
+    // Gravity; once landed, still on the ground in sequence `seq`. True then.
+    bool GravityLandsInto(int16_t seq);
+    // The end of an air action: stand once its animation ran out, fall as
+    // its sequence 1 or 2 begins. True when either happened.
+    bool StandWhenDoneOrFall();
     // `brake` off the forward speed down to still, the momentum lost there.
     void BrakeForward(float brake);
     // BrakeForward while the momentum is kept.
@@ -190,6 +204,9 @@ public:
     }
     // The stop after a forward dash: BrakeForward, then stand.
     void DashStopStep(float brake);
+    // The stop after a back dash: `brake` off the backward speed down to
+    // still, the momentum lost there, then stand.
+    void BackDashStopStep(float brake);
     // A braked stop: `brake` off the speed either way, then stand.
     void BrakeStopStep(float brake);
     // A dash's dust puff 124 at a random spot about the fighter, facing `f`.
@@ -370,6 +387,12 @@ public:
     // The story leap 796 from (100, 0), facing right, 13 forward and 15 up
     // under gravity 0.5.
     void StoryLeapIn();
+    // The story hop from (100, 2), facing right, 6 forward and 15 up under
+    // gravity 0.5; the fighter's hop action starts after it.
+    void StoryHopInFromLeft();
+    // A story hop's air: dust behind every fifth update and 0.5 gravity; on
+    // the ground again, still in height, sequence 2 (true on that update).
+    bool StoryHopLands();
     // The story commands Ambrel's set answers alike: 1 and 2 (the camera
     // fixed on the centre at scale 1, its height sinking 5 a call to the
     // floor, then 60 calls' rest), 3 (the fixes released), 4 and 11 (fixed
@@ -427,6 +450,12 @@ public:
         bool forward, down, up, levelStick, open, ground, dashing, orb;
     };
     NormalsInput ReadNormalsInput() const;
+    // The forward dash's normal `action` (B 408, C 418): in the dash, the
+    // stick level and forward, outside weather 5. True when it started.
+    bool StartDashNormal(const NormalsInput& in, int16_t action) {
+        if (!in.dashing || weather == 5 || !in.levelStick || !in.forward) return false;
+        return StartNormal(action);
+    }
     // A normal starts with the recorded input cleared; true.
     bool StartNormal(int16_t action);
     // A normal's button counts as pressed: let go after 1 or 2 updates of

@@ -367,6 +367,19 @@ void CharacterEx::AirDashDust() {
     }
 }
 
+void CharacterEx::BackDashStopStep(float brake) {
+    StartFallIfUnsupported();
+    speedX += brake;
+    if (speedX > 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        keepMomentum = 0;
+    }
+}
+
 void CharacterEx::BrakeStopStep(float brake) {
     StartFallIfUnsupported();
     BrakeToZero(brake);
@@ -404,9 +417,43 @@ bool CharacterEx::HighJumpStep(bool& launch) {
     }
     if (IsOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
+    launch = HighJumpRiseBegins();
+    return false;
+}
+
+bool CharacterEx::HighJumpRiseBegins() {
     if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     AdvanceFrame();
-    launch = EnteredSequence(1);
+    return EnteredSequence(1);
+}
+
+bool CharacterEx::GravityLands() {
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    SetAction(kActionLand);
+    ClearVelocity();
+    y = GetGroundHeight();
+    return true;
+}
+
+bool CharacterEx::GravityLandsInto(int16_t seq) {
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    ClearVelocity();
+    y = GetGroundHeight();
+    SelectSequence(seq);
+    return true;
+}
+
+bool CharacterEx::StandWhenDoneOrFall() {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return true;
+    }
+    if (EnteredSequence(1) || EnteredSequence(2)) {
+        SetAction(kActionFall);
+        return true;
+    }
     return false;
 }
 

@@ -195,12 +195,7 @@ int32_t CharacterEx::RunDescentStoryCommand(int32_t command) {
         case 8: StoryMarker(); return 0;
         case 9:
             SetAction(795);
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            StoryHopInFromLeft();
             return 0;
         case 102:
         case 106:
@@ -211,6 +206,26 @@ int32_t CharacterEx::RunDescentStoryCommand(int32_t command) {
         case 120: StoryLeapIn(); return 0;
         default: return -1;
     }
+}
+
+void CharacterEx::StoryHopInFromLeft() {
+    x = 100.0f;
+    y = 2.0f;
+    facing = 1;
+    speedX = 6.0f;
+    speedY = 15.0f;
+    gravity = 0.5f;
+}
+
+bool CharacterEx::StoryHopLands() {
+    if (IsOnGround()) return false;
+    if (actionTicks % 5 == 0) DashDust(static_cast<int8_t>(-facing));
+    speedY -= 0.5f;
+    if (GetGroundHeight() < y + speedY || speedY >= 0.0f) return false;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SelectSequence(2);
+    return true;
 }
 
 }  // namespace dorna

@@ -6,6 +6,7 @@
 #include "earlier/fighters/drenna/Drenna.h"
 #include "earlier/fighters/feldra/Feldra.h"
 #include "earlier/fighters/gilvane/Gilvane.h"
+#include "earlier/fighters/hovra/Hovra.h"
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/lisket/Lisket.h"
 #include "earlier/fighters/morvel/Morvel.h"
@@ -33,6 +34,7 @@ void InstallEarlierFighters() {
     g_characterFactorySeam.construct[kPirraCharacterId] = CreatePirra;
     g_characterFactorySeam.construct[kTulvaCharacterId] = CreateTulva;
     g_characterFactorySeam.construct[kMorvelCharacterId] = CreateMorvel;
+    g_characterFactorySeam.construct[kHovraCharacterId] = CreateHovra;
 }
 
 }  // namespace dorna

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/hovra/HovraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
 
@@ -214,14 +215,7 @@ void HovraObject::Update801() {
             if (Break(0, 1, 0)) return;
             if (P(1) > 2.0f) SetP(1, P(1) - 1.0f);
             VelocityFromParameters();
-            if (remainingHits <= 0 || actionTicks >= 60) {
-                remainingHits = 0;
-                Shrink(0.85f);
-                if (scaleX <= 0.01f) {
-                    End();
-                    return;
-                }
-            }
+            if (hovra::ShotShrinksAway(*this)) return;
             break;
         case 3:
             Grow(0.3f);
@@ -281,11 +275,7 @@ void HovraObject::Update810() {
                 Emit(810, x, y, 1, {0.0f, 0.0f, sequenceIndex == 0 ? 1.0f : 5.0f, 0.0f});
                 Emit(810, x, y, 1, {0.0f, 0.0f, 2.0f, 0.0f});
             }
-            // A lifetime past the counter's range never ends the shot early.
-            if (static_cast<float>(actionTicks) >= P(3)) {
-                End();
-                return;
-            }
+            if (hovra::ShotLifetimeEnds(*this)) return;
             break;
         case 1:
         case 5:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/hovra/HovraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
 
@@ -652,13 +653,7 @@ void HovraObject::Update812() {
             break;
         case 4:
         case 5:
-            speedY -= 0.5f;
-            if (speedY < 0.0f && y + speedY <= ground) {
-                y = ground;
-                speedX = speedY = 0.0f;
-                SelectSequence(6);
-                return;
-            }
+            if (hovra::MassSettles(*this, ground)) return;
             break;
         case 7:
             if (Fade(30, kBlue | kGreen)) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fighters/hovra/HovraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
 
@@ -397,13 +398,7 @@ void HovraObject::UpdateChargeShot() {
     }
     rotationZ += 40.0f;
     if (workCounters[0] != 0) {
-        remainingHits = 0;
-        if (Alpha() < 6) {
-            End();
-            return;
-        }
-        Shrink(0.99f);
-        SetAlpha(static_cast<uint8_t>(Alpha() - 6));
+        if (hovra::OrbFadesAway(*this)) return;
         const auto drop = [this](int shift) {
             const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - 5;
             color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(std::max(v, 0)) << shift;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/battle/JumpSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
@@ -84,10 +85,7 @@ bool Tovik::UpdateMovement() {
         case 6:
         case 7:
         case 8:
-            if (sequenceIndex == 0) {
-                StartFallIfUnsupported();
-                if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-            } else {
+            if (!battle_steps::JumpTakingOff(*this)) {
                 ApplyGravity();
                 if (HasLanded()) {
                     Land();

@@ -348,15 +348,15 @@ TEST_F(DornaStoryRun, ToviksStoryMeetsHisPhasesAndPlaysThroughTheEnding) {
 }
 
 // The sample game offers only the stories it has (Bexla's, Drenna's, Tovik's, Vashel's, Gilvane's,
-// Kessin's, Oxtara's, Feldra's, Zimora's, Ambrel's, Lisket's, Pirra's, Tulva's and Morvel's), and
-// each meets only fighters whose story actions exist.
+// Kessin's, Oxtara's, Feldra's, Zimora's, Hovra's, Lisket's, Pirra's, Ambrel's, Tulva's and
+// Morvel's: every fighter's), and each meets only fighters whose story actions exist.
 TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters) {
     // The game reads its archives' converted files (set at start-up).
     const bool converted = g_useConvertedResources;
     g_useConvertedResources = true;
     constexpr int32_t kDrenna = 2, kTovik = 1, kVashel = 3, kGilvane = 4, kKessin = 5, kOxtara = 6,
                       kFeldra = 7, kZimora = 8, kAmbrel = 12;
-    constexpr int32_t kLisket = 10, kPirra = 11, kTulva = 13, kMorvel = 14;
+    constexpr int32_t kHovra = 9, kLisket = 10, kPirra = 11, kTulva = 13, kMorvel = 14;
     const struct {
         const char* name;
         int32_t id;
@@ -367,14 +367,15 @@ TEST_F(DornaStoryRun, TheSampleOffersOnlyItsStoriesAndTheyMeetOnlyWholeFighters)
         {"gilvane", kGilvane, {kBexla, kGilvane}}, {"kessin", kKessin, {kBexla, kKessin}},
         {"oxtara", kOxtara, {kBexla, kOxtara}},    {"feldra", kFeldra, {kBexla, kFeldra}},
         {"zimora", kZimora, {kBexla, kZimora}},    {"ambrel", kAmbrel, {kBexla, kAmbrel}},
-        {"lisket", kLisket, {kBexla, kLisket}},    {"pirra", kPirra, {kBexla, kPirra}},
-        {"tulva", kTulva, {kBexla, kTulva}},       {"morvel", kMorvel, {kBexla, kMorvel}}};
+        {"hovra", kHovra, {kBexla, kHovra}},       {"lisket", kLisket, {kBexla, kLisket}},
+        {"pirra", kPirra, {kBexla, kPirra}},       {"tulva", kTulva, {kBexla, kTulva}},
+        {"morvel", kMorvel, {kBexla, kMorvel}}};
     for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
         EXPECT_EQ(dorna::g_storyTablePresent(id),
                   id == kBexla || id == kDrenna || id == kTovik || id == kVashel ||
                       id == kGilvane || id == kKessin || id == kOxtara || id == kFeldra ||
-                      id == kZimora || id == kAmbrel || id == kLisket || id == kPirra ||
-                      id == kTulva || id == kMorvel)
+                      id == kZimora || id == kAmbrel || id == kHovra || id == kLisket ||
+                      id == kPirra || id == kTulva || id == kMorvel)
             << id;
     StoryPlan plan;
     const auto idByName = [](const char* name) {

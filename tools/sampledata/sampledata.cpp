@@ -32,6 +32,7 @@
 #include "tools/SampleEarlierDrenna.h"
 #include "tools/SampleEarlierFeldra.h"
 #include "tools/SampleEarlierGilvane.h"
+#include "tools/SampleEarlierHovra.h"
 #include "tools/SampleEarlierKessin.h"
 #include "tools/SampleEarlierLisket.h"
 #include "tools/SampleEarlierMenus.h"
@@ -150,7 +151,7 @@ bool WriteEarlierGame(const std::string& dir, const std::string& sourcesDir) {
                         tools::SampleEarlierAmbrelEntries, tools::SampleEarlierKessinEntries,
                         tools::SampleEarlierFeldraEntries, tools::SampleEarlierLisketEntries,
                         tools::SampleEarlierPirraEntries, tools::SampleEarlierTulvaEntries,
-                        tools::SampleEarlierMorvelEntries})
+                        tools::SampleEarlierMorvelEntries, tools::SampleEarlierHovraEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;

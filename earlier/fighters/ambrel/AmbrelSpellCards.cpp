@@ -307,12 +307,7 @@ bool Ambrel::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FreshFrameOf(0, 5)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-                SpawnEffect(141, x, y + 100.0f, facing, -1);
-                SpawnEffect(142, x, y, facing, -1);
-            }
+            if (FreshFrameOf(0, 5)) SystemCardBurst();
             return true;
         case 696:
             // The far strike of button A, from a guard.

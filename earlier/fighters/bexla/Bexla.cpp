@@ -624,12 +624,7 @@ uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
         case 7: return actionId != kActionStand ? 1 : 0;
         case 8: StoryMarker(); return 0;
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
+            StoryHopInFromLeft();
             SetAction(795);
             return 0;
         case 11:

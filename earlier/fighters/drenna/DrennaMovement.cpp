@@ -255,9 +255,7 @@ void Drenna::UpdateHighJump() {
         ApplyGravity();
         speedY = std::max(speedY, -20.0f);
     }
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
+    if (!HighJumpRiseBegins()) return;
     switch (actionId) {
         case 208:
         case 220:

@@ -60,10 +60,7 @@ bool Feldra::TryHandCard(int16_t level) {
 }
 
 bool Feldra::TryNormal(int16_t level) {
-    auto pressed = [this](int b) {
-        return releaseDurations[b] == 1 || releaseDurations[b] == 2 || buttons[b] == 2 ||
-               bufferedInput.pressed[b] != 0;
-    };
+    auto pressed = [this](int b) { return NormalPressed(b); };
     const NormalsInput in = ReadNormalsInput();
     auto allows = [this, level](int16_t a) { return Allowed(a, level); };
     if (weather != 5 && pressed(kA)) {

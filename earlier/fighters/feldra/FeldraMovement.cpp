@@ -2,6 +2,7 @@
 // their guard-cancel forms, high jumps, the flight and its landing.
 #include <algorithm>
 
+#include "common/battle/JumpSteps.h"
 #include "common/battle/Saturate.h"
 #include "earlier/fighters/feldra/Feldra.h"
 #include "engine/MathUtil.h"
@@ -72,12 +73,7 @@ void Feldra::UpdateStanding() {
 }
 
 void Feldra::UpdateJump() {
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else if (FallAndLand()) {
-        return;
-    }
+    if (!battle_steps::JumpTakingOff(*this) && FallAndLand()) return;
     AdvanceFrame();
     if (EnteredSequence(1)) {
         speedX = actionId == kActionJumpUp ? 0.0f : actionId == kActionJumpForward ? 4.0f : -4.0f;

@@ -227,13 +227,7 @@ void Tovik::UpdateCloseAttack() {
             }
             return;
         case 409:
-            ApplyGravity();
-            if (HasLanded()) {
-                SetAction(kActionLand);
-                ClearVelocity();
-                y = GetGroundHeight();
-                return;
-            }
+            if (GravityLands()) return;
             if (AdvanceFrame()) SetAction(kActionFall);
             return;
         case 412:

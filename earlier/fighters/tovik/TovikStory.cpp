@@ -105,16 +105,7 @@ void Tovik::UpdateStoryBackDash() {
         speedX += 2.0f;
         if (speedX > 0.0f) speedX = 0.0f;
     }
-    if (!IsOnGround()) {
-        if (actionTicks % 5 == 0) DashDust(back);
-        speedY -= 0.5f;
-        if (GetGroundHeight() >= y + speedY && speedY < 0.0f) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
-    }
+    if (StoryHopLands()) return;
     if (AdvanceFrame()) {
         SetAction(kActionStoryStand);
         return;

@@ -127,12 +127,7 @@ void Vashel::UpdateThrust() {
     if (sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
+        GravityLandsInto(3);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);
