@@ -134,7 +134,8 @@ inline std::unique_ptr<dorna::Lisket> MakeLisket(uint8_t side, RecordingObjects*
     // into its next sequence does so.
     // The pictures left behind hold (their fades end them).
     for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 4, 3, id == 848 ? kAllLoop : 0});
+        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 4, 3,
+                                static_cast<uint8_t>(id == 848 ? kAllLoop : 0)});
     f->sequenceMap = &f->ownSequenceMap;
     if (objects) {
         delete f->objectManager;
