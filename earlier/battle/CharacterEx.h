@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "earlier/battle/Character.h"
@@ -534,6 +535,22 @@ public:
     // fighter as source); null without a manager.
     CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,
                                  const float* parameters, int32_t count);
+    // The point dx ahead of the fighter along its facing.
+    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
+    // Effect `id` at (dx ahead, y + dy).
+    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
+        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
+    }
+    // One object at (dx ahead, y + dy), facing the fighter's way.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
+               int8_t layer = 1);
+    // One object at a point of the stage; f 0 takes the fighter's facing.
+    void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
+                 int8_t layer = 1, int8_t f = 0);
+    // The scatter 599's step n (counting up): spark 807 at angle a and speed
+    // v and a drawn orb 801, n + 1 steps of 20 ahead at the fighter's
+    // height; the first with the fighter's sound 0 and 200 spirit.
+    void ScatterStep(int16_t& n, float a, float v);
 
     // Degrees from the facing (0 forward, 90 up, 180 back, negative down),
     // set by TryFlight for the flight it starts.

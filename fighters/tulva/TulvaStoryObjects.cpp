@@ -356,9 +356,7 @@ void TulvaObject::Update930() {
                 scaleY = std::min(0.25f, scaleY + 0.01f);
                 if (actionTicks >= 60) {
                     Sound(1);
-                    NextSequence();
-                    remainingHits = 1;
-                    scaleY = 2.0f;
+                    tulva_steps::StrikeBolt930(*this);
                     return;
                 }
             } else {

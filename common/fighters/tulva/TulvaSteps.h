@@ -136,6 +136,24 @@ void StartBolt930(O& o) {
     }
 }
 
+// The bolt 930's strike: on into its line with one hit, tall.
+template <class O>
+void StrikeBolt930(O& o) {
+    o.NextSequence();
+    o.remainingHits = 1;
+    o.scaleY = 2.0f;
+}
+
+// The strikes' flash 899 at its owner's frame 8 of 408: swollen to 1.5, it
+// shrinks from the next update. True then.
+template <class O, class Owner>
+bool SwellAtFrame8(O& o, const Owner& owner) {
+    if (owner.frameIndex < 8) return false;
+    o.workCounters[0] = 1;
+    o.SetScale(1.5f);
+    return true;
+}
+
 // A lasting hitter in contact in sequence 2 may hit once more every fifth
 // update of contact.
 template <class O>

@@ -165,11 +165,7 @@ void TulvaObject::Update899() {
                     End();
                     return;
                 }
-                if (o->frameIndex >= 8) {
-                    workCounters[0] = 1;
-                    SetScale(1.5f);
-                    return;
-                }
+                if (tulva_steps::SwellAtFrame8(*this, *o)) return;
             } else {
                 Shrink(0.85f);
                 if (scaleX <= 0.01f) {
@@ -526,9 +522,7 @@ void TulvaObject::Update930() {
                 scaleY = std::min(scaleY + 0.01f, 0.25f);
                 if (actionTicks == 60) {
                     OwnerSe(1);
-                    NextSequence();
-                    remainingHits = 1;
-                    scaleY = 2.0f;
+                    tulva_steps::StrikeBolt930(*this);
                     return;
                 }
             } else {
