@@ -478,6 +478,9 @@ public:
     // forward, outside weather 5, with no level or spirit test; true when it
     // started.
     bool TryDashShot(const NormalsInput& in);
+    // Button B in the air, when open: 406 down with an orb. True when it
+    // started.
+    bool TryAirDownBNormal(const NormalsInput& in, int16_t level);
     // Button C on the ground after the dash attack, when open: 412 down with
     // an orb, 411 forward, 410; nothing without an orb.
     bool TryGroundCNormal(const NormalsInput& in, int16_t level);
@@ -503,6 +506,13 @@ public:
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
+    // In contact the action counter rises; past `after` the attack may hit
+    // again, the counter back to 0.
+    void RearmAfterContact(int32_t after);
+    // The air rush 310's sequence 1: off at `speed` on its first update,
+    // the swing sound every 8, after 30 updates on into its rise at 6 with
+    // half the speed.
+    void AirRushStep(float speed);
     // The movement cancels every fighter's DecideAction tries; each answers
     // whether it started an action. level is the cancel level of the running
     // sequence; force lets a routine pass the level test.
