@@ -120,7 +120,8 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // Tulva's story with an idle player: each stage ends at every difficulty,
 // the opponent having taken all the player's lives. Stage 1's Bexla reaches
 // a player who stands still seldom (about 185,000 updates at difficulty 0,
-// 85,000 at 3); stage 2 meets Tulva's own card-driven control.
+// 85,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
+// Tulva's own card-driven control.
 TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
     constexpr unsigned kBound = 250000;
     const struct {
@@ -129,6 +130,7 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
     } stages[] = {{1, "bexla"}, {2, "tulva"}};
     for (const auto& s : stages)
         for (int level = 0; level <= 3; ++level) {
+            if (fixtures::ShortRuns() && s.stage == 1 && level != 3) continue;
             const std::string args = Game() + " --seed 5 --updates " + std::to_string(kBound) +
                                      " --p1 tulva --story " + std::to_string(s.stage) +
                                      " --level " + std::to_string(level);
