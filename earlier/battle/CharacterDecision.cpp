@@ -177,6 +177,11 @@ bool CharacterEx::TryGroundBNormal(const NormalsInput& in, int16_t level) {
 
 bool CharacterEx::TryDashShot(const NormalsInput& in) { return StartDashNormal(in, 408); }
 
+bool CharacterEx::TryAirDownBNormal(const NormalsInput& in, int16_t level) {
+    if (!in.down || !in.orb || !Allowed(406, level)) return false;
+    return StartNormal(406);
+}
+
 bool CharacterEx::TryGroundCNormal(const NormalsInput& in, int16_t level) {
     if (!in.open) return false;
     if (in.down && in.orb && Allowed(412, level)) return StartNormal(412);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "earlier/battle/Character.h"
@@ -477,6 +478,9 @@ public:
     // forward, outside weather 5, with no level or spirit test; true when it
     // started.
     bool TryDashShot(const NormalsInput& in);
+    // Button B in the air, when open: 406 down with an orb. True when it
+    // started.
+    bool TryAirDownBNormal(const NormalsInput& in, int16_t level);
     // Button C on the ground after the dash attack, when open: 412 down with
     // an orb, 411 forward, 410; nothing without an orb.
     bool TryGroundCNormal(const NormalsInput& in, int16_t level);
@@ -502,6 +506,13 @@ public:
     // ---- end decision order ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
+    // In contact the action counter rises; past `after` the attack may hit
+    // again, the counter back to 0.
+    void RearmAfterContact(int32_t after);
+    // The air rush 310's sequence 1: off at `speed` on its first update,
+    // the swing sound every 8, after 30 updates on into its rise at 6 with
+    // half the speed.
+    void AirRushStep(float speed);
     // The movement cancels every fighter's DecideAction tries; each answers
     // whether it started an action. level is the cancel level of the running
     // sequence; force lets a routine pass the level test.
@@ -534,6 +545,22 @@ public:
     // fighter as source); null without a manager.
     CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,
                                  const float* parameters, int32_t count);
+    // The point dx ahead of the fighter along its facing.
+    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
+    // Effect `id` at (dx ahead, y + dy).
+    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
+        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
+    }
+    // One object at (dx ahead, y + dy), facing the fighter's way.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
+               int8_t layer = 1);
+    // One object at a point of the stage; f 0 takes the fighter's facing.
+    void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
+                 int8_t layer = 1, int8_t f = 0);
+    // The scatter 599's step n (counting up): spark 807 at angle a and speed
+    // v and a drawn orb 801, n + 1 steps of 20 ahead at the fighter's
+    // height; the first with the fighter's sound 0 and 200 spirit.
+    void ScatterStep(int16_t& n, float a, float v);
 
     // Degrees from the facing (0 forward, 90 up, 180 back, negative down),
     // set by TryFlight for the flight it starts.

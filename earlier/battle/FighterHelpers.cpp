@@ -234,4 +234,22 @@ bool CharacterEx::UseSystemCard(int32_t level) {
     return true;
 }
 
+void CharacterEx::AirRushStep(float speed) {
+    if (actionTicks == 0) speedX = speed;
+    if (actionTicks % 8 == 0) PlaySystemSe(27);
+    if (actionTicks > 30) {
+        NextSequence();
+        speedY = 6.0f;
+        speedX *= 0.5f;
+    }
+}
+
+void CharacterEx::RearmAfterContact(int32_t after) {
+    if (contactState == 0) return;
+    if (++ActionCounter() > after) {
+        contactState = 0;
+        ActionCounter() = 0;
+    }
+}
+
 }  // namespace dorna

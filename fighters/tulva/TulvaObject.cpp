@@ -3,6 +3,7 @@
 // strike flash 899 and the guard flash 998.
 #include <algorithm>
 
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "fighters/tulva/Tulva.h"
 
 void TulvaObject::StartAction() {
@@ -107,11 +108,7 @@ void TulvaObject::Update899() {
                     End();
                     return;
                 }
-                if (o->frameIndex >= 8) {
-                    workCounters[0] = 1;
-                    SetScale(1.5f);
-                    return;
-                }
+                if (tulva_steps::SwellAtFrame8(*this, *o)) return;
             } else if (shrink()) {
                 return;
             }

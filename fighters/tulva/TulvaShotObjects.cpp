@@ -3,7 +3,7 @@
 // disc 802 with its follower, afterimages and ground sparks.
 #include <cmath>
 
-#include "common/fighters/tulva/TulvaControl.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -11,17 +11,7 @@ void TulvaObject::SetTrailRecording(uint8_t recording, uint8_t drop) {
     tulva_steps::SetTrailRecording(*this, recording, drop);
 }
 
-void TulvaObject::FadeTrailCarrier() {
-    SetAlpha(0);
-    workCounters[0] = static_cast<int16_t>(workCounters[0] - 5);
-    if (workCounters[0] <= 0) {
-        workCounters[0] = 0;
-        End();
-        return;
-    }
-    SetTrailRecording(0, 1);
-    SetTrailAlpha(static_cast<uint8_t>(workCounters[0]));
-}
+void TulvaObject::FadeTrailCarrier() { tulva_steps::FadeTrailCarrier(*this); }
 
 void TulvaObject::ContactHold(int32_t n, int16_t& counter) {
     if (contactState == 0 || remainingHits <= 0) return;

@@ -3,6 +3,7 @@
 // actions throw) and the skill disc.
 #include <algorithm>
 
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -47,14 +48,7 @@ bool TulvaObject::StartSkillObject() {
             SelectParameterSequence();
             if (sequenceIndex == 0) timeStopExemption = 1;
             return true;
-        case 812:
-            rotationZ = P(0);
-            remainingHits = 3;
-            bonusIndex = 2;
-            SelectParameterSequence();
-            workValues[0] = 1000.0f;
-            if (sequenceIndex == 2) remainingHits = 1;
-            return true;
+        case 812: tulva_steps::StartShot812(*this, bonusIndex); return true;
         case 813:
             rotationZ = P(0);
             remainingHits = 1;

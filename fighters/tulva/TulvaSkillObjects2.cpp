@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -19,20 +20,9 @@ bool TulvaObject::StartSkillObject2() {
         case 817:
             bonusIndex = 6;
             SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 0:
-                case 3: workValues[0] = 0.5f; break;
-                case 2:
-                    remainingHits = 1;
-                    scaleY = 4.0f;
-                    break;
-                case 6:
-                    scaleY = 30.0f;
-                    SpawnWith(817, x, 0.0f, facing, -1, {0.0f, 0.0f, 9.0f}, 3, true);
-                    break;
-                case 9: SetAlpha(0); break;
-                default: break;
-            }
+            tulva_steps::StartPillar817(*this, [this] {
+                SpawnWith(817, x, 0.0f, facing, -1, {0.0f, 0.0f, 9.0f}, 3, true);
+            });
             return true;
         case 818:
             rotationZ = P(0);

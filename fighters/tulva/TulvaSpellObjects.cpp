@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -23,35 +24,10 @@ void TulvaObject::BurstInPlace(int16_t s) {
 
 bool TulvaObject::StartSpellObject() {
     switch (actionId) {
-        case 850:
-            remainingHits = 1;
-            rotationZ = P(0);
-            SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 0: remainingHits = 3; break;
-                case 1:
-                    workValues[0] = x;
-                    workValues[1] = y;
-                    workValues[2] = 1.0f;
-                    break;
-                case 3: SetScale(0.5f + 0.1f * RandomFloat(10)); break;
-                case 4: workValues[0] = 1.0f; break;
-                case 5:
-                    rotationZ = RandomFloat(360);
-                    SetScale(1.0f + 0.01f * RandomFloat(60));
-                    break;
-                default: break;
-            }
-            return true;
-        case 851:
-            scaleX = 2.0f;
-            scaleY = 0.75f;
-            return true;
+        case 850: tulva_steps::StartCardObject850(*this); return true;
+        case 851: tulva_steps::StartCardObject851(*this); return true;
         case 852:
-            remainingHits = 1;
-            SelectParameterSequence();
-            workValues[0] = 1000.0f;
-            if (sequenceIndex == 5) SpawnHere(852, {0.0f, 0.0f, 6.0f});
+            tulva_steps::StartCardObject852(*this, [this] { SpawnHere(852, {0.0f, 0.0f, 6.0f}); });
             return true;
         case 853:
             rotationZ = P(0);
@@ -170,11 +146,7 @@ void TulvaObject::Update852() {
             }
             x = fighter->x;
             y = fighter->y;
-            if (sequenceIndex == 2 && contactState != 0 && ++workCounters[0] >= 5) {
-                workCounters[0] = 0;
-                remainingHits = 1;
-                contactState = 0;
-            }
+            tulva_steps::RearmEveryFifthInSequence2(*this);
             break;
         case 4:
             if (BoltSpark()) return;

@@ -4,6 +4,7 @@
 // above and the fly-in.
 #include <algorithm>
 
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -142,13 +143,7 @@ void Tulva::UpdatePhaseMove() {
     if (sequenceIndex >= 1 && sequenceIndex <= 3) {
         ++actionWork1;
         if (actionWork1 >= 60) {
-            SelectSequence(4);
-            phaseWon = 1;
-            ShowFrontCardName(-1);
-            ShowSpellBackground(2, -1);
-            RestoreHealth();
-            PlaySystemSe(23);
-            ClearVelocity();
+            tulva_steps::WinPhaseMove(*this);
             strikeInvulnerability = projectileInvulnerability = 60;
             return;
         }
@@ -203,14 +198,7 @@ void Tulva::UpdateHoverCircle() {
         floatWork1 += 2.0f;
         x = 800.0f + CosDeg(floatWork1) * flightAngle;
         const float side = SinDeg(floatWork1) * static_cast<float>(facing);
-        if (sequenceIndex == 1 && side > 0.0f) {
-            NextSequence();
-            return;
-        }
-        if (sequenceIndex == 3 && side < 0.0f) {
-            SelectSequence(0);
-            return;
-        }
+        if (tulva_steps::TurnOnOrbit(*this, side)) return;
         if (actionWork1 > 0) {
             if (actionWork1 == 1) {
                 actionWork1 = 2;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
@@ -60,32 +61,16 @@ bool TulvaObject::StartStoryObject() {
             return true;
         case 910:
             SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 1:
-                    remainingHits = 1;
-                    scaleY = 4.0f;
-                    break;
-                case 2: workValues[0] = 0.5f; break;
-                case 4:
-                    scaleY = 30.0f;
-                    SpawnWith(910, x, 0.0f, facing, -1, {0.0f, 0.0f, 6.0f}, 3, true);
-                    break;
-                case 6: SetAlpha(0); break;
-                case 7: StartPiece(); break;
-                default: break;
-            }
+            tulva_steps::StartPillar910(*this, [this] {
+                SpawnWith(910, x, 0.0f, facing, -1, {0.0f, 0.0f, 6.0f}, 3, true);
+            });
+            if (sequenceIndex == 7) StartPiece();
             return true;
         case 920: StartStrikingOrb(false); return true;
         case 930:
             rotationZ = P(0);
             SelectParameterSequence();
-            if (sequenceIndex == 0) remainingHits = 1;
-            if (sequenceIndex == 2) {
-                rotationZ += 90.0f;
-                remainingHits = 1;
-                scaleX = 15.0f;
-                scaleY = 0.0f;
-            }
+            tulva_steps::StartBolt930(*this);
             return true;
         case 995:
             screenSpace = 1;
@@ -371,9 +356,7 @@ void TulvaObject::Update930() {
                 scaleY = std::min(0.25f, scaleY + 0.01f);
                 if (actionTicks >= 60) {
                     Sound(1);
-                    NextSequence();
-                    remainingHits = 1;
-                    scaleY = 2.0f;
+                    tulva_steps::StrikeBolt930(*this);
                     return;
                 }
             } else {

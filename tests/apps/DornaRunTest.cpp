@@ -1,9 +1,9 @@
 // The earlier game's match runner on its sample data: Bexla against Bexla
 // through the versus manager from the intro to the match's end, the same
 // hashes in fresh processes, another seed's differ, its replay file plays
-// back to the same hashes; each stage of Bexla's
-// story, whose opponent attacks in its first phase; bad arguments are
-// one-line errors with status 2.
+// back to the same hashes; each stage of Bexla's story, whose opponent
+// attacks in its first phase; Tulva's story stages end with an idle player;
+// bad arguments are one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -132,6 +132,43 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
             EXPECT_LT(hit, 600) << args;
         }
     }
+}
+
+// Tulva's story with an idle player: each stage ends at every difficulty,
+// the opponent having taken all the player's lives. Stage 1's Bexla reaches
+// a player who stands still seldom (about 185,000 updates at difficulty 0,
+// 85,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
+// Tulva's own card-driven control.
+TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
+    constexpr unsigned kBound = 250000;
+    const struct {
+        int stage;
+        const char* opponent;
+    } stages[] = {{1, "bexla"}, {2, "tulva"}};
+    for (const auto& s : stages)
+        for (int level = 0; level <= 3; ++level) {
+            if (fixtures::ShortRuns() && s.stage == 1 && level != 3) continue;
+            const std::string args = Game() + " --seed 5 --updates " + std::to_string(kBound) +
+                                     " --p1 tulva --story " + std::to_string(s.stage) +
+                                     " --level " + std::to_string(level);
+            const ProcessResult r = Run(args);
+            ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+            ASSERT_EQ(r.lines.size(), 2u) << args;
+            int lives = -1, opponentWins = -1;
+            unsigned updates = 0;
+            ReadResult(r.lines[0], &lives, &opponentWins, &updates);
+            EXPECT_LT(updates, kBound) << args;
+            EXPECT_EQ(lives, 0) << args << "\n" << r.lines[0];
+            int stage = 0;
+            char opponent[32] = {};
+            ASSERT_EQ(
+                std::sscanf(r.lines[1].c_str(), "story: stage %d opponent %31s", &stage, opponent),
+                2)
+                << r.lines[1];
+            EXPECT_EQ(stage, s.stage);
+            EXPECT_STREQ(opponent, s.opponent);
+            EXPECT_NE(r.lines[1].find("first hit"), std::string::npos) << r.lines[1];
+        }
 }
 
 TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {

@@ -1,6 +1,7 @@
 // The movement cancels and the system-card use that every fighter of the
 // earlier game tries from its DecideAction, on a fighter whose actions carry
-// cancel levels the cases set; the steering of the flight they start.
+// cancel levels the cases set; the steering of the flight they start; the
+// air rush's run and re-arm.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -530,6 +531,31 @@ TEST_F(FighterHelpersTest, AnchoredBasicStepWalksAndFallsFromTheAir) {
         EXPECT_EQ(f.actionId, c.after) << c.action;
         EXPECT_EQ(f.speedX, c.speedX) << c.action;
     }
+}
+
+// The air rush 310: sequence 1 runs off at its speed on its first update
+// and after 30 updates rises into sequence 2 at 6 with half the speed. In
+// contact it may hit again once the contact is six counts old.
+TEST_F(FighterHelpersTest, AirRushRunsOffRisesAndRearmsAfterContact) {
+    f.AddAction({310, 3, 1, 1000, dornatest::kAllLoop});
+    f.SetAction(310);
+    f.SelectSequence(1);
+    for (int32_t t = 0; t <= 31; ++t) {
+        f.actionTicks = t;
+        f.AirRushStep(15.0f);
+        EXPECT_EQ(f.sequenceIndex, t > 30 ? 2 : 1) << t;
+        EXPECT_EQ(f.speedX, t > 30 ? 7.5f : 15.0f) << t;
+    }
+    EXPECT_EQ(f.speedY, 6.0f);
+    f.contactState = 1;
+    f.ActionCounter() = 0;
+    for (int k = 1; k <= 6; ++k) {
+        f.RearmAfterContact(5);
+        EXPECT_EQ(f.contactState != 0, k <= 5) << k;
+    }
+    EXPECT_EQ(f.ActionCounter(), 0);
+    f.RearmAfterContact(5);  // out of contact the counter stays
+    EXPECT_EQ(f.ActionCounter(), 0);
 }
 
 TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {

@@ -51,17 +51,6 @@ void Ambrel::StartAction() {
 
 // ---- Shared steps -----------------------------------------------------------
 
-void Ambrel::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
-                   int8_t layer) {
-    SpawnAt(id, Ahead(dx), y + dy, values, layer);
-}
-
-void Ambrel::SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
-                     int8_t layer, int8_t f) {
-    SpawnObject(id, px, py, f != 0 ? f : facing, layer, values.size() ? values.begin() : nullptr,
-                static_cast<int32_t>(values.size()));
-}
-
 void Ambrel::Land() {
     y = GetGroundHeight();
     ClearVelocity();

@@ -68,10 +68,7 @@ void Ambrel::DecideAttack(int16_t level) {
         if (in.ground) {
             if (TryDashShot(in) || TryGroundBNormal(in, level)) return;
         } else if (in.open) {
-            if (in.down && in.orb && allowed(406)) {
-                StartNormal(406);
-                return;
-            }
+            if (TryAirDownBNormal(in, level)) return;
             bool toC = false;
             if (in.levelStick && in.forward) {
                 if (!in.orb)

@@ -572,15 +572,8 @@ void Ambrel::UpdateScatter599() {
     if (n > 0 && frameIndex < 7 && n < 12) {
         const uint32_t r = RandomUInt32();
         ActionCounter3() = static_cast<int16_t>(r % 35);
-        const float px = x + static_cast<float>(facing) * static_cast<float>(n + 1) * 20.0f;
         const float speed = static_cast<float>(RandomUInt32() % 5) + 10.0f;
-        SpawnAt(807, px, y, {-static_cast<float>(r % 35) - 20.0f, speed, 0.0f});
-        SpawnAt(801, px, y, {static_cast<float>(RandomUInt32() % 360), 0.0f, 1.0f});
-        if (n == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++n;
+        ScatterStep(n, -static_cast<float>(r % 35) - 20.0f, speed);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

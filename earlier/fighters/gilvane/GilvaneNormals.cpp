@@ -447,13 +447,7 @@ void Gilvane::UpdateAirRush() {
     Rearm(*this, 5, false);
     if (sequenceIndex == 1) {
         Rearm(*this, 5, false);
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(kSwingSe);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        AirRushStep(15.0f);
     } else if (sequenceIndex == 2) {
         ApplyGravity();
         if (HasLanded()) {

@@ -375,23 +375,11 @@ void Kessin::UpdateRush310() {
         remainingHits = 99;
         contactState = 0;
     }
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++ActionCounter1() > 5) {
-            contactState = 0;
-            ActionCounter1() = 0;
-        }
-    };
-    rearm();
+    // The action counter is counter 1.
+    RearmAfterContact(5);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 17.5f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RearmAfterContact(5);
+        AirRushStep(17.5f);
     } else if (sequenceIndex == 2) {
         ApplyGravity();
         if (y + speedY <= GetGroundHeight()) {

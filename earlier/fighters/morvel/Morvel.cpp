@@ -53,17 +53,6 @@ void Morvel::ResetForRound() {
 
 // ---- Shared notation --------------------------------------------------------
 
-void Morvel::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
-                   int8_t layer) {
-    SpawnAt(id, Ahead(dx), y + dy, values, layer);
-}
-
-void Morvel::SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
-                     int8_t layer, int8_t f) {
-    SpawnObject(id, px, py, f != 0 ? f : facing, layer, values.size() ? values.begin() : nullptr,
-                static_cast<int32_t>(values.size()));
-}
-
 void Morvel::EffectPair() {
     SpawnEffect(127, x, y, facing, -1);
     SpawnEffect(127, x, y, static_cast<int8_t>(-facing), -1);

@@ -255,17 +255,8 @@ public:
     }
     int32_t FrontCard() const { return hand.empty() ? -1 : hand.front().id; }
 
-    // Shared notation of the actions.
-    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
-    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
-        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
-    }
-    // "spawn id at (dx, dy)": at (x + dx along the facing, y + dy).
-    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
-               int8_t layer = 1);
-    // An object at a point of the stage (facing 0: the fighter's).
-    void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
-                 int8_t layer = 1, int8_t f = 0);
+    // Shared notation of the actions (Ahead, Effect, Spawn and SpawnAt are
+    // the framework's).
     // "effect 127 pair".
     void EffectPair();
     // "shard fan of n at (dx, dy) [step, speed, seq]"; the last angle.

@@ -59,17 +59,6 @@ void Tulva::StartAction() {
 
 // ---- Shared steps -----------------------------------------------------------
 
-void Tulva::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
-                  int8_t layer) {
-    SpawnAt(id, Ahead(dx), y + dy, values, layer);
-}
-
-void Tulva::SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
-                    int8_t layer, int8_t f) {
-    SpawnObject(id, px, py, f != 0 ? f : facing, layer, values.size() ? values.begin() : nullptr,
-                static_cast<int32_t>(values.size()));
-}
-
 void Tulva::Settle() {
     y = GetGroundHeight();
     ClearVelocity();

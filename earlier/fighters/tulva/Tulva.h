@@ -199,16 +199,6 @@ public:
     int32_t SkillLevel(int slot) const {
         return slot >= 0 && slot < kSkillSlots ? effectiveSkillLevels[slot] : 0;
     }
-    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
-    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
-        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
-    }
-    // One object at (x + dx along the facing, y + dy).
-    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
-               int8_t layer = 1);
-    // One object at a point of the stage; f 0 takes her facing.
-    void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> values,
-                 int8_t layer = 1, int8_t f = 0);
     // On the ground height, still, landing (10).
     void Land();
     // The ground height, still (without a new action).

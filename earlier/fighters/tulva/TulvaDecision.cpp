@@ -109,10 +109,7 @@ void Tulva::DecideAttack(int16_t level) {
         if (in.ground) {
             if (TryDashShot(in) || TryGroundBNormal(in, level)) return;
         } else if (in.open) {
-            if (in.down && in.orb && allowed(406)) {
-                StartNormal(406);
-                return;
-            }
+            if (TryAirDownBNormal(in, level)) return;
             if (in.orb && allowed(404)) {
                 StartNormal(404);
                 return;

@@ -303,19 +303,10 @@ void Tulva::UpdateAirStrikes() {
 }
 
 void Tulva::Update310() {
-    auto rearm = [this] {
-        if (contactState != 0 && ++ActionCounter() > 5) ActionCounter() = 0, contactState = 0;
-    };
-    rearm();
+    RearmAfterContact(5);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RearmAfterContact(5);
+        AirRushStep(15.0f);
     } else if (sequenceIndex == 2) {
         ApplyGravity();
         if (speedY < 0.0f && y + speedY <= GetGroundHeight()) {

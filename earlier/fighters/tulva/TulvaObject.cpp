@@ -4,7 +4,7 @@
 // Ids her class does not handle (807, 999) keep their first frame.
 #include <algorithm>
 
-#include "common/fighters/tulva/TulvaControl.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "earlier/fighters/tulva/Tulva.h"
 #include "engine/MathUtil.h"
 
@@ -123,17 +123,7 @@ void TulvaObject::SetTrailRecording(uint8_t recording, uint8_t drop) {
     tulva_steps::SetTrailRecording(*this, recording, drop);
 }
 
-void TulvaObject::FadeTrailCarrier() {
-    SetAlpha(0);
-    workCounters[0] = static_cast<int16_t>(workCounters[0] - 5);
-    if (workCounters[0] <= 0) {
-        workCounters[0] = 0;
-        End();
-        return;
-    }
-    SetTrailRecording(0, 1);
-    SetTrailAlpha(static_cast<uint8_t>(workCounters[0]));
-}
+void TulvaObject::FadeTrailCarrier() { tulva_steps::FadeTrailCarrier(*this); }
 
 void TulvaObject::SlowSpark(float slow, float floor, float vy, int32_t from) {
     AimAlongParams();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "earlier/fighters/tulva/Tulva.h"
 #include "engine/MathUtil.h"
 
@@ -27,14 +28,7 @@ bool TulvaObject::StartSkillObject() {
             SelectSequence(TruncToInt32(P(2)));
             if (sequenceIndex == 0) timeStopExemption = 1;
             return true;
-        case 812:
-            rotationZ = P(0);
-            remainingHits = 3;
-            skillSlot = 2;
-            SelectSequence(TruncToInt32(P(2)));
-            workValues[0] = 1000.0f;
-            if (sequenceIndex == 2) remainingHits = 1;
-            return true;
+        case 812: tulva_steps::StartShot812(*this, skillSlot); return true;
         case 813:
             rotationZ = P(0);
             remainingHits = 1;
@@ -78,20 +72,9 @@ bool TulvaObject::StartSkillObject() {
         case 817:
             skillSlot = 6;
             SelectSequence(TruncToInt32(P(2)));
-            switch (sequenceIndex) {
-                case 0:
-                case 3: workValues[0] = 0.5f; break;
-                case 2:
-                    remainingHits = 1;
-                    scaleY = 4.0f;
-                    break;
-                case 6:
-                    scaleY = 30.0f;
-                    SpawnAt(817, x, 0.0f, {0.0f, 0.0f, 9.0f}, -1, true);
-                    break;
-                case 9: SetAlpha(0); break;
-                default: break;
-            }
+            tulva_steps::StartPillar817(*this, [this] {
+                SpawnAt(817, x, 0.0f, {0.0f, 0.0f, 9.0f}, -1, true);
+            });
             return true;
         case 818:
             skillSlot = 7;

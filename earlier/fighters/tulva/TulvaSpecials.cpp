@@ -397,16 +397,9 @@ void Tulva::Update599() {
     int16_t& n = ActionCounter();
     if (n >= 1 && n <= 11 && frameIndex < 7) {
         const uint32_t r = RandomUInt32();
-        const float px = x + static_cast<float>(facing) * static_cast<float>(n + 1) * 20.0f;
         const float a = -static_cast<float>(r % 35) - 20.0f;
         const float v = static_cast<float>(RandomUInt32() % 5) + 10.0f;
-        SpawnAt(807, px, y, {a, v, 0.0f});
-        SpawnAt(801, px, y, {static_cast<float>(RandomUInt32() % 360), 0.0f, 1.0f});
-        if (n == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++n;
+        ScatterStep(n, a, v);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

@@ -6,6 +6,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/fighters/tulva/Tulva.h"
@@ -382,13 +383,7 @@ void Tulva::Update740() {
     if (s >= 1 && s <= 3) {
         ++ActionCounter();
         if (ActionCounter() > 59) {
-            SelectSequence(4);
-            phaseWon = 1;
-            ShowFrontCardName(-1);
-            ShowSpellBackground(2, -1);
-            RestoreHealth();
-            PlaySystemSe(23);
-            ClearVelocity();
+            tulva_steps::WinPhaseMove(*this);
             meleeInvulnerable = bulletInvulnerable = 60;
             return;
         }
@@ -438,14 +433,7 @@ void Tulva::Update780() {
         ActionValue() += 2.0f;
         x = 800.0f + CosDeg(ActionValue()) * FlightAngle();
         const float side = SinDeg(ActionValue()) * facing;
-        if (sequenceIndex == 1 && side > 0.0f) {
-            NextSequence();
-            return;
-        }
-        if (sequenceIndex == 3 && side < 0.0f) {
-            SelectSequence(0);
-            return;
-        }
+        if (tulva_steps::TurnOnOrbit(*this, side)) return;
         if (phase > 0) {
             if (phase == 1) {
                 phase = 2;

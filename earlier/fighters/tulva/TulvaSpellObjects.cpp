@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "earlier/fighters/tulva/Tulva.h"
 #include "engine/MathUtil.h"
 
@@ -17,35 +18,10 @@ bool TulvaObject::StartSpellObject() {
     const int16_t id = actionId;
     if (id < 850 || id > 860) return false;
     switch (id) {
-        case 850:
-            remainingHits = 1;
-            rotationZ = P(0);
-            SelectSequence(TruncToInt32(P(2)));
-            switch (sequenceIndex) {
-                case 0: remainingHits = 3; break;
-                case 1:
-                    workValues[0] = x;
-                    workValues[1] = y;
-                    workValues[2] = 1.0f;
-                    break;
-                case 3: SetScale(0.5f + Roll(10) * 0.1f); break;
-                case 4: workValues[0] = 1.0f; break;
-                case 5:
-                    rotationZ = Roll(360);
-                    SetScale(1.0f + Roll(60) * 0.01f);
-                    break;
-                default: break;
-            }
-            return true;
-        case 851:
-            scaleX = 2.0f;
-            scaleY = 0.75f;
-            return true;
+        case 850: tulva_steps::StartCardObject850(*this); return true;
+        case 851: tulva_steps::StartCardObject851(*this); return true;
         case 852:
-            remainingHits = 1;
-            SelectSequence(TruncToInt32(P(2)));
-            workValues[0] = 1000.0f;
-            if (sequenceIndex == 5) Here(852, 0.0f, 0.0f, 6.0f);
+            tulva_steps::StartCardObject852(*this, [this] { Here(852, 0.0f, 0.0f, 6.0f); });
             return true;
         case 853:
             rotationZ = P(0);
@@ -222,11 +198,7 @@ void TulvaObject::Update852() {
             }
             x = o->x;
             y = o->y;
-            if (sequenceIndex == 2 && contactState != 0 && ++workCounters[0] >= 5) {
-                workCounters[0] = 0;
-                remainingHits = 1;
-                contactState = 0;
-            }
+            tulva_steps::RearmEveryFifthInSequence2(*this);
             break;
         case 4:
             SlowSpark(0.9f, 0.5f, 0.2f, 12);

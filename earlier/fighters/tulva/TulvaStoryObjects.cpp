@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/battle/Saturate.h"
+#include "common/fighters/tulva/TulvaSteps.h"
 #include "earlier/fighters/tulva/Tulva.h"
 #include "engine/MathUtil.h"
 
@@ -47,23 +48,13 @@ bool TulvaObject::StartStoryObject() {
             return true;
         case 910:
             SelectSequence(TruncToInt32(P(2)));
-            switch (sequenceIndex) {
-                case 1:
-                    remainingHits = 1;
-                    scaleY = 4.0f;
-                    break;
-                case 2: workValues[0] = 0.5f; break;
-                case 4:
-                    scaleY = 30.0f;
-                    SpawnAt(910, x, 0.0f, {0.0f, 0.0f, 6.0f}, -1, true);
-                    break;
-                case 6: SetAlpha(0); break;
-                case 7:
-                    SetScale(0.5f + Roll(50) * 0.01f);
-                    rotationZ = Roll(360);
-                    remainingHits = 1;
-                    break;
-                default: break;
+            tulva_steps::StartPillar910(*this, [this] {
+                SpawnAt(910, x, 0.0f, {0.0f, 0.0f, 6.0f}, -1, true);
+            });
+            if (sequenceIndex == 7) {
+                SetScale(0.5f + Roll(50) * 0.01f);
+                rotationZ = Roll(360);
+                remainingHits = 1;
             }
             return true;
         case 920:
@@ -93,13 +84,7 @@ bool TulvaObject::StartStoryObject() {
         case 930:
             rotationZ = P(0);
             SelectSequence(TruncToInt32(P(2)));
-            if (sequenceIndex == 0) remainingHits = 1;
-            if (sequenceIndex == 2) {
-                rotationZ += 90.0f;
-                remainingHits = 1;
-                scaleX = 15.0f;
-                scaleY = 0.0f;
-            }
+            tulva_steps::StartBolt930(*this);
             return true;
         case 995:
             screenSpace = 1;
@@ -180,11 +165,7 @@ void TulvaObject::Update899() {
                     End();
                     return;
                 }
-                if (o->frameIndex >= 8) {
-                    workCounters[0] = 1;
-                    SetScale(1.5f);
-                    return;
-                }
+                if (tulva_steps::SwellAtFrame8(*this, *o)) return;
             } else {
                 Shrink(0.85f);
                 if (scaleX <= 0.01f) {
@@ -541,9 +522,7 @@ void TulvaObject::Update930() {
                 scaleY = std::min(scaleY + 0.01f, 0.25f);
                 if (actionTicks == 60) {
                     OwnerSe(1);
-                    NextSequence();
-                    remainingHits = 1;
-                    scaleY = 2.0f;
+                    tulva_steps::StrikeBolt930(*this);
                     return;
                 }
             } else {

@@ -182,23 +182,10 @@ void Vashel::UpdateRing() {
 
 void Vashel::UpdateRush() {
     // Once a contact is 6 counts old, the rush may hit again.
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++ActionCounter() > 5) {
-            contactState = 0;
-            ActionCounter() = 0;
-        }
-    };
-    rearm();
+    RearmAfterContact(5);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RearmAfterContact(5);
+        AirRushStep(15.0f);
     }
     if (sequenceIndex == 2) {
         ApplyGravity();
