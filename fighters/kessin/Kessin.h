@@ -122,6 +122,8 @@ public:
     int16_t mimicStopsCardGain = 0;
     float anchorX = 0.0f, anchorY = 0.0f, anchorRotation = 0.0f;
     uint8_t anchorSet = 0;
+    // The opponent, or null, as the rules both games' Kessin share read it.
+    Character* Target() const { return target; }
 
     // ---- Input decision (KessinDecision.cpp) ----
     void DecideAction() override;

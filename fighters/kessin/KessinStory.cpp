@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/StoryScriptCommands.h"
+#include "common/fighters/kessin/KessinClass.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
@@ -230,26 +231,21 @@ void Kessin::UpdateCardDrivenControl() {
 
 // ---- Script commands ----
 
+// The commands both games' Kessin answer alike, and velka's own camera,
+// weather and particle commands; an unknown number waits.
 bool Kessin::RunCharacterScriptCommand(int32_t command) {
+    bool wait = false;
     switch (command) {
+        case 1:
+        case 2:
+        case 4:
+        case 11: RunSharedStoryCommand(*this, command, wait); return wait;
         case 3: FixStoryCamera(*this, false); return false;
-        case 50:
-            SetAction(797);
-            x = 1218.0f;
-            y = 160.0f;
-            return false;
-        case 101:
-            x = 1218.0f;
-            y = 160.0f;
-            SetAction(798);
-            return false;
         case 103: StartStoryParticles(*this, 3); return false;
-        case 104: kessin::StoryLeapIn(*this); return false;
         case 107: return true;  // not one of Kessin's: the scenario decides
         case 113: SetDisplayedWeather(3); return false;
         default: break;
     }
-    bool wait = false;
-    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    if (kessin::RunScriptCommand(*this, command, wait)) return wait;
     return true;
 }

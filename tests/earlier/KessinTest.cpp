@@ -86,7 +86,7 @@ TEST(EarlierKessin, EveryObjectStaysFiniteAndThePoolRefills) {
         // Fewer parameters than an object reads: the missing ones read 0.
         const float two[2] = {0.0f, 30.0f};
         w.a->SpawnObject(id, 500.0f, 100.0f, 1, 1, two, 2);
-        w.a->spellTimer = 300;
+        w.a->mimicTimer = 300;
         for (int i = 0; i < 1500; ++i) KessinWorld::Step(*w.a);
         for (CharacterObject* o : w.a->objectManager->GetObjectList())
             EXPECT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id;
@@ -178,12 +178,12 @@ TEST(EarlierKessin, MirrorEffectEndsWithKnockOutAndOtherSpellCards) {
         KessinWorld w;
         w.a->SetAction(c.action);
         w.a->SelectSequence(c.sequence);
-        w.a->spellTimer = 100;
-        w.a->gaugeFreeze = 1;
+        w.a->mimicTimer = 100;
+        w.a->mimicStopsCardGain = 1;
         w.b->health = c.opponentHealth;
         w.a->cardGainFactor = 1.0f;
         w.a->Update();
-        EXPECT_EQ(w.a->spellTimer, c.kept ? 99 : 0) << c.what;
+        EXPECT_EQ(w.a->mimicTimer, c.kept ? 99 : 0) << c.what;
         EXPECT_EQ(w.a->cardGainFactor, 0.0f) << c.what << ": 602 holds the card gauge";
     }
 }
@@ -227,8 +227,8 @@ TEST(EarlierKessin, CAttacksPostCompanionOrders) {
         KessinWorld w;
         w.a->spirit = 1000;
         w.a->SetAction(c.action);
-        for (int i = 0; i < 40 && w.a->companionCommand == 0; ++i) KessinWorld::Step(*w.a);
-        EXPECT_EQ(w.a->companionCommand, c.command) << c.action;
+        for (int i = 0; i < 40 && w.a->companionOrder == 0; ++i) KessinWorld::Step(*w.a);
+        EXPECT_EQ(w.a->companionOrder, c.command) << c.action;
         EXPECT_EQ(w.a->companionRequest, 1) << c.action;
         EXPECT_EQ(w.a->spirit, 800) << c.action;
         EXPECT_GT(w.a->cardGauge, 0) << c.action;
@@ -269,7 +269,7 @@ TEST(EarlierKessin, CardDrivenControlPlaysTheFrontCardsPattern) {
     w.a->UpdateCardDrivenControl();
     EXPECT_EQ(w.a->actionId, 740);
     for (int i = 0; i < 10; ++i) KessinWorld::Step(*w.a);
-    EXPECT_EQ(w.a->companionCommand, 10);
+    EXPECT_EQ(w.a->companionOrder, 10);
 
     // The computer's own cards stand Kessin up and hand it to the computer.
     w.a->hand.clear();

@@ -4,6 +4,7 @@
 // story actions.
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinClass.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
@@ -88,36 +89,12 @@ void Kessin::UpdateCardDrivenControl() {
 
 // ---- Story-script commands -----------------------------------------------------
 
-// A command answers 0 when handled, 1 while its wait goes on and for an
-// unknown number.
+// Kessin's commands are those both games' Kessin answer alike: 0 when
+// done, 1 while a wait goes on and for an unknown number.
 uint8_t Kessin::RunCharacterScriptCommand(int32_t command) {
-    switch (command) {
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(790); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
-        case 9: StoryEnterFromLeft(795); return 0;
-        case 50:
-            SetAction(797);
-            x = 1218.0f;
-            y = 160.0f;
-            return 0;
-        case 101:
-            x = 1218.0f;
-            y = 160.0f;
-            SetAction(798);
-            return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 104: kessin::StoryLeapIn(*this); return 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 120: facing = 1; [[fallthrough]];
-        case 110: SetAction(796); return 0;
-        default: return 1;
-    }
+    bool wait = false;
+    if (kessin::RunScriptCommand(*this, command, wait)) return wait ? 1 : 0;
+    return 1;
 }
 
 // ---- Story actions ---------------------------------------------------------------
@@ -215,7 +192,7 @@ bool Kessin::UpdateStoryAction() {
                 centreX = 35.0f;
                 centreY = 70.0f;
                 PlayCharacterSe(50);
-                companionCommand = 10;
+                companionOrder = 10;
             }
             Stretch();
             return true;
