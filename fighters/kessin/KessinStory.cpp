@@ -4,6 +4,7 @@
 
 #include "battle/StoryScriptCommands.h"
 #include "common/fighters/kessin/KessinClass.h"
+#include "common/fighters/kessin/KessinControl.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
@@ -187,46 +188,8 @@ void Kessin::UpdateCentreDash() {
 
 void Kessin::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
-    if (card < 0) return;
-    int16_t& phase = fighterCounters[3];
-    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
-    const bool opponentUp = target && target->health > 0;
-    if (HandCardDrivenToComputer(card)) return;
-    if (card > 15) return;
-    const int32_t pattern = card / 4;  // 0 jumps and 710, 1 720, 2 jumps and 730/731, 3 740
-    if (phase == 0) {
-        if (idle) {
-            SetAction(770);
-            phase = 1;
-        }
-        return;
-    }
-    if (pattern == 1) {
-        if (phase == 1 && idle) SetAction(720);
-        return;
-    }
-    if (pattern == 3) {
-        if (phase == 1 && idle) {
-            phase = 2;
-            SetAction(740);
-        }
-        return;
-    }
-    if (phase == 1) {
-        if (idle && opponentUp) {
-            TurnToOpponent();
-            scriptJumpSpeedX = static_cast<float>(RandomInt(20));
-            scriptJumpSpeedY = 10.0f + static_cast<float>(RandomInt(4));
-            scriptJumpGravity = 0.5f;
-            SetAction(701);
-            phase = 2;
-        }
-    } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
-        if (pattern == 0)
-            SetAction(710);
-        else
-            SetAction(RandomInt(100) > 50 ? 730 : 731);
-    }
+    if (card < 0 || HandCardDrivenToComputer(card)) return;
+    kessin::RunCardDrivenControl(*this, card);
 }
 
 // ---- Script commands ----

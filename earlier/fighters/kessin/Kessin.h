@@ -202,6 +202,11 @@ public:
 
     // The opponent, or null, as the rules both games' Kessin share read it.
     Character* Target() const { return opponent; }
+    void PlanStoryHop(float sx, float sy, float g) {
+        scriptedJumpSpeedX = sx;
+        scriptedJumpSpeedY = sy;
+        scriptedJumpGravity = g;
+    }
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }

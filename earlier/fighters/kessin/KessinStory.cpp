@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/fighters/kessin/KessinClass.h"
+#include "common/fighters/kessin/KessinControl.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
@@ -30,61 +31,12 @@ void Kessin::UpdateCardDrivenControl() {
     if (actionId <= kActionLastGuard) PatternWordA() = 0;
     if (!hasCard) return;
     const uint16_t card = hand.front().id;
-    const bool idle = actionId == kActionStoryStand || actionId == kActionStand;
-    const bool opponentUp = opponent && opponent->health > 0;
-    int16_t& phase = PatternPhase();
-    auto hop = [this, &phase] {
-        TurnToOpponent();
-        scriptedJumpSpeedX = RandomFloat(20);
-        scriptedJumpSpeedY = RandomFloat(4) + 10.0f;
-        scriptedJumpGravity = 0.5f;
-        SetAction(701);
-        phase = 2;
-    };
     if (card >= 248 && card <= 255) {
         if (actionId == kActionStoryStand) SetAction(kActionStand);
         UpdateComputerControl();
         return;
     }
-    if (card > 15) return;
-    if (phase == 0) {
-        if (idle) {
-            SetAction(kRestore);
-            phase = 1;
-        }
-        return;
-    }
-    const int group = card / 4;
-    if (phase == 1) {
-        switch (group) {
-            case 0:
-            case 2:
-                if (opponentUp && idle) hop();
-                break;
-            case 1:
-                if (idle) SetAction(kDropper);
-                break;
-            default:
-                if (idle) {
-                    phase = 2;
-                    SetAction(kCentre);
-                }
-                break;
-        }
-        return;
-    }
-    if (phase != 2 || group == 1 || group == 3) return;
-    if (!opponentUp) {
-        phase = 1;
-        return;
-    }
-    if (!idle) return;
-    TurnToOpponent();
-    if (group == 0)
-        SetAction(kWalls);
-    else
-        SetAction(RandomInt(100) <= 50 ? kGrind : kStorm);
-    phase = 1;
+    kessin::RunCardDrivenControl(*this, card);
 }
 
 // ---- Story-script commands -----------------------------------------------------
