@@ -81,31 +81,7 @@ bool Kessin::UpdateOwnStoryAction() {
         case 770: StoryDeclarationStep(7); return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:
-        case 798:
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    y = GetGroundHeight();
-                    speedY = 0.0f;
-                    return true;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX -= 0.2f;
-                StopAtZero();
-                // The two start positions of a round.
-                if (actionId == 797 && x > 480.0f) {
-                    x = 480.0f;
-                    speedX = 0.0f;
-                }
-                if (actionId == 798 && x < 800.0f) {
-                    x = 800.0f;
-                    speedX = 0.0f;
-                }
-            }
-            if (AdvanceFrame()) SetAction(actionId == 797 ? kActionStand : kActionStoryCardPhase);
-            return true;
+        case 798: kessin::SlideInStep(*this); return true;
         default: return false;
     }
 }

@@ -164,25 +164,7 @@ bool Kessin::UpdateStoryAction() {
             if (AdvanceFrame()) SetAction(kActionStoryStand);
             return true;
         case 797:
-        case 798:
-            if (sequenceIndex == 0) {
-                ApplyGravity();
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    Land();
-                    speedY = 0.0f;
-                    return true;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX = std::max(speedX - 0.2f, 0.0f);
-                if (id == 797 ? x > 480.0f : x < 800.0f) {
-                    x = id == 797 ? 480.0f : 800.0f;
-                    speedX = 0.0f;
-                }
-            }
-            if (AdvanceFrame()) SetAction(id == 797 ? kActionStand : kActionStoryStand);
-            return true;
+        case 798: kessin::SlideInStep(*this); return true;
         default: return false;
     }
 }
