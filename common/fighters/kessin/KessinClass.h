@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "common/fighters/kessin/KessinSteps.h"
+#include "common/battle/StoryPlacings.h"
 
 namespace kessin {
 
@@ -48,43 +48,14 @@ void CompanionUpkeep(K& k, float& cardGain) {
     if (k.health <= 0 || (target && target->health <= 0) || (inSpell && !kept)) k.mimicTimer = 0;
 }
 
-// Three zero creation parameters in the form the game's SpawnObject takes.
-struct ZeroParameters {
-    int32_t words[3] = {};
-    float values[3] = {};
-    operator const int32_t*() const { return words; }
-    operator const float*() const { return values; }
-};
-
 // The story-script commands both games' Kessin answer alike: the placings
-// 5, 6, 8, 9, 50, 101, 104, 105, 110 and 120, and the waits 7 and 51 (for
-// the stand) and 102, 106, 111 and 121 (for the story pose 700). False when
-// the command is not one of them; otherwise `wait` says whether the script
-// polls it again.
+// and waits both games' story opponents share, and its own entrances 9, 50,
+// 101, 104 and 120. False when the command is not one of them; otherwise
+// `wait` says whether the script polls it again.
 template <class K>
 bool RunScriptCommand(K& k, int32_t command, bool& wait) {
-    wait = false;
+    if (story_steps::RunPlacingCommand(k, command, wait)) return true;
     switch (command) {
-        case 5:
-            k.x = 0.0f;
-            k.y = 0.0f;
-            k.ClearVelocity();
-            k.SetAction(0);
-            return true;
-        case 6:
-            k.SetAction(790);
-            k.SelectSequence(2);
-            k.x = 480.0f;
-            k.y = 800.0f;
-            k.speedX = k.speedY = 0.0f;
-            k.gravity = 0.25f;
-            return true;
-        case 7:
-        case 51: wait = k.actionId != 0; return true;
-        case 8:
-            k.SetAction(139);
-            k.SpawnObject(999, k.x, k.y, 1, 1, ZeroParameters{}, 3);
-            return true;
         case 9:
             k.SetAction(795);
             k.x = 70.0f;
@@ -104,22 +75,11 @@ bool RunScriptCommand(K& k, int32_t command, bool& wait) {
             k.y = 160.0f;
             k.SetAction(798);
             return true;
-        case 102:
-        case 106:
-        case 111:
-        case 121: wait = k.actionId != 700; return true;
-        case 104: StoryLeapIn(k); return true;
-        case 105:
-            // High above, 250 in front of the opponent and facing it.
-            k.y = 960.0f;
-            if (const auto* target = k.Target()) {
-                k.x = target->x + 250.0f * static_cast<float>(target->facing);
-                k.facing = static_cast<int8_t>(-target->facing);
-            }
-            k.SetAction(795);
+        case 104: story_steps::LeapInFromLeft(k); return true;
+        case 120:
+            k.facing = 1;
+            k.SetAction(796);
             return true;
-        case 120: k.facing = 1; [[fallthrough]];
-        case 110: k.SetAction(796); return true;
         default: return false;
     }
 }

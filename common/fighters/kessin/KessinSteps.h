@@ -58,16 +58,6 @@ void SlideInStep(K& k) {
     if (k.AdvanceFrame()) k.SetAction(right ? 700 : 0);
 }
 
-// Story command 104: a leap in from the left edge into action 796.
-template <class K>
-void StoryLeapIn(K& k) {
-    k.x = 100.0f;
-    k.y = 0.0f;
-    k.facing = 1;
-    k.Launch(13.0f, 15.0f, 0.5f);
-    k.SetAction(796);
-}
-
 // ---- Objects ----------------------------------------------------------------------
 
 // Object 810's start by the owner's skill level of slot 0: how long it
