@@ -192,7 +192,7 @@ public:
     std::deque<KessinSnapshot> snapshots;
     uint8_t companionSpawned = 0;
     uint8_t companionRequest = 0;  // an order is pending or being carried out
-    int16_t companionOrder = 0;  // 1..6 and 10; the companion clears it
+    int16_t companionOrder = 0;    // 1..6 and 10; the companion clears it
     int16_t companionStalkTimer = 0;
     int16_t mimicTimer = 0;  // the companion mirrors Kessin while positive
     int16_t mimicStopsCardGain = 0;

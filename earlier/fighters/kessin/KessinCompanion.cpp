@@ -415,7 +415,8 @@ void KessinObject::Update930() {
                 if (d >= 1 && o && o->anchorSet) {
                     const float dx = x - o->anchorX;
                     const float dy = y - o->anchorY;
-                    const float along = CosDeg(o->anchorRotation) * dx + SinDeg(o->anchorRotation) * dy;
+                    const float along =
+                        CosDeg(o->anchorRotation) * dx + SinDeg(o->anchorRotation) * dy;
                     if (dx * dx + dy * dy - along * along <= 2500.0f) {
                         Spawn(kBarrageShot, {0.0f, 0.0f, 4.0f});
                         for (int i = 0; i < 1 + 2 * d; ++i) {
