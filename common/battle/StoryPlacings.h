@@ -64,17 +64,17 @@ bool RunPlacingCommand(C& c, int32_t command, bool& wait) {
     }
 }
 
-// The leap in from the left edge into action 796: facing right at (100, 0),
-// 13 forward and 15 up under gravity 0.5.
+// A leap in from the left edge: facing right at (100, y), `speedX` forward
+// and `speedY` up under gravity 0.5, then `action` starts.
 template <class C>
-void LeapInFromLeft(C& c) {
+void LeapInFromLeft(C& c, int16_t action, float y, float speedX, float speedY) {
     c.facing = 1;
     c.x = 100.0f;
-    c.y = 0.0f;
-    c.speedX = 13.0f;
-    c.speedY = 15.0f;
+    c.y = y;
+    c.speedX = speedX;
+    c.speedY = speedY;
     c.gravity = 0.5f;
-    c.SetAction(796);
+    c.SetAction(action);
 }
 
 }  // namespace story_steps

@@ -41,16 +41,7 @@ bool RunScriptCommand(A& a, int32_t command, bool& wait) {
             if (command == 11) g_battleCamera.SnapToTarget();
             return true;
         }
-        case 9:
-            // The hop in from the left edge.
-            a.facing = 1;
-            a.x = 100.0f;
-            a.y = 2.0f;
-            a.speedX = 6.0f;
-            a.speedY = 15.0f;
-            a.gravity = 0.5f;
-            a.SetAction(795);
-            return true;
+        case 9: story_steps::LeapInFromLeft(a, 795, 2.0f, 6.0f, 15.0f); return true;
         case 50:
             a.x = 70.0f;
             a.y = 240.0f;
@@ -62,7 +53,7 @@ bool RunScriptCommand(A& a, int32_t command, bool& wait) {
             a.SetAction(798);
             return true;
         case 113: a.SetDisplayedWeather(12); return true;
-        case 120: story_steps::LeapInFromLeft(a); return true;
+        case 120: story_steps::LeapInFromLeft(a, 796, 0.0f, 13.0f, 15.0f); return true;
         default: return false;
     }
 }

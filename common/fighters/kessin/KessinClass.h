@@ -75,7 +75,7 @@ bool RunScriptCommand(K& k, int32_t command, bool& wait) {
             k.y = 160.0f;
             k.SetAction(798);
             return true;
-        case 104: story_steps::LeapInFromLeft(k); return true;
+        case 104: story_steps::LeapInFromLeft(k, 796, 0.0f, 13.0f, 15.0f); return true;
         case 120:
             k.facing = 1;
             k.SetAction(796);
