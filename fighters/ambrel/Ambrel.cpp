@@ -2,6 +2,8 @@
 // update with the objects' signal, and the dispatch to the content areas.
 #include "fighters/ambrel/Ambrel.h"
 
+#include "common/fighters/ambrel/AmbrelClass.h"
+
 namespace {
 
 using AmbrelPool = CharacterObjectManager<Ambrel, AmbrelObject>;
@@ -17,8 +19,7 @@ Ambrel::Ambrel(const PlayerSetup& setup) : CharacterEx(setup) {
 
 void Ambrel::ResetForRound() {
     CharacterEx::ResetForRound();
-    shadowOffset = -6.0f;
-    objectSignalTime = 0;
+    ambrel_steps::ResetOwnFields(*this);
 }
 
 int32_t Ambrel::SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }

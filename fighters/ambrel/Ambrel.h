@@ -170,6 +170,19 @@ public:
     // ---- Story actions, card-driven control, script commands (AmbrelStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // What the control and the commands both games' Ambrel share read.
+    int16_t& ControlStep() { return fighterCounters[3]; }
+    int16_t& ControlTimer() { return fighterCounters[2]; }
+    float& WalkSpeedForward() { return scriptWalkSpeed1; }
+    float& WalkSpeedBack() { return scriptWalkSpeed2; }
+    void PlanStoryHop(float sx, float sy, float g) {
+        scriptJumpSpeedX = sx;
+        scriptJumpSpeedY = sy;
+        scriptJumpGravity = g;
+    }
+    Character* Target() const { return target; }
+    // The phase only asks for 750 and declares nothing.
+    void RequestAction(int16_t action) { specialCommandBits = static_cast<uint32_t>(action); }
 
     // The effective level of skill card 100 + k (0 outside the table).
     int32_t SkillLevel(int32_t k) const;

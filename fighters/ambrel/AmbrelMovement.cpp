@@ -2,6 +2,7 @@
 // dashes, high jumps and flight, and the notation the attack files share.
 #include <algorithm>
 
+#include "common/fighters/ambrel/AmbrelSteps.h"
 #include "fighters/ambrel/Ambrel.h"
 
 namespace {
@@ -31,17 +32,7 @@ const HighJump* FindHighJump(int16_t id) {
 
 }  // namespace
 
-bool Ambrel::StartMovement() {
-    switch (actionId) {
-        case kActionWalkForward: speedX = 6.0f; return true;
-        case kActionWalkBack: speedX = -5.0f; return true;
-        case 214:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
-    }
-}
+bool Ambrel::StartMovement() { return ambrel_steps::StartMovement(*this); }
 
 void Ambrel::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
 

@@ -4,17 +4,11 @@
 #include <algorithm>
 
 #include "battle/StoryScriptCommands.h"
+#include "common/fighters/ambrel/AmbrelClass.h"
 #include "common/fighters/ambrel/AmbrelControl.h"
 #include "common/fighters/ambrel/AmbrelSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/ambrel/Ambrel.h"
-
-namespace {
-
-// The card-driven control's words (the shared story phase's layout).
-enum : int { kTimer = 2, kStep = 3 };
-
-}  // namespace
 
 // ---- Story actions ----
 
@@ -44,57 +38,24 @@ void Ambrel::UpdateEntrance() {
 
 // ---- Card-driven control ----
 
-namespace {
-
-// The layout the control both games' Ambrel share reads.
-struct ControlView {
-    Ambrel& a;
-    int16_t& actionId;
-    float& x;
-    int8_t& facing;
-    int16_t& ControlStep() { return a.fighterCounters[kStep]; }
-    int16_t& ControlTimer() { return a.fighterCounters[kTimer]; }
-    float& WalkSpeedForward() { return a.scriptWalkSpeed1; }
-    float& WalkSpeedBack() { return a.scriptWalkSpeed2; }
-    float& LeapSpeedX() { return a.scriptJumpSpeedX; }
-    float& LeapSpeedY() { return a.scriptJumpSpeedY; }
-    float& LeapGravity() { return a.scriptJumpGravity; }
-    bool OpponentStanding() const { return a.target && a.target->health > 0; }
-    static bool Built(int16_t action) { return Ambrel::Built(action); }
-    // The phase only asks for 750 and declares nothing.
-    void RequestAction(int16_t action) { a.specialCommandBits = static_cast<uint32_t>(action); }
-    void SetAction(int16_t action) { a.SetAction(action); }
-    void TurnToOpponent() { a.TurnToOpponent(); }
-};
-
-}  // namespace
-
 void Ambrel::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0 || HandCardDrivenToComputer(card) || card > 19) return;
-    ControlView view{*this, actionId, x, facing};
-    ambrel_steps::RunCardDrivenControl(view, card);
+    ambrel_steps::RunCardDrivenControl(*this, card);
 }
 
 // ---- Script commands ----
 
-// The story commands whose meaning Ambrel shares with the other story
-// opponents.
-constexpr int16_t kSharedStoryCommands[] = {4,   5,   6,   7,   8,   11,  51,
-                                            101, 102, 105, 106, 110, 111, 121};
-
+// The commands both games' Ambrel answer alike, and velka's own camera
+// descent (1, 2) and aura (103); an unknown number finishes at once.
 bool Ambrel::RunCharacterScriptCommand(int32_t command) {
-    if (bool wait = false; RunDescentStoryCommand(*this, command, wait)) return wait;
+    bool wait = false;
     switch (command) {
-        case 9: LeapInFromLeft(*this, 795, 2.0f, 6.0f, 15.0f); return false;
-        case 50:
-            x = 70.0f;
-            y = 240.0f;
-            SetAction(797);
-            return false;
+        case 1:
+        case 2: return RunCameraDescent(*this, command);
         case 103: StartStoryParticles(*this, 12); return false;
-        case 113: SetDisplayedWeather(12); return false;
-        case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
-        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
+        default: break;
     }
+    ambrel_steps::RunScriptCommand(*this, command, wait);
+    return wait;
 }

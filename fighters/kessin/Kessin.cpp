@@ -3,6 +3,8 @@
 // to the content areas; and the object class's start, update and replay.
 #include "fighters/kessin/Kessin.h"
 
+#include "common/fighters/kessin/KessinClass.h"
+
 namespace {
 
 using KessinPool = CharacterObjectManager<Kessin, KessinObject>;
@@ -26,31 +28,14 @@ void Kessin::UpdateStatus() {
 }
 
 void Kessin::ResetForRound() {
-    shadowOffset = -6.0f;
-    snapshot.frameData = nullptr;
-    mimicRearm() = 0;
-    anchorX = anchorY = anchorRotation = 0.0f;
-    companionSpawned = 0;
-    companionOrder = companionStalkTimer = mimicTimer = mimicStopsCardGain = 0;
-    anchorSet = 0;
-    // The snapshot queue is kept: the last round's images are pushed out.
+    kessin::ResetOwnFields(*this);
     CharacterEx::ResetForRound();
 }
 
 void Kessin::Update() {
     downOffsetX = 0;
     downOffsetY = 90;
-    if (companionStalkTimer >= 1) --companionStalkTimer;
-    if (mimicTimer > 0) {
-        if (mimicStopsCardGain > 0) cardGaugeFactor = 0.0f;
-        --mimicTimer;
-        const bool inSpell = actionId >= 600 && actionId <= 699;
-        const bool keptBySequence = (actionId == 602 || actionId == 605) && sequenceIndex != 0;
-        if (health < 1 || (target && target->health < 1) || (inSpell && !keptBySequence))
-            mimicTimer = 0;
-    } else {
-        mimicStopsCardGain = 0;
-    }
+    kessin::CompanionUpkeep(*this, cardGaugeFactor);
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpell() ||
         UpdateOwnStoryAction())

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/StoryScriptCommands.h"
+#include "common/fighters/kessin/KessinClass.h"
+#include "common/fighters/kessin/KessinControl.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
@@ -79,31 +81,7 @@ bool Kessin::UpdateOwnStoryAction() {
         case 770: StoryDeclarationStep(7); return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:
-        case 798:
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    y = GetGroundHeight();
-                    speedY = 0.0f;
-                    return true;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX -= 0.2f;
-                StopAtZero();
-                // The two start positions of a round.
-                if (actionId == 797 && x > 480.0f) {
-                    x = 480.0f;
-                    speedX = 0.0f;
-                }
-                if (actionId == 798 && x < 800.0f) {
-                    x = 800.0f;
-                    speedX = 0.0f;
-                }
-            }
-            if (AdvanceFrame()) SetAction(actionId == 797 ? kActionStand : kActionStoryCardPhase);
-            return true;
+        case 798: kessin::SlideInStep(*this); return true;
         default: return false;
     }
 }
@@ -186,70 +164,27 @@ void Kessin::UpdateCentreDash() {
 
 void Kessin::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
-    if (card < 0) return;
-    int16_t& phase = fighterCounters[3];
-    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
-    const bool opponentUp = target && target->health > 0;
-    if (HandCardDrivenToComputer(card)) return;
-    if (card > 15) return;
-    const int32_t pattern = card / 4;  // 0 jumps and 710, 1 720, 2 jumps and 730/731, 3 740
-    if (phase == 0) {
-        if (idle) {
-            SetAction(770);
-            phase = 1;
-        }
-        return;
-    }
-    if (pattern == 1) {
-        if (phase == 1 && idle) SetAction(720);
-        return;
-    }
-    if (pattern == 3) {
-        if (phase == 1 && idle) {
-            phase = 2;
-            SetAction(740);
-        }
-        return;
-    }
-    if (phase == 1) {
-        if (idle && opponentUp) {
-            TurnToOpponent();
-            scriptJumpSpeedX = static_cast<float>(RandomInt(20));
-            scriptJumpSpeedY = 10.0f + static_cast<float>(RandomInt(4));
-            scriptJumpGravity = 0.5f;
-            SetAction(701);
-            phase = 2;
-        }
-    } else if (phase == 2 && StoryHopLanded(phase, idle, opponentUp)) {
-        if (pattern == 0)
-            SetAction(710);
-        else
-            SetAction(RandomInt(100) > 50 ? 730 : 731);
-    }
+    if (card < 0 || HandCardDrivenToComputer(card)) return;
+    kessin::RunCardDrivenControl(*this, card);
 }
 
 // ---- Script commands ----
 
+// The commands both games' Kessin answer alike, and velka's own camera,
+// weather and particle commands; an unknown number waits.
 bool Kessin::RunCharacterScriptCommand(int32_t command) {
+    bool wait = false;
     switch (command) {
+        case 1:
+        case 2:
+        case 4:
+        case 11: RunSharedStoryCommand(*this, command, wait); return wait;
         case 3: FixStoryCamera(*this, false); return false;
-        case 50:
-            SetAction(797);
-            x = 1218.0f;
-            y = 160.0f;
-            return false;
-        case 101:
-            x = 1218.0f;
-            y = 160.0f;
-            SetAction(798);
-            return false;
         case 103: StartStoryParticles(*this, 3); return false;
-        case 104: kessin::StoryLeapIn(*this); return false;
         case 107: return true;  // not one of Kessin's: the scenario decides
         case 113: SetDisplayedWeather(3); return false;
         default: break;
     }
-    bool wait = false;
-    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    if (kessin::RunScriptCommand(*this, command, wait)) return wait;
     return true;
 }

@@ -254,7 +254,7 @@ TEST(EarlierAmbrel, StrongDownShotSetsTheSoulTimerAndDrawsAngleBeforeSpeed) {
     w.a->spirit = 1000;
     w.a->SetAction(412);
     for (int i = 0; i < 13; ++i) AmbrelWorld::Step(*w.a);
-    EXPECT_EQ(w.a->soulTimer, 10);
+    EXPECT_EQ(w.a->objectSignalTime, 10);
     const auto shots = AmbrelSpawns(w.objectsA->spawned, 801);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[0].params, (std::vector<float>{0.0f, 85.0f, 4.0f}));
@@ -262,7 +262,7 @@ TEST(EarlierAmbrel, StrongDownShotSetsTheSoulTimerAndDrawsAngleBeforeSpeed) {
     EXPECT_GE(shots[1].params[0], -40.0f);
     EXPECT_LT(shots[1].params[0], 40.0f);
     AmbrelWorld::Step(*w.a);
-    EXPECT_EQ(w.a->soulTimer, 9);
+    EXPECT_EQ(w.a->objectSignalTime, 9);
 }
 
 // ---- Specials ---------------------------------------------------------------------
@@ -378,7 +378,7 @@ TEST(EarlierAmbrelObject, WeavingShotGivesUpItsSoulWhileTheTimerRuns) {
     AmbrelWorld w(true);
     const float p[3] = {0.0f, 3.0f, 0.0f};
     w.a->SpawnObject(801, 500.0f, 100.0f, 1, 1, p, 3);
-    w.a->soulTimer = 5;
+    w.a->objectSignalTime = 5;
     w.a->objectManager->Update();
     EXPECT_EQ(AmbrelLive(*w.a, 801), 0);
     EXPECT_EQ(AmbrelLive(*w.a, 826), 2);

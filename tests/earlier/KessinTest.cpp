@@ -86,7 +86,7 @@ TEST(EarlierKessin, EveryObjectStaysFiniteAndThePoolRefills) {
         // Fewer parameters than an object reads: the missing ones read 0.
         const float two[2] = {0.0f, 30.0f};
         w.a->SpawnObject(id, 500.0f, 100.0f, 1, 1, two, 2);
-        w.a->spellTimer = 300;
+        w.a->mimicTimer = 300;
         for (int i = 0; i < 1500; ++i) KessinWorld::Step(*w.a);
         for (CharacterObject* o : w.a->objectManager->GetObjectList())
             EXPECT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << id;
@@ -178,12 +178,12 @@ TEST(EarlierKessin, MirrorEffectEndsWithKnockOutAndOtherSpellCards) {
         KessinWorld w;
         w.a->SetAction(c.action);
         w.a->SelectSequence(c.sequence);
-        w.a->spellTimer = 100;
-        w.a->gaugeFreeze = 1;
+        w.a->mimicTimer = 100;
+        w.a->mimicStopsCardGain = 1;
         w.b->health = c.opponentHealth;
         w.a->cardGainFactor = 1.0f;
         w.a->Update();
-        EXPECT_EQ(w.a->spellTimer, c.kept ? 99 : 0) << c.what;
+        EXPECT_EQ(w.a->mimicTimer, c.kept ? 99 : 0) << c.what;
         EXPECT_EQ(w.a->cardGainFactor, 0.0f) << c.what << ": 602 holds the card gauge";
     }
 }
@@ -227,8 +227,8 @@ TEST(EarlierKessin, CAttacksPostCompanionOrders) {
         KessinWorld w;
         w.a->spirit = 1000;
         w.a->SetAction(c.action);
-        for (int i = 0; i < 40 && w.a->companionCommand == 0; ++i) KessinWorld::Step(*w.a);
-        EXPECT_EQ(w.a->companionCommand, c.command) << c.action;
+        for (int i = 0; i < 40 && w.a->companionOrder == 0; ++i) KessinWorld::Step(*w.a);
+        EXPECT_EQ(w.a->companionOrder, c.command) << c.action;
         EXPECT_EQ(w.a->companionRequest, 1) << c.action;
         EXPECT_EQ(w.a->spirit, 800) << c.action;
         EXPECT_GT(w.a->cardGauge, 0) << c.action;
@@ -269,7 +269,7 @@ TEST(EarlierKessin, CardDrivenControlPlaysTheFrontCardsPattern) {
     w.a->UpdateCardDrivenControl();
     EXPECT_EQ(w.a->actionId, 740);
     for (int i = 0; i < 10; ++i) KessinWorld::Step(*w.a);
-    EXPECT_EQ(w.a->companionCommand, 10);
+    EXPECT_EQ(w.a->companionOrder, 10);
 
     // The computer's own cards stand Kessin up and hand it to the computer.
     w.a->hand.clear();
@@ -287,6 +287,68 @@ TEST(EarlierKessin, DropperBarrageWithoutSpacingMakesNothing) {
     w.a->SelectSequence(2);
     for (int i = 0; i < 100; ++i) KessinWorld::Step(*w.a);
     EXPECT_EQ(CountKessinSpawned(w.objectsA, 901), 0);
+}
+
+}  // namespace dorna
+
+namespace dorna {
+
+using dornatest::KessinWorld;
+
+// The commands it answers place it and start the entrance, or hold the
+// script until it stands (7, 51) or is back in the story pose (102); the
+// commands only velka's Kessin knows (3, 103, 107, 113) and unknown ones
+// wait.
+TEST(EarlierKessin, ScriptCommandsPlaceAndWait) {
+    struct Case {
+        int32_t command;
+        int16_t fromAction;
+        uint8_t wait;
+        int16_t action;
+        float x, y;
+    };
+    const Case kCases[] = {
+        {7, 0, 0, 0, 400.0f, 0.0f},       {7, 300, 1, 300, 400.0f, 0.0f},
+        {102, 700, 0, 700, 400.0f, 0.0f}, {102, 0, 1, 0, 400.0f, 0.0f},
+        {50, 0, 0, 797, 1218.0f, 160.0f}, {101, 0, 0, 798, 1218.0f, 160.0f},
+        {104, 0, 0, 796, 100.0f, 0.0f},   {8, 0, 0, 139, 400.0f, 0.0f},
+        {9, 0, 0, 795, 70.0f, 240.0f},    {5, 300, 0, 0, 0.0f, 0.0f},
+        {107, 0, 1, 0, 400.0f, 0.0f},     {3, 0, 1, 0, 400.0f, 0.0f},
+        {4242, 0, 1, 0, 400.0f, 0.0f},
+    };
+    for (const Case& c : kCases) {
+        KessinWorld w;
+        Kessin& k = *w.a;
+        k.x = 400.0f;
+        k.y = 0.0f;
+        k.SetAction(c.fromAction);
+        EXPECT_EQ(k.RunCharacterScriptCommand(c.command), c.wait) << c.command;
+        EXPECT_EQ(k.actionId, c.action) << c.command;
+        EXPECT_FLOAT_EQ(k.x, c.x) << c.command;
+        EXPECT_FLOAT_EQ(k.y, c.y) << c.command;
+    }
+}
+
+// A new round has no order, mirror or anchor, but keeps the history, whose
+// last round's poses are pushed out.
+TEST(EarlierKessin, RoundResetClearsItsFieldsButKeepsTheHistory) {
+    KessinWorld w;
+    Kessin& k = *w.a;
+    for (int i = 0; i < 5; ++i) KessinWorld::Step(k);
+    const size_t history = k.snapshots.size();
+    ASSERT_GT(history, 0u);
+    k.companionSpawned = k.companionRequest = k.anchorSet = k.cardDeclared = 1;
+    k.companionOrder = k.companionStalkTimer = k.mimicTimer = k.mimicStopsCardGain = 7;
+    k.anchorX = k.anchorY = k.anchorRotation = 3.0f;
+    k.snapshot.rearm = 5;
+    k.ResetForRound();
+    EXPECT_EQ(k.companionRequest + k.anchorSet + k.cardDeclared, 0);
+    EXPECT_EQ(k.companionOrder + k.companionStalkTimer + k.mimicTimer + k.mimicStopsCardGain, 0);
+    EXPECT_EQ(k.anchorX + k.anchorY + k.anchorRotation, 0.0f);
+    EXPECT_EQ(k.snapshot.rearm, 0);
+    EXPECT_EQ(k.snapshot.frameData, nullptr);
+    EXPECT_FLOAT_EQ(k.shadowOffset, -6.0f);
+    EXPECT_EQ(k.snapshots.size(), history);
 }
 
 }  // namespace dorna

@@ -7,8 +7,8 @@
 // SetAction, TurnToOpponent:
 //   int16_t& ControlStep(), ControlTimer()
 //   float& WalkSpeedForward(), WalkSpeedBack() (the story walks 705, 706)
-//   float& LeapSpeedX(), LeapSpeedY(), LeapGravity() (the story leap 701)
-//   bool OpponentStanding() (there is an opponent with health above 0)
+//   void PlanStoryHop(speedX, speedY, gravity) (what the story leap 701 takes)
+//   Target() (the opponent, or null)
 //   bool Built(action) (she has rules for the action)
 //   void RequestAction(action) (asks the decision for a story action)
 #pragma once
@@ -56,7 +56,8 @@ void RunCardDrivenControl(C& c, int32_t card) {
     if (card < 0 || card > 19) return;
     int16_t& step = c.ControlStep();
     const bool idle = c.actionId == 700 || c.actionId == 0;
-    const bool ready = idle && c.OpponentStanding();
+    const auto* target = c.Target();
+    const bool ready = idle && target && target->health > 0;
     const auto start = [&c, &step](int16_t action, int16_t next) {
         if (!c.Built(action)) return;
         c.SetAction(action);
@@ -86,9 +87,8 @@ void RunCardDrivenControl(C& c, int32_t card) {
         case 1:
             if (step == 1 && ready) {
                 c.TurnToOpponent();
-                c.LeapSpeedX() = 10.0f - static_cast<float>(RandomInt(20));
-                c.LeapSpeedY() = 10.0f + static_cast<float>(RandomInt(4));
-                c.LeapGravity() = 0.5f;
+                const float speedX = 10.0f - static_cast<float>(RandomInt(20));
+                c.PlanStoryHop(speedX, 10.0f + static_cast<float>(RandomInt(4)), 0.5f);
                 start(701, 2);
             } else if (step == 2 && ready && c.Built(720)) {
                 c.TurnToOpponent();

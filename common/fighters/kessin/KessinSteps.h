@@ -32,14 +32,30 @@ void StartSlideIn(K& k, int16_t& counter) {
     k.gravity = 1.2f;
 }
 
-// Story command 104: a leap in from the left edge into action 796.
+// One update of the entrances 797 (from the left, to x 480) and 798 (from
+// the right, to x 800): the fall lands into the slide, sequence 1, which
+// brakes by 0.2 and never passes its mark; the end stands Kessin (797) or
+// puts it in the story pose 700 (798).
 template <class K>
-void StoryLeapIn(K& k) {
-    k.x = 100.0f;
-    k.y = 0.0f;
-    k.facing = 1;
-    k.Launch(13.0f, 15.0f, 0.5f);
-    k.SetAction(796);
+void SlideInStep(K& k) {
+    const bool right = k.actionId == 798;
+    if (k.sequenceIndex == 0) {
+        k.ApplyGravity();
+        if (k.HasLanded()) {
+            k.PlaySystemSe(30);
+            k.SelectSequence(1);
+            k.y = k.GetGroundHeight();
+            k.speedY = 0.0f;
+            return;
+        }
+    } else if (k.sequenceIndex == 1) {
+        k.speedX = std::max(k.speedX - 0.2f, 0.0f);
+        if (right ? k.x < 800.0f : k.x > 480.0f) {
+            k.x = right ? 800.0f : 480.0f;
+            k.speedX = 0.0f;
+        }
+    }
+    if (k.AdvanceFrame()) k.SetAction(right ? 700 : 0);
 }
 
 // ---- Objects ----------------------------------------------------------------------

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "common/battle/BattleCamera.h"
-#include "common/battle/Saturate.h"
+#include "common/fighters/ambrel/AmbrelClass.h"
 #include "common/fighters/ambrel/AmbrelControl.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterSetup.h"
@@ -26,8 +25,7 @@ Ambrel::Ambrel(const PlayerSetup& setup) : CharacterEx(setup) {
 
 void Ambrel::ResetForRound() {
     CharacterEx::ResetForRound();
-    shadowOffset = -6.0f;
-    soulTimer = 0;
+    ambrel_steps::ResetOwnFields(*this);
 }
 
 // ---- Head of the update -----------------------------------------------------
@@ -35,7 +33,7 @@ void Ambrel::ResetForRound() {
 void Ambrel::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 106;
-    if (soulTimer > 0) --soulTimer;
+    if (objectSignalTime > 0) --objectSignalTime;
     if (hitStop != 0 || OpponentStopsTime()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
         UpdateStoryAction())
@@ -99,54 +97,27 @@ void Ambrel::UseCard(float px, float py) {
 
 // ---- Card-driven control ----------------------------------------------------
 
-namespace {
-
-// The layout the shared control reads, over the fighter's work fields.
-struct ControlView {
-    Ambrel& a;
-    int16_t& actionId;
-    float& x;
-    int8_t& facing;
-    int16_t& ControlStep() { return a.CardScriptStep(); }
-    int16_t& ControlTimer() { return a.AiTimer(); }
-    float& WalkSpeedForward() { return a.storedWalkSpeeds[0]; }
-    float& WalkSpeedBack() { return a.storedWalkSpeeds[1]; }
-    float& LeapSpeedX() { return a.scriptedJumpSpeedX; }
-    float& LeapSpeedY() { return a.scriptedJumpSpeedY; }
-    float& LeapGravity() { return a.scriptedJumpGravity; }
-    bool OpponentStanding() const { return a.opponent && a.opponent->health > 0; }
-    // 740 and 750 have no rules of hers or of the framework's.
-    static bool Built(int16_t action) { return action != 740 && action != 750; }
-    void RequestAction(int16_t action) { a.xCommandBits = static_cast<uint32_t>(action); }
-    void SetAction(int16_t action) { a.SetAction(action); }
-    void TurnToOpponent() { a.TurnToOpponent(); }
-};
-
-}  // namespace
-
 void Ambrel::UpdateCardDrivenControl() {
     const int32_t card = CardDrivenFrontCard();
     if (card < 0) return;
-    ControlView view{*this, actionId, x, facing};
-    ambrel_steps::RunCardDrivenControl(view, card);
+    ambrel_steps::RunCardDrivenControl(*this, card);
 }
 
 // ---- Script commands --------------------------------------------------------
 
+// The commands both games' Ambrel answer alike, and dorna's own camera
+// descent (1, 2) and aura (103): 0 when done, 1 while a wait goes on and
+// for an unknown number.
 uint8_t Ambrel::RunCharacterScriptCommand(int32_t command) {
-    if (const int32_t shared = RunDescentStoryCommand(command); shared >= 0)
-        return static_cast<uint8_t>(shared);
     switch (command) {
-        case 50:
-            x = 70.0f;
-            y = 240.0f;
-            SetAction(797);
-            return 0;
-        case 101: StoryPlaceAtRight(798); return 0;
+        case 1:
+        case 2: return static_cast<uint8_t>(RunDescentStoryCommand(command));
         case 103: StartWeatherEffect(12); return 0;
-        case 113: Environment::SetDisplayedWeather(12); return 0;
-        default: return 1;
+        default: break;
     }
+    bool wait = false;
+    if (ambrel_steps::RunScriptCommand(*this, command, wait)) return wait ? 1 : 0;
+    return 1;
 }
 
 }  // namespace dorna

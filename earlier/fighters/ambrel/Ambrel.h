@@ -134,13 +134,27 @@ public:
     void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
     void UpdateCardDrivenControl() override;
     uint8_t RunCharacterScriptCommand(int32_t command) override;
+    // What the control and the commands both games' Ambrel share read.
+    int16_t& ControlStep() { return CardScriptStep(); }
+    int16_t& ControlTimer() { return AiTimer(); }
+    float& WalkSpeedForward() { return storedWalkSpeeds[0]; }
+    float& WalkSpeedBack() { return storedWalkSpeeds[1]; }
+    void PlanStoryHop(float sx, float sy, float g) {
+        scriptedJumpSpeedX = sx;
+        scriptedJumpSpeedY = sy;
+        scriptedJumpGravity = g;
+    }
+    Character* Target() const { return opponent; }
+    // 740 and 750 have no rules of hers or of the framework's.
+    static bool Built(int16_t action) { return action != 740 && action != 750; }
+    void RequestAction(int16_t action) { xCommandBits = static_cast<uint32_t>(action); }
 
     // ---- Input decision (AmbrelDecision.cpp) ----
     void DecideAction() override { DecideInOrder(); }
     void DecideAttack(int16_t level) override;
 
     // Her own field: while above 0 her objects give up their souls.
-    int32_t soulTimer = 0;
+    int32_t objectSignalTime = 0;
 
     int16_t& ActionCounter5() { return usedCardId; }
     // The level in effect of a skill slot (0 for none).

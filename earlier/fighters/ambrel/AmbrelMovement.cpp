@@ -2,6 +2,7 @@
 // jumps, flight and the guard cancels.
 #include <algorithm>
 
+#include "common/fighters/ambrel/AmbrelSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/CharacterSetup.h"
 #include "earlier/fighters/ambrel/Ambrel.h"
@@ -28,17 +29,7 @@ constexpr HighJump kHighJumps[] = {
 
 }  // namespace
 
-bool Ambrel::StartMovement() {
-    switch (actionId) {
-        case kActionWalkForward: speedX = 6.0f; return true;
-        case kActionWalkBack: speedX = -5.0f; return true;
-        case 214:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
-    }
-}
+bool Ambrel::StartMovement() { return ambrel_steps::StartMovement(*this); }
 
 bool Ambrel::UpdateMovement() {
     const int16_t id = actionId;

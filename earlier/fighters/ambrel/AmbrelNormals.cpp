@@ -426,7 +426,7 @@ void Ambrel::UpdateStrongShots() {
         default:
             if (FreshFrameOf(0, 13)) {
                 AddCardGaugeScaled(50);
-                soulTimer = 10;
+                objectSignalTime = 10;
                 ConsumeSpirit(200, 60);
                 PlayCharacterSe(15);
                 Spawn(801, 84.0f, 0.0f, {0.0f, 85.0f, 4.0f});

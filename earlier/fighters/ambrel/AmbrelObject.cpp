@@ -39,7 +39,7 @@ bool AmbrelObject::OutOf(float left, float right, float bottom, float top) {
 
 bool AmbrelObject::BreakOnSoulTimer() {
     const Ambrel* o = Owner();
-    if (!o || o->soulTimer == 0) return false;
+    if (!o || o->objectSignalTime == 0) return false;
     SpawnAt(826, x, y, {0.0f, 1.0f, 1.0f});
     SpawnAt(826, x, y, {0.0f, 1.0f, 2.0f});
     return true;
@@ -281,7 +281,7 @@ void AmbrelObject::UpdateSoul826() {
             }
             if (actionTicks > 89) {
                 if (FadeBelow(10, 10)) return;
-            } else if (o && o->soulTimer != 0) {
+            } else if (o && o->objectSignalTime != 0) {
                 SelectSequence(1);
                 SpawnAt(826, x, y, {0.0f, 0.0f, 2.0f});
                 speedX = speedY = 0.0f;

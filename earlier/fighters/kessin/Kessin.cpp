@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinClass.h"
 #include "earlier/battle/FighterContent.h"
 #include "earlier/battle/Seams.h"
 
 namespace dorna {
-
-using content::In;
 
 namespace {
 
@@ -37,14 +36,10 @@ void Kessin::UpdateStatus() {
 }
 
 void Kessin::ResetForRound() {
-    snapshot.frameData = nullptr;
-    snapshot.rearm = 0;
-    beaconX = beaconY = beaconAngle = 0.0f;
-    companionSpawned = companionRequest = beaconActive = 0;
-    companionCommand = companionCooldown = spellTimer = gaugeFreeze = 0;
+    kessin::ResetOwnFields(*this);
+    companionRequest = 0;
     cardDeclared = 0;
-    // The history is kept: the last round's poses are pushed out.
-    ResetForRoundShadowed();
+    CharacterEx::ResetForRound();
 }
 
 void Kessin::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
@@ -68,21 +63,10 @@ bool Kessin::LandInto(int16_t action) {
 
 // ---- Head of the update -------------------------------------------------------
 
-// The mirror effect ends with a knock-out and with any other spell card
-// (602 and 605 keep it once they are past their first sequence).
 void Kessin::Prologue() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 90;
-    if (companionCooldown > 0) --companionCooldown;
-    if (spellTimer > 0) {
-        if (gaugeFreeze > 0) cardGainFactor = 0.0f;
-        --spellTimer;
-        if (health <= 0 || (opponent && opponent->health <= 0)) spellTimer = 0;
-        const bool kept = (actionId == 602 || actionId == 605) && sequenceIndex != 0;
-        if (In(actionId, 600, 699) && !kept) spellTimer = 0;
-    } else {
-        gaugeFreeze = 0;
-    }
+    kessin::CompanionUpkeep(*this, cardGainFactor);
 }
 
 void Kessin::Update() {

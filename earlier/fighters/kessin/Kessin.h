@@ -192,13 +192,21 @@ public:
     std::deque<KessinSnapshot> snapshots;
     uint8_t companionSpawned = 0;
     uint8_t companionRequest = 0;  // an order is pending or being carried out
-    int16_t companionCommand = 0;  // 1..6 and 10; the companion clears it
-    int16_t companionCooldown = 0;
-    int16_t spellTimer = 0;  // the companion mirrors Kessin while positive
-    int16_t gaugeFreeze = 0;
-    float beaconX = 0.0f, beaconY = 0.0f, beaconAngle = 0.0f;
-    uint8_t beaconActive = 0;
+    int16_t companionOrder = 0;    // 1..6 and 10; the companion clears it
+    int16_t companionStalkTimer = 0;
+    int16_t mimicTimer = 0;  // the companion mirrors Kessin while positive
+    int16_t mimicStopsCardGain = 0;
+    float anchorX = 0.0f, anchorY = 0.0f, anchorRotation = 0.0f;
+    uint8_t anchorSet = 0;
     uint8_t cardDeclared = 0;
+
+    // The opponent, or null, as the rules both games' Kessin share read it.
+    Character* Target() const { return opponent; }
+    void PlanStoryHop(float sx, float sy, float g) {
+        scriptedJumpSpeedX = sx;
+        scriptedJumpSpeedY = sy;
+        scriptedJumpGravity = g;
+    }
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
@@ -220,7 +228,7 @@ public:
     }
     void Order(int16_t command) {
         companionRequest = 1;
-        companionCommand = command;
+        companionOrder = command;
     }
 
 private:

@@ -50,7 +50,7 @@ void KessinObject::UpdateCompanion() {
     if (s != kParticle && s != kTrailPiece && s != kGuard && s != kMirror &&
         (o->actionId == 602 || o->actionId == 605)) {
         health = 0;
-        o->companionCommand = 0;
+        o->companionOrder = 0;
         SelectSequence(kGuard);
         workCounters[0] = 0;
         timeStopExemption = 1;
@@ -117,14 +117,14 @@ void KessinObject::CompanionFollow() {
     } else {
         // Behind and above Kessin, or by the opponent after a landed rush.
         const AttackObject* anchor = o;
-        if (o->companionCooldown > 0 && o->opponent) anchor = o->opponent;
+        if (o->companionStalkTimer > 0 && o->opponent) anchor = o->opponent;
         const float px = anchor->x - 100.0f * static_cast<float>(facing);
         const float py = anchor->y + 200.0f;
         speedX = (px - x) * 0.025f * static_cast<float>(facing);
         speedY = (py - y) * 0.025f;
     }
     Breathe();
-    CompanionTakeCommand(o->companionCommand);
+    CompanionTakeCommand(o->companionOrder);
 }
 
 void KessinObject::CompanionTakeCommand(int16_t command) {
@@ -141,7 +141,7 @@ void KessinObject::CompanionTakeCommand(int16_t command) {
     }
     Kessin* o = Owner();
     health = 0;
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     SelectSequence(next);
     workCounters[0] = 0;
     if (command == 6) workValues[0] = 0.0f;
@@ -161,7 +161,7 @@ void KessinObject::CompanionTakeCommand(int16_t command) {
 // Fans of two opposite shots every 5 updates once the wind-up has passed.
 void KessinObject::CompanionShotFan(int16_t limit, int32_t from, float step) {
     Kessin* o = Owner();
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     o->companionRequest = 1;
     speedX *= 0.5f;
     speedY *= 0.5f;
@@ -189,9 +189,9 @@ void KessinObject::CompanionStop() {
 void KessinObject::CompanionRush() {
     Kessin* o = Owner();
     const bool skilled = sequenceIndex == kSkilledRush;
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     CountGrazeAndRearm(0);
-    if (skilled && contactState == 1) o->companionCooldown = 180;
+    if (skilled && contactState == 1) o->companionStalkTimer = 180;
     const bool broken = skilled ? health <= (-1 - o->Level(3)) * 500 : health < 0;
     if (broken) {
         CompanionStop();
@@ -224,7 +224,7 @@ void KessinObject::CompanionRush() {
 
 void KessinObject::CompanionGuard() {
     Kessin* o = Owner();
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     o->companionRequest = 1;
     layer = 1;
     if (o->actionId != 602 && o->actionId != 605) {
@@ -235,7 +235,7 @@ void KessinObject::CompanionGuard() {
         workCounters[0] = 0;
         return;
     }
-    if (o->spellTimer > 0) {
+    if (o->mimicTimer > 0) {
         layer = -1;
         SetAlpha(128);
         SelectSequence(kMirror);
@@ -250,9 +250,9 @@ void KessinObject::CompanionGuard() {
 // updates before, until the spell effect runs out.
 void KessinObject::CompanionMirror() {
     Kessin* o = Owner();
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     o->companionRequest = 1;
-    if (o->spellTimer > 0) {
+    if (o->mimicTimer > 0) {
         colorMode = 1;
         ApplyOwnerSnapshot(10);
         return;
@@ -267,7 +267,7 @@ void KessinObject::CompanionMirror() {
 
 void KessinObject::CompanionRings() {
     Kessin* o = Owner();
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     o->companionRequest = 1;
     if (actionTicks >= 10) {
         speedX = speedY = 0.0f;
@@ -292,7 +292,7 @@ void KessinObject::CompanionRings() {
 
 void KessinObject::CompanionOrbs() {
     Kessin* o = Owner();
-    o->companionCommand = 0;
+    o->companionOrder = 0;
     o->companionRequest = 1;
     if (actionTicks >= 5) {
         speedX = speedY = 0.0f;
@@ -320,7 +320,7 @@ void KessinObject::CompanionToCentre() {
     speedY = Cap30((350.0f - y) / 30.0f);
     Breathe();
     if (o->actionId != 740) {
-        o->companionCommand = 0;
+        o->companionOrder = 0;
         SelectSequence(kFollow);
         return;
     }
@@ -332,7 +332,7 @@ void KessinObject::CompanionBarrage() {
     Kessin* o = Owner();
     Breathe();
     if (o->actionId != 740) {
-        o->companionCommand = 0;
+        o->companionOrder = 0;
         SelectSequence(kFollow);
         return;
     }
@@ -384,12 +384,12 @@ void KessinObject::Update930() {
             speedY *= 0.9f;
             speedX *= 0.98f;
             if (actionTicks < 10 && !ownerDown) {
-                o->beaconX = x;
-                o->beaconY = y;
-                o->beaconAngle = rotationZ;
-                o->beaconActive = 1;
+                o->anchorX = x;
+                o->anchorY = y;
+                o->anchorRotation = rotationZ;
+                o->anchorSet = 1;
             } else {
-                if (o) o->beaconActive = 0;
+                if (o) o->anchorSet = 0;
                 if (Fade(15)) return;
             }
             break;
@@ -412,10 +412,11 @@ void KessinObject::Update930() {
         case 3:
             if (workCounters[0] == 0) {
                 const int32_t d = KessinDifficulty();
-                if (d >= 1 && o && o->beaconActive) {
-                    const float dx = x - o->beaconX;
-                    const float dy = y - o->beaconY;
-                    const float along = CosDeg(o->beaconAngle) * dx + SinDeg(o->beaconAngle) * dy;
+                if (d >= 1 && o && o->anchorSet) {
+                    const float dx = x - o->anchorX;
+                    const float dy = y - o->anchorY;
+                    const float along =
+                        CosDeg(o->anchorRotation) * dx + SinDeg(o->anchorRotation) * dy;
                     if (dx * dx + dy * dy - along * along <= 2500.0f) {
                         Spawn(kBarrageShot, {0.0f, 0.0f, 4.0f});
                         for (int i = 0; i < 1 + 2 * d; ++i) {

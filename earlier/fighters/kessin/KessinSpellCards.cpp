@@ -196,8 +196,8 @@ void Kessin::UpdateMirrorSpell(int32_t hold) {
     if (!EnteredSequence(3)) return;
     const int8_t back = static_cast<int8_t>(-facing);
     if (actionId == 602) {
-        spellTimer = 240;
-        gaugeFreeze = 1;
+        mimicTimer = 240;
+        mimicStopsCardGain = 1;
         Spawn(kFlash602, 0.0f, 100.0f, {0.0f, 0.0f, 0.0f});
         Spawn(kFlash602, 0.0f, 100.0f, {RandomFloat(360), 0.0f, 1.0f});
         Spawn(kFlash602, 0.0f, 100.0f, {RandomFloat(360), 0.0f, 1.0f}, 1, back);
@@ -207,7 +207,7 @@ void Kessin::UpdateMirrorSpell(int32_t hold) {
         }
         return;
     }
-    spellTimer = 600;
+    mimicTimer = 600;
     Spawn(kFlash605, 0.0f, 100.0f, {0.0f, 0.0f, 0.0f});
     Spawn(kFlash605, 0.0f, 100.0f, {RandomFloat(600), 0.0f, 1.0f});
     Spawn(kFlash605, 0.0f, 100.0f, {RandomFloat(360), 0.0f, 1.0f}, 1, back);

@@ -4,6 +4,8 @@
 // story actions.
 #include <algorithm>
 
+#include "common/fighters/kessin/KessinClass.h"
+#include "common/fighters/kessin/KessinControl.h"
 #include "common/fighters/kessin/KessinSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/FighterContent.h"
@@ -29,95 +31,22 @@ void Kessin::UpdateCardDrivenControl() {
     if (actionId <= kActionLastGuard) PatternWordA() = 0;
     if (!hasCard) return;
     const uint16_t card = hand.front().id;
-    const bool idle = actionId == kActionStoryStand || actionId == kActionStand;
-    const bool opponentUp = opponent && opponent->health > 0;
-    int16_t& phase = PatternPhase();
-    auto hop = [this, &phase] {
-        TurnToOpponent();
-        scriptedJumpSpeedX = RandomFloat(20);
-        scriptedJumpSpeedY = RandomFloat(4) + 10.0f;
-        scriptedJumpGravity = 0.5f;
-        SetAction(701);
-        phase = 2;
-    };
     if (card >= 248 && card <= 255) {
         if (actionId == kActionStoryStand) SetAction(kActionStand);
         UpdateComputerControl();
         return;
     }
-    if (card > 15) return;
-    if (phase == 0) {
-        if (idle) {
-            SetAction(kRestore);
-            phase = 1;
-        }
-        return;
-    }
-    const int group = card / 4;
-    if (phase == 1) {
-        switch (group) {
-            case 0:
-            case 2:
-                if (opponentUp && idle) hop();
-                break;
-            case 1:
-                if (idle) SetAction(kDropper);
-                break;
-            default:
-                if (idle) {
-                    phase = 2;
-                    SetAction(kCentre);
-                }
-                break;
-        }
-        return;
-    }
-    if (phase != 2 || group == 1 || group == 3) return;
-    if (!opponentUp) {
-        phase = 1;
-        return;
-    }
-    if (!idle) return;
-    TurnToOpponent();
-    if (group == 0)
-        SetAction(kWalls);
-    else
-        SetAction(RandomInt(100) <= 50 ? kGrind : kStorm);
-    phase = 1;
+    kessin::RunCardDrivenControl(*this, card);
 }
 
 // ---- Story-script commands -----------------------------------------------------
 
-// A command answers 0 when handled, 1 while its wait goes on and for an
-// unknown number.
+// Kessin's commands are those both games' Kessin answer alike: 0 when
+// done, 1 while a wait goes on and for an unknown number.
 uint8_t Kessin::RunCharacterScriptCommand(int32_t command) {
-    switch (command) {
-        case 5: StoryStandAtOrigin(); return 0;
-        case 6: StoryDropIn(790); return 0;
-        case 7:
-        case 51: return actionId != kActionStand ? 1 : 0;
-        case 8: StoryMarker(); return 0;
-        case 9: StoryEnterFromLeft(795); return 0;
-        case 50:
-            SetAction(797);
-            x = 1218.0f;
-            y = 160.0f;
-            return 0;
-        case 101:
-            x = 1218.0f;
-            y = 160.0f;
-            SetAction(798);
-            return 0;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryStand ? 1 : 0;
-        case 104: kessin::StoryLeapIn(*this); return 0;
-        case 105: StoryEnterFacingOpponent(); return 0;
-        case 120: facing = 1; [[fallthrough]];
-        case 110: SetAction(796); return 0;
-        default: return 1;
-    }
+    bool wait = false;
+    if (kessin::RunScriptCommand(*this, command, wait)) return wait ? 1 : 0;
+    return 1;
 }
 
 // ---- Story actions ---------------------------------------------------------------
@@ -215,7 +144,7 @@ bool Kessin::UpdateStoryAction() {
                 centreX = 35.0f;
                 centreY = 70.0f;
                 PlayCharacterSe(50);
-                companionCommand = 10;
+                companionOrder = 10;
             }
             Stretch();
             return true;
@@ -235,25 +164,7 @@ bool Kessin::UpdateStoryAction() {
             if (AdvanceFrame()) SetAction(kActionStoryStand);
             return true;
         case 797:
-        case 798:
-            if (sequenceIndex == 0) {
-                ApplyGravity();
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    Land();
-                    speedY = 0.0f;
-                    return true;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX = std::max(speedX - 0.2f, 0.0f);
-                if (id == 797 ? x > 480.0f : x < 800.0f) {
-                    x = id == 797 ? 480.0f : 800.0f;
-                    speedX = 0.0f;
-                }
-            }
-            if (AdvanceFrame()) SetAction(id == 797 ? kActionStand : kActionStoryStand);
-            return true;
+        case 798: kessin::SlideInStep(*this); return true;
         default: return false;
     }
 }
