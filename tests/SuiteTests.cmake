@@ -1,7 +1,7 @@
 # Run by ctest as it starts (a test include file): one test per suite of a
 # test program, each running only that suite. Set by the caller: program,
-# emulator (may be empty), environment, cost, long_suites (suites given the
-# program tests' cost).
+# emulator (may be empty), environment, cost, long_suites (suites given a cost
+# of their own).
 if(NOT EXISTS "${program}")
   get_filename_component(_name "${program}" NAME)
   add_test("${_name}_NOT_BUILT" "${_name}_NOT_BUILT")
@@ -20,11 +20,13 @@ foreach(_line IN LISTS _lines)
     set(_suite "${CMAKE_MATCH_1}")
     add_test("${_suite}" ${emulator} "${program}" "--gtest_filter=${_suite}.*" --gtest_also_run_disabled_tests)
     set(_cost ${cost})
-    # (ctest reads this file without the policies IN_LIST needs.)
-    list(FIND long_suites "${_suite}" _long)
-    if(NOT _long EQUAL -1)
-      set(_cost 100)
-    endif()
+    # long_suites holds SUITE=COST entries. (ctest reads this file without
+    # the policies IN_LIST needs.)
+    foreach(_entry IN LISTS long_suites)
+      if(_entry MATCHES "^(.*)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL _suite)
+        set(_cost ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
     set_tests_properties("${_suite}" PROPERTIES ENVIRONMENT "${environment}" COST ${_cost})
   endif()
 endforeach()

@@ -46,7 +46,11 @@ seed="$(sed -n 's/^seed //p' "$work/host.out")"
 runner=battlerun
 gameDir="$work/game"
 if [ "$game" = dorna ]; then
-  "$tools/sampledata" "$work/game" --earlier-game >/dev/null
+  if [ -d "$tools/sample-earlier-game" ]; then
+    cp -r "$tools/sample-earlier-game" "$work/game"
+  else
+    "$tools/sampledata" "$work/game" --earlier-game >/dev/null
+  fi
   runner=dornarun
   gameDir="$work/game/dorna"
 elif [ -d "$tools/sample-game" ]; then
