@@ -25,9 +25,18 @@ std::string BuildDir() {
     return fs::path(tools ? tools : "tools").parent_path().string();
 }
 
-// Runs the game in dir, sends SIGTERM after runMs, and returns its exit status
-// (or -1 when it did not end within 20 s); stderr goes to dir/stderr.txt.
-int RunAndStop(const std::string& dir, int runMs) {
+// Whether the game's start-up trace in err names its graphics device: by then
+// it listens for SIGTERM (a loaded machine can take seconds to get there).
+bool GameIsUp(const std::string& err) {
+    auto bytes = fixtures::ReadBytes(err);
+    return std::string(bytes.begin(), bytes.end()).find("graphics device started") !=
+           std::string::npos;
+}
+
+// Starts the game in dir with its start-up trace on stderr (dir/stderr.txt)
+// and waits until it is up: 0 when the process could not be started or ended
+// first (its status in *status).
+pid_t StartGame(const std::string& dir, int* status) {
     std::string exe = dir + "/velka";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -35,10 +44,26 @@ int RunAndStop(const std::string& dir, int runMs) {
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
     pid_t pid = 0;
+    setenv("VELKA_STARTUP_TRACE", "1", 1);
     int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    unsetenv("VELKA_STARTUP_TRACE");
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -2;
-    usleep(static_cast<useconds_t>(runMs) * 1000);
+    *status = -2;
+    if (rc != 0) return 0;
+    for (int i = 0; i < 600 && !GameIsUp(err); ++i) {
+        int raw = 0;
+        if (waitpid(pid, &raw, WNOHANG) == pid) {
+            *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            return 0;
+        }
+        usleep(100 * 1000);
+    }
+    return pid;
+}
+
+// Sends SIGTERM and returns the exit status (or -1 when the game did not end
+// within 20 s).
+int Stop(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         int status = 0;
@@ -49,6 +74,16 @@ int RunAndStop(const std::string& dir, int runMs) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return -1;
+}
+
+// Runs the game in dir for runMs past its start and stops it as a desktop
+// session would; its exit status.
+int RunAndStop(const std::string& dir, int runMs) {
+    int status = 0;
+    pid_t pid = StartGame(dir, &status);
+    if (pid == 0) return status;
+    usleep(static_cast<useconds_t>(runMs) * 1000);
+    return Stop(pid);
 }
 
 // The sample archives and the program in one folder, run headless.
@@ -80,22 +115,13 @@ TEST(Velka, RunsOnTheSampleDataAndStopsCleanly) {
 TEST(Velka, ASecondCopyEndsAtOnceWithOne) {
     fixtures::TempDir dir;
     ASSERT_TRUE(PrepareGameFolder(dir));
-    // Built before the fork: the child of a process with threads only execs.
-    const std::string exe = dir.File("velka");
-    pid_t first = fork();
-    if (first == 0) {
-        execl(exe.c_str(), "velka", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    usleep(1500 * 1000);
+    int status = 0;
+    pid_t first = StartGame(dir.Path(), &status);
+    ASSERT_NE(first, 0) << "the first copy ended with " << status;
     std::string second = "'" + dir.File("velka") + "' 2>/dev/null";
-    int status = std::system(second.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    kill(first, SIGTERM);
-    int firstStatus = 0;
-    waitpid(first, &firstStatus, 0);
-    EXPECT_TRUE(WIFEXITED(firstStatus));
-    EXPECT_EQ(WEXITSTATUS(firstStatus), 0);
+    int secondStatus = std::system(second.c_str());
+    EXPECT_EQ(WEXITSTATUS(secondStatus), 1);
+    EXPECT_EQ(Stop(first), 0);
 }
 
 }  // namespace
