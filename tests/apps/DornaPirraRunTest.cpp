@@ -25,13 +25,12 @@ protected:
         dir_ = nullptr;
     }
     static std::vector<std::string> Story(int stage, int level, uint32_t updates) {
-        return toolrun::Lines(toolrun::Run("dornarun", "'" + dir_->File("dorna") +
-                                                           "' --seed 3 --updates " +
-                                                           std::to_string(updates) + " --level " +
-                                                           std::to_string(level) +
-                                                           " --p1 pirra --story " +
-                                                           std::to_string(stage))
-                                  .out);
+        return toolrun::Lines(
+            toolrun::Run("dornarun", "'" + dir_->File("dorna") + "' --seed 3 --updates " +
+                                         std::to_string(updates) + " --level " +
+                                         std::to_string(level) + " --p1 pirra --story " +
+                                         std::to_string(stage))
+                .out);
     }
     static inline fixtures::TempDir* dir_ = nullptr;
 };
