@@ -388,35 +388,13 @@ void PlayerHud::Update() {
 
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------
 
-CInfoManagerBase::CInfoManagerBase() {
-    if (g_battleShellSeam.createCardNameBanner)
-        for (auto& banner : cardBanners) banner.reset(g_battleShellSeam.createCardNameBanner());
+CInfoManagerBase::CInfoManagerBase() : THudBase(g_battleShellSeam.createCardNameBanner) {
     g_hud = this;
-}
-
-void CInfoManagerBase::BindCardBanner(int side, const Character* fighter) {
-    if (cardBanners[side]) cardBanners[side]->Init(fighter->deck.get(), side == 1);
-}
-
-void CInfoManagerBase::DrawCardBanners() {
-    for (auto& banner : cardBanners)
-        if (banner) banner->Draw();
-    g_renderer.SetBlendMode(kBlendAlpha);
-}
-
-void CInfoManagerBase::ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
-    if (side >= 0 && side <= 1 && cardBanners[side]) cardBanners[side]->ShowCard(cardId, frames);
 }
 
 CInfoManagerBase::~CInfoManagerBase() {
     if (g_hud == this) g_hud = nullptr;
 }
-
-void CInfoManagerBase::Load() { LoadHudFiles(*this); }
-
-void CInfoManagerBase::Release() { ReleaseHudFiles(*this); }
-
-void CInfoManagerBase::DrawCombo(int side) { comboLayout.Draw(combo[side], side); }
 
 CInfoManager::~CInfoManager() { Release(); }
 
@@ -469,9 +447,9 @@ void CInfoManager::Draw() {
     lower.DrawOffset(0.0f, f);
     effects.Draw(2);
     g_renderer.SetBlendMode(kBlendAlpha);
-    DrawCombo(0);
-    DrawCombo(1);
+    DrawCombos();
     DrawCardBanners();
+    g_renderer.SetBlendMode(kBlendAlpha);
     effects.Draw(1);
     g_renderer.SetBlendMode(kBlendAlpha);
     // The rest of the upper layout: the objects after the first 26.

@@ -74,33 +74,12 @@ struct PlayerHud : PlayerHudParts {
     uint8_t roundIcons = 0;  // icons shown (bits 0..2)
 };
 
-class CInfoManagerBase : public THudEffects<InfoEffectObject> {
+// The battle manager reaches the battle's one HUD through g_hud.
+class CInfoManagerBase : public THudBase<Character, InfoEffectObject, ICardNameBanner> {
 public:
     CInfoManagerBase();
-    virtual ~CInfoManagerBase();
-    CInfoManagerBase(const CInfoManagerBase&) = delete;
-    CInfoManagerBase& operator=(const CInfoManagerBase&) = delete;
+    ~CInfoManagerBase() override;
 
-    virtual void Load();
-    virtual void Release();
-    virtual void Reset() = 0;
-    virtual void Update() = 0;
-    virtual void Draw() = 0;
-    virtual void ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) = 0;
-
-    void DrawCombo(int side);
-    // The card-name banners: bound to a side's fighter (its deck), stepped
-    // each update, drawn in the HUD pass, shown on a fighter's card use.
-    void BindCardBanner(int side, const Character* fighter);
-    void DrawCardBanners();
-    void ShowCardName(int32_t side, int32_t cardId, int32_t frames);
-
-    CDesignBase upper;
-    CDesignBase lower;
-    ComboLayoutView comboLayout;
-    ComboDisplay combo[2];
-    // One per side, of the shell's kind; null without the shell's entry.
-    std::unique_ptr<ICardNameBanner> cardBanners[2];
     float weatherTimerValue = 0.0f;
 };
 

@@ -77,9 +77,9 @@ void CInfoManagerStory::Draw() {
     lower.DrawOffset(0.0f, f);
     effects.Draw(2);
     g_renderer.SetBlendMode(kBlendAlpha);
-    DrawCombo(0);
-    DrawCombo(1);
+    DrawCombos();
     DrawCardBanners();
+    g_renderer.SetBlendMode(kBlendAlpha);
     effects.Draw(1);
     effects.Draw(0);
 }

@@ -5,8 +5,9 @@
 // movement-and-decision and object passes and the settling passes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench/earlier/TwoComputerFighters.h"
-#include "earlier/battle/ICharacterObjectManager.h"
 #include "tests/earlier/HovraWorld.h"
 
 namespace {
@@ -15,13 +16,9 @@ namespace {
 void RefillHovra(dorna::Hovra& f) {
     static constexpr int16_t kIds[] = {800, 801, 810, 821};
     static constexpr float kSequences[] = {0.0f, 1.0f, 0.0f, 0.0f};
-    int n = 0;
-    while (f.objectManager->GetObjectList().size() < 64) {
-        const float params[4] = {static_cast<float>(n * 7 % 360), 4.0f, kSequences[n % 4], 90.0f};
-        f.SpawnObject(kIds[n % 4], 200.0f + 13.0f * static_cast<float>(n % 64),
-                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 4);
-        if (++n > 256) break;  // an id that ends at once must not hold the loop
-    }
+    dornabench::RefillField(f, kIds, [](int n) {
+        return std::array{dornabench::FieldAngle(n), 4.0f, kSequences[n % 4], 90.0f};
+    });
 }
 
 void BM_EarlierHovraComputerUpdate(benchmark::State& state) {

@@ -5,8 +5,9 @@
 // the settling passes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench/earlier/TwoComputerFighters.h"
-#include "earlier/battle/ICharacterObjectManager.h"
 #include "tests/earlier/OxtaraWorld.h"
 
 namespace {
@@ -14,13 +15,9 @@ namespace {
 // Shots that live until they leave, fade or hit something.
 void RefillOxtaraField(dorna::Oxtara& f) {
     static constexpr int16_t kIds[] = {800, 801, 810, 817};
-    int n = 0;
-    while (f.objectManager->GetObjectList().size() < 64) {
-        const float params[3] = {static_cast<float>(n * 7 % 360), 4.0f, 0.0f};
-        f.SpawnObject(kIds[n % 4], 200.0f + 13.0f * static_cast<float>(n % 64),
-                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 3);
-        if (++n > 256) break;  // an id that ends at once must not hold the loop
-    }
+    dornabench::RefillField(f, kIds, [](int n) {
+        return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f};
+    });
 }
 
 void BM_EarlierOxtaraComputerUpdate(benchmark::State& state) {

@@ -4,8 +4,9 @@
 // passes and the settling passes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench/earlier/TwoComputerFighters.h"
-#include "earlier/battle/ICharacterObjectManager.h"
 #include "tests/earlier/TovikWorld.h"
 
 namespace {
@@ -14,13 +15,9 @@ namespace {
 // swirling stars and story bombs of his cards and story.
 void Refill(dorna::Tovik& f) {
     static constexpr int16_t kIds[] = {800, 801, 802, 804, 859, 861, 900};
-    int n = 0;
-    while (f.objectManager->GetObjectList().size() < 64) {
-        const float params[3] = {static_cast<float>(n * 7 % 360), 4.0f, 0.0f};
-        f.SpawnObject(kIds[n % 7], 200.0f + 13.0f * static_cast<float>(n % 64),
-                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 3);
-        if (++n > 256) break;  // an id that ends at once must not hold the loop
-    }
+    dornabench::RefillField(f, kIds, [](int n) {
+        return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f};
+    });
 }
 
 void BM_EarlierTovikComputerUpdate(benchmark::State& state) {

@@ -7,13 +7,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
+#include "earlier/battle/ICharacterObjectManager.h"
 #include "earlier/battle/Seams.h"
 #include "engine/MathUtil.h"
 #include "tests/earlier/TestFighter.h"
 
 namespace dornabench {
+
+// The angle the n-th object of a refill starts at.
+inline float FieldAngle(int n) { return static_cast<float>(n * 7 % 360); }
+
+// Tops the fighter's field up to 64 objects: the n-th spawn is ids[n % N],
+// spread over the stage, with the parameters `params(n)` returns (an
+// std::array, every value of which the object reads). At most 257 spawns,
+// so an id that ends at once cannot hold the loop.
+template <class Fighter, size_t N, class Params>
+void RefillField(Fighter& f, const int16_t (&ids)[N], Params params) {
+    int n = 0;
+    while (f.objectManager->GetObjectList().size() < 64) {
+        const auto values = params(n);
+        f.SpawnObject(ids[n % static_cast<int>(N)], 200.0f + 13.0f * static_cast<float>(n % 64),
+                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, values.data(),
+                      static_cast<int>(values.size()));
+        if (++n > 256) break;
+    }
+}
 
 // `make(side, nullptr)` builds a fighter; `refill(fighter)` tops up its
 // objects.

@@ -5,21 +5,18 @@
 // passes and the settling passes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench/earlier/TwoComputerFighters.h"
-#include "earlier/battle/ICharacterObjectManager.h"
 #include "tests/earlier/VashelWorld.h"
 
 namespace {
 
 void Refill(dorna::Vashel& f) {
     static constexpr int16_t kIds[] = {800, 805, 810, 815, 821, 849};
-    int n = 0;
-    while (f.objectManager->GetObjectList().size() < 64) {
-        const float params[4] = {static_cast<float>(n * 7 % 360), 6.0f, 0.0f, 10.0f};
-        f.SpawnObject(kIds[n % 6], 200.0f + 13.0f * static_cast<float>(n % 64),
-                      100.0f + 5.0f * static_cast<float>(n % 40), f.facing, 1, params, 4);
-        if (++n > 256) break;  // an id that ends at once must not hold the loop
-    }
+    dornabench::RefillField(f, kIds, [](int n) {
+        return std::array{dornabench::FieldAngle(n), 6.0f, 0.0f, 10.0f};
+    });
 }
 
 void BM_EarlierVashelComputerUpdate(benchmark::State& state) {

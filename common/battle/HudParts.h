@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <memory>
 
 #include "common/battle/EffectManager.h"
 #include "common/battle/Environment.h"
@@ -339,6 +340,54 @@ void ReleaseHudFiles(Hud& hud) {
     hud.comboLayout.Clear();
     hud.effects.Release();
 }
+
+// The base both games' battle HUDs stand on: the upper and lower layouts,
+// the two combo counters with their layout, the card-name banners (one per
+// side, of the shell's kind: `Banner` is the game's banner slot over its
+// deck) and the slots each game's versus and story HUDs fill.
+template <class Fighter, class Effect, class Banner>
+class THudBase : public THudEffects<Effect> {
+public:
+    // `createBanner` is the shell's banner maker; null: no banners.
+    explicit THudBase(Banner* (*createBanner)()) {
+        if (createBanner)
+            for (auto& banner : cardBanners) banner.reset(createBanner());
+    }
+    virtual ~THudBase() = default;
+    THudBase(const THudBase&) = delete;
+    THudBase& operator=(const THudBase&) = delete;
+
+    virtual void Load() { LoadHudFiles(*this); }
+    virtual void Release() { ReleaseHudFiles(*this); }
+    virtual void Reset() = 0;
+    virtual void Update() = 0;
+    virtual void Draw() = 0;
+    // HUD effect `effect` at the place of orb `index` of a side.
+    virtual void ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) = 0;
+
+    // The side's banner names the cards of the fighter's deck.
+    void BindCardBanner(int side, const Fighter* f) {
+        if (cardBanners[side]) cardBanners[side]->Init(f->deck.get(), side == 1);
+    }
+    // The side's banner shows the card's name for `frames` updates.
+    void ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
+        if ((side == 0 || side == 1) && cardBanners[side])
+            cardBanners[side]->ShowCard(cardId, frames);
+    }
+    void DrawCombos() {
+        for (int s = 0; s < 2; ++s) comboLayout.Draw(combo[s], s);
+    }
+    void DrawCardBanners() {
+        for (auto& banner : cardBanners)
+            if (banner) banner->Draw();
+    }
+
+    CDesignBase upper;
+    CDesignBase lower;
+    ComboLayoutView comboLayout;
+    TComboDisplay<Fighter> combo[2];
+    std::unique_ptr<Banner> cardBanners[2];
+};
 
 // The story opponent's panel: its HP bars (upper objects 11 and 16, the
 // side-1 places of the versus bars) and the countdown of its timed card

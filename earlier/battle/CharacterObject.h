@@ -222,6 +222,16 @@ public:
         for (int32_t i = 0; i < b; ++i) SpawnEffect(201, x, y, facing, 1);
         return true;
     }
+    // Rides on the owner: faces its way, at (dx, dy) from it (dx ahead)
+    // plus this object's own speeds, which then read as an offset. Without
+    // an owner it stays where it is.
+    void FollowOwner(float dx, float dy) {
+        const C* o = Owner();
+        if (!o) return;
+        facing = o->facing;
+        x = o->x + (speedX + dx) * static_cast<float>(facing);
+        y = o->y + dy + speedY;
+    }
     // Turns the angle in parameter 0 toward the point dy above the
     // opponent's feet (plus offset), whole degrees, at most maxTurn.
     void HomeOnOpponent(float offset, float maxTurn, float dy) {

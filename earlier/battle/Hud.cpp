@@ -103,9 +103,7 @@ void PlayerHud::DrawHand(float yOffset) {
 
 // ---- CInfoManagerBase ------------------------------------------------------------
 
-CInfoManagerBase::CInfoManagerBase() {
-    if (g_hudSeam.createCardNameBanner)
-        for (auto& banner : cardBanners) banner.reset(g_hudSeam.createCardNameBanner());
+CInfoManagerBase::CInfoManagerBase() : THudBase(g_hudSeam.createCardNameBanner) {
     g_hud = this;
     g_infoEffectHooks.slideCounter = &slideOut;
 }
@@ -114,10 +112,6 @@ CInfoManagerBase::~CInfoManagerBase() {
     if (g_infoEffectHooks.slideCounter == &slideOut) g_infoEffectHooks.slideCounter = nullptr;
     if (g_hud == this) g_hud = nullptr;
 }
-
-void CInfoManagerBase::Load() { LoadHudFiles(*this); }
-
-void CInfoManagerBase::Release() { ReleaseHudFiles(*this); }
 
 void CInfoManagerBase::ResetCombo(int32_t side) {
     if (side == 0 || side == 1) combo[side].Reset();
@@ -131,14 +125,10 @@ void CInfoManagerBase::SlideIn() {
     if (slideOut > 0) --slideOut;
 }
 
-void CInfoManagerBase::ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
-    if ((side == 0 || side == 1) && cardBanners[side]) cardBanners[side]->ShowCard(cardId, frames);
-}
-
 void CInfoManagerBase::BindSide(int side, Character* f) {
     combo[side].Init(f);
     faces[side] = f->faceTexture ? &f->faceSprite : nullptr;
-    if (cardBanners[side]) cardBanners[side]->Init(f->deck.get(), side == 1);
+    BindCardBanner(side, f);
 }
 
 void CInfoManagerBase::DrawFaces(float c) {
@@ -147,15 +137,6 @@ void CInfoManagerBase::DrawFaces(float c) {
     g_renderer.SetBlendMode(kBlendAlpha);
     if (faces[0]) faces[0]->Draw(0.0f, -c);
     if (faces[1]) faces[1]->Draw(640.0f, -c);
-}
-
-void CInfoManagerBase::DrawCombos() {
-    for (int s = 0; s < 2; ++s) comboLayout.Draw(combo[s], s);
-}
-
-void CInfoManagerBase::DrawCardBanners() {
-    for (auto& banner : cardBanners)
-        if (banner) banner->Draw();
 }
 
 // ---- CInfoManager ----------------------------------------------------------------

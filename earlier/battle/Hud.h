@@ -84,20 +84,10 @@ struct PlayerHud : ::PlayerHudParts {
     Character* fighter = nullptr;
 };
 
-class CInfoManagerBase : public ::THudEffects<InfoEffectObject> {
+class CInfoManagerBase : public ::THudBase<Character, InfoEffectObject, ICardNameBanner> {
 public:
     CInfoManagerBase();
-    virtual ~CInfoManagerBase();
-    CInfoManagerBase(const CInfoManagerBase&) = delete;
-    CInfoManagerBase& operator=(const CInfoManagerBase&) = delete;
-
-    virtual void Load();
-    virtual void Release();
-    virtual void Reset() = 0;
-    virtual void Update() = 0;
-    virtual void Draw() = 0;
-    // HUD effect `effect` at the place of orb `index` of a side.
-    virtual void ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) = 0;
+    ~CInfoManagerBase() override;
 
     // A new combo of the side's attacker.
     void ResetCombo(int32_t side);
@@ -105,24 +95,14 @@ public:
     // round call back in (down to 0).
     void SlideOut();
     void SlideIn();
-    void ShowCardName(int32_t side, int32_t cardId, int32_t frames);
 
 protected:
     // The side's combo display, face and card-name banner follow a fighter.
     void BindSide(int side, Character* f);
     // Cull mode none and alpha blending; the faces, slid up by c.
     void DrawFaces(float c);
-    // Combo displays, then (between them and the banners) the hands.
-    void DrawCombos();
-    void DrawCardBanners();
 
 public:
-    CDesignBase upper;
-    CDesignBase lower;
-    ComboLayoutView comboLayout;
-    ComboDisplay combo[2];
-    // One per side, of the shell's kind; null without the shell's entry.
-    std::unique_ptr<ICardNameBanner> cardBanners[2];
     CSprite* faces[2] = {};  // the fighters' face pictures; null: none
 };
 

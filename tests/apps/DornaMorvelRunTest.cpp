@@ -2,14 +2,16 @@
 // against Bexla and against itself (decks in play) repeat in fresh processes
 // and another seed plays another match; seeded computer matches across the
 // difficulties end; the second stage of its story, played from an input
-// script, reaches the finale's stage change and plays back to the same
-// hashes.
+// script, reaches the finale's stage change, repeats in a fresh process, and
+// its replay file plays back to the same hashes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,37 +86,84 @@ TEST_F(DornaMorvelRun, SeededMatchesAcrossDifficultiesEnd) {
     }
 }
 
+// The battle frame's hash per "FRAME HASH" line (--by-frame), the first line
+// of each frame kept; the result and story lines are left out.
+std::map<uint32_t, std::string> MorvelFrameHashes(const std::vector<std::string>& lines) {
+    std::map<uint32_t, std::string> out;
+    for (const std::string& line : lines) {
+        unsigned frame = 0;
+        char hash[17] = {};
+        if (std::sscanf(line.c_str(), "%u %16[0-9a-f]", &frame, hash) == 2)
+            out.emplace(frame, hash);
+    }
+    return out;
+}
+
+// The stage id at the fight's end from the story line.
+int MorvelStoryStageAtEnd(const std::string& storyLine) {
+    const size_t at = storyLine.find(" stage id ");
+    return at == std::string::npos ? -1 : std::atoi(storyLine.c_str() + at + 10);
+}
+
 // The sample story's second stage at difficulty 0: Morvel's last phase (card
-// 16) collapses into the finale, which loads stage 6 mid-battle. Player 1
-// walks in pressing A on and off; the same script and seed replay the same
-// battle update for update.
-TEST_F(DornaMorvelRun, TheFinalePlaysBackToTheSameHashes) {
+// 16) collapses into the finale, which loads stage 6 mid-battle, scrolls and
+// reshapes the floor and changes the weather. Player 1 walks in pressing A
+// on and off, recorded by the game's replay recorder to a replay file; the
+// same script and seed replay the same battle update for update in a fresh
+// process, and the replay file, played back in a third, gives the same
+// state on every battle frame (its story scenes pass within one update, so
+// the frames line up, not the updates) through the finale to the last one
+// recorded.
+TEST_F(DornaMorvelRun, TheFinaleRecordedToAReplayFilePlaysBackToTheSameHashes) {
     std::ostringstream script;
     for (uint32_t u = 0; u < 3000; u += 8)
         script << u << " 0x" << std::hex << (0x8 | ((u / 8) % 2 == 0 ? 0x10 : 0)) << std::dec
                << " 0\n";
     const std::string path = dir_->File("morvel-finale.txt");
     std::ofstream(path) << script.str();
-    const std::string args = Game() +
-                             " --seed 3 --updates 3000 --p1 morvel --story 2 --level 0 --inputs '" +
-                             path + "' --hashes";
-    const std::vector<std::string> a = MorvelRunLines(args);
-    const std::vector<std::string> b = MorvelRunLines(args);
+    // A name of its own: the recorder never replaces a file, it takes the
+    // next free one.
+    const std::string replay = "Replay/morvel-finale.rep";
+    std::filesystem::remove(dir_->File("dorna/" + replay));
+    const std::string played =
+        Game() + " --seed 3 --updates 3000 --p1 morvel --story 2 --level 0 --inputs '" + path +
+        "' --hashes --by-frame";
+    const toolrun::Output recording = toolrun::Run("dornarun", played + " --record " + replay);
+    ASSERT_EQ(recording.status, 0);
+    const std::vector<std::string> a = toolrun::Lines(recording.out);
+    const std::vector<std::string> b = MorvelRunLines(played);
     ASSERT_GE(a.size(), 2000u);
-    int stage = 0, phases = 0, stageId = -1;
+    int stage = 0, phases = 0;
     char opponent[32] = {};
     ASSERT_EQ(std::sscanf(a.back().c_str(), "story: stage %d opponent %31s phases %d", &stage,
                           opponent, &phases),
               3)
         << a.back();
     EXPECT_STREQ(opponent, "morvel");
-    const size_t at = a.back().find(" stage id ");
-    ASSERT_NE(at, std::string::npos) << a.back();
-    stageId = std::atoi(a.back().c_str() + at + 10);
-    EXPECT_EQ(stageId, 6) << "the finale loads stage 6";
+    EXPECT_EQ(MorvelStoryStageAtEnd(a.back()), 6) << "the finale loads stage 6";
     ASSERT_EQ(a.size(), b.size());
     // The result and story lines carry a timing; the hashes are compared.
     for (size_t u = 0; u + 2 < a.size(); ++u) ASSERT_EQ(a[u], b[u]) << "update " << u;
+
+    ASSERT_TRUE(std::filesystem::exists(dir_->File("dorna/" + replay)));
+    const std::vector<std::string> c = MorvelRunLines(
+        Game() + " --replay " + replay + " --story 2 --updates 3000 --hashes --by-frame");
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(MorvelStoryStageAtEnd(c.back()), 6) << c.back();
+    const std::map<uint32_t, std::string> recorded = MorvelFrameHashes(a);
+    const std::map<uint32_t, std::string> playedBack = MorvelFrameHashes(c);
+    ASSERT_GE(recorded.size(), 2900u);
+    size_t compared = 0;
+    for (const auto& [frame, hash] : playedBack) {
+        const auto it = recorded.find(frame);
+        if (it == recorded.end()) continue;
+        ++compared;
+        ASSERT_EQ(hash, it->second) << "the playback differs from frame " << frame;
+    }
+    // Only the frames the playback's first update passed at once are
+    // missing; the last recorded frame is played back.
+    EXPECT_GT(compared, recorded.size() - 10);
+    EXPECT_TRUE(playedBack.count(recorded.rbegin()->first));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The earlier game's match runner on its sample data: Bexla against Bexla
 // through the versus manager from the intro to the match's end, the same
-// hashes in fresh processes, another seed's differ; each stage of Bexla's
-// story, whose opponent attacks in its first phase; Pirra's stage as her
-// story's opponent ends with a player standing still; bad arguments are
+// hashes in fresh processes, another seed's differ, its replay file plays
+// back to the same hashes; each stage of Bexla's story, whose opponent
+// attacks in its first phase; Pirra's stage as her story's opponent ends
+// with a player standing still; bad arguments are
 // one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -38,6 +39,8 @@ protected:
         dir_ = new fixtures::TempDir;
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
+        // Not a replay, under a replay's name.
+        std::ofstream(dir_->File("dorna/fight.rep")) << toolrun::FightScript();
     }
     static void TearDownTestSuite() {
         delete dir_;
@@ -62,8 +65,15 @@ void ReadResult(const std::string& line, int* p1, int* p2, unsigned* updates) {
         << line;
 }
 
+// The first run also keeps its replay through the game's recorder; played
+// back in a fresh process it gives the same hashes update for update, but
+// for its last, where the playback leaves the battle once the recorded words
+// run out (the match's slow end reads no input on most updates, so that is
+// up to three updates before the recording stopped).
 TEST_F(DornaRun, AWholeMatchRepeatsInFreshProcessesAndAnotherSeedDiffers) {
-    const ProcessResult a = Run(FightArgs(7, 12000));
+    const std::string replay = "Replay/whole-match.rep";
+    std::remove(dir_->File("dorna/" + replay).c_str());
+    const ProcessResult a = Run(FightArgs(7, 12000) + " --record " + replay);
     const ProcessResult b = Run(FightArgs(7, 12000));
     const ProcessResult c = Run(FightArgs(8, 12000));
     ASSERT_EQ(a.status, 0) << a.err;
@@ -82,6 +92,13 @@ TEST_F(DornaRun, AWholeMatchRepeatsInFreshProcessesAndAnotherSeedDiffers) {
     EXPECT_TRUE(std::equal(a.lines.begin(), a.lines.end() - 1, b.lines.begin()));
     ASSERT_GT(c.lines.size(), 100u);
     EXPECT_NE(a.lines[100], c.lines[100]);
+
+    EXPECT_NE(a.err.find("replay written to " + replay), std::string::npos) << a.err;
+    const ProcessResult d = Run(Game() + " --replay " + replay + " --updates 12000 --hashes");
+    ASSERT_EQ(d.status, 0) << d.err;
+    ASSERT_GE(d.lines.size() + 3, a.lines.size());
+    ASSERT_LE(d.lines.size(), a.lines.size());
+    EXPECT_TRUE(std::equal(d.lines.begin(), d.lines.end() - 2, a.lines.begin()));
 }
 
 // Every stage of the sample story at every difficulty: the card-driven
@@ -166,6 +183,11 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
          "--story takes player 2 from the story table"},
         {Game() + " --seed 1 --updates 5 --p1 bexla",
          "--seed, --updates, --p1 and --p2 are required"},
+        // A replay holds the match; a file that is not one is refused whole.
+        {Game() + " --replay x.rep --updates 5 --p1 bexla", "--replay holds the seed"},
+        {Game() + " --replay x.rep --seed 1", "--replay holds the seed"},
+        {Game() + " --replay missing.rep --updates 5", "cannot play missing.rep"},
+        {Game() + " --replay fight.rep --updates 5", "cannot play fight.rep"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = Run(c.args);

@@ -59,7 +59,10 @@ Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&device
     // The versus or story mode, whose objects are made here on this thread
     // rather than by the loader job the mode's choice starts.
     SetLoaderJobWork([](int32_t) {});
-    dorna::SetGameMode(story ? dorna::kModeStory : dorna::kModeVersus, dorna::kReplayNone);
+    const int32_t replayState = o.replay == Options::Replay::kRecord     ? dorna::kReplayRecord
+                                : o.replay == Options::Replay::kPlayBack ? dorna::kReplayPlayBack
+                                                                         : dorna::kReplayNone;
+    dorna::SetGameMode(story ? dorna::kModeStory : dorna::kModeVersus, replayState);
     JoinLoaderThread();
 
     dorna::BattleSetup& setup = *dorna::GetBattleSetup();
@@ -179,6 +182,7 @@ Result Run(const Options& o) {
             statehash::DornaStateHash h(o.fieldRecords ? &fields : nullptr);
             h.Battle(*dorna::g_battleManager);
             r.hashes.push_back(h.Value());
+            r.frames.push_back(dorna::g_battleFrame);
             if (o.fieldRecords) r.fields.push_back(std::move(fields));
         }
         if (sceneId != kSceneBattle) break;

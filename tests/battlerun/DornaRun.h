@@ -43,6 +43,12 @@ struct Options {
     // From 1: that stage of player 1's story (fighters[1] is then the
     // table's); 0 a versus match.
     int32_t storyStage = 0;
+    // The game's replay recorder records the match (a story stage records
+    // itself), or plays back the replay loaded into it, whose record holds
+    // the fighters, decks, seed, level and the recorded players' inputs (a
+    // story replay's first record is the stage above).
+    enum class Replay { kNone, kRecord, kPlayBack };
+    Replay replay = Replay::kNone;
     // Called after each update with the battle and the update's index.
     std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;
 };
@@ -61,6 +67,10 @@ struct StoryReport {
 
 struct Result : runner::Result {
     StoryReport story;
+    // With the hashes: the battle's frame counter after each update. A
+    // replay passes a story's scenes within one update, so its updates do
+    // not line up with the recording's; its battle frames do.
+    std::vector<uint32_t> frames;
 };
 
 // The character id of a fighter name; -1 when no built fighter has it.

@@ -3,6 +3,7 @@
 // process.
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "engine/FatalError.h"
 #include "engine/Package.h"
 #include "tests/battlerun/DornaRun.h"
@@ -21,7 +23,10 @@ namespace {
 const char kUsage[] =
     "usage: dornarun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
-    "                [--no-decks] [--hashes] [--draw] [--frame FILE.bmp]\n"
+    "                [--no-decks] [--hashes] [--by-frame] [--draw] [--frame FILE.bmp]\n"
+    "                [--record NAME]\n"
+    "       dornarun GAMEDIR --replay FILE --updates N [--story STAGE] [--hashes]\n"
+    "                [--by-frame] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match of the earlier game headless from its game folder (the\n"
     "one holding dornaa.dat and dornab.dat) and prints, with --hashes, one line\n"
     "per update \"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2\n"
@@ -39,20 +44,32 @@ const char kUsage[] =
     "and a last line \"story: stage S opponent NAME phases N first attack U phase P\"\n"
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
     "when it had none), then the first hit on player 1 and the stage id in effect\n"
-    "at the fight's end; the run ends when the stage does.\n";
+    "at the fight's end; the run ends when the stage does.\n"
+    "--record NAME writes the match's replay through the game's replay recorder\n"
+    "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
+    "tells the file written on standard error. --replay FILE plays a replay back\n"
+    "(FILE relative to the game folder or absolute): its record gives the\n"
+    "fighters, decks, seed, level and inputs; a story replay plays as stage\n"
+    "--story (1 when not given) of the recorded fighter's story.\n"
+    "--by-frame keys each hash line by the battle's frame counter after the\n"
+    "update (\"FRAME HASH\"): a replay passes a story's scenes within one\n"
+    "update, so only the frames line up with the recording's.\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
-    if (const int status = runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true);
+    if (const int status =
+            runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true, true);
         status >= 0)
         return status;
-    const bool story = args.storyStage > 0;
+    const bool replay = !args.replayPath.empty();
+    bool story = args.storyStage > 0;
     if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     dornarun::Options options;
     runner::CopyArguments(args, &options);
     options.storyStage = static_cast<int32_t>(args.storyStage);
+    if (!args.recordPath.empty()) options.replay = dornarun::Options::Replay::kRecord;
     if (const int status = runner::StartDrawing("dornarun", args.draw); status >= 0) return status;
     dornarun::InstallGame();
     const std::string framePath =
@@ -62,7 +79,17 @@ int RunMain(int argc, char** argv) {
     g_useConvertedResources = true;
     std::string failure;
     if (!dorna::MountArchives(&failure)) return Fail(failure);
-    for (int s = 0; s < (story ? 1 : 2); ++s) {
+    if (replay) {
+        dorna::ReplayRecorder* recorder = dorna::GetReplayRecorder();
+        if (!recorder->LoadReplayFile(args.replayPath))
+            return Fail("cannot play " + args.replayPath + ": " + recorder->GetLoadError());
+        const bool storyReplay = recorder->GetGameMode() == dorna::kReplayStoryMode;
+        if (story && !storyReplay) return Fail("--story plays a story replay only");
+        story = storyReplay;
+        if (story && options.storyStage == 0) options.storyStage = 1;
+        options.replay = dornarun::Options::Replay::kPlayBack;
+    }
+    for (int s = 0; s < (replay ? 0 : story ? 1 : 2); ++s) {
         options.fighters[s] = dornarun::FighterIdByName(args.names[s]);
         if (options.fighters[s] < 0) return Fail("unknown fighter: " + args.names[s]);
     }
@@ -71,7 +98,20 @@ int RunMain(int argc, char** argv) {
     dorna::CreateBattleSingletons();
     int status = 0;
     const dornarun::Result r = dornarun::Run(options);
-    runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+    if (args.byFrame) {
+        for (size_t u = 0; u < r.hashes.size(); ++u)
+            std::printf("%u %016" PRIx64 "\n", r.frames[u], r.hashes[u]);
+        runner::PrintRun({}, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+    } else {
+        runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+    }
+    if (!args.recordPath.empty()) {
+        std::string saved;
+        if (dorna::GetReplayRecorder()->SaveReplayFile(args.recordPath, &saved))
+            std::fprintf(stderr, "dornarun: replay written to %s\n", saved.c_str());
+        else
+            status = Fail("the replay was not written: " + args.recordPath);
+    }
     if (story) {
         const dornarun::StoryReport& s = r.story;
         std::printf("story: stage %d opponent %s phases %d ", options.storyStage,
@@ -86,7 +126,10 @@ int RunMain(int argc, char** argv) {
             std::printf(" no hit");
         std::printf(" stage id %d\n", s.stageAtEnd);
     }
-    if (!framePath.empty()) status = runner::WriteFrame("dornarun", framePath);
+    if (!framePath.empty()) {
+        const int written = runner::WriteFrame("dornarun", framePath);
+        if (status == 0) status = written;
+    }
     dorna::DestroyBattleSingletons();
     dorna::ReleaseCommonCards();
     return status;

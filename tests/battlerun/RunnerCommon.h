@@ -79,6 +79,11 @@ struct Arguments {
     std::string framePath;  // as given (relative to the caller's folder)
     std::vector<InputChange> inputs;
     uint32_t storyStage = 0;  // --story (runners that take it): the stage, from 1
+    // Runners that take replays: --record NAME (below the game folder),
+    // --replay FILE, and --by-frame.
+    std::string recordPath;
+    std::string replayPath;
+    bool byFrame = false;
 };
 
 // The settings both runners take from the command line as given.
@@ -122,9 +127,12 @@ inline bool ParseUnsigned(const char* text, uint32_t* out) {
 // Reads the command line, checks the game folder and reads the input script.
 // Returns -1 to go on, else the exit status (0 after --help, 2 after an
 // error line). With `story` the runner takes "--story STAGE", whose table
-// names player 2 (then --p2 is not asked for).
+// names player 2 (then --p2 is not asked for). With `replays` it takes
+// "--record NAME", "--by-frame" and "--replay FILE", which holds the seed,
+// the fighters, their decks and the players' inputs (none of them is then
+// asked for or taken).
 inline int ParseArguments(int argc, char** argv, const char* program, const char* usage,
-                          Arguments* out, bool story = false) {
+                          Arguments* out, bool story = false, bool replays = false) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
         std::fputs(usage, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
@@ -132,7 +140,7 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
     Arguments& o = *out;
     o.gameDir = argv[1];
     std::string inputsPath, computer = "none";
-    bool haveSeed = false, haveUpdates = false;
+    bool haveSeed = false, haveUpdates = false, haveLevel = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](const char** v) {
@@ -163,6 +171,7 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
             if (!ParseUnsigned(v, &level) || level > 3)
                 return Fail(program, "--level takes 0 to 3: " + std::string(v));
             o.level = static_cast<int32_t>(level);
+            haveLevel = true;
         } else if (a == "--computer" && value(&v)) {
             computer = v;
         } else if (a == "--inputs" && value(&v)) {
@@ -173,13 +182,26 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
         } else if (story && a == "--story" && value(&v)) {
             if (!ParseUnsigned(v, &o.storyStage) || o.storyStage == 0 || o.storyStage > 255)
                 return Fail(program, "--story takes a stage from 1 to 255: " + std::string(v));
+        } else if (replays && a == "--record" && value(&v)) {
+            o.recordPath = v;
+        } else if (replays && a == "--replay" && value(&v)) {
+            o.replayPath = v;
+        } else if (replays && a == "--by-frame") {
+            o.byFrame = true;
         } else {
             std::fputs(usage, stderr);
             return Fail(program, "unknown or incomplete argument: " + a);
         }
     }
-    if (!haveSeed || !haveUpdates || o.names[0].empty() ||
-        (o.names[1].empty() && o.storyStage == 0)) {
+    if (!o.replayPath.empty()) {
+        if (haveSeed || haveLevel || !o.names[0].empty() || !o.names[1].empty() ||
+            !inputsPath.empty() || computer != "none" || !o.recordPath.empty())
+            return Fail(program,
+                        "--replay holds the seed, level, fighters and inputs: give --updates "
+                        "(and --story) only");
+        if (!haveUpdates) return Fail(program, "--updates is required");
+    } else if (!haveSeed || !haveUpdates || o.names[0].empty() ||
+               (o.names[1].empty() && o.storyStage == 0)) {
         std::fputs(usage, stderr);
         return Fail(program, "--seed, --updates, --p1 and --p2 are required");
     }

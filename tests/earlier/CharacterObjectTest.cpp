@@ -356,6 +356,25 @@ TEST_F(CharacterObjectTest, OwnerHitBreakByModeAndHomingTurn) {
     EXPECT_FLOAT_EQ(0.0f, o->Parameter(0));
 }
 
+// Riding on the owner: its facing taken, the offset and the object's own
+// speeds ahead of it, for either facing.
+TEST_F(CharacterObjectTest, FollowingTheOwnerTakesItsFacingAndAddsTheSpeedsToTheOffset) {
+    WorldObject* o = a.Spawn(800);
+    o->facing = 1;
+    o->speedX = 3.0f;
+    o->speedY = -2.0f;
+    for (int8_t f : {int8_t{1}, int8_t{-1}}) {
+        a.facing = f;
+        o->FollowOwner(10.0f, 5.0f);
+        EXPECT_EQ(f, o->facing);
+        EXPECT_FLOAT_EQ(a.x + 13.0f * f, o->x) << int{f};
+        EXPECT_FLOAT_EQ(a.y + 3.0f, o->y) << int{f};
+    }
+    // The speeds are an offset, not a motion: the place does not drift.
+    o->FollowOwner(10.0f, 5.0f);
+    EXPECT_FLOAT_EQ(a.x - 13.0f, o->x);
+}
+
 TEST_F(CharacterObjectTest, StartActionFindsTheWorkFieldsCleared) {
     WorldObject* o = a.Spawn(800);
     o->speedX = o->speedY = 3.0f;

@@ -54,7 +54,6 @@ public:
     bool FirstTickOf(int16_t s) const {
         return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
-    void FollowOwner(float dx, float dy);
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
     // Lowers the green and blue colour bytes by n, wrapping.

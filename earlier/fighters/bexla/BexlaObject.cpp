@@ -43,14 +43,6 @@ bool BexlaObject::StepOrEnd() {
     return true;
 }
 
-void BexlaObject::FollowOwner(float dx, float dy) {
-    const Bexla* o = Owner();
-    if (!o) return;
-    facing = o->facing;
-    x = o->x + (speedX + dx) * static_cast<float>(o->facing);
-    y = o->y + dy + speedY;
-}
-
 // ---- Start values -----------------------------------------------------------------
 
 void BexlaObject::StartAction() {

@@ -95,7 +95,6 @@ public:
     // "owner break": ends the object (true) when the owner is in a hit
     // reaction.
     bool OwnerBreak(int32_t mode, int32_t a, int32_t b);
-    void FollowOwner(float dx, float dy);
     void Velocity() { SetVelocityFromAngle(Parameter(0), Parameter(1)); }
     // At or below the ground while moving down.
     bool HasLanded() const { return y <= GetGroundHeight() && speedY < 0.0f; }

@@ -74,14 +74,6 @@ bool GilvaneObject::OwnerBreak(int32_t mode, int32_t a, int32_t b) {
     return true;
 }
 
-void GilvaneObject::FollowOwner(float dx, float dy) {
-    const Gilvane* o = Owner();
-    if (!o) return;
-    facing = o->facing;
-    x = o->x + (speedX + dx) * static_cast<float>(facing);
-    y = o->y + dy + speedY;
-}
-
 int32_t GilvaneObject::OwnerAction() const {
     const Gilvane* o = Owner();
     return o ? o->actionId : -1;

@@ -134,8 +134,6 @@ public:
                   bool child = false) {
         SpawnAt(id, x, y, values, layer, child);
     }
-    // "follow the owner (dx, dy)".
-    void FollowOwner(float dx, float dy);
     bool FirstTick() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
     int32_t OwnerAction() const;
     int32_t OwnerSequence() const;

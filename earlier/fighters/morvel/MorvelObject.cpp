@@ -114,14 +114,6 @@ void MorvelObject::PolarAround(float cx, float cy, float c, float r) {
     y = PolarY(cy, c, r);
 }
 
-void MorvelObject::FollowOwner(float dx, float dy) {
-    const Morvel* o = Owner();
-    if (!o) return;
-    facing = o->facing;
-    x = o->x + (speedX + dx) * static_cast<float>(facing);
-    y = o->y + dy + speedY;
-}
-
 int32_t MorvelObject::OwnerAction() const {
     const Morvel* o = Owner();
     return o ? o->actionId : -1;

@@ -74,8 +74,6 @@ public:
         End();
         return true;
     }
-    // "follow the owner (dx, dy)".
-    void FollowOwner(float dx, float dy);
     void Velocity() { SetVelocityFromAngle(Parameter(0), Parameter(1)); }
     void SetScale(float v) { scaleX = scaleY = v; }
     void RandomSpin() { rotationZ = RandomFloatOf(360); }

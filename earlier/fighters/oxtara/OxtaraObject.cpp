@@ -61,14 +61,6 @@ void OxtaraObject::RearmOnGraze(int n, bool count) {
     contactState = 0;
 }
 
-void OxtaraObject::FollowOwner(float dx, float dy) {
-    const Oxtara* o = Owner();
-    if (!o) return;
-    facing = o->facing;
-    x = o->x + (speedX + dx) * static_cast<float>(facing);
-    y = o->y + dy + speedY;
-}
-
 int32_t OxtaraObject::OwnerAction() const { return Owner() ? Owner()->actionId : -1; }
 
 int32_t OxtaraObject::OwnerSequence() const { return Owner() ? Owner()->sequenceIndex : -1; }

@@ -65,7 +65,6 @@ public:
     // Ends the object (true) when the owner is in a hit reaction, with a
     // battle effects 200 and b effects 201 at the object.
     bool EndOnOwnerHit(int32_t a, int32_t b);
-    void FollowOwner(float dx, float dy);
     // A stencil mask of shape `id` (990, 992 or 993) on `target`, this object
     // or its owner, placed at (mx, my) with that scale and facing.
     static void PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx, float sy,

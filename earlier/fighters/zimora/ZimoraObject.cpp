@@ -46,14 +46,6 @@ bool ZimoraObject::EndOnOwnerHit(int32_t a, int32_t b) {
     return true;
 }
 
-void ZimoraObject::FollowOwner(float dx, float dy) {
-    const Zimora* o = Owner();
-    if (!o) return;
-    facing = o->facing;
-    x = o->x + (speedX + dx) * static_cast<float>(facing);
-    y = o->y + dy + speedY;
-}
-
 void ZimoraObject::PlaceMask(AttackObject& target, int32_t id, float mx, float my, float sx,
                              float sy, int8_t f) {
     target.SetMaskSprite(id);
