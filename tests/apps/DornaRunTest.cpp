@@ -2,8 +2,9 @@
 // through the versus manager from the intro to the match's end, the same
 // hashes in fresh processes, another seed's differ, its replay file plays
 // back to the same hashes; each stage of Bexla's story, whose opponent
-// attacks in its first phase; Tulva's story stages end with an idle player;
-// bad arguments are one-line errors with status 2.
+// attacks in its first phase; Tulva's story stages end with an idle player,
+// and so does Pirra's stage as her story's opponent; bad arguments are
+// one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -169,6 +170,33 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
             EXPECT_STREQ(opponent, s.opponent);
             EXPECT_NE(r.lines[1].find("first hit"), std::string::npos) << r.lines[1];
         }
+}
+
+// The second stage of Pirra's story, in which she is the card-driven
+// opponent, ends at every level with player 1 standing still. Her phases
+// never end without the player's hits, so the stage ends with the player's
+// last life (the result line's first count, in story mode the lives left):
+// at level 3 her first phase is the barrage, which she starts over each
+// time it ends. It seldom reaches a player in the corner: the last life
+// goes after about 300,000 updates there.
+TEST_F(DornaRun, PirrasStageEndsAtEveryLevelWithThePlayerStandingStill) {
+    constexpr unsigned kBound = 1000000;
+    for (int level = 0; level <= 3; ++level) {
+        const std::string args = Game() + " --seed 3 --updates " + std::to_string(kBound) +
+                                 " --p1 pirra --story 2 --level " + std::to_string(level);
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        int lives = -1, won = -1;
+        unsigned updates = 0;
+        ReadResult(r.lines[0], &lives, &won, &updates);
+        EXPECT_LT(updates, kBound) << args << ": the stage ended";
+        EXPECT_EQ(lives, 0) << args << ": with the player's last life";
+        char opponent[32] = {};
+        ASSERT_EQ(std::sscanf(r.lines[1].c_str(), "story: stage 2 opponent %31s", opponent), 1)
+            << r.lines[1];
+        EXPECT_STREQ(opponent, "pirra");
+    }
 }
 
 TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {

@@ -444,8 +444,15 @@ TEST(EarlierPirraControl, TheFrontCardPicksItsRoutine) {
         int16_t expected;
         uint32_t request;
     } rows[] = {
-        {0, 0, 700, 770, 0},  {0, 1, 700, 701, 0},    {0, 2, 700, 710, 0}, {8, 1, 700, 730, 0},
-        {12, 1, 700, 740, 0}, {16, 1, 700, 700, 750}, {248, 1, 700, 0, 0},
+        {0, 0, 700, 770, 0},
+        {0, 1, 700, 701, 0},
+        {0, 2, 700, 710, 0},
+        {8, 1, 700, 730, 0},
+        {12, 1, 700, 740, 0},
+        {16, 1, 700, 700, 750},
+        {248, 1, 700, 0, 0},
+        // The barrage ends standing: she starts it over rather than wait to be hit.
+        {12, 2, 0, 740, 0},
     };
     for (const Row& r : rows) {
         PirraWorld w;

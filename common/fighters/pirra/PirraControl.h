@@ -119,7 +119,9 @@ void RunCardDrivenControl(C& c, int32_t card) {
             }
             return;
         default:
-            if (step == 1 && idle) {
+            // The barrage ends standing and its row gives no step after it:
+            // idle again, she starts it over, or she would stand until hit.
+            if ((step == 1 || step == 2) && idle) {
                 c.SetAction(740);
                 step = 2;
             }

@@ -2,6 +2,7 @@
 // jumps, flight and the guard cancels.
 #include <algorithm>
 
+#include "common/battle/JumpSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/pirra/Pirra.h"
 
@@ -59,23 +60,11 @@ bool Pirra::UpdateMovement() {
 
 void Pirra::UpdateJump() {
     const int16_t id = actionId;
-    if (id == kActionFall) {
-        if (gravity == 0.0f) gravity = 0.6f;
-        ApplyGravity();
-        if (LandInto(kActionLand)) return;
-        AdvanceFrame();
-        return;
-    }
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-    } else {
-        ApplyGravity();
-        if (LandInto(kActionLand)) return;
-    }
+    if (id == kActionFall && gravity == 0.0f) gravity = 0.6f;
+    if ((id == kActionFall || !battle_steps::JumpTakingOff(*this)) && GravityLands()) return;
     AdvanceFrame();
     // Once, as sequence 1 begins: its pose may loop.
-    if (!FreshSequence(1)) return;
+    if (id == kActionFall || !FreshSequence(1)) return;
     speedX = id == kActionJumpUp ? 0.0f : id == kActionJumpForward ? 8.0f : -8.0f;
     speedY = 18.0f;
     gravity = 0.75f;
@@ -87,14 +76,7 @@ void Pirra::UpdateGetUp() {
     if (!roll || (sequenceIndex == 0 && frameIndex < 5) || sequenceIndex == 2)
         StartFallIfUnsupported();
     if (FreshFrame(5)) Spawn(990, 0.0f, 0.0f, {});
-    if (roll && sequenceIndex < 2) {
-        ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            SelectSequence(2);
-            return;
-        }
-    }
+    if (roll && sequenceIndex < 2 && GravityLandsInto(2)) return;
     if (AdvanceFrame()) {
         EndGetUp();
         return;
@@ -140,18 +122,9 @@ void Pirra::UpdateBackDash(bool guardCancel) {
     if (!IsOnGround()) Dust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        speedX = 0.0f;
-        return;
-    }
+    if (StandStillWhenDone()) return;
     if (!FreshSequence(1) || ActionCounter() != 0) return;
     ActionCounter() = 1;
     speedX = -17.0f;
@@ -162,13 +135,7 @@ void Pirra::UpdateBackDash(bool guardCancel) {
 
 void Pirra::UpdateAirDash() {
     const int16_t id = actionId;
-    ApplyGravity();
-    if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
-        SetAction(kActionLand);
-        return;
-    }
+    if (GravityLands()) return;
     const bool forward = id == kActionAirDashForward || id == 226;
     const bool dustNow = id == 225 ? sequenceIndex == 2 : sequenceIndex == 1;
     if (dustNow) Dust(forward ? facing : static_cast<int8_t>(-facing));

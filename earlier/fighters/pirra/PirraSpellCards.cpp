@@ -408,18 +408,7 @@ bool Pirra::UpdateStoryAction() {
         case 740: UpdateBarrage740(); return true;
         case 770: UpdateDeclaration770(); return true;
         case 791: UpdateAppearance791(); return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    Land();
-                    return true;
-                }
-            }
-            if (AdvanceFrame()) SetAction(pirra::kStoryIdle);
-            return true;
+        case 795: StoryFallThenStand(); return true;
         case 797:
         case 798: UpdateDropIn797(); return true;
         default: return false;
