@@ -513,6 +513,9 @@ public:
     // the swing sound every 8, after 30 updates on into its rise at 6 with
     // half the speed.
     void AirRushStep(float speed);
+    // The whole air rush 310 of a fighter whose rise (sequence 2) ends in a
+    // fall once it comes down onto the ground: re-armed every 5 updates.
+    void AirRushAction(float speed);
     // The movement cancels every fighter's DecideAction tries; each answers
     // whether it started an action. level is the cancel level of the running
     // sequence; force lets a routine pass the level test.

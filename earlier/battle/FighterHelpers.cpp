@@ -244,6 +244,23 @@ void CharacterEx::AirRushStep(float speed) {
     }
 }
 
+void CharacterEx::AirRushAction(float speed) {
+    RearmAfterContact(5);
+    if (sequenceIndex == 1) {
+        RearmAfterContact(5);
+        AirRushStep(speed);
+    } else if (sequenceIndex == 2) {
+        ApplyGravity();
+        if (speedY < 0.0f && y + speedY <= GetGroundHeight()) {
+            speedY = 0.0f;
+            y = GetGroundHeight();
+            SetAction(kActionFall);
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(kActionFall);
+}
+
 void CharacterEx::RearmAfterContact(int32_t after) {
     if (contactState == 0) return;
     if (++ActionCounter() > after) {

@@ -339,36 +339,7 @@ void Pirra::UpdateAirBlow() {
             }
             if (FreshFrameOf(0, 7)) gravity = 0.5f;
             return;
-        default: {  // 310
-            const auto rearm = [this] {
-                if (contactState == 0) return;
-                if (++ActionCounter() > 5) {
-                    contactState = 0;
-                    ActionCounter() = 0;
-                }
-            };
-            rearm();
-            if (sequenceIndex == 1) {
-                rearm();
-                if (actionTicks == 0) speedX = 15.0f;
-                if (actionTicks % 8 == 0) PlaySystemSe(27);
-                if (actionTicks > 30) {
-                    NextSequence();
-                    speedY = 6.0f;
-                    speedX *= 0.5f;
-                }
-            } else if (sequenceIndex == 2) {
-                ApplyGravity();
-                if (GetGroundHeight() >= y + speedY && speedY < 0.0f) {
-                    speedY = 0.0f;
-                    y = GetGroundHeight();
-                    SetAction(kActionFall);
-                    return;
-                }
-            }
-            if (AdvanceFrame()) SetAction(kActionFall);
-            return;
-        }
+        default: AirRushAction(15.0f); return;  // 310
     }
 }
 

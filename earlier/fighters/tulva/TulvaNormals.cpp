@@ -302,22 +302,7 @@ void Tulva::UpdateAirStrikes() {
     }
 }
 
-void Tulva::Update310() {
-    RearmAfterContact(5);
-    if (sequenceIndex == 1) {
-        RearmAfterContact(5);
-        AirRushStep(15.0f);
-    } else if (sequenceIndex == 2) {
-        ApplyGravity();
-        if (speedY < 0.0f && y + speedY <= GetGroundHeight()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(kActionFall);
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(kActionFall);
-}
+void Tulva::Update310() { AirRushAction(15.0f); }
 
 // ---- Buttons B and C --------------------------------------------------------------
 
