@@ -43,6 +43,10 @@ public:
 
     void ResetForRound() override;
 
+    // The opponent (null before a match pairs the fighters), by the name the
+    // templates both games' fighters share read it.
+    Character* Target() const { return target; }
+
     // The action start of every id the fighter's own StartAction leaves.
     void StartCommonAction();
 

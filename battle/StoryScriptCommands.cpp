@@ -1,6 +1,7 @@
 #include "battle/StoryScriptCommands.h"
 
 #include "common/battle/BattleCamera.h"
+#include "common/battle/StoryPlacings.h"
 
 void FixStoryCamera(CharacterEx& c, bool on) {
     const uint8_t flag = on ? 1 : 0;
@@ -87,48 +88,20 @@ bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
             g_battleCamera.SnapToTarget();
             return true;
         case 4: FixStoryCamera(c, true); return true;
-        case 5:
-            c.x = 0.0f;
-            c.y = 0.0f;
-            c.ClearVelocity();
-            c.SetAction(kActionStand);
-            return true;
-        case 6:
-            c.SetAction(790);
-            c.SelectSequence(2);
-            c.x = 480.0f;
-            c.y = 800.0f;
-            c.speedX = c.speedY = 0.0f;
-            c.gravity = 0.25f;
-            return true;
-        case 7:
-        case 51: wait = c.actionId != kActionStand; return true;
-        case 8: {
-            c.SetAction(139);
-            const int32_t zeros[3] = {};
-            c.SpawnObject(999, c.x, c.y, 1, 1, zeros, 3);
-            return true;
-        }
         case 9: EnterStoryScene(c, 795, 70.0f, 240.0f, 15.0f); return true;
         case 101:
             c.x = 1218.0f;
             c.y = 240.0f;
             c.SetAction(798);
             return true;
-        case 102:
-        case 106:
-        case 111:
-        case 121: wait = c.actionId != kActionStoryCardPhase; return true;
         case 103: StartStoryParticles(c, 1); return true;
-        case 105: DropBesideOpponent(c); return true;
         case 107: c.actionWork3 = 1; return true;
-        case 110: c.SetAction(796); return true;
         case 113: c.SetDisplayedWeather(1); return true;
         case 120:
             c.facing = 1;
             c.SetAction(796);
             return true;
-        default: return false;
+        default: return story_steps::RunPlacingCommand(c, command, wait);
     }
 }
 

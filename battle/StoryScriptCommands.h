@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/CharacterEx.h"
+#include "common/battle/StoryPlacings.h"
 
 // Shows a weather and starts the timed particle effect for 180 updates.
 inline void StartStoryParticles(CharacterEx& c, int32_t weather) {
@@ -27,13 +28,7 @@ inline void DropBesideOpponent(CharacterEx& c) {
 // Facing right at x 100 and height y with the leap's speeds and gravity 0.5
 // set, then `action` (the leap in) starts.
 inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX, float speedY) {
-    c.facing = 1;
-    c.x = 100.0f;
-    c.y = y;
-    c.speedX = speedX;
-    c.speedY = speedY;
-    c.gravity = 0.5f;
-    c.SetAction(action);
+    story_steps::LeapInFromLeft(c, static_cast<int16_t>(action), y, speedX, speedY);
 }
 
 // The entrance from the left (797): facing right at x 100, 2 above the

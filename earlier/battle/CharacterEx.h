@@ -31,6 +31,10 @@ public:
     using Character::Character;
     ~CharacterEx() override;
 
+    // The opponent (null before a match pairs the fighters), by the name the
+    // templates both games' fighters share read it.
+    Character* Target() const { return opponent; }
+
     // The fighter's own story-script commands.
     virtual uint8_t RunCharacterScriptCommand(int32_t command) = 0;
 

@@ -180,7 +180,6 @@ public:
         scriptJumpSpeedY = sy;
         scriptJumpGravity = g;
     }
-    Character* Target() const { return target; }
     // The phase only asks for 750 and declares nothing.
     void RequestAction(int16_t action) { specialCommandBits = static_cast<uint32_t>(action); }
 

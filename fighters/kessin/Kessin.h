@@ -122,8 +122,6 @@ public:
     int16_t mimicStopsCardGain = 0;
     float anchorX = 0.0f, anchorY = 0.0f, anchorRotation = 0.0f;
     uint8_t anchorSet = 0;
-    // The opponent, or null, as the rules both games' Kessin share read it.
-    Character* Target() const { return target; }
     // The card-driven control's step and the story hop it plans.
     int16_t& PatternPhase() { return fighterCounters[3]; }
     void PlanStoryHop(float sx, float sy, float g) {

@@ -144,7 +144,6 @@ public:
         scriptedJumpSpeedY = sy;
         scriptedJumpGravity = g;
     }
-    Character* Target() const { return opponent; }
     // 740 and 750 have no rules of hers or of the framework's.
     static bool Built(int16_t action) { return action != 740 && action != 750; }
     void RequestAction(int16_t action) { xCommandBits = static_cast<uint32_t>(action); }

@@ -200,8 +200,6 @@ public:
     uint8_t anchorSet = 0;
     uint8_t cardDeclared = 0;
 
-    // The opponent, or null, as the rules both games' Kessin share read it.
-    Character* Target() const { return opponent; }
     void PlanStoryHop(float sx, float sy, float g) {
         scriptedJumpSpeedX = sx;
         scriptedJumpSpeedY = sy;
