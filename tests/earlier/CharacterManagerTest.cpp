@@ -192,10 +192,13 @@ TEST_F(EarlierManagerTest, LoadsAndUnloadsAcrossTheThreads) {
         manager_->PostUpdateCharacters();
         for (int32_t slot = 0; slot < 3; ++slot) manager_->IsReady(slot);
     }
+    // Idle is read before the slots are polled: a load that ends between the
+    // poll and the read would otherwise never join the present list.
     ASSERT_TRUE(WaitFor([&] {
+        const bool idle = !manager_->IsBusy();
         for (int32_t slot = 0; slot < 3; ++slot) manager_->IsReady(slot);
         manager_->UpdateCharacters();
-        return !manager_->IsBusy();
+        return idle;
     }));
     int present = 0;
     for (int32_t slot = 0; slot < 3; ++slot) present += manager_->GetCharacter(slot) ? 1 : 0;
