@@ -12,7 +12,7 @@
 namespace {
 
 // Bouncing shots, weaving shots, bombs and weaving fan shots.
-void Refill(dorna::Ambrel& f) {
+void RefillAmbrel(dorna::Ambrel& f) {
     static constexpr int16_t kIds[] = {800, 801, 815, 825};
     dornabench::RefillField(f, kIds, [](int n) {
         return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f};
@@ -20,7 +20,7 @@ void Refill(dorna::Ambrel& f) {
 }
 
 void BM_EarlierAmbrelComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Ambrel>(state, dornatest::MakeAmbrel, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Ambrel>(state, dornatest::MakeAmbrel, RefillAmbrel);
 }
 BENCHMARK(BM_EarlierAmbrelComputerUpdate)->Unit(benchmark::kMicrosecond);
 

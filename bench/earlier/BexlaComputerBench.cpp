@@ -12,7 +12,7 @@
 namespace {
 
 // Shots, mines and runes that live until they leave or hit something.
-void Refill(dorna::Bexla& f) {
+void RefillBexla(dorna::Bexla& f) {
     static constexpr int16_t kIds[] = {800, 810, 815, 821};
     dornabench::RefillField(f, kIds, [](int n) {
         return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f, 600.0f};
@@ -20,7 +20,7 @@ void Refill(dorna::Bexla& f) {
 }
 
 void BM_EarlierBexlaComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Bexla>(state, dornatest::MakeBexla, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Bexla>(state, dornatest::MakeBexla, RefillBexla);
 }
 BENCHMARK(BM_EarlierBexlaComputerUpdate)->Unit(benchmark::kMicrosecond);
 

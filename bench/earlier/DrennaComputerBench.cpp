@@ -12,7 +12,7 @@
 namespace {
 
 // Knives that live until they leave or hit something.
-void Refill(dorna::Drenna& f) {
+void RefillDrenna(dorna::Drenna& f) {
     static constexpr int16_t kIds[] = {800, 803, 811, 818};
     dornabench::RefillField(f, kIds, [](int n) {
         return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f, 600.0f};
@@ -20,7 +20,7 @@ void Refill(dorna::Drenna& f) {
 }
 
 void BM_EarlierDrennaComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Drenna>(state, dornatest::MakeDrenna, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Drenna>(state, dornatest::MakeDrenna, RefillDrenna);
 }
 BENCHMARK(BM_EarlierDrennaComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Objects that live until they leave, burst or hit something.
-void Refill(dorna::Feldra& f) {
+void RefillFeldra(dorna::Feldra& f) {
     static constexpr int16_t kIds[] = {800, 801, 810, 920};
     static constexpr float kSequences[] = {0.0f, 1.0f, 0.0f, 0.0f};
     dornabench::RefillField(f, kIds, [](int n) {
@@ -22,7 +22,7 @@ void Refill(dorna::Feldra& f) {
 }
 
 void BM_EarlierFeldraComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Feldra>(state, dornatest::MakeFeldra, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Feldra>(state, dornatest::MakeFeldra, RefillFeldra);
 }
 BENCHMARK(BM_EarlierFeldraComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Orbs that live until they leave or hit something.
-void Refill(dorna::Gilvane& f) {
+void RefillGilvane(dorna::Gilvane& f) {
     static constexpr int16_t kIds[] = {800, 801, 825, 900};
     static constexpr float kSequences[] = {0.0f, 0.0f, 3.0f, 0.0f};
     dornabench::RefillField(f, kIds, [](int n) {
@@ -22,7 +22,7 @@ void Refill(dorna::Gilvane& f) {
 }
 
 void BM_EarlierGilvaneComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Gilvane>(state, dornatest::MakeGilvane, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Gilvane>(state, dornatest::MakeGilvane, RefillGilvane);
 }
 BENCHMARK(BM_EarlierGilvaneComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@ namespace {
 
 // Star shots, accelerating stars, bombs, burst shots, and the homing stars,
 // swirling stars and story bombs of his cards and story.
-void Refill(dorna::Tovik& f) {
+void RefillTovik(dorna::Tovik& f) {
     static constexpr int16_t kIds[] = {800, 801, 802, 804, 859, 861, 900};
     dornabench::RefillField(f, kIds, [](int n) {
         return std::array{dornabench::FieldAngle(n), 4.0f, 0.0f};
@@ -21,7 +21,7 @@ void Refill(dorna::Tovik& f) {
 }
 
 void BM_EarlierTovikComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Tovik>(state, dornatest::MakeTovik, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Tovik>(state, dornatest::MakeTovik, RefillTovik);
 }
 BENCHMARK(BM_EarlierTovikComputerUpdate)->Unit(benchmark::kMicrosecond);
 

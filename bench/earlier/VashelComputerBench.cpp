@@ -12,7 +12,7 @@
 
 namespace {
 
-void Refill(dorna::Vashel& f) {
+void RefillVashel(dorna::Vashel& f) {
     static constexpr int16_t kIds[] = {800, 805, 810, 815, 821, 849};
     dornabench::RefillField(f, kIds, [](int n) {
         return std::array{dornabench::FieldAngle(n), 6.0f, 0.0f, 10.0f};
@@ -20,7 +20,7 @@ void Refill(dorna::Vashel& f) {
 }
 
 void BM_EarlierVashelComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Vashel>(state, dornatest::MakeVashel, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Vashel>(state, dornatest::MakeVashel, RefillVashel);
 }
 BENCHMARK(BM_EarlierVashelComputerUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Bullets that live until they leave, burst or hit something.
-void Refill(dorna::Zimora& f) {
+void RefillZimora(dorna::Zimora& f) {
     static constexpr int16_t kIds[] = {800, 801, 900, 940};
     static constexpr float kSequences[] = {0.0f, 0.0f, 0.0f, 3.0f};
     dornabench::RefillField(f, kIds, [](int n) {
@@ -22,7 +22,7 @@ void Refill(dorna::Zimora& f) {
 }
 
 void BM_EarlierZimoraComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Zimora>(state, dornatest::MakeZimora, Refill);
+    dornabench::RunTwoComputerFighters<dorna::Zimora>(state, dornatest::MakeZimora, RefillZimora);
 }
 BENCHMARK(BM_EarlierZimoraComputerUpdate)->Unit(benchmark::kMicrosecond);
 

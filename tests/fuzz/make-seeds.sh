@@ -53,15 +53,28 @@ seed fuzz_pattern "$src"/character/*/*.pat "$src"/effect/*.pat "$old"/character/
 # Archives: the game's own are too large to mutate, so each folder of the
 # converted data becomes a small archive of its smaller files.
 mkdir -p "$work/archives"
-for dir in $(cd "$work/converted" && find data -type d); do
+# The first four files (by name) of at most 16 KB of each folder, picked from
+# one sorted listing of every folder rather than by a few processes per folder
+# (the archives are packed one per folder).
+declare -A count=() members=()
+picked=()
+while IFS= read -r -d '' file; do
+  dir="${file%/*}"
+  [ "${count[$dir]:-0}" -lt 4 ] || continue
+  count[$dir]=$((${count[$dir]:-0} + 1))
+  members[$dir]+="${#picked[@]} "
+  picked+=("$work/converted/$file")
+done < <(cd "$work/converted" && find data -type f -size -16385c -print0 | sort -z)
+dirs=("${!count[@]}")
+if [ "${#dirs[@]}" -gt 0 ]; then
+  (cd "$work" && for dir in "${dirs[@]}"; do echo "pack/${dir//\//_}/$dir"; done | xargs -d '\n' mkdir -p)
+fi
+for dir in "${dirs[@]}"; do
   pack="$work/pack/${dir//\//_}"
-  mkdir -p "$pack/$dir"
-  # The first four files (by name) of at most 16 KB.
-  # Read whole before cutting: a pipe into head would end sort early with
-  # SIGPIPE, which pipefail turns into a failed run.
-  mapfile -d '' small < <(find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z)
-  if [ "${#small[@]}" -gt 0 ]; then cp -t "$pack/$dir/" "${small[@]:0:4}"; fi
-  if [ -n "$(ls -A "$pack/$dir")" ]; then "$datpack" create "$work/archives/${pack##*/}.dat" "$pack"; fi
+  files=()
+  for i in ${members[$dir]}; do files+=("${picked[$i]}"); done
+  cp -t "$pack/$dir/" "${files[@]}"
+  "$datpack" create "$work/archives/${pack##*/}.dat" "$pack"
 done
 seed fuzz_archive "$work"/archives/*.dat
 
