@@ -100,7 +100,7 @@ bool SpellRushHead(C& c, bool air) {
     return false;
 }
 
-// The starts of her small objects: the burst ring 990 and the guard spark
+// The starts of her small objects: the burst ring 990 and the guard flash
 // 998 stand turned 60 about the vertical; the flourish's streak 997 takes
 // the sequence its parameter 2 names and, in sequence 0, flies off at 30
 // forward and 15 up. False for any other id.
