@@ -61,6 +61,15 @@ public:
     // story actions. Ids outside the shared tables do nothing.
     void StartCommonAction();
     void HandleCommonAction();
+    // The action's step after the fighter's own upkeep: hit-stop and the
+    // opponent's time stop hold the action where it is; otherwise the
+    // fighter's own steps (`own`, true when one of them took the action),
+    // and the shared actions for any action they leave.
+    template <class Own>
+    void StepAction(Own own) {
+        if (hitStop != 0 || OpponentStopsTime()) return;
+        if (!own()) HandleCommonAction();
+    }
     // Keeps a fighter near the ground on it, or starts its fall (true).
     bool StartFallIfUnsupported();
     // The high jump that weather 10 allows after a contact (mode 0 any
@@ -179,6 +188,9 @@ public:
     // The stop sequences start after `lastFlying` (4 for the six-pose
     // flight, 8 for the twelve-pose one).
     void FlightTouchdown(int16_t lastFlying = 4);
+    // A flight's landing: once landed, on the ground with its fall and
+    // gravity stopped, then FlightTouchdown. True then.
+    bool FlightLands(int16_t lastFlying = 4);
     // The twelve-pose flight's sequence entries: the launch from sequence 1
     // (its dash sound; a steep angle selects sequence 4, a backward one 6),
     // stop 9 turned into 5, and the fall at the end of the animation or

@@ -244,6 +244,15 @@ void CharacterEx::FlightTouchdown(int16_t lastFlying) {
     }
 }
 
+bool CharacterEx::FlightLands(int16_t lastFlying) {
+    if (!HasLanded()) return false;
+    y = GetGroundHeight();
+    speedY = 0.0f;
+    gravity = 0.0f;
+    FlightTouchdown(lastFlying);
+    return true;
+}
+
 void CharacterEx::BrakeForward(float brake) {
     speedX -= brake;
     if (speedX < 0.0f) {

@@ -4,6 +4,7 @@
 // emitter).
 #include <algorithm>
 
+#include "common/fighters/pirra/PirraSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
@@ -40,18 +41,9 @@ void PirraObject::StartAction() {
             if (actionId != 804) SelectParameterSequence();
             return;
         case 980: StartTrailEmitter(); return;
-        case 997:
-            SelectParameterSequence();
-            if (sequenceIndex == 0) {
-                speedX = 30.0f;
-                speedY = 15.0f;
-            }
-            return;
         case 990:
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
+        case 997:
+        case 998: pirra_steps::StartSmallObject(*this); return;
         default:
             if (!StartSkillObject() && !StartStoryObject()) ResetForAction();
             return;

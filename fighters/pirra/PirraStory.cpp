@@ -5,22 +5,10 @@
 
 #include "battle/StoryScriptCommands.h"
 #include "common/battle/Environment.h"
+#include "common/fighters/pirra/PirraSteps.h"
 #include "fighters/pirra/Pirra.h"
 
-bool Pirra::StartStory() {
-    switch (actionId) {
-        case 791: ClearVelocity(); return true;
-        case 797:
-        case 798:
-            ClearVelocity();
-            speedX = 6.0f;
-            speedY = -30.0f;
-            actionWork1 = 0;
-            PlayCharacterSe(14);
-            return true;
-        default: return false;
-    }
-}
+bool Pirra::StartStory() { return pirra_steps::StartStoryEntrance(*this, actionWork1); }
 
 bool Pirra::UpdateStory() {
     switch (actionId) {

@@ -504,8 +504,6 @@ TEST_F(FighterHelpersTest, FlightSteerStopsIntoFiveOrSix) {
     }
 }
 
-// Touching down: a flying pose lands into 215 with the sprite reset, a stop
-// pose into the landing with the motion cleared.
 // The anchored basic moves: a walk takes its speed by its side, a fighter
 // left in the air starts its fall, other actions are not taken.
 TEST_F(FighterHelpersTest, AnchoredBasicStepWalksAndFallsFromTheAir) {
@@ -558,6 +556,8 @@ TEST_F(FighterHelpersTest, AirRushRunsOffRisesAndRearmsAfterContact) {
     EXPECT_EQ(f.ActionCounter(), 0);
 }
 
+// Touching down: a flying pose lands into 215 with the sprite reset, a stop
+// pose into the landing with the motion cleared.
 TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
     f.AddAction({214, 7, 1, 1000, dornatest::kAllLoop});
     for (int16_t sequence : {0, 4, 5, 6}) {
@@ -571,6 +571,72 @@ TEST_F(FighterHelpersTest, FlightTouchdownByThePose) {
         EXPECT_EQ(f.actionId, flying ? 215 : kActionLand) << sequence;
         EXPECT_EQ(f.scaleX, flying ? 1.0f : 2.0f) << sequence;
         EXPECT_EQ(f.speedX, flying ? 4.0f : 0.0f) << sequence;
+    }
+}
+
+// A flight's landing waits for the ground and a fall: then it stands on the
+// ground with its fall and gravity stopped and touches down by the pose, the
+// twelve-pose flight's stop poses starting after 8.
+TEST_F(FighterHelpersTest, FlightLandsOnTheGroundIntoTheTouchdownOfItsPose) {
+    f.AddAction({214, 12, 1, 1000, dornatest::kAllLoop});
+    struct Case {
+        const char* what;
+        float y, speedY;
+        int16_t sequence, lastFlying;
+        bool lands;
+        int16_t after;
+    } cases[] = {
+        {"in the air", 40.0f, -5.0f, 2, 4, false, 214},
+        {"rising through the ground", -3.0f, 2.0f, 2, 4, false, 214},
+        {"flying pose", -3.0f, -5.0f, 2, 4, true, 215},
+        {"stop pose", -3.0f, -5.0f, 5, 4, true, kActionLand},
+        {"twelve-pose flying", -3.0f, -5.0f, 8, 8, true, 215},
+        {"twelve-pose stop", -3.0f, -5.0f, 9, 8, true, kActionLand},
+    };
+    for (const Case& c : cases) {
+        Put({}, 214);
+        f.SetAction(214);
+        f.SelectSequence(c.sequence);
+        f.y = c.y;
+        f.speedY = c.speedY;
+        f.gravity = 0.6f;
+        EXPECT_EQ(f.FlightLands(c.lastFlying), c.lands) << c.what;
+        EXPECT_EQ(f.actionId, c.after) << c.what;
+        EXPECT_EQ(f.y, c.lands ? f.GetGroundHeight() : c.y) << c.what;
+        EXPECT_EQ(f.speedY, c.lands ? 0.0f : c.speedY) << c.what;
+        EXPECT_EQ(f.gravity, c.lands ? 0.0f : 0.6f) << c.what;
+    }
+}
+
+// The action's step: hit-stop and the opponent's time stop hold it, running
+// neither the fighter's steps nor the shared ones; otherwise the fighter's
+// steps first, and the shared actions only for an action they leave (the
+// card use 693 moves on to its sequence 2 after 40 updates).
+TEST_F(FighterHelpersTest, StepActionHoldsOrTriesTheOwnStepsBeforeTheShared) {
+    f.AddAction({693, 3, 1, 1000, dornatest::kAllLoop});
+    struct Case {
+        const char* what;
+        int16_t hitStop, opponentTimeStop;
+        bool ownTakes, ownRuns, sharedRuns;
+    } cases[] = {
+        {"hit-stop", 3, 0, false, false, false},
+        {"time stop", 0, 40, false, false, false},
+        {"own step takes it", 0, 0, true, true, false},
+        {"left to the shared", 0, 0, false, true, true},
+    };
+    for (const Case& c : cases) {
+        f.SetAction(693);
+        f.SelectSequence(1);
+        f.actionTicks = 40;
+        f.hitStop = c.hitStop;
+        g.timeStop = c.opponentTimeStop;
+        bool ran = false;
+        f.StepAction([&] {
+            ran = true;
+            return c.ownTakes;
+        });
+        EXPECT_EQ(ran, c.ownRuns) << c.what;
+        EXPECT_EQ(f.sequenceIndex, c.sharedRuns ? 2 : 1) << c.what;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/battle/Saturate.h"
+
 namespace pirra_steps {
 
 // The ground wind blade (850): while it blows (sequences 0, 1) it slows to
@@ -96,6 +98,48 @@ bool SpellRushHead(C& c, bool air) {
     }
     if (s == 2 || s == 3) c.speedX = std::min(c.speedX + 0.15f, 0.0f);
     return false;
+}
+
+// The starts of her small objects: the burst ring 990 and the guard flash
+// 998 stand turned 60 about the vertical; the flourish's streak 997 takes
+// the sequence its parameter 2 names and, in sequence 0, flies off at 30
+// forward and 15 up. False for any other id.
+template <class O>
+bool StartSmallObject(O& o) {
+    switch (o.actionId) {
+        case 990:
+        case 998:
+            o.rotationZ = 0.0f;
+            o.rotationY = 60.0f;
+            return true;
+        case 997:
+            o.SelectSequence(TruncToInt32(o.P(2)));
+            if (o.sequenceIndex == 0) {
+                o.speedX = 30.0f;
+                o.speedY = 15.0f;
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// The starts of her story entrances: the flourish 791 still; the drops 797
+// and 798 from above at 6 forward and 30 down, their counter (`count`) at
+// 0, with her sound 14. False for any other id.
+template <class C>
+bool StartStoryEntrance(C& c, int16_t& count) {
+    switch (c.actionId) {
+        case 791: c.ClearVelocity(); return true;
+        case 797:
+        case 798:
+            c.ClearVelocity();
+            c.speedX = 6.0f;
+            c.speedY = -30.0f;
+            count = 0;
+            c.PlayCharacterSe(14);
+            return true;
+        default: return false;
+    }
 }
 
 }  // namespace pirra_steps

@@ -34,11 +34,10 @@ void Ambrel::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 106;
     if (objectSignalTime > 0) --objectSignalTime;
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 void Ambrel::StartAction() {

@@ -85,12 +85,7 @@ bool Ambrel::UpdateMovement() {
         case 222: UpdateHighJump(); return true;
         case 214:
             if (FlightEnded(kDashSe) || FlightSteerStep(1.5f, 0.5f, 12.0f)) return true;
-            if (HasLanded()) {
-                y = GetGroundHeight();
-                gravity = 0.0f;
-                speedY = 0.0f;
-                FlightTouchdown();
-            }
+            FlightLands();
             return true;
         case 215:
             if (StartFallIfUnsupported()) return true;

@@ -286,15 +286,7 @@ bool Ambrel::AirShotStep(bool clearGravityOnLanding) {
         return true;
     }
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return true;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
-    if (FreshSequence(1) || FreshSequence(2)) {
-        SetAction(kActionFall);
-        return true;
-    }
-    return false;
+    return StandWhenDoneOrFall();
 }
 
 // One B bullet every second armed update until the limit: angle aim +

@@ -195,14 +195,7 @@ void Ambrel::UpdateAirBody() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1) || FreshSequence(2)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOrFall()) return;
     const bool first = actionId == 507;
     if (FreshFrameOf(0, first ? 7 : 6)) {
         const float s = first ? 0.0f : 1.0f;

@@ -68,11 +68,10 @@ void Bexla::Update() {
     storedSpriteOffsets[1] = 85;
     ShowGuardFlash();
     if (hitWindowTimer > 0 && UpdateHitWindow()) return;
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateScriptedAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateScriptedAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------

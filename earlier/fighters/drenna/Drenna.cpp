@@ -99,9 +99,9 @@ void Drenna::Update() {
                     0);
     }
     UpdateTimeHold();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard();
+    });
 }
 
 // ---- Start values -------------------------------------------------------------------

@@ -100,9 +100,7 @@ void Feldra::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 90;
     ShowGuardFlash();
-    // Hit-stop and the opponent's time stop hold the action where it is.
-    const bool held = hitStop != 0 || OpponentStopsTime();
-    if (!held && !UpdateOwnAction()) HandleCommonAction();
+    StepAction([this] { return UpdateOwnAction(); });
 }
 
 bool Feldra::UpdateOwnAction() {

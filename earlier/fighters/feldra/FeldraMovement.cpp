@@ -284,11 +284,7 @@ void Feldra::UpdateFlight() {
             }
         }
     }
-    if (ended || !HasLanded()) return;
-    y = GetGroundHeight();
-    speedY = 0.0f;
-    gravity = 0.0f;
-    FlightTouchdown(8);
+    if (!ended) FlightLands(8);
 }
 
 }  // namespace dorna

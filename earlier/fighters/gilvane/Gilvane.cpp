@@ -103,11 +103,10 @@ void Gilvane::Update() {
     if (objectSignal > 0) --objectSignal;
     GuardEffect();
     if (actionId == 710 && sequenceIndex == 1) RisingVolley();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------

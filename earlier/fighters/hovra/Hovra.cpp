@@ -103,11 +103,10 @@ void Hovra::Update() {
         defenceFactor *= 0.5f;
     }
     ShowGuardFlash();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------

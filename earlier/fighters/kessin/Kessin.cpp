@@ -71,11 +71,10 @@ void Kessin::Prologue() {
 
 void Kessin::Update() {
     Prologue();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellAction() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellAction() ||
+               UpdateStoryAction();
+    });
 }
 
 void Kessin::StartAction() {

@@ -74,10 +74,9 @@ void Lisket::KeptSlide(float d) {
 
 void Lisket::Update() {
     Upkeep();
-    // Hit-stop and the opponent's time stop hold the action where it is.
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard()) return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard();
+    });
 }
 
 void Lisket::Upkeep() {

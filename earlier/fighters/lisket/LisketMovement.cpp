@@ -210,11 +210,7 @@ void Lisket::UpdateFlight() {
     }
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (FlightSteerStep(1.5f, 0.5f, 12.0f)) return;
-    if (!HasLanded()) return;
-    y = GetGroundHeight();
-    speedY = 0.0f;
-    gravity = 0.0f;
-    FlightTouchdown();
+    FlightLands();
 }
 
 }  // namespace dorna

@@ -156,11 +156,10 @@ void Morvel::Prologue() {
 
 void Morvel::Update() {
     Prologue();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryActionOwn())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryActionOwn();
+    });
 }
 
 void Morvel::StartAction() {

@@ -92,11 +92,10 @@ void Oxtara::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 76;
     GuardEffect();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryActionOwn())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryActionOwn();
+    });
 }
 
 void Oxtara::StartAction() {

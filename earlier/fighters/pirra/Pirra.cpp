@@ -28,11 +28,10 @@ void Pirra::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 101;
     ShowGuardFlash();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 void Pirra::StartAction() {

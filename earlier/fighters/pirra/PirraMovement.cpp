@@ -180,11 +180,7 @@ void Pirra::UpdateHighJump() {
 
 void Pirra::UpdateFlight() {
     if (FlightEnded(kPirraDashSe) || FlightSteerStep(2.0f, 1.0f, 12.0f)) return;
-    if (!HasLanded()) return;
-    y = GetGroundHeight();
-    speedY = 0.0f;
-    gravity = 0.0f;
-    FlightTouchdown();
+    FlightLands();
 }
 
 }  // namespace dorna

@@ -202,13 +202,7 @@ void Pirra::UpdateBlow() {
         case 320:
         case 321:
         case 303:
-            if (keepMomentum) {
-                speedX -= id == 303 ? 0.6f : 0.5f;
-                if (speedX < 0.0f) {
-                    speedX = 0.0f;
-                    keepMomentum = 0;
-                }
-            }
+            SlowMomentum(id == 303 ? 0.6f : 0.5f);
             if (AdvanceFrame()) {
                 SetAction(id == 303 ? kActionCrouch : kActionStand);
                 return;
@@ -410,14 +404,7 @@ void Pirra::UpdateAirShot() {
         SelectSequence(2);
         Land();
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1) || FreshSequence(2)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOrFall()) return;
     const float lo = id == 406 ? 20.0f : -10.0f;
     const float hi = id == 406 ? 40.0f : 10.0f;
     if (sequenceIndex == 0) {
@@ -489,14 +476,7 @@ void Pirra::UpdateAirSpecialShot() {
             y = GetGroundHeight();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FreshSequence(1) || FreshSequence(2)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (StandWhenDoneOrFall()) return;
     if (id == 415) {
         if (FreshFrame(6)) {
             ShotCharge(true);

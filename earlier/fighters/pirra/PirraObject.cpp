@@ -349,17 +349,8 @@ void PirraObject::StartById() {
             }
             return;
         case 990:
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
         case 997:
-            seq();
-            if (sequenceIndex == 0) {
-                speedX = 30.0f;
-                speedY = 15.0f;
-            }
-            return;
+        case 998: pirra_steps::StartSmallObject(*this); return;
         default: return;
     }
 }

@@ -64,16 +64,7 @@ bool Pirra::StartCardOrStory() {
             FlightAngle() = 0.0f;
             ClearVelocity();
             return true;
-        case 791: ClearVelocity(); return true;
-        case 797:
-        case 798:
-            ClearVelocity();
-            speedX = 6.0f;
-            speedY = -30.0f;
-            ActionCounter() = 0;
-            PlayCharacterSe(14);
-            return true;
-        default: return false;
+        default: return pirra_steps::StartStoryEntrance(*this, ActionCounter());
     }
 }
 

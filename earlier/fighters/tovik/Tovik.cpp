@@ -124,11 +124,10 @@ void Tovik::Update() {
     UpdateOrbit();
     UpdateStoryRing();
     ShowGuardFlash();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------

@@ -297,12 +297,7 @@ void Tovik::UpdateHighJump() {
 
 void Tovik::UpdateFlight() {
     if (FlightEnded(kDashSe) || FlightSteerStep(1.5f, 0.5f, 12.0f)) return;
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        FlightTouchdown();
-    }
+    FlightLands();
 }
 
 }  // namespace dorna

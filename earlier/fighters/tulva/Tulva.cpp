@@ -43,11 +43,10 @@ void Tulva::Update() {
         const float dy = actionId <= 153 ? 137.0f : actionId <= 157 ? 87.0f : 136.0f;
         SpawnObject(998, Ahead(dx), y + dy, facing, 1, nullptr, 0);
     }
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 void Tulva::StartAction() {

@@ -343,12 +343,7 @@ void Tulva::UpdateFlight() {
             return;
         }
     }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        speedY = 0.0f;
-        gravity = 0.0f;
-        FlightTouchdown(8);
-    }
+    FlightLands(8);
 }
 
 }  // namespace dorna

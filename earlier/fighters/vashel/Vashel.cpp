@@ -58,11 +58,10 @@ void Vashel::Update() {
     if (++orbitClock >= 360) orbitClock = 0;
     if (health <= 0) readySatelliteCount = satelliteCount = 0;
     GuardEffect();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------

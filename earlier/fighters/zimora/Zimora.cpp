@@ -70,11 +70,10 @@ void Zimora::Update() {
     storedSpriteOffsets[0] = 0;
     storedSpriteOffsets[1] = 100;
     GuardSparks();
-    if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
-        UpdateStoryAction())
-        return;
-    HandleCommonAction();
+    StepAction([this] {
+        return UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+               UpdateStoryAction();
+    });
 }
 
 // ---- Start values -----------------------------------------------------------
