@@ -24,9 +24,14 @@ size_t StoredBytes(uint8_t format) {
 
 uint32_t MaxStored(size_t bytes) { return bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1; }
 
-std::vector<uint8_t> EncodeBitmap(
-    int32_t width, int32_t height, uint16_t bitCount, const std::vector<uint32_t>& colours,
-    const std::vector<uint8_t>& rowsTopDown /* width * bytesPerPixel per row */) {
+// The BMP file: its headers, then the rows bottom-up, each padded to four
+// bytes, which fillRow(row, y) writes from the top-down row y. The pixels go
+// a row at a time, not a call per byte nor through a copy of the picture:
+// under the sanitizers each large buffer is a fresh mapping, and the sample
+// data tool's pictures took most of its time in them.
+template <typename FillRow>
+std::vector<uint8_t> EncodeBitmap(int32_t width, int32_t height, uint16_t bitCount,
+                                  const std::vector<uint32_t>& colours, FillRow fillRow) {
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 < 0x7FFFFFFFu,
             "BMP too large");
@@ -52,9 +57,10 @@ std::vector<uint8_t> EncodeBitmap(
             w.U8(c).U8(c >> 8).U8(c >> 16).U8(0);
         }
     }
+    std::vector<uint8_t> row(stride);  // the padding stays zero
     for (int32_t y = height - 1; y >= 0; --y) {
-        w.Raw(rowsTopDown.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
-        for (uint32_t pad = rowBytes; pad < stride; ++pad) w.U8(0);
+        fillRow(row.data(), y);
+        w.Raw(row.data(), stride);
     }
     return std::move(w.bytes);
 }
@@ -85,8 +91,8 @@ bool IsEightBitBitmap(const std::vector<uint8_t>& b) {
     return b.size() >= 30 && b[0] == 'B' && b[1] == 'M' && (b[28] | b[29] << 8) == 8;
 }
 
-Image ImageFromDecoded(const ImageData& d) {
-    Image image;
+// Into `image`, whose pixel buffer is reused (see ConvertForPacking).
+void ImageFromDecoded(const ImageData& d, Image& image) {
     image.format = d.format;
     image.width = d.width;
     image.height = d.height;
@@ -99,7 +105,6 @@ Image ImageFromDecoded(const ImageData& d) {
         std::memcpy(&v, d.pixels.get() + i * stored, stored);
         image.pixels[i] = v;
     }
-    return image;
 }
 
 }  // namespace
@@ -114,6 +119,12 @@ Image Image::Blank(uint8_t format, int32_t width, int32_t height) {
     return image;
 }
 
+std::vector<uint32_t>& ScratchPixels(size_t count, uint32_t fill) {
+    thread_local std::vector<uint32_t> pixels;
+    pixels.assign(count, fill);
+    return pixels;
+}
+
 std::vector<uint8_t> EncodeBitmap8(int32_t width, int32_t height,
                                    const std::vector<uint8_t>& indices,
                                    const std::vector<uint32_t>& colours) {
@@ -121,7 +132,10 @@ std::vector<uint8_t> EncodeBitmap8(int32_t width, int32_t height,
     Require(indices.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
     Require(colours.size() <= 256, "an 8-bit BMP holds at most 256 colours");
-    return EncodeBitmap(width, height, 8, colours, indices);
+    return EncodeBitmap(width, height, 8, colours, [&](uint8_t* row, int32_t y) {
+        std::memcpy(row, indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width),
+                    static_cast<size_t>(width));
+    });
 }
 
 std::vector<uint8_t> EncodeBitmap24(int32_t width, int32_t height,
@@ -129,16 +143,15 @@ std::vector<uint8_t> EncodeBitmap24(int32_t width, int32_t height,
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
-    // The pixels are written in place, not a call per byte: the sample data
-    // tool's pictures took most of its time that way under the sanitizers.
-    std::vector<uint8_t> rows(argb.size() * 3);
-    uint8_t* out = rows.data();
-    for (uint32_t c : argb) {
-        *out++ = static_cast<uint8_t>(c);
-        *out++ = static_cast<uint8_t>(c >> 8);
-        *out++ = static_cast<uint8_t>(c >> 16);
-    }
-    return EncodeBitmap(width, height, 24, {}, rows);
+    return EncodeBitmap(width, height, 24, {}, [&](uint8_t* out, int32_t y) {
+        const uint32_t* in = argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t c = in[x];
+            *out++ = static_cast<uint8_t>(c);
+            *out++ = static_cast<uint8_t>(c >> 8);
+            *out++ = static_cast<uint8_t>(c >> 16);
+        }
+    });
 }
 
 std::vector<uint8_t> EncodeBitmap32(int32_t width, int32_t height,
@@ -146,11 +159,11 @@ std::vector<uint8_t> EncodeBitmap32(int32_t width, int32_t height,
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
-    std::vector<uint8_t> rows(argb.size() * 4);
-    uint8_t* out = rows.data();
-    for (uint32_t c : argb)
-        for (int b = 0; b < 4; ++b) *out++ = static_cast<uint8_t>(c >> (8 * b));
-    return EncodeBitmap(width, height, 32, {}, rows);
+    return EncodeBitmap(width, height, 32, {}, [&](uint8_t* out, int32_t y) {
+        const uint32_t* in = argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int32_t x = 0; x < width; ++x)
+            for (int b = 0; b < 4; ++b) *out++ = static_cast<uint8_t>(in[x] >> (8 * b));
+    });
 }
 
 WaveFormatEx MakePcmFormat(uint16_t channels, uint32_t samplesPerSec, uint16_t bitsPerSample) {
@@ -333,7 +346,12 @@ bool ConvertForPacking(std::string* name, std::vector<uint8_t>* bytes, std::stri
             ImageData image;
             if (!ParseBitmapImage(bytes->data(), bytes->size(), image, &reason))
                 return fail(reason);
-            converted = EncodeConvertedImage(ImageFromDecoded(image));
+            // One decoded picture at a time, in a buffer kept from the last:
+            // a tool packs hundreds, and under the sanitizers a fresh buffer
+            // of a large picture is a fresh mapping.
+            thread_local Image decoded;
+            ImageFromDecoded(image, decoded);
+            converted = EncodeConvertedImage(decoded);
             extension = ".cv2";
         }
     } else if (EndsWithNoCase(*name, ".wav")) {

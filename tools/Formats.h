@@ -26,6 +26,12 @@ struct Image {
     uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * pitch + x]; }
 };
 
+// Pixels to draw a picture on, `count` of them, each `fill`: one buffer
+// reused from picture to picture, valid until the next call (the sample
+// pictures are drawn one at a time, and under the sanitizers a fresh large
+// buffer is a fresh mapping, most of the tool's time there).
+std::vector<uint32_t>& ScratchPixels(size_t count, uint32_t fill);
+
 // Uncompressed bottom-up BMPs, rows padded to 4 bytes. Pixels are given top
 // down, width x height. colours: up to 256 0x00RRGGBB entries (the rest
 // black); argb: 0xAARRGGBB (alpha dropped at 24 bits).

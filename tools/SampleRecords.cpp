@@ -51,7 +51,7 @@ std::vector<uint8_t> TitleColumn(const std::string& words) {
 // (the right door covers x 320 on).
 std::vector<uint8_t> StandPicture(const std::string& label) {
     constexpr int w = 512, h = 480, cx = 295 + 64;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    std::vector<uint32_t>& argb = ScratchPixels(static_cast<size_t>(w) * h, 0);
     auto fill = [&](int x0, int y0, int x1, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) argb[static_cast<size_t>(y) * w + x] = kStandFill;

@@ -48,7 +48,7 @@ const StoryTableText kStoryTableTexts[] = {
 
 // A framed picture of one colour labelled with what it shows.
 std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& label) {
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, fill);
+    std::vector<uint32_t>& argb = ScratchPixels(static_cast<size_t>(w) * h, fill);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
@@ -62,7 +62,7 @@ std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& la
 // the face's name on its chest.
 std::vector<uint8_t> Stand(const std::string& label, uint32_t ink) {
     const int w = 240, h = 400;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    std::vector<uint32_t>& argb = ScratchPixels(static_cast<size_t>(w) * h, 0);
     const int cx = w / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -20,6 +20,7 @@ namespace {
 constexpr int kAmbrelA = 0, kAmbrelB = 1, kAmbrelC = 2, kAmbrelF = 5;
 
 void OpenAmbrelFrames(Ambrel& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kAmbrelSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= 0x20 | 0x200000;
@@ -109,6 +110,7 @@ TEST(EarlierAmbrel, EveryObjectEndsOrStaysFinite) {
 // ---- Decision ------------------------------------------------------------------
 
 TEST(EarlierAmbrelDecision, ButtonsByStickSpiritWeatherAndDistance) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         const char* name;
         int button;
@@ -154,6 +156,7 @@ TEST(EarlierAmbrelDecision, ButtonsByStickSpiritWeatherAndDistance) {
 }
 
 TEST(EarlierAmbrelDecision, SpecialsByCommandAndSkillLevel) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint32_t command;
         float height;
@@ -193,6 +196,7 @@ TEST(EarlierAmbrelDecision, SpecialsByCommandAndSkillLevel) {
 }
 
 TEST(EarlierAmbrelDecision, SpellCardsOnlyOnTheGroundForTheBuiltCards) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint16_t card;
         float height;

@@ -89,22 +89,27 @@ inline std::vector<int16_t> AmbrelObjectIds() {
             850, 852, 853, 854, 855, 856, 861, 900, 901, 902, 930, 980, 999};
 }
 
+// Ambrel's synthetic pattern.
+inline void BuildAmbrelPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : AmbrelOwnActionIds())
+        if (id != 797 && id != 798)
+            AddSyntheticAction(store, map,
+                               {id, kAmbrelSequences, kAmbrelFrames, 1, AmbrelLoopMask(id)});
+    // The entrances as her sample data shapes them: their run-out is the
+    // last sequence and lasts.
+    for (int16_t id : {797, 798}) AddSyntheticAction(store, map, {id, 4, 14, 6, 0x4});
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map, {static_cast<int16_t>(id), kAmbrelSequences, 2, 6, 0xFF});
+}
+
 // An Ambrel on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Ambrel> MakeAmbrel(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Ambrel>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : AmbrelOwnActionIds())
-        if (id != 797 && id != 798)
-            AddSyntheticAction(*f, {id, kAmbrelSequences, kAmbrelFrames, 1, AmbrelLoopMask(id)});
-    // The entrances as her sample data shapes them: their run-out is the
-    // last sequence and lasts.
-    for (int16_t id : {797, 798}) AddSyntheticAction(*f, {id, 4, 14, 6, 0x4});
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), kAmbrelSequences, 2, 6, 0xFF});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildAmbrelPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

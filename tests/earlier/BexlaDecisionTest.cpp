@@ -15,13 +15,16 @@ constexpr uint32_t kOpenFrame = 0x20 | 0x200000;
 
 // Opens every frame of an action to attacks, cards and movement.
 void OpenFrames(Bexla& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= kOpenFrame;
 }
 
-// Bexla standing (or in the given action) on open frames, nothing pressed.
-struct DecisionWorld : BexlaWorld {
+// Bexla standing (or in the given action) on open frames, nothing pressed;
+// its fighters build their own patterns, which it opens (the OwnPatterns
+// base is made before the world's).
+struct DecisionWorld : private dornatest::OwnPatterns, BexlaWorld {
     explicit DecisionWorld(int16_t action = kActionStand, float height = 0.0f) {
         for (int16_t id : {0, 200, 300, 320, 321, 500, 9}) OpenFrames(*a, id);
         a->y = height;
@@ -182,6 +185,7 @@ TEST(EarlierBexlaDecision, CancelsFromHighLevelsScaleTheDamage) {
         SCOPED_TRACE(testing::Message()
                      << "level " << row.level << (row.card ? " card" : " special"));
         DecisionWorld w(300);
+        dornatest::RequireOwnPattern(*w.a);
         w.a->currentSequence->cancelLevel = row.level;
         w.a->ownSequenceMap[500]->cancelLevel = 20;  // a special cancels either level
         w.a->contactState = 1;                       // the normal hit

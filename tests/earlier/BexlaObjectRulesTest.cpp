@@ -14,9 +14,10 @@ namespace dorna {
 
 namespace {
 
-// Two Bexlas with their own object managers; `mirrored` puts the scene the
-// other way round about x = 640.
-struct RuleWorld {
+// Two Bexlas with their own object managers and patterns (the objects'
+// frames are replaced; the OwnPatterns base is made before the world's);
+// `mirrored` puts the scene the other way round about x = 640.
+struct RuleWorld : private dornatest::OwnPatterns {
     dornatest::WorldRecorder world;
     std::unique_ptr<Bexla> a = dornatest::MakeBexla(0, nullptr);
     std::unique_ptr<Bexla> b = dornatest::MakeBexla(1, nullptr);

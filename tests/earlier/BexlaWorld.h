@@ -174,20 +174,29 @@ inline std::vector<int16_t> BexlaObjectIds() {
     return {800, 801, 807, 808, 810, 812, 815, 821, 825, 848, 951, 980, 998};
 }
 
+// Bexla's synthetic pattern without her objects (a recorder takes them).
+inline void BuildBexlaPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : BexlaOwnActionIds())
+        AddSyntheticAction(store, map, {id, kBexlaSequences, kBexlaFrames, 1, BexlaLoopMask(id)});
+    // Her objects only when they are made.
+}
+
+// Bexla's synthetic pattern with her objects'.
+inline void BuildBexlaPatternWithObjects(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    BuildBexlaPattern(store, map);
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), kBexlaSequences, kBexlaFrames, 1, 0});
+}
+
 // A Bexla on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object manager.
 inline std::unique_ptr<dorna::Bexla> MakeBexla(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Bexla>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : BexlaOwnActionIds())
-        AddSyntheticAction(*f, {id, kBexlaSequences, kBexlaFrames, 1, BexlaLoopMask(id)});
-    // Her objects only when they are made.
-    if (!objects)
-        for (int id = 800; id <= 999; ++id)
-            AddSyntheticAction(*f, {static_cast<int16_t>(id), kBexlaSequences, kBexlaFrames, 1, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, objects ? BuildBexlaPattern : BuildBexlaPatternWithObjects);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

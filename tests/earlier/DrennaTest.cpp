@@ -35,6 +35,7 @@ constexpr int kVolleySkill = 1;
 constexpr int kKnifeWallSkill = 6;
 
 void OpenDrennaFrames(Drenna& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kDrennaSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= kDrennaOpenFrame;
@@ -93,6 +94,7 @@ TEST(EarlierDrenna, ClearedHoldsRequestTheirLastStopAndEndBelowZero) {
 }
 
 TEST(EarlierDrenna, SlowTimeStopsTheOpponentEverySecondUpdate) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     DrennaWorld w;
     w.a->slowTimer = 300;
     int stops = 0, opponentRuns = 0;
@@ -148,6 +150,7 @@ TEST(EarlierDrenna, BackDashStepsFiftyForOneUpdateThenHops) {
 // ---- Decision ------------------------------------------------------------------------------
 
 TEST(EarlierDrenna, DecisionRows) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         const char* name;
         int16_t from;
@@ -184,6 +187,7 @@ TEST(EarlierDrenna, DecisionRows) {
 }
 
 TEST(EarlierDrenna, AirRisingSpiralOnlyWithoutTheBurstSkills) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     for (int slot : {-1, 4, 8}) {
         DrennaWorld w;
         OpenDrennaFrames(*w.a, kActionFall);
@@ -259,6 +263,7 @@ TEST(EarlierDrenna, CounterStanceCaughtFreezesAndRingsTheOpponent) {
 // ---- Spell cards ----------------------------------------------------------------------------
 
 TEST(EarlierDrenna, SpellCardFromTheHandDeclaresAndThrows) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     DrennaWorld w;
     // Its throwing sequence holds until the rules move on.
     dornatest::AddSyntheticAction(*w.a, {600, 3, 14, 1, 0x2});

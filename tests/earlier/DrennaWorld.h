@@ -44,23 +44,31 @@ inline std::vector<int16_t> DrennaObjectIds() {
             852, 853, 854, 855, 856, 857, 858, 859, 900, 901, 920, 930, 980, 998, 999};
 }
 
+// Drenna's synthetic pattern without her objects (a recorder takes them).
+inline void BuildDrennaPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : DrennaOwnActionIds()) {
+        // Standing, crouching, walking and falling hold their pose.
+        const uint8_t loop = id == 0 || id == 2 || id == 4 || id == 5 || id == 9 ? kAllLoop : 0;
+        AddSyntheticAction(store, map, {id, kDrennaSequences, kDrennaFrames, 1, loop});
+    }
+}
+
+// Drenna's synthetic pattern with her objects'.
+inline void BuildDrennaPatternWithObjects(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    BuildDrennaPattern(store, map);
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), kDrennaSequences, kDrennaFrames, 1, 0});
+}
+
 // A Drenna on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object manager.
 inline std::unique_ptr<dorna::Drenna> MakeDrenna(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Drenna>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : DrennaOwnActionIds()) {
-        // Standing, crouching, walking and falling hold their pose.
-        const uint8_t loop = id == 0 || id == 2 || id == 4 || id == 5 || id == 9 ? kAllLoop : 0;
-        AddSyntheticAction(*f, {id, kDrennaSequences, kDrennaFrames, 1, loop});
-    }
-    if (!objects)
-        for (int id = 800; id <= 999; ++id)
-            AddSyntheticAction(*f,
-                               {static_cast<int16_t>(id), kDrennaSequences, kDrennaFrames, 1, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, objects ? BuildDrennaPattern : BuildDrennaPatternWithObjects);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

@@ -32,6 +32,7 @@ FeldraObject* FirstFeldraObject(Feldra& f, int16_t id, int seq) {
 }
 
 void OpenFeldraFrames(Feldra& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kFeldraSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= kFeldraOpenFrame;
@@ -264,6 +265,7 @@ TEST(EarlierFeldra, SpiralShotsFlyOnlyAboveLevelZero) {
 // The 236 motion: the second version on the ground once learned; the base
 // move only while neither other version is.
 TEST(EarlierFeldra, Motion236TakesTheVersionItsLevelsAllow) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     const struct {
         int8_t level5, level9;
         int16_t expected;

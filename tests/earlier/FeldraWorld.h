@@ -127,18 +127,24 @@ inline uint8_t FeldraObjectLoopMask(int id) {
     }
 }
 
+// Feldra's synthetic pattern.
+inline void BuildFeldraPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : FeldraOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, kFeldraSequences, kFeldraFrames, 1, FeldraLoopMask(id)});
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), 20, 4, 3, FeldraObjectLoopMask(id)});
+}
+
 // A Feldra on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Feldra> MakeFeldra(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Feldra>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : FeldraOwnActionIds())
-        AddSyntheticAction(*f, {id, kFeldraSequences, kFeldraFrames, 1, FeldraLoopMask(id)});
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 4, 3, FeldraObjectLoopMask(id)});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildFeldraPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

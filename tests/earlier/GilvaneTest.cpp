@@ -122,6 +122,7 @@ TEST(EarlierGilvane, FacingLeftMirrorsFacingRight) {
 // An aimed burst fires three orbs, five when charged, each worth 10 points
 // of the card gauge; one orb of spirit pays for the burst.
 TEST(EarlierGilvane, BurstsFireThreeOrFiveOrbs) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     for (bool charged : {false, true}) {
         GilvaneWorld w;
         // Frames of three updates, as her pattern has them.
@@ -246,7 +247,9 @@ TEST(EarlierGilvane, OrbitTimerEndsWithAnotherCardOrAKnockOut) {
 // Under weather 5 the melee button starts nothing, and the dash shots are
 // the ordinary ones.
 TEST(EarlierGilvane, WeatherFiveTakesTheMeleeAndTheDashShots) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     GilvaneWorld w;
+    dornatest::RequireOwnPattern(*w.a);
     for (CharacterPatternData* s = w.a->ownSequenceMap[kActionStand]; s; s = s->next) {
         for (auto& frame : s->frames) frame.frameFlags |= kFrameAttacksOpen | kFrameMovementOpen;
         if (s->next == w.a->ownSequenceMap[kActionStand]) break;

@@ -96,22 +96,27 @@ inline std::vector<int16_t> GilvaneObjectIds() {
             851, 852, 853, 854, 855, 856, 857, 860, 861, 890, 900, 910, 920, 980, 998};
 }
 
+// Gilvane's synthetic pattern.
+inline void BuildGilvanePattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : GilvaneOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, kGilvaneSequences, kGilvaneFrames, 1,
+                            static_cast<uint8_t>(GilvaneLoopMask(id) & 0xFF)});
+    // Her objects play up to twenty sequences, each held until the object's
+    // own rules move on or end it.
+    for (int16_t id : GilvaneObjectIds()) AddSyntheticAction(store, map, {id, 20, 4, 3, 0xFF});
+    for (int16_t id : {807, 819, 822, 823, 990, 991, 992, 993, 994, 995})
+        AddSyntheticAction(store, map, {id, 1, 2, 3, 0});
+}
+
 // A Gilvane on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Gilvane> MakeGilvane(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Gilvane>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : GilvaneOwnActionIds())
-        AddSyntheticAction(*f, {id, kGilvaneSequences, kGilvaneFrames, 1,
-                                static_cast<uint8_t>(GilvaneLoopMask(id) & 0xFF)});
-    // Her objects play up to twenty sequences, each held until the object's
-    // own rules move on or end it.
-    for (int16_t id : GilvaneObjectIds()) AddSyntheticAction(*f, {id, 20, 4, 3, 0xFF});
-    for (int16_t id : {807, 819, 822, 823, 990, 991, 992, 993, 994, 995})
-        AddSyntheticAction(*f, {id, 1, 2, 3, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildGilvanePattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

@@ -196,6 +196,8 @@ TEST(EarlierHovra, Motion623TakesTheVersionItsLevelsAllow) {
         int16_t action;
     } rows[] = {{0, 0, false, 520}, {1, 0, false, 525}, {1, 1, false, 530},
                 {0, 0, true, 522},  {1, 0, true, -1},   {0, 1, true, -1}};
+    // Its frames are opened for the motion.
+    dornatest::OwnPatterns own;
     for (const auto& row : rows) {
         HovraWorld w;
         Hovra& f = *w.a;
@@ -204,6 +206,7 @@ TEST(EarlierHovra, Motion623TakesTheVersionItsLevelsAllow) {
         f.spirit = 1000;
         f.SetAction(row.air ? kActionFall : kActionStand);
         if (row.air) f.y = 200.0f;
+        dornatest::RequireOwnPattern(f);
         f.currentFrameData->frameFlags |= 0x20 | 0x200000;
         f.xCommandBits = 0x200;
         const int16_t before = f.actionId;

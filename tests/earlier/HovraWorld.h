@@ -109,18 +109,23 @@ inline uint8_t HovraObjectLoopMask(int id) {
     }
 }
 
+// Hovra's synthetic pattern.
+inline void BuildHovraPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : HovraOwnActionIds())
+        AddSyntheticAction(store, map, {id, kHovraSequences, kHovraFrames, 1, HovraLoopMask(id)});
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), 20, 18, 2, HovraObjectLoopMask(id)});
+}
+
 // A Hovra on the synthetic pattern, with a recorder for its objects or
 // (objects null) its own object pool.
 inline std::unique_ptr<dorna::Hovra> MakeHovra(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Hovra>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : HovraOwnActionIds())
-        AddSyntheticAction(*f, {id, kHovraSequences, kHovraFrames, 1, HovraLoopMask(id)});
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 18, 2, HovraObjectLoopMask(id)});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildHovraPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

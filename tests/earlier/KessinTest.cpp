@@ -38,6 +38,7 @@ bool KessinAirAction(int16_t id) {
 
 // Opens the attack and movement windows of every frame of an action.
 void OpenKessinWindows(Kessin& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     for (CharacterPatternData* s = f.ownSequenceMap[id]; s; s = s->next) {
         for (auto& frame : s->frames) frame.frameFlags |= kFrameAttacksOpen | kFrameMovementOpen;
         if (s->next == f.ownSequenceMap[id]) break;
@@ -193,6 +194,7 @@ TEST(EarlierKessin, MirrorEffectEndsWithKnockOutAndOtherSpellCards) {
 // Each motion starts the version of its family the skill levels allow, and
 // a special cancels a special of another family once.
 TEST(EarlierKessin, SpecialsFollowTheCommandAndTheSkillLevels) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Case {
         uint32_t command;
         int slot;  // a skill at level 1, -1 none

@@ -94,20 +94,25 @@ inline std::vector<int16_t> KessinObjectIds() {
             851, 852, 853, 854, 855, 856, 857, 899, 900, 901, 902, 930, 980, 999};
 }
 
+// Kessin's synthetic pattern.
+inline void BuildKessinPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : KessinOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, 12, 14, 1, static_cast<uint8_t>(KessinLoopMask(id) & 0xFF)});
+    // The common start and update run 541 and 550.
+    for (int16_t id : {541, 550}) AddSyntheticAction(store, map, {id, 2, 14, 1, 0});
+    for (int16_t id : KessinObjectIds()) AddSyntheticAction(store, map, {id, 20, 4, 3, 0xFF});
+    AddSyntheticAction(store, map, {991, 1, 2, 3, 0});
+}
+
 // A Kessin on the synthetic pattern, with a recorder for its objects or
 // (objects null) its own object pool.
 inline std::unique_ptr<dorna::Kessin> MakeKessin(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Kessin>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : KessinOwnActionIds())
-        AddSyntheticAction(*f, {id, 12, 14, 1, static_cast<uint8_t>(KessinLoopMask(id) & 0xFF)});
-    // The common start and update run 541 and 550.
-    for (int16_t id : {541, 550}) AddSyntheticAction(*f, {id, 2, 14, 1, 0});
-    for (int16_t id : KessinObjectIds()) AddSyntheticAction(*f, {id, 20, 4, 3, 0xFF});
-    AddSyntheticAction(*f, {991, 1, 2, 3, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildKessinPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

@@ -123,20 +123,26 @@ inline std::vector<LisketObjectRange> LisketObjectIds() {
             {912, 0, 4},  {920, 1, 1},  {920, 3, 4},   {920, 11, 17}, {998, 0, 0}};
 }
 
-inline std::unique_ptr<dorna::Lisket> MakeLisket(uint8_t side, RecordingObjects** objects) {
-    dorna::PlayerSetup setup;
-    setup.side = side;
-    auto f = std::make_unique<dorna::Lisket>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
+// Lisket's synthetic pattern.
+inline void BuildLisketPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
     for (int16_t id : LisketOwnActionIds())
-        AddSyntheticAction(*f, {id, kLisketSequences, kLisketFrames, 1, LisketLoopMask(id)});
+        AddSyntheticAction(store, map,
+                           {id, kLisketSequences, kLisketFrames, 1, LisketLoopMask(id)});
     // Her objects' sequences play once: the debris that ends by running
     // into its next sequence does so.
     // The pictures left behind hold (their fades end them).
     for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 4, 3,
-                                static_cast<uint8_t>(id == 848 ? kAllLoop : 0)});
-    f->sequenceMap = &f->ownSequenceMap;
+        AddSyntheticAction(
+            store, map,
+            {static_cast<int16_t>(id), 20, 4, 3, static_cast<uint8_t>(id == 848 ? kAllLoop : 0)});
+}
+
+inline std::unique_ptr<dorna::Lisket> MakeLisket(uint8_t side, RecordingObjects** objects) {
+    dorna::PlayerSetup setup;
+    setup.side = side;
+    auto f = std::make_unique<dorna::Lisket>(setup);
+    UsePattern(*f, BuildLisketPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

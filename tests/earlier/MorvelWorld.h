@@ -99,25 +99,30 @@ inline std::vector<int16_t> MorvelObjectIds() {
             854, 855, 856, 857, 900, 920, 930, 940, 960, 961, 962, 980, 997, 998};
 }
 
-inline std::unique_ptr<dorna::Morvel> MakeMorvel(uint8_t side) {
-    dorna::PlayerSetup setup;
-    setup.side = side;
-    auto f = std::make_unique<dorna::Morvel>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
+// Morvel's synthetic pattern.
+inline void BuildMorvelPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
     for (int16_t id : MorvelOwnActionIds()) {
         // The air shots and 542 land into their last sequence, as the
         // fighter's data has them.
         const bool threeSequences = (id >= 404 && id <= 406) || id == 542;
-        AddSyntheticAction(*f, {id, threeSequences ? 3 : kMorvelSequences, kMorvelFrames, 1,
-                                static_cast<uint8_t>(MorvelLoopMask(id) & 0xFF)});
+        AddSyntheticAction(store, map,
+                           {id, threeSequences ? 3 : kMorvelSequences, kMorvelFrames, 1,
+                            static_cast<uint8_t>(MorvelLoopMask(id) & 0xFF)});
     }
     // The boss stance holds each of its three sequences.
-    AddSyntheticAction(*f, {750, 3, kMorvelFrames, 1, 0x7});
+    AddSyntheticAction(store, map, {750, 3, kMorvelFrames, 1, 0x7});
     // The collapse with the finale's waiting sequences 4 and 5.
-    AddSyntheticAction(*f, {99, 6, 2, 4, 0x30});
+    AddSyntheticAction(store, map, {99, 6, 2, 4, 0x30});
     for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), 20, 2, 6, 0xFF});
-    f->sequenceMap = &f->ownSequenceMap;
+        AddSyntheticAction(store, map, {static_cast<int16_t>(id), 20, 2, 6, 0xFF});
+}
+
+inline std::unique_ptr<dorna::Morvel> MakeMorvel(uint8_t side) {
+    dorna::PlayerSetup setup;
+    setup.side = side;
+    auto f = std::make_unique<dorna::Morvel>(setup);
+    UsePattern(*f, BuildMorvelPattern);
     f->ResetForRound();
     return f;
 }

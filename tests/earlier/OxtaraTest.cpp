@@ -36,6 +36,7 @@ bool OxtaraAirAction(int16_t id) {
 
 // Every frame of the action open to attacks and movement.
 void OpenOxtaraFrames(Oxtara& f, int16_t action) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* first = f.ownSequenceMap[action];
     for (CharacterPatternData* s = first; s; s = s->next) {
         for (auto& frame : s->frames) frame.frameFlags |= kFrameAttacksOpen | kFrameMovementOpen;
@@ -138,6 +139,7 @@ TEST(EarlierOxtara, FacingLeftMirrorsFacingRight) {
 // weak slam take the other version's level test; in the air only the D
 // family; no special without an orb of spirit.
 TEST(EarlierOxtara, SpecialsTakeTheNewestHeldVersionOfTheirFamily) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     const struct {
         uint32_t command;
         int slot;  // a skill level set to 1 (-1 none)
@@ -174,6 +176,7 @@ TEST(EarlierOxtara, SpecialsTakeTheNewestHeldVersionOfTheirFamily) {
 // A press of A picks by the stick and the distance; under weather 5 only A
 // is blocked; in the air only spell card 206 is used.
 TEST(EarlierOxtara, NormalsAndCardsFollowTheStickDistanceAndGround) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     OxtaraWorld w;
     OpenOxtaraFrames(*w.a, kActionStand);
     w.a->SetAction(kActionStand);

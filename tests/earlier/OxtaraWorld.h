@@ -111,23 +111,28 @@ inline std::vector<int16_t> OxtaraObjectIds() {
             851, 852, 853, 854, 855, 856, 857, 900, 901, 902, 903, 980, 998};
 }
 
+// Oxtara's synthetic pattern.
+inline void BuildOxtaraPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : OxtaraOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, kOxtaraSequences, kOxtaraFrames, 1, OxtaraLoopMask(id)});
+    // Her objects play up to twelve sequences of twenty frames, each held
+    // until the object's own rules move on or end it.
+    for (int16_t id : OxtaraObjectIds())
+        if (id != 998) AddSyntheticAction(store, map, {id, 12, 20, 2, 0xFF});
+    // The guard effect plays once through.
+    AddSyntheticAction(store, map, {998, 1, 4, 2, 0});
+    for (int16_t id : {990, 991, 999}) AddSyntheticAction(store, map, {id, 1, 2, 3, 0});
+}
+
 // An Oxtara on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Oxtara> MakeOxtara(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Oxtara>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : OxtaraOwnActionIds())
-        AddSyntheticAction(*f, {id, kOxtaraSequences, kOxtaraFrames, 1, OxtaraLoopMask(id)});
-    // Her objects play up to twelve sequences of twenty frames, each held
-    // until the object's own rules move on or end it.
-    for (int16_t id : OxtaraObjectIds())
-        if (id != 998) AddSyntheticAction(*f, {id, 12, 20, 2, 0xFF});
-    // The guard effect plays once through.
-    AddSyntheticAction(*f, {998, 1, 4, 2, 0});
-    for (int16_t id : {990, 991, 999}) AddSyntheticAction(*f, {id, 1, 2, 3, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildOxtaraPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

@@ -20,6 +20,7 @@ namespace {
 constexpr int kPirraA = 0, kPirraB = 1, kPirraC = 2, kPirraD = 3, kPirraF = 5;
 
 void OpenPirraFrames(Pirra& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kPirraSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= 0x20 | 0x200000;
@@ -135,6 +136,7 @@ TEST(EarlierPirra, EveryObjectStaysFiniteAndTheOwnersObjectsEnd) {
 // ---- Decision ------------------------------------------------------------------
 
 TEST(EarlierPirraDecision, ButtonsByStickSpiritWeatherAndDistance) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         const char* name;
         int button;
@@ -191,6 +193,7 @@ TEST(EarlierPirraDecision, ButtonsByStickSpiritWeatherAndDistance) {
 }
 
 TEST(EarlierPirraDecision, ChainGoesOnAfterContactWithoutALevel) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     for (auto [from, next] : {std::pair{300, 320}, {320, 321}, {321, 322}}) {
         PirraWorld w;
         OpenPirraFrames(*w.a, static_cast<int16_t>(from));
@@ -203,6 +206,7 @@ TEST(EarlierPirraDecision, ChainGoesOnAfterContactWithoutALevel) {
 }
 
 TEST(EarlierPirraDecision, SpecialsByCommandLevelAndHeight) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint32_t command;
         float height;
@@ -249,6 +253,7 @@ TEST(EarlierPirraDecision, SpecialsByCommandLevelAndHeight) {
 }
 
 TEST(EarlierPirraDecision, ASpecialCancelOfAGroupSpendsItsFlag) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     PirraWorld w;
     OpenPirraFrames(*w.a, 500);
     w.a->SetAction(500);
@@ -262,6 +267,7 @@ TEST(EarlierPirraDecision, ASpecialCancelOfAGroupSpendsItsFlag) {
 }
 
 TEST(EarlierPirraDecision, SpellCardsByCardAndHeight) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint16_t card;
         float height;

@@ -114,21 +114,25 @@ inline std::vector<int16_t> PirraObjectIds() {
             851, 852, 853, 854, 855, 856, 861, 862, 900, 901, 902, 903, 980, 990, 997, 998};
 }
 
+// Pirra's synthetic pattern.
+inline void BuildPirraPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : PirraOwnActionIds()) {
+        // The redirected rush steps through twenty sequences.
+        const int sequences = id == 529 ? 20 : kPirraSequences;
+        AddSyntheticAction(store, map, {id, sequences, kPirraFrames, 1, PirraLoopMask(id)});
+    }
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map, {static_cast<int16_t>(id), kPirraSequences, 2, 6, 0xFF});
+}
+
 // A Pirra on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Pirra> MakePirra(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Pirra>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : PirraOwnActionIds()) {
-        // The redirected rush steps through twenty sequences.
-        const int sequences = id == 529 ? 20 : kPirraSequences;
-        AddSyntheticAction(*f, {id, sequences, kPirraFrames, 1, PirraLoopMask(id)});
-    }
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), kPirraSequences, 2, 6, 0xFF});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildPirraPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

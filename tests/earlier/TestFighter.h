@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,13 +162,14 @@ private:
     fixtures::ScopedSeam<dorna::FighterWorldSeam> world_{dorna::g_fighterWorldSeam};
 };
 
-// Adds (or replaces) an action of a synthetic pattern in a fighter's own
-// sequence map.
-inline void AddSyntheticAction(dorna::Character& f, const ActionShape& shape) {
+// Adds (or replaces) an action of a synthetic pattern in a sequence store
+// and its map.
+inline void AddSyntheticAction(dorna::SequenceStore& store, dorna::SequenceMap& map,
+                               const ActionShape& shape) {
     dorna::CharacterPatternData* first = nullptr;
     dorna::CharacterPatternData* last = nullptr;
     for (int i = 0; i < shape.sequences; ++i) {
-        dorna::CharacterPatternData& s = f.sequenceStore.emplace_back();
+        dorna::CharacterPatternData& s = store.emplace_back();
         s.frames.resize(static_cast<size_t>(shape.frames));
         for (auto& frame : s.frames) frame.duration = shape.duration;
         s.loop = (shape.loopMask >> std::min(i, 7)) & 1;
@@ -180,7 +182,72 @@ inline void AddSyntheticAction(dorna::Character& f, const ActionShape& shape) {
     }
     if (!first) return;
     last->next = first;
-    f.ownSequenceMap[shape.id] = first;
+    map[shape.id] = first;
+}
+
+// Whether a fighter reads a pattern of its own (not a shared one).
+inline bool OwnsPattern(const dorna::Character& f) { return f.sequenceMap == &f.ownSequenceMap; }
+
+// For a test's changes to a fighter's frames or actions: they must go to a
+// pattern the fighter owns and reads (see OwnPatterns).
+inline void RequireOwnPattern(const dorna::Character& f) {
+    if (!OwnsPattern(f))
+        throw std::logic_error("a change to a shared pattern: the test needs OwnPatterns");
+}
+
+// Adds (or replaces) an action of a synthetic pattern in a fighter's own
+// sequence map.
+inline void AddSyntheticAction(dorna::Character& f, const ActionShape& shape) {
+    RequireOwnPattern(f);
+    AddSyntheticAction(f.sequenceStore, f.ownSequenceMap, shape);
+}
+
+// A fighter's whole synthetic pattern, built into a store and its map.
+using PatternBuilder = void (*)(dorna::SequenceStore&, dorna::SequenceMap&);
+
+// A fighter's synthetic pattern is tens of thousands of frames, and building
+// and freeing it was most of a fighter test's time under the sanitizers, so
+// the test worlds' fighters share one per fighter, built once per process
+// and only read. A test that changes frames or actions holds one of these
+// while it makes its worlds: their fighters then build their own, so no test
+// sees another's changes.
+class OwnPatterns {
+public:
+    OwnPatterns() { ++depth_; }
+    ~OwnPatterns() { --depth_; }
+    OwnPatterns(const OwnPatterns&) = delete;
+    OwnPatterns& operator=(const OwnPatterns&) = delete;
+    static bool Active() { return depth_ > 0; }
+
+private:
+    inline static int depth_ = 0;
+};
+
+// The pattern `build` makes, built on the first call and kept for the
+// process.
+inline const dorna::SequenceMap* SharedPattern(PatternBuilder build) {
+    struct Built {
+        dorna::SequenceStore store;
+        dorna::SequenceMap map;
+    };
+    static std::map<PatternBuilder, std::unique_ptr<Built>> built;
+    std::unique_ptr<Built>& slot = built[build];
+    if (!slot) {
+        slot = std::make_unique<Built>();
+        build(slot->store, slot->map);
+    }
+    return &slot->map;
+}
+
+// Gives a fighter the pattern `build` makes: its own while an OwnPatterns
+// lives, else the shared one.
+inline void UsePattern(dorna::Character& f, PatternBuilder build) {
+    if (OwnPatterns::Active()) {
+        build(f.sequenceStore, f.ownSequenceMap);
+        f.sequenceMap = &f.ownSequenceMap;
+    } else {
+        f.sequenceMap = SharedPattern(build);
+    }
 }
 
 class TestFighter : public dorna::CharacterEx {

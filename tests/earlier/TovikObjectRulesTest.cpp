@@ -13,8 +13,9 @@ namespace dorna {
 
 namespace {
 
-// Two Toviks with their own object pools.
-struct TovikRuleWorld {
+// Two Toviks with their own object pools and patterns (the objects' frames
+// are replaced; the OwnPatterns base is made before the world's).
+struct TovikRuleWorld : private dornatest::OwnPatterns {
     dornatest::WorldRecorder world;
     std::unique_ptr<Tovik> a = dornatest::MakeTovik(0, nullptr);
     std::unique_ptr<Tovik> b = dornatest::MakeTovik(1, nullptr);

@@ -256,6 +256,7 @@ TEST(EarlierTovik, FlightEndsAfterElevenUpdatesOnceDashIsReleased) {
 // ---- Decision ------------------------------------------------------------------------
 
 TEST(EarlierTovikDecision, OrbitingObjectsTurnShotsIntoOrders) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         int button;
         bool orbiting;
@@ -268,6 +269,7 @@ TEST(EarlierTovikDecision, OrbitingObjectsTurnShotsIntoOrders) {
     };
     for (const Row& r : rows) {
         TovikWorld w;
+        dornatest::RequireOwnPattern(*w.a);
         CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
         for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
             for (auto& frame : s->frames) frame.frameFlags |= kTovikOpenFrame;
@@ -376,8 +378,10 @@ TEST(EarlierTovikSpecials, RisingChargeGlowFollowsTheSkillLevel) {
 }
 
 TEST(EarlierTovikSpecials, ForwardBurstLaysElevenPairsAhead) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     TovikWorld w;
     // Frames 5 and 6 last long enough for a whole row.
+    dornatest::RequireOwnPattern(*w.a);
     for (auto& frame : w.a->ownSequenceMap[599]->frames) frame.duration = 10;
     w.a->SetAction(599);
     for (int i = 0; i < 100 && w.a->sequenceIndex == 0; ++i) w.a->Update();
@@ -401,6 +405,7 @@ TEST(EarlierTovikSpecials, VolleyFiresEveryFourthUpdateWhileItsSequencesLast) {
 }
 
 TEST(EarlierTovikDecision, SpecialsByCommandAndSkillLevel) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint32_t command;
         float height;
@@ -424,6 +429,7 @@ TEST(EarlierTovikDecision, SpecialsByCommandAndSkillLevel) {
     for (const Row& r : rows) {
         TovikWorld w;
         for (int16_t id : {kActionStand, kActionFall}) {
+            dornatest::RequireOwnPattern(*w.a);
             CharacterPatternData* s = w.a->ownSequenceMap[id];
             for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
                 for (auto& frame : s->frames) frame.frameFlags |= 0x20;
@@ -448,6 +454,7 @@ using dornatest::TovikWorld;
 // ---- Spell cards ------------------------------------------------------------------------
 
 TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     const struct {
         uint16_t card;
         int16_t action;
@@ -456,6 +463,7 @@ TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
     } rows[] = {{200, 600, 850, 3}, {201, 601, 851, 3}, {202, 602, 852, 3}};
     for (const auto& r : rows) {
         TovikWorld w;
+        dornatest::RequireOwnPattern(*w.a);
         CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
         for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
             for (auto& frame : s->frames) frame.frameFlags |= 0x20;
@@ -486,6 +494,7 @@ namespace {
 
 // A standing Tovik whose stand opens to attacks, card `card` in front.
 void HoldCard(TovikWorld& w, uint16_t card) {
+    dornatest::RequireOwnPattern(*w.a);
     CharacterPatternData* s = w.a->ownSequenceMap[kActionStand];
     for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= 0x20;
@@ -501,6 +510,7 @@ void HoldCard(TovikWorld& w, uint16_t card) {
 // The steered beam: declared, up and still in the air, three beams, then
 // the stick turns the flight and the later beams; it lands and stands.
 TEST(EarlierTovikSpellCards, SteeredBeamFollowsTheStickAndLands) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     const struct {
         int stickX, stickY;
         float turn;  // per update of sequence 3
@@ -541,6 +551,7 @@ TEST(EarlierTovikSpellCards, SteeredBeamFollowsTheStickAndLands) {
 // without per-update rules, in which the fighter would stand for good; in
 // the air only 203, 205, 207 and 208 are usable.
 TEST(EarlierTovikSpellCards, EachCardStartsItsActionOnTheGroundAndInTheAir) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     for (uint16_t card = 200; card <= 219; ++card) {
         const bool none = card == 209 || card == 214 || (card >= 216 && card <= 218);
         const int16_t ground = none ? 0 : static_cast<int16_t>(600 + card - 200);
@@ -553,6 +564,7 @@ TEST(EarlierTovikSpellCards, EachCardStartsItsActionOnTheGroundAndInTheAir) {
             HoldCard(w, card);
             if (inAir) {
                 w.a->y = 300.0f;
+                dornatest::RequireOwnPattern(*w.a);
                 CharacterPatternData* s = w.a->ownSequenceMap[kActionFall];
                 for (int i = 0; i < dornatest::kBexlaSequences && s; ++i, s = s->next)
                     for (auto& frame : s->frames) frame.frameFlags |= 0x20;
@@ -630,6 +642,7 @@ TEST(EarlierTovikStory, SystemPushOffLeavesAndBrakes) {
 // The ground cards 204..206 start their actions, which use the card up,
 // leave their objects and end standing.
 TEST(EarlierTovikSpellCards, FourWayBeamsChargingDashAndRisingCharge) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     const struct {
         uint16_t card;
         int16_t action;

@@ -122,17 +122,26 @@ inline std::vector<int16_t> TovikOwnActionIds() {
     return ids;
 }
 
+// Tovik's synthetic pattern without his objects (a recorder takes them).
+inline void BuildTovikPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : TovikOwnActionIds())
+        AddSyntheticAction(store, map, {id, kBexlaSequences, kBexlaFrames, 1, TovikLoopMask(id)});
+}
+
+// Tovik's synthetic pattern with his objects'.
+inline void BuildTovikPatternWithObjects(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    BuildTovikPattern(store, map);
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), kBexlaSequences, kBexlaFrames, 1, 0});
+}
+
 inline std::unique_ptr<dorna::Tovik> MakeTovik(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Tovik>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : TovikOwnActionIds())
-        AddSyntheticAction(*f, {id, kBexlaSequences, kBexlaFrames, 1, TovikLoopMask(id)});
-    if (!objects)
-        for (int id = 800; id <= 999; ++id)
-            AddSyntheticAction(*f, {static_cast<int16_t>(id), kBexlaSequences, kBexlaFrames, 1, 0});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, objects ? BuildTovikPattern : BuildTovikPatternWithObjects);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

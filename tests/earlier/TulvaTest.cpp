@@ -18,6 +18,7 @@ namespace {
 constexpr int kTulvaA = 0, kTulvaB = 1, kTulvaC = 2, kTulvaF = 5;
 
 void OpenTulvaFrames(Tulva& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kTulvaSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= 0x20 | 0x200000;
@@ -123,6 +124,7 @@ TEST(EarlierTulva, UnhandledObjectsKeepTheirFirstFrame) {
 // ---- Decision ------------------------------------------------------------------
 
 TEST(EarlierTulvaDecision, ButtonsByStickSpiritWeatherAndDistance) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         const char* name;
         int button;
@@ -174,6 +176,7 @@ TEST(EarlierTulvaDecision, ButtonsByStickSpiritWeatherAndDistance) {
 }
 
 TEST(EarlierTulvaDecision, SpecialsByCommandAndSkillLevel) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint32_t command;
         float height;
@@ -213,12 +216,14 @@ TEST(EarlierTulvaDecision, SpecialsByCommandAndSkillLevel) {
 
 // A refused air version does not fall back to the first version.
 TEST(EarlierTulvaDecision, RefusedAirVersionHasNoFallback) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     TulvaWorld w;
     OpenTulvaFrames(*w.a, kActionFall);
     w.a->y = 200.0f;
     w.a->SetAction(kActionFall);
     w.a->spirit = 1000;
     w.a->effectiveSkillLevels[7] = 1;
+    dornatest::RequireOwnPattern(*w.a);
     w.a->ownSequenceMap[kActionFall]->cancelLevel = 50;
     w.a->ownSequenceMap[567]->cancelLevel = 0;  // 567 refused
     w.a->SetAction(kActionFall);
@@ -228,6 +233,7 @@ TEST(EarlierTulvaDecision, RefusedAirVersionHasNoFallback) {
 }
 
 TEST(EarlierTulvaDecision, SpellCardsByCardAndPlace) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint16_t card;
         float height;

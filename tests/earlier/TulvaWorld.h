@@ -86,18 +86,22 @@ inline std::vector<int16_t> TulvaObjectIds() {
             853, 856, 857, 859, 860, 898, 899, 900, 910, 920, 930, 980, 995, 998};
 }
 
+// Tulva's synthetic pattern.
+inline void BuildTulvaPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : TulvaOwnActionIds())
+        AddSyntheticAction(store, map, {id, kTulvaSequences, kTulvaFrames, 1, TulvaLoopMask(id)});
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map, {static_cast<int16_t>(id), kTulvaSequences, 2, 6, 0xFF});
+}
+
 // A Tulva on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Tulva> MakeTulva(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Tulva>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : TulvaOwnActionIds())
-        AddSyntheticAction(*f, {id, kTulvaSequences, kTulvaFrames, 1, TulvaLoopMask(id)});
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), kTulvaSequences, 2, 6, 0xFF});
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildTulvaPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

@@ -159,6 +159,7 @@ TEST(EarlierVashel, NormalsSpawnTheirDolls) {
 // The crouching volley releases five dolls at most, one every fourth update
 // of its frames 4..6, fanning up 13 degrees at a time.
 TEST(EarlierVashel, CrouchingVolleyFiresFiveAtMost) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     VashelWorld w;
     dornatest::AddSyntheticAction(*w.a, {304, 1, 8, 10, 0});
     w.a->SetAction(304);
@@ -308,6 +309,7 @@ TEST(EarlierVashel, HeavyShotDollsStationUpToTheLimit) {
 // ---- Spell cards ------------------------------------------------------------------
 
 TEST(EarlierVashel, SpellCardsDeclareOnceAndReleaseTheirDolls) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         int16_t action;
         int16_t object;
@@ -337,6 +339,7 @@ TEST(EarlierVashel, SpellCardsDeclareOnceAndReleaseTheirDolls) {
 // 609 keeps her untouchable through its first sequence, and a stationed
 // doll answers it as the station 859.
 TEST(EarlierVashel, StationsAnswerTheCallOf609) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     VashelWorld w(true);
     const float p[3] = {0.0f, 40.0f, 0.0f};
     w.a->SpawnObject(805, 500.0f, 100.0f, 1, 1, p, 3);
@@ -363,6 +366,7 @@ TEST(EarlierVashel, StationsAnswerTheCallOf609) {
 // ---- Decision -------------------------------------------------------------------------
 
 TEST(EarlierVashelDecision, SpecialsByCommandAndSkillCards) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         uint32_t command;
         int card;  // learned skill card, 0 none
@@ -385,6 +389,7 @@ TEST(EarlierVashelDecision, SpecialsByCommandAndSkillCards) {
         w.a->spirit = 1000;
         if (!row.ground) w.a->y = 300.0f;
         w.a->SetAction(row.ground ? kActionStand : kActionFall);
+        dornatest::RequireOwnPattern(*w.a);
         w.a->currentFrameData->frameFlags |= 0x20;
         if (row.card) w.a->effectiveSkillLevels[row.card - 100] = 1;
         w.a->satelliteCount = row.stations;
@@ -398,9 +403,11 @@ TEST(EarlierVashelDecision, SpecialsByCommandAndSkillCards) {
 }
 
 TEST(EarlierVashelDecision, NoSpecialOrShotWithoutAnOrb) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     VashelWorld w;
     w.a->spirit = 199;
     w.a->SetAction(kActionStand);
+    dornatest::RequireOwnPattern(*w.a);
     w.a->currentFrameData->frameFlags |= 0x20;
     w.a->xCommandBits = 0x2;
     w.a->buttons[kButtonC] = 2;

@@ -139,19 +139,25 @@ inline std::vector<ActionShape> VashelObjectShapes() {
     };
 }
 
+// Vashel's synthetic pattern.
+inline void BuildVashelPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : VashelOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, kVashelSequences, kVashelFrames, 1, VashelLoopMask(id)});
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), kVashelSequences, kVashelFrames, 1, 0});
+    for (const ActionShape& shape : VashelObjectShapes()) AddSyntheticAction(store, map, shape);
+}
+
 // A Vashel on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Vashel> MakeVashel(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Vashel>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : VashelOwnActionIds())
-        AddSyntheticAction(*f, {id, kVashelSequences, kVashelFrames, 1, VashelLoopMask(id)});
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), kVashelSequences, kVashelFrames, 1, 0});
-    for (const ActionShape& shape : VashelObjectShapes()) AddSyntheticAction(*f, shape);
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildVashelPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;

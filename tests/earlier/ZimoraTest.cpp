@@ -26,6 +26,7 @@ int CountLive(Zimora& f, int16_t id) {
 }
 
 void OpenFrames(Zimora& f, int16_t id) {
+    dornatest::RequireOwnPattern(f);
     CharacterPatternData* s = f.ownSequenceMap[id];
     for (int i = 0; i < dornatest::kZimoraSequences && s; ++i, s = s->next)
         for (auto& frame : s->frames) frame.frameFlags |= kOpenFrame;
@@ -278,6 +279,7 @@ TEST(EarlierZimora, NormalsSpawnTheirObjects) {
 }
 
 TEST(EarlierZimora, BVolleysStopAfterFiveAndSpendOneOrb) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         int16_t action;
         bool held;
@@ -307,6 +309,7 @@ TEST(EarlierZimora, BVolleysStopAfterFiveAndSpendOneOrb) {
 }
 
 TEST(EarlierZimora, AirCLandsIntoItsLandingSequenceOrFalls) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     for (float height : {40.0f, 600.0f}) {
         ZimoraWorld w;
         dornatest::AddSyntheticAction(*w.a, {414, 2, 60, 1, 0});
@@ -402,6 +405,7 @@ void HoldCard(Zimora& f, uint16_t id) {
 }
 
 TEST(EarlierZimora, SpellCardsDeclareOnceAndReleaseTheirObjects) {
+    dornatest::OwnPatterns own;  // it changes the pattern
     struct Row {
         int16_t action;
         uint16_t card;
@@ -454,7 +458,9 @@ TEST(EarlierZimora, ASpellCardCutShortBeforeItsDeclarationKeepsTheCard) {
 
 // ---- Decision -------------------------------------------------------------------------------
 
-struct DecisionWorld : ZimoraWorld {
+// Its frames are opened: its fighters build their own patterns (the
+// OwnPatterns base is made before the world's).
+struct DecisionWorld : private dornatest::OwnPatterns, ZimoraWorld {
     explicit DecisionWorld(int16_t action = kActionStand) {
         for (int16_t id : {0, 2, 9, 200, 300, 303, 320, 321, 500}) OpenFrames(*a, id);
         b->x = a->x + 80.0f;
@@ -494,6 +500,7 @@ TEST(EarlierZimoraDecision, AttackButtonsByStickAndState) {
 
 TEST(EarlierZimoraDecision, DownARestartsItselfAndTheChainNeedsContact) {
     DecisionWorld w(303);
+    dornatest::RequireOwnPattern(*w.a);
     w.a->ownSequenceMap[303]->cancelLevel = 50;  // above its own level
     w.a->stickY = 1;
     w.a->buttons[kA] = 2;
@@ -504,6 +511,7 @@ TEST(EarlierZimoraDecision, DownARestartsItselfAndTheChainNeedsContact) {
     DecisionWorld c(300);
     c.a->buttons[kA] = 2;
     c.a->contactState = 0;
+    dornatest::RequireOwnPattern(*c.a);
     c.a->ownSequenceMap[300]->cancelLevel = 50;
     c.a->DecideAction();
     EXPECT_EQ(c.a->actionId, 300);
@@ -556,6 +564,7 @@ TEST(EarlierZimoraDecision, SpecialsByCommandAndSkillLevel) {
 
 TEST(EarlierZimoraDecision, ASpecialCancelsAnotherOncePerFamily) {
     DecisionWorld w(500);
+    dornatest::RequireOwnPattern(*w.a);
     for (int16_t id : {500, 520}) w.a->ownSequenceMap[id]->cancelLevel = 0;
     w.a->currentSequence->cancelLevel = 50;  // no level allows a cancel
     std::fill(std::begin(w.a->actionPermissions), std::end(w.a->actionPermissions), 0);

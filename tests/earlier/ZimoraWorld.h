@@ -115,20 +115,26 @@ inline std::vector<ActionShape> ZimoraObjectShapes() {
         {920, 3, 2, 6, 0x7},   {930, 6, 2, 6, 0x3F},  {940, 6, 2, 6, 0x3E}};
 }
 
+// Zimora's synthetic pattern.
+inline void BuildZimoraPattern(dorna::SequenceStore& store, dorna::SequenceMap& map) {
+    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(store, map, shape);
+    for (int16_t id : ZimoraOwnActionIds())
+        AddSyntheticAction(store, map,
+                           {id, kZimoraSequences, kZimoraFrames, 1, ZimoraLoopMask(id)});
+    for (const ActionShape& shape : ZimoraStoryShapes()) AddSyntheticAction(store, map, shape);
+    for (int id = 800; id <= 999; ++id)
+        AddSyntheticAction(store, map,
+                           {static_cast<int16_t>(id), kZimoraSequences, kZimoraFrames, 1, 0});
+    for (const ActionShape& shape : ZimoraObjectShapes()) AddSyntheticAction(store, map, shape);
+}
+
 // A Zimora on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object pool.
 inline std::unique_ptr<dorna::Zimora> MakeZimora(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
     auto f = std::make_unique<dorna::Zimora>(setup);
-    for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
-    for (int16_t id : ZimoraOwnActionIds())
-        AddSyntheticAction(*f, {id, kZimoraSequences, kZimoraFrames, 1, ZimoraLoopMask(id)});
-    for (const ActionShape& shape : ZimoraStoryShapes()) AddSyntheticAction(*f, shape);
-    for (int id = 800; id <= 999; ++id)
-        AddSyntheticAction(*f, {static_cast<int16_t>(id), kZimoraSequences, kZimoraFrames, 1, 0});
-    for (const ActionShape& shape : ZimoraObjectShapes()) AddSyntheticAction(*f, shape);
-    f->sequenceMap = &f->ownSequenceMap;
+    UsePattern(*f, BuildZimoraPattern);
     if (objects) {
         delete f->objectManager;
         auto* recorder = new RecordingObjects;
