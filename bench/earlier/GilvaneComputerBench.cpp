@@ -22,7 +22,8 @@ void RefillGilvane(dorna::Gilvane& f) {
 }
 
 void BM_EarlierGilvaneComputerUpdate(benchmark::State& state) {
-    dornabench::RunTwoComputerFighters<dorna::Gilvane>(state, dornatest::MakeGilvane, RefillGilvane);
+    dornabench::RunTwoComputerFighters<dorna::Gilvane>(state, dornatest::MakeGilvane,
+                                                       RefillGilvane);
 }
 BENCHMARK(BM_EarlierGilvaneComputerUpdate)->Unit(benchmark::kMicrosecond);
 
