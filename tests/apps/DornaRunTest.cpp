@@ -55,6 +55,7 @@ protected:
                std::to_string(updates) + " --p1 bexla --p2 bexla --inputs '" +
                dir_->File("fight.txt") + "' --hashes";
     }
+    static std::string IdleStoryStage(const std::string& args, unsigned bound);
     static fixtures::TempDir* dir_;
 };
 fixtures::TempDir* DornaRun::dir_ = nullptr;
@@ -63,6 +64,22 @@ fixtures::TempDir* DornaRun::dir_ = nullptr;
 void ReadResult(const std::string& line, int* p1, int* p2, unsigned* updates) {
     ASSERT_EQ(std::sscanf(line.c_str(), "result: rounds %d %d updates %u", p1, p2, updates), 3)
         << line;
+}
+
+// One story stage with player 1 standing still: the stage ends within the
+// bound with the player's last life (the result line's first count, in story
+// mode the lives left). Gives the story line, or "" when the run failed.
+std::string DornaRun::IdleStoryStage(const std::string& args, unsigned bound) {
+    const ProcessResult r = Run(args);
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
+    EXPECT_EQ(r.lines.size(), 2u) << args;
+    if (r.status != 0 || r.lines.size() != 2) return "";
+    int lives = -1, opponentWins = -1;
+    unsigned updates = 0;
+    ReadResult(r.lines[0], &lives, &opponentWins, &updates);
+    EXPECT_LT(updates, bound) << args << ": the stage ended";
+    EXPECT_EQ(lives, 0) << args << ": with the player's last life\n" << r.lines[0];
+    return r.lines[1];
 }
 
 // The first run also keeps its replay through the game's recorder; played
@@ -152,23 +169,15 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
             const std::string args = Game() + " --seed 5 --updates " + std::to_string(kBound) +
                                      " --p1 tulva --story " + std::to_string(s.stage) +
                                      " --level " + std::to_string(level);
-            const ProcessResult r = Run(args);
-            ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
-            ASSERT_EQ(r.lines.size(), 2u) << args;
-            int lives = -1, opponentWins = -1;
-            unsigned updates = 0;
-            ReadResult(r.lines[0], &lives, &opponentWins, &updates);
-            EXPECT_LT(updates, kBound) << args;
-            EXPECT_EQ(lives, 0) << args << "\n" << r.lines[0];
+            const std::string story = IdleStoryStage(args, kBound);
             int stage = 0;
             char opponent[32] = {};
-            ASSERT_EQ(
-                std::sscanf(r.lines[1].c_str(), "story: stage %d opponent %31s", &stage, opponent),
-                2)
-                << r.lines[1];
+            ASSERT_EQ(std::sscanf(story.c_str(), "story: stage %d opponent %31s", &stage, opponent),
+                      2)
+                << story;
             EXPECT_EQ(stage, s.stage);
             EXPECT_STREQ(opponent, s.opponent);
-            EXPECT_NE(r.lines[1].find("first hit"), std::string::npos) << r.lines[1];
+            EXPECT_NE(story.find("first hit"), std::string::npos) << story;
         }
 }
 
@@ -184,17 +193,9 @@ TEST_F(DornaRun, PirrasStageEndsAtEveryLevelWithThePlayerStandingStill) {
     for (int level = 0; level <= 3; ++level) {
         const std::string args = Game() + " --seed 3 --updates " + std::to_string(kBound) +
                                  " --p1 pirra --story 2 --level " + std::to_string(level);
-        const ProcessResult r = Run(args);
-        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
-        ASSERT_EQ(r.lines.size(), 2u) << args;
-        int lives = -1, won = -1;
-        unsigned updates = 0;
-        ReadResult(r.lines[0], &lives, &won, &updates);
-        EXPECT_LT(updates, kBound) << args << ": the stage ended";
-        EXPECT_EQ(lives, 0) << args << ": with the player's last life";
+        const std::string story = IdleStoryStage(args, kBound);
         char opponent[32] = {};
-        ASSERT_EQ(std::sscanf(r.lines[1].c_str(), "story: stage 2 opponent %31s", opponent), 1)
-            << r.lines[1];
+        ASSERT_EQ(std::sscanf(story.c_str(), "story: stage 2 opponent %31s", opponent), 1) << story;
         EXPECT_STREQ(opponent, "pirra");
     }
 }
