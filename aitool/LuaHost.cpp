@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <lua.hpp>
+#include <optional>
 
 #include "aitool/Tool.h"
 #include "platform/Threads.h"
@@ -439,6 +440,9 @@ bool LuaHost::FrameStep() {
            keepGoing() && !restart_) {
         CheckHotKeys();
         platform::SleepMs(50);
+        // A game that has gone never comes to the front: the poll says so
+        // and attaches to the next one.
+        if (!tool_.GameRunning()) poll();
     }
     while (tool_.view.battleFrame == lastFrame_ && keepGoing() && !restart_) {
         platform::SleepMs(1);
@@ -559,6 +563,12 @@ void LuaHost::PublishGlobals() {
     PushNumber(L, "enemy_frame", ticks);
 }
 
+void LuaHost::EndForInput(const char* what) {
+    std::fprintf(stderr, "dorna_ai: the console's input has ended; %s\n", what);
+    exit_ = true;
+    exitCode_ = kInputEndedStatus;
+}
+
 bool LuaHost::Panic() {
     // No key stays held while the script waits.
     tool_.keys.ReleaseAll();
@@ -577,11 +587,7 @@ bool LuaHost::Panic() {
         if (enter == ConsoleEnter::kInputEnded) {
             // Taken for Enter it would restart the failing script without
             // end: the run ends once, saying why.
-            std::fprintf(stderr,
-                         "dorna_ai: the console's input has ended; no Enter can reload the "
-                         "script\n");
-            exit_ = true;
-            exitCode_ = kInputEndedStatus;
+            EndForInput("no Enter can reload the script");
             return false;
         }
         CheckHotKeys();
@@ -597,7 +603,12 @@ void LuaHost::Run(const std::string& name) {
         currentLine = -1;
         if (withDialog_ || scriptPath.empty() || scriptPath == "dialog") {
             withDialog_ = false;
-            scriptPath = chooseScript ? chooseScript() : "";
+            const std::optional<std::string> chosen = chooseScript ? chooseScript() : "";
+            if (!chosen) {
+                EndForInput("no script can be chosen");
+                break;
+            }
+            scriptPath = *chosen;
             if (scriptPath.empty()) break;  // cancelled
         }
         // The script's top level already sees the battle.

@@ -26,8 +26,11 @@ public:
     // says stop (false then).
     bool Attach(const std::function<bool()>& keepGoing);
     // One poll of the game's state; false when the game is gone and no new
-    // attachment was made.
+    // attachment was made. A game whose process has ended is said gone on
+    // the console and searched for again (started again only on F10).
     bool Poll(const std::function<bool()>& keepGoing);
+    // Whether the game attached to still runs; false when none is attached.
+    bool GameRunning() const;
     void UpdateTitle();
 
     // Called when a battle begins (the script host restarts its script).

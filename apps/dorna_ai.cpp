@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ std::string ProgramFolder() {
 }
 
 // The console's stand-in for a file dialog: the scripts of the script
-// folder by number, or a path typed; an empty line cancels.
-std::string ChooseScript(const std::string& folder) {
+// folder by number, or a path typed; an empty line cancels, and the end of
+// the input gives nothing.
+std::optional<std::string> ChooseScript(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder + "/script", ec))
@@ -43,7 +45,11 @@ std::string ChooseScript(const std::string& folder) {
     std::printf("ファイルを開く (number or path, empty to quit): ");
     std::fflush(stdout);
     std::string line;
-    if (!std::getline(std::cin, line) || line.empty()) return "";
+    if (!std::getline(std::cin, line)) {
+        std::printf("\n");
+        return std::nullopt;
+    }
+    if (line.empty()) return "";
     const bool number = std::all_of(line.begin(), line.end(), ::isdigit);
     if (number) {
         const size_t n = std::stoul(line);

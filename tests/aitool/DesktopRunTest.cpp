@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,9 +41,10 @@ std::vector<KeyLine> KeyLines(const std::string& path) {
 }
 
 // The stand-in game with its arguments, once its window is up; its pid.
-pid_t StartFakeGame(const std::string& log, std::vector<std::string> args = {"20"}) {
+pid_t StartFakeGame(const std::string& log, std::vector<std::string> args = {"20"},
+                    const EnvChanges& env = {}) {
     args.insert(args.begin(), BuildDir() + "/tools/fake_game");
-    const pid_t game = Spawn(args, {}, log);
+    const pid_t game = Spawn(args, env, log);
     for (int i = 0; game > 0 && i < 200 && ReadText(log).find("ready") == std::string::npos; ++i)
         usleep(20000);
     return game;
@@ -216,25 +218,46 @@ TEST(DesktopRun, TheToolReadsTheRealGamesView) {
 
 namespace {
 
+// dorna_ai as a player runs it, on an X server of the test's own: the
+// program copied into a folder of its own beside an empty script folder.
+struct ToolFolder {
+    XServer x;
+    fixtures::TempDir dir;
+    ToolFolder() {
+        if (x.Display().empty()) return;
+        setenv("DISPLAY", x.Display().c_str(), 1);
+        fs::copy_file(BuildDir() + "/apps/dorna_ai", dir.File("dorna_ai"));
+        fs::create_directories(dir.File("script"));
+    }
+    // dorna_ai with the arguments, its input from the file; its output goes
+    // to "tool.out" and its errors to "tool.log" in the folder.
+    pid_t Start(std::vector<std::string> args, const std::string& input = "/dev/null") {
+        args.insert(args.begin(), dir.File("dorna_ai"));
+        const int in = open(input.c_str(), O_RDONLY);
+        const int out = open(dir.File("tool.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const pid_t pid =
+            Spawn(args, {}, dir.File("tool.log"), {{in, STDIN_FILENO}, {out, STDOUT_FILENO}});
+        close(in);
+        close(out);
+        return pid;
+    }
+};
+
 // The tool as a player runs it: a script holds a button from its first
 // frame, sent after the key delay; when the game stops making frames the
 // tool lets go of every key within a third of a second.
 TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
-    XServer x;
-    ASSERT_FALSE(x.Display().empty());
-    setenv("DISPLAY", x.Display().c_str(), 1);
-    fixtures::TempDir dir;
-    const std::string build = BuildDir();
-    fs::copy_file(build + "/apps/dorna_ai", dir.File("dorna_ai"));
-    fs::create_directories(dir.File("script"));
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
     std::ofstream(dir.File("script/hold.ai"))
         << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
     // The frames stop 60 after the press, however late the tool comes.
     const pid_t game = StartFakeGame(gameLog, {"20", "+60"});
     ASSERT_GT(game, 0);
-    const pid_t tool = Spawn({dir.File("dorna_ai"), "script/hold.ai"}, {}, toolLog);
+    const pid_t tool = t.Start({"script/hold.ai"});
     ASSERT_GT(tool, 0);
     std::vector<KeyLine> keys;
     for (int i = 0; i < kGenerousSeconds * 20; ++i) {
@@ -258,31 +281,117 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
 // status other than 0, instead of reloading the script without end.
 TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
-    XServer x;
-    ASSERT_FALSE(x.Display().empty());
-    setenv("DISPLAY", x.Display().c_str(), 1);
-    fixtures::TempDir dir;
-    fs::copy_file(BuildDir() + "/apps/dorna_ai", dir.File("dorna_ai"));
-    fs::create_directories(dir.File("script"));  // without the script asked for
+    ToolFolder t;  // without the script asked for
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
     const pid_t game = StartFakeGame(gameLog);
     ASSERT_GT(game, 0);
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(dir.File("out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const pid_t tool = Spawn({dir.File("dorna_ai"), "script/nope.ai"}, {}, toolLog,
-                             {{in, STDIN_FILENO}, {out, STDOUT_FILENO}});
-    close(in);
-    close(out);
+    const pid_t tool = t.Start({"script/nope.ai"});
     ASSERT_GT(tool, 0);
     const int status = WaitForExit(tool);
     kill(game, SIGTERM);
     WaitForExit(game);
-    const std::string said = ReadText(dir.File("out.txt"));
+    const std::string said = ReadText(dir.File("tool.out"));
     EXPECT_NE(status, 0) << said;
     EXPECT_NE(status, -1) << "still reloading when the time was up";
-    EXPECT_EQ(CountIn(dir.File("out.txt"), "ENTER"), 1u) << said;
+    EXPECT_EQ(CountIn(dir.File("tool.out"), "ENTER"), 1u) << said;
     EXPECT_EQ(ReadText(toolLog),
               "dorna_ai: the console's input has ended; no Enter can reload the script\n");
+}
+
+// The game quits as from its menu (its window first) while dorna_ai plays
+// it, and is started again: the tool says once that the game has gone,
+// lets go of the key its script held, finds the new one without starting
+// one itself (GamePath is set: only F10 would), reads it (the script,
+// loaded anew at the new battle, sees its health) and plays it (its key
+// reaches the new window).
+TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    std::ofstream(dir.File("script/play.ai"))
+        << "print(string.format('loaded %d', my_hp))\n"
+           "function main()\n  key_on(4)\n  while true do yield() end\nend\n";
+    const std::string start = dir.File("start.sh");
+    std::ofstream(start) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n";
+    fs::permissions(start, fs::perms::owner_all);
+    std::ofstream(dir.File("dorna_ai.ini")) << "GamePath=" << start << "\n";
+    const std::string firstLog = dir.File("first.log"), nextLog = dir.File("next.log");
+    const std::string toolOut = dir.File("tool.out"), toolLog = dir.File("tool.log");
+    const auto pressedIn = [](const std::string& log) {
+        for (const KeyLine& k : KeyLines(log))
+            if (k.kind == "down" && k.key == 0x2C) return true;
+        return false;
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < kGenerousSeconds * 20 && !done(); ++i) usleep(50000);
+        return done();
+    };
+
+    const pid_t first = StartFakeGame(firstLog, {"60"});
+    ASSERT_GT(first, 0);
+    const pid_t tool = t.Start({"script/play.ai"});
+    ASSERT_GT(tool, 0);
+    const bool playedFirst = waitFor([&] { return pressedIn(firstLog); });
+    kill(first, SIGUSR1);
+    EXPECT_EQ(WaitForExit(first), 0);
+    const std::string gone = "the game has gone; searching for it again (F10 starts it)\n";
+    const bool saidGone =
+        waitFor([&] { return ReadText(toolOut).find(gone) != std::string::npos; });
+    // The key the script held is let go on the desktop, not left to repeat
+    // into other windows while the tool searches.
+    EXPECT_FALSE(platform::Desktop().KeyHeld(0x2C));
+    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
+    const bool playedNext = next > 0 && waitFor([&] {
+                                return pressedIn(nextLog) &&
+                                       ReadText(toolOut).find("loaded 7000\n") != std::string::npos;
+                            });
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool);
+    if (next > 0) kill(next, SIGTERM), WaitForExit(next);
+    const std::string said = ReadText(toolOut) + ReadText(toolLog);
+    ASSERT_TRUE(playedFirst) << said;
+    EXPECT_TRUE(saidGone) << said;
+    ASSERT_GT(next, 0);
+    EXPECT_TRUE(playedNext) << said << ReadText(nextLog);
+    EXPECT_EQ(CountIn(toolOut, gone), 1u) << said;
+    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 7000\n");
+    EXPECT_NE(firstRead, std::string::npos) << said;
+    EXPECT_NE(nextRead, std::string::npos) << said;
+    EXPECT_LT(firstRead, said.find(gone)) << said;
+    EXPECT_GT(nextRead, said.find(gone)) << said;
+    EXPECT_FALSE(fs::exists(dir.File("started")));
+    EXPECT_EQ(status, 0) << said;
+}
+
+// The console's input at its end where the tool asks for a script (the
+// setting's default asks too): no choice can come, so the tool says so once
+// and ends with a status other than 0; an empty line is the choice
+// cancelled, which ends the tool quietly.
+TEST(DesktopRun, TheScriptChoiceEndsWithTheConsolesInput) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    std::ofstream(dir.File("empty-line")) << "\n";
+    const std::string ended = "dorna_ai: the console's input has ended; no script can be chosen\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string message;
+    };
+    for (const Case& c : {Case{{"dialog"}, "/dev/null", 2, ended}, Case{{}, "/dev/null", 2, ended},
+                          Case{{"dialog"}, dir.File("empty-line"), 0, ""}}) {
+        const std::string log = dir.File("tool.log");
+        const pid_t tool = t.Start(c.args, c.input);
+        ASSERT_GT(tool, 0);
+        const std::string what = (c.args.empty() ? "(none)" : c.args[0]) + " < " + c.input;
+        EXPECT_EQ(WaitForExit(tool), c.status) << what << ": " << ReadText(log);
+        EXPECT_EQ(ReadText(log), c.message) << what;
+    }
 }
 
 }  // namespace

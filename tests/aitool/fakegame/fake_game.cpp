@@ -4,9 +4,12 @@
 // battle frame counter advances every 16 ms; each key event the window gets
 // is printed on stderr as "FRAME down|up KEY" (KEY the Linux input key
 // number). Ends after the given seconds (default 20); with a second number
-// the counter stops at that frame, as a game that stalls. "churn SECONDS"
-// instead opens and closes windows for that long, as a game's start-up and
-// other programs on the desktop do.
+// the counter stops at that frame, as a game that stalls. SIGUSR1 quits as
+// the game does from its menu: the window closes first and the process ends
+// half a second later. FAKE_GAME_HEALTH sets the left fighter's health
+// (default 9000), to tell one run of the game from the next. "churn
+// SECONDS" instead opens and closes windows for that long, as a game's
+// start-up and other programs on the desktop do.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +41,8 @@ void Fighter(uint32_t f, float x, int8_t facing, uint16_t health, int16_t action
     Put<int16_t>(f + 316, action);
     Put<uint16_t>(f + 372, health);
 }
+
+volatile std::sig_atomic_t g_quit = 0;
 
 int Churn(int seconds) {
     Display* d = XOpenDisplay(nullptr);
@@ -79,7 +85,8 @@ int main(int argc, char** argv) {
     Put<uint32_t>(0x006E6244, kManager);
     Put<uint32_t>(kManager + 0x0c, kLeft);
     Put<uint32_t>(kManager + 0x10, kRight);
-    Fighter(kLeft, 320.0f, 1, 9000, 0);
+    const char* health = std::getenv("FAKE_GAME_HEALTH");
+    Fighter(kLeft, 320.0f, 1, static_cast<uint16_t>(health ? std::atoi(health) : 9000), 0);
     Fighter(kRight, 700.0f, -1, 8000, 10);
     Put<uint32_t>(0x006E7010, 3);
     Put<uint32_t>(0x006E62DC, 0x6300);  // the keyboard feeds the left side
@@ -105,12 +112,13 @@ int main(int argc, char** argv) {
     bool down[256] = {};
     XMapRaised(d, w);
     XSync(d, False);
+    std::signal(SIGUSR1, [](int) { g_quit = 1; });
     std::fprintf(stderr, "ready\n");
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     uint32_t frame = 0;
-    while (Clock::now() - start < std::chrono::seconds(seconds)) {
+    while (Clock::now() - start < std::chrono::seconds(seconds) && !g_quit) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
@@ -126,6 +134,11 @@ int main(int argc, char** argv) {
         const auto due = start + std::chrono::milliseconds(16) * (frame + 1);
         if (Clock::now() >= due && frame < stopAt) Put<uint32_t>(0x006E6238, ++frame);
         usleep(1000);
+    }
+    if (g_quit) {
+        XDestroyWindow(d, w);
+        XSync(d, False);
+        usleep(500000);
     }
     XCloseDisplay(d);
     return 0;
