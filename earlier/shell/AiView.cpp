@@ -68,8 +68,8 @@ constexpr uint32_t kX = 236, kY = 240, kFacing = 260, kAction = 316, kSequenceTi
 // orbs of 605, Bexla's hit window of 619 (updates left, hits counted),
 // Kessin's mimicry of 602 and 605, Morvel's keystone state of 606.
 constexpr uint32_t kDrennaTimeStop = 1956, kDrennaSlow = 1958, kTovikOrbit = 1958,
-                   kGilvaneOrbit = 1956, kBexlaHitWindowTimer = 1992,
-                   kBexlaHitWindowCount = 1994, kKessinMimic = 2026, kMorvelKeystone = 2104;
+                   kGilvaneOrbit = 1956, kBexlaHitWindowTimer = 1992, kBexlaHitWindowCount = 1994,
+                   kKessinMimic = 2026, kMorvelKeystone = 2104;
 constexpr uint32_t kObjectAttackBoxCount = 431, kObjectAttackBoxes = 516,
                    kObjectRelativeBoxes = 772;
 constexpr uint32_t kListHeader = 88, kSentinelNode = 100;

@@ -257,19 +257,21 @@ void ExpectOwnValues(Character& fighter, Character& opponent, std::initializer_l
         EXPECT_EQ(t.view.ReadSpecialData(0, v.kind), v.answer) << "kind " << v.kind;
         kinds.push_back(v.kind);
     }
-    for (int32_t kind : {0, 1, 2, 3, 5, 6, 8, 9, 10})
-        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+    for (int32_t kind : {0, 1, 2, 3, 5, 6, 8, 9, 10}) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
             EXPECT_EQ(t.view.ReadSpecialData(0, kind), -1) << "kind " << kind;
+        }
+    }
 }
 
 // Starts spell card `card` with its card in hand and runs the fighter until
-// its value reads `value`, within `updates`.
+// its value reads `target`, within 400 updates.
 template <class World, class Value>
-void PlayCardUntil(World& w, int16_t card, Value value, int32_t target, int updates = 400) {
+void PlayCardUntil(World& w, int16_t card, int32_t target, Value value) {
     w.a->hand.push_back({static_cast<uint16_t>(card - 400), 1, {}});
     w.a->RefreshHandCount();
     w.a->SetAction(card);
-    for (int i = 0; i < updates && value() != target; ++i) World::Step(*w.a);
+    for (int i = 0; i < 400 && value() != target; ++i) World::Step(*w.a);
     ASSERT_EQ(value(), target) << "card " << card;
 }
 
@@ -285,12 +287,12 @@ TEST(AiViewOwnValues, DrennasTimeStopAndSlowTime) {
     {
         dornatest::DrennaWorld w;
         SetCharacterIds(w, kDrennaCharacterId);
-        PlayCardUntil(w, 604, [&] { return w.a->timeStopTimer; }, 300);
+        PlayCardUntil(w, 604, 300, [&] { return w.a->timeStopTimer; });
         ExpectOwnValues(*w.a, *w.b, {{0, 0, 1956, 300}, {1, 0, 1958, 0}});
     }
     dornatest::DrennaWorld w;
     SetCharacterIds(w, kDrennaCharacterId);
-    PlayCardUntil(w, 601, [&] { return w.a->slowTimer; }, 300);
+    PlayCardUntil(w, 601, 300, [&] { return w.a->slowTimer; });
     ExpectOwnValues(*w.a, *w.b, {{0, 0, 1956, 0}, {1, 0, 1958, 300}});
 }
 
@@ -299,7 +301,7 @@ TEST(AiViewOwnValues, DrennasTimeStopAndSlowTime) {
 TEST(AiViewOwnValues, ToviksOrbit) {
     dornatest::TovikWorld w;
     SetCharacterIds(w, kTovikCharacterId);
-    PlayCardUntil(w, 615, [&] { return w.a->orbitLifetime; }, 600);
+    PlayCardUntil(w, 615, 600, [&] { return w.a->orbitLifetime; });
     ExpectOwnValues(*w.a, *w.b, {{5, 0, 1958, 600}});
 }
 
@@ -307,7 +309,7 @@ TEST(AiViewOwnValues, ToviksOrbit) {
 TEST(AiViewOwnValues, GilvanesOrbsOf605) {
     dornatest::GilvaneWorld w;
     SetCharacterIds(w, kGilvaneCharacterId);
-    PlayCardUntil(w, 605, [&] { return w.a->orbitTimer; }, 1200);
+    PlayCardUntil(w, 605, 1200, [&] { return w.a->orbitTimer; });
     ExpectOwnValues(*w.a, *w.b, {{6, 0, 1956, 1200}});
 }
 
@@ -317,7 +319,7 @@ TEST(AiViewOwnValues, KessinsMimicry) {
     for (const auto& [card, set] : {std::pair<int16_t, int16_t>{602, 240}, {605, 600}}) {
         dornatest::KessinWorld w;
         SetCharacterIds(w, kKessinCharacterId);
-        PlayCardUntil(w, card, [&] { return w.a->mimicTimer; }, set);
+        PlayCardUntil(w, card, set, [&] { return w.a->mimicTimer; });
         ExpectOwnValues(*w.a, *w.b, {{3, 0, 2026, set}});
     }
 }
@@ -329,7 +331,7 @@ TEST(AiViewOwnValues, MorvelsKeystoneAndTheOpponentsOwnWeather) {
     {
         dornatest::MorvelWorld w;
         SetCharacterIds(w, kMorvelCharacterId);
-        PlayCardUntil(w, 606, [&] { return w.a->keystoneTimer; }, 900);
+        PlayCardUntil(w, 606, 900, [&] { return w.a->keystoneTimer; });
         ExpectOwnValues(*w.a, *w.b, {{10, 0, 2104, 900}, {9, 1, 1202, 0}});
     }
     dornatest::MorvelWorld w;
@@ -349,7 +351,7 @@ TEST(AiViewOwnValues, MorvelsKeystoneAndTheOpponentsOwnWeather) {
 TEST(AiViewOwnValues, BexlasHitWindow) {
     dornatest::BexlaWorld w;
     SetCharacterIds(w, kBexlaCharacterId);
-    PlayCardUntil(w, 619, [&] { return w.a->hitWindowTimer; }, 900);
+    PlayCardUntil(w, 619, 900, [&] { return w.a->hitWindowTimer; });
     w.a->hitWindowCount = 2;
     ExpectOwnValues(*w.a, *w.b, {{2, 0, 1992, 900}, {8, 0, 1994, 2}});
     w.a->hitWindowTimer = 0;
@@ -364,9 +366,9 @@ TEST(AiViewOwnValues, KessinsOptionsBehindHisObjects883) {
     dornatest::KessinWorld w(true);
     SetCharacterIds(w, kKessinCharacterId);
     for (int16_t id : {850, 883, 851, 883, 852, 883})
-        ASSERT_NE(w.a->SpawnObject(id, 100.0f * static_cast<float>(id - 849), 50.0f, 1, 1, nullptr,
-                                   0),
-                  nullptr);
+        ASSERT_NE(
+            w.a->SpawnObject(id, 100.0f * static_cast<float>(id - 849), 50.0f, 1, 1, nullptr, 0),
+            nullptr);
     ToolReads t(*w.a, *w.b);
     t.view.ReadObjectLists();
     // His companion 899 comes first: his first action start made it.
