@@ -14,6 +14,11 @@
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/CharacterObject.h"
 #include "earlier/fighters/bexla/Bexla.h"
+#include "earlier/fighters/drenna/Drenna.h"
+#include "earlier/fighters/gilvane/Gilvane.h"
+#include "earlier/fighters/kessin/Kessin.h"
+#include "earlier/fighters/morvel/Morvel.h"
+#include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 
@@ -57,8 +62,14 @@ constexpr uint32_t kX = 236, kY = 240, kFacing = 260, kAction = 316, kSequenceTi
                    kComboLimit = 1186, kOwnWeather = 1202, kRegeneration = 1204,
                    kAttackFactor = 1212, kRoundsWon = 0x4E8, kCardGauge = 1368, kHandCount = 1370,
                    kHand = 1376, kSkillLevels = 1572, kObjectManager = 1624;
-// Bexla's hit window of her spell card 619: updates left and hits counted.
-constexpr uint32_t kBexlaHitWindowTimer = 1992, kBexlaHitWindowCount = 1994;
+// The fighters' own values the reader asks for, each where that fighter's
+// own fields put it (earlier/battle/NAMES.md, "The AI view's fighter
+// values"): Drenna's time stop and slow time, Tovik's orbit, Gilvane's
+// orbs of 605, Bexla's hit window of 619 (updates left, hits counted),
+// Kessin's mimicry of 602 and 605, Morvel's keystone state of 606.
+constexpr uint32_t kDrennaTimeStop = 1956, kDrennaSlow = 1958, kTovikOrbit = 1958,
+                   kGilvaneOrbit = 1956, kBexlaHitWindowTimer = 1992, kBexlaHitWindowCount = 1994,
+                   kKessinMimic = 2026, kMorvelKeystone = 2104;
 constexpr uint32_t kObjectAttackBoxCount = 431, kObjectAttackBoxes = 516,
                    kObjectRelativeBoxes = 772;
 constexpr uint32_t kListHeader = 88, kSentinelNode = 100;
@@ -210,6 +221,27 @@ void PublishObjects(int side, Character& c) {
     Put<uint32_t>(kFighterRecord[side] + kObjectManager, manager);
 }
 
+// A fighter of another class writes nothing at these offsets: the reader
+// asks for them by character id.
+void PublishOwnValues(uint32_t f, const Character& c) {
+    if (const auto* bexla = dynamic_cast<const Bexla*>(&c)) {
+        Put<int16_t>(f + kBexlaHitWindowTimer, bexla->hitWindowTimer);
+        Put<int16_t>(f + kBexlaHitWindowCount, bexla->hitWindowCount);
+    } else if (const auto* drenna = dynamic_cast<const Drenna*>(&c)) {
+        Put<int16_t>(f + kDrennaTimeStop, drenna->timeStopTimer);
+        Put<int16_t>(f + kDrennaSlow, drenna->slowTimer);
+    } else if (const auto* tovik = dynamic_cast<const Tovik*>(&c)) {
+        Put<int16_t>(f + kTovikOrbit, tovik->orbitLifetime);
+    } else if (const auto* gilvane = dynamic_cast<const Gilvane*>(&c)) {
+        Put<int16_t>(f + kGilvaneOrbit, gilvane->orbitTimer);
+    } else if (const auto* kessin = dynamic_cast<const Kessin*>(&c)) {
+        Put<int16_t>(f + kKessinMimic, kessin->mimicTimer);
+    } else if (const auto* morvel = dynamic_cast<const Morvel*>(&c)) {
+        // The reader takes the low half of the 32-bit field (900 at most).
+        Put<int16_t>(f + kMorvelKeystone, static_cast<int16_t>(morvel->keystoneTimer));
+    }
+}
+
 void PublishFighter(int side, Character& c) {
     const uint32_t f = kFighterRecord[side];
     Put<float>(f + kX, c.x);
@@ -235,10 +267,7 @@ void PublishFighter(int side, Character& c) {
     Put<int8_t>(f + kHandCount, c.handCount);
     for (int i = 0; i < kReaderSkillSlots; ++i)
         Put<uint8_t>(f + kSkillLevels + static_cast<uint32_t>(i), c.skillLevels[i]);
-    if (const auto* bexla = dynamic_cast<const Bexla*>(&c)) {
-        Put<int16_t>(f + kBexlaHitWindowTimer, bexla->hitWindowTimer);
-        Put<int16_t>(f + kBexlaHitWindowCount, bexla->hitWindowCount);
-    }
+    PublishOwnValues(f, c);
     PublishHand(side, c);
     PublishObjects(side, c);
     Put<uint32_t>(kCharacterId[side], static_cast<uint32_t>(c.characterId));

@@ -1,17 +1,27 @@
 // The view the AI player reads: mapped at its fixed addresses, the scene id
 // byte, the sides' keyboard keys, profile names and input sources where the
-// reader looks for them, the battle manager's address 0 outside battles.
+// reader looks for them, the battle manager's address 0 outside battles;
+// each fighter's own values as the AI tool's reader answers for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
+#include "aitool/GameMemory.h"
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "tests/earlier/BexlaWorld.h"
+#include "tests/earlier/DrennaWorld.h"
+#include "tests/earlier/GilvaneWorld.h"
+#include "tests/earlier/KessinWorld.h"
+#include "tests/earlier/MorvelWorld.h"
 #include "tests/earlier/ObjectWorld.h"
+#include "tests/earlier/TovikWorld.h"
 
 namespace {
 
@@ -189,6 +199,201 @@ TEST(AiView, TheSpecialDataValuesStandAtTheirOffsets) {
     EXPECT_EQ(At<int16_t>(r + 1992), 12);
     g_battleManager = nullptr;
     PublishBattle();
+}
+
+// The AI tool's reader in this process: the view's region is read where it
+// lies, and nothing outside it.
+class ViewMemory : public aitool::MemorySource {
+public:
+    size_t Read(uint32_t address, void* out, size_t n) override {
+        if (address < 0x006E0000 || address >= 0x00800000 || n > 0x00800000 - address) return 0;
+        std::memcpy(out, reinterpret_cast<const void*>(static_cast<uintptr_t>(address)), n);
+        return n;
+    }
+};
+
+// The two fighters published as one battle update (the left side the
+// tool's), then read by the tool as its poll of a battle frame does.
+struct ToolReads {
+    aitool::AiSettings settings;
+    ViewMemory memory;
+    aitool::GameView view{settings, &memory};
+    uint32_t record[2] = {};
+
+    ToolReads(Character& left, Character& right) {
+        EXPECT_TRUE(MapAiView());
+        ViewManager m;
+        m.fighters[0] = &left;
+        m.fighters[1] = &right;
+        g_battleManager = &m;
+        PublishBattle();
+        g_battleManager = nullptr;
+        settings.SetDefaults();
+        view.ReadBattleState();
+        record[0] = view.fighter[0];
+        record[1] = view.fighter[1];
+    }
+};
+
+// A fighter's own value as the reader asks for it: the kind, the record
+// that holds it (0 the fighter's, 1 its opponent's) and the offset there,
+// and the tool's answer.
+struct OwnValue {
+    int32_t kind;
+    int record;
+    uint32_t offset;
+    int32_t answer;
+};
+
+// The view holds each value at its offset and the tool answers each kind;
+// every other fighter's kind is -1 for this fighter.
+void ExpectOwnValues(Character& fighter, Character& opponent, std::initializer_list<OwnValue> own) {
+    ToolReads t(fighter, opponent);
+    ASSERT_NE(t.record[0], 0u);
+    EXPECT_EQ(t.view.me.characterId, fighter.characterId);
+    std::vector<int32_t> kinds;
+    for (const OwnValue& v : own) {
+        EXPECT_EQ(At<int16_t>(t.record[v.record] + v.offset), v.answer) << "kind " << v.kind;
+        EXPECT_EQ(t.view.ReadSpecialData(0, v.kind), v.answer) << "kind " << v.kind;
+        kinds.push_back(v.kind);
+    }
+    for (int32_t kind : {0, 1, 2, 3, 5, 6, 8, 9, 10}) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            EXPECT_EQ(t.view.ReadSpecialData(0, kind), -1) << "kind " << kind;
+        }
+    }
+}
+
+// Starts spell card `card` with its card in hand and runs the fighter until
+// its value reads `target`, within 400 updates.
+template <class World, class Value>
+void PlayCardUntil(World& w, int16_t card, int32_t target, Value value) {
+    w.a->hand.push_back({static_cast<uint16_t>(card - 400), 1, {}});
+    w.a->RefreshHandCount();
+    w.a->SetAction(card);
+    for (int i = 0; i < 400 && value() != target; ++i) World::Step(*w.a);
+    ASSERT_EQ(value(), target) << "card " << card;
+}
+
+template <class World>
+void SetCharacterIds(World& w, int32_t id) {
+    w.a->characterId = id;
+    w.b->characterId = id;
+}
+
+// Drenna: her time stop (604, kind 0 at 1956) and her slow time (601,
+// kind 1 at 1958), 300 updates each from the card's fourth sequence.
+TEST(AiViewOwnValues, DrennasTimeStopAndSlowTime) {
+    {
+        dornatest::DrennaWorld w;
+        SetCharacterIds(w, kDrennaCharacterId);
+        PlayCardUntil(w, 604, 300, [&] { return w.a->timeStopTimer; });
+        ExpectOwnValues(*w.a, *w.b, {{0, 0, 1956, 300}, {1, 0, 1958, 0}});
+    }
+    dornatest::DrennaWorld w;
+    SetCharacterIds(w, kDrennaCharacterId);
+    PlayCardUntil(w, 601, 300, [&] { return w.a->slowTimer; });
+    ExpectOwnValues(*w.a, *w.b, {{0, 0, 1956, 0}, {1, 0, 1958, 300}});
+}
+
+// Tovik: the orbit's updates left (kind 5 at 1958), 600 once card 615
+// releases the orbiting objects.
+TEST(AiViewOwnValues, ToviksOrbit) {
+    dornatest::TovikWorld w;
+    SetCharacterIds(w, kTovikCharacterId);
+    PlayCardUntil(w, 615, 600, [&] { return w.a->orbitLifetime; });
+    ExpectOwnValues(*w.a, *w.b, {{5, 0, 1958, 600}});
+}
+
+// Gilvane: the orbs' countdown (kind 6 at 1956) that her 605 sets to 1200.
+TEST(AiViewOwnValues, GilvanesOrbsOf605) {
+    dornatest::GilvaneWorld w;
+    SetCharacterIds(w, kGilvaneCharacterId);
+    PlayCardUntil(w, 605, 1200, [&] { return w.a->orbitTimer; });
+    ExpectOwnValues(*w.a, *w.b, {{6, 0, 1956, 1200}});
+}
+
+// Kessin: the companion's mimicry (kind 3 at 2026), 240 after 602 and 600
+// after 605.
+TEST(AiViewOwnValues, KessinsMimicry) {
+    for (const auto& [card, set] : {std::pair<int16_t, int16_t>{602, 240}, {605, 600}}) {
+        dornatest::KessinWorld w;
+        SetCharacterIds(w, kKessinCharacterId);
+        PlayCardUntil(w, card, set, [&] { return w.a->mimicTimer; });
+        ExpectOwnValues(*w.a, *w.b, {{3, 0, 2026, set}});
+    }
+}
+
+// Morvel: the keystone state (kind 10 at 2104) that his 606 sets to 900,
+// and the opponent's own weather (kind 9, the opponent's 1202) that the
+// grab 601's throw leaves it for 900 updates.
+TEST(AiViewOwnValues, MorvelsKeystoneAndTheOpponentsOwnWeather) {
+    {
+        dornatest::MorvelWorld w;
+        SetCharacterIds(w, kMorvelCharacterId);
+        PlayCardUntil(w, 606, 900, [&] { return w.a->keystoneTimer; });
+        ExpectOwnValues(*w.a, *w.b, {{10, 0, 2104, 900}, {9, 1, 1202, 0}});
+    }
+    dornatest::MorvelWorld w;
+    SetCharacterIds(w, kMorvelCharacterId);
+    w.a->hand.push_back({201, 1, {}});
+    w.a->RefreshHandCount();
+    w.a->SetAction(601);
+    w.a->contactState = 1;  // the grab has caught the opponent
+    for (int i = 0; i < 400 && w.b->weatherSuppression != 900; ++i)
+        dornatest::MorvelWorld::Step(*w.a);
+    ASSERT_EQ(w.b->weatherSuppression, 900);
+    ExpectOwnValues(*w.a, *w.b, {{9, 1, 1202, 900}, {10, 0, 2104, 0}});
+}
+
+// Bexla: the hit window of 619 (kind 2 at 1992: 900 updates), and the hits
+// it has counted (kind 8 at 1994), given only while the window is open.
+TEST(AiViewOwnValues, BexlasHitWindow) {
+    dornatest::BexlaWorld w;
+    SetCharacterIds(w, kBexlaCharacterId);
+    PlayCardUntil(w, 619, 900, [&] { return w.a->hitWindowTimer; });
+    w.a->hitWindowCount = 2;
+    ExpectOwnValues(*w.a, *w.b, {{2, 0, 1992, 900}, {8, 0, 1994, 2}});
+    w.a->hitWindowTimer = 0;
+    ToolReads closed(*w.a, *w.b);
+    EXPECT_EQ(closed.view.ReadSpecialData(0, 8), 0);
+}
+
+// The reader finds Kessin's options by his objects 883 in his published
+// list: n = 0 the list's first object, n the object behind the n-th 883,
+// none past the end; and no options for a fighter of another id.
+TEST(AiViewOwnValues, KessinsOptionsBehindHisObjects883) {
+    dornatest::KessinWorld w(true);
+    SetCharacterIds(w, kKessinCharacterId);
+    for (int16_t id : {850, 883, 851, 883, 852, 883})
+        ASSERT_NE(
+            w.a->SpawnObject(id, 100.0f * static_cast<float>(id - 849), 50.0f, 1, 1, nullptr, 0),
+            nullptr);
+    ToolReads t(*w.a, *w.b);
+    t.view.ReadObjectLists();
+    // His companion 899 comes first: his first action start made it.
+    ASSERT_EQ(t.view.objects[0].size(), 7u);
+    ASSERT_EQ(t.view.objects[0][0].action, 899);
+    struct Case {
+        int32_t n;
+        int16_t action;  // 0: none
+    };
+    for (const Case& c : {Case{0, 899}, Case{1, 851}, Case{2, 852}, Case{3, 0}, Case{-1, 899}}) {
+        const aitool::ObjectInfo* o = t.view.OptionObjectAt(0, c.n);
+        if (c.action == 0) {
+            EXPECT_EQ(o, nullptr) << c.n;
+            continue;
+        }
+        ASSERT_NE(o, nullptr) << c.n;
+        EXPECT_EQ(o->action, c.action) << c.n;
+    }
+    // The other Kessin has only its companion: no object behind an 883.
+    ASSERT_EQ(t.view.objects[1].size(), 1u);
+    EXPECT_EQ(t.view.OptionObjectAt(1, 1), nullptr);
+    w.a->characterId = kDrennaCharacterId;
+    ToolReads other(*w.a, *w.b);
+    other.view.ReadObjectLists();
+    EXPECT_EQ(other.view.OptionObjectAt(0, 0), nullptr);
 }
 
 }  // namespace
