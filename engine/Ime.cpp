@@ -272,6 +272,8 @@ bool ImeInput::HandleMessage(void* window, uint32_t message, uintptr_t wParam, i
                 case platform::kVkReturn: AcceptEnter(); return true;
                 case platform::kVkLeft: CursorLeft(); return true;
                 case platform::kVkRight: CursorRight(); return true;
+                case platform::kVkHome: cursor_ = 0; return true;
+                case platform::kVkEnd: cursor_ = static_cast<uint32_t>(Length()); return true;
                 default: {
                     uint16_t character = 0;
                     uint32_t scanCode =

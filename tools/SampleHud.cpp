@@ -72,13 +72,28 @@ std::vector<uint8_t> Plate(int w, int h, uint32_t colour) {
     return EncodeBitmap32(w, h, px);
 }
 
+// Card pictures are 32 x 48: the front card shows full size, the four
+// behind it at half size.
+constexpr int kCardW = 32, kCardH = 48, kSmallCardW = 16, kSmallCardH = 24;
+constexpr int32_t kCardBottom = 448;
+
+// Where the card gauge of hand slot i stands: side 0's cards start at the
+// part's x, side 1's end there (its gauges are mirrored to match).
+int32_t CardSlotX(uint32_t side, uint32_t i) {
+    const int32_t step = i == 0 ? 0 : kCardW + 4 + (kSmallCardW + 2) * static_cast<int32_t>(i - 1);
+    return side == 0 ? 40 + step : 600 - step;
+}
+
 // The lower HUD: five spirit orbs per side (gauge, full, available, broken,
-// repair gauge), mirrored for the second player.
+// repair gauge) and above them the five card gauges, on which the battle
+// draws the hand; mirrored for the second player.
 std::vector<ArchiveEntry> LowerLayout() {
     Layout layout;
     layout.images = {{"hud_orb.bmp", 0, 0, 16, 16},
                      {"hud_orb_full.bmp", 0, 0, 16, 16},
-                     {"hud_orb_broken.bmp", 0, 0, 16, 16}};
+                     {"hud_orb_broken.bmp", 0, 0, 16, 16},
+                     {"hud_card_slot.bmp", 0, 0, kCardW, kCardH},
+                     {"hud_card_slot_small.bmp", 0, 0, kSmallCardW, kSmallCardH}};
     using O = LayoutObject;
     for (uint32_t side = 0; side < 2; ++side) {
         const uint32_t base = side * 10;
@@ -90,13 +105,19 @@ std::vector<ArchiveEntry> LowerLayout() {
             layout.objects.push_back(O::Sprite(base + 40 + i, 1, x, 452));
             layout.objects.push_back(O::Gauge(base + 100 + i, 1, 1, x, 452));
             layout.objects.push_back(O::Sprite(base + 80 + i, 2, x, 452));
+            const bool front = i == 0;
+            layout.objects.push_back(O::Gauge(base + 120 + i, 1, front ? 3 : 4, CardSlotX(side, i),
+                                              kCardBottom - (front ? kCardH : kSmallCardH),
+                                              side == 1));
         }
     }
     return {{"data/battle/battleUnder.dat", EncodeLayout(layout)},
             {"data/battle/battleUnderStory.dat", EncodeLayout(layout)},
             {"data/battle/hud_orb.bmp", Plate(16, 16, 0xFF404880u)},
             {"data/battle/hud_orb_full.bmp", Plate(16, 16, 0xFF60A0FFu)},
-            {"data/battle/hud_orb_broken.bmp", Plate(16, 16, 0xFF802020u)}};
+            {"data/battle/hud_orb_broken.bmp", Plate(16, 16, 0xFF802020u)},
+            {"data/battle/hud_card_slot.bmp", Plate(kCardW, kCardH, 0xC0607080u)},
+            {"data/battle/hud_card_slot_small.bmp", Plate(kSmallCardW, kSmallCardH, 0xC0607080u)}};
 }
 
 // The combo counter: hits, rate, limit and damage, and six flag icons.

@@ -22,6 +22,8 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PatternFormat.h"
+#include "tools/SampleCards.h"
+#include "tools/SampleHud.h"
 
 namespace dorna {
 namespace hud_test {
@@ -352,6 +354,93 @@ TEST_F(DornaHud, FiveCardsDrawTheFrontOneFullSizeAndFourSmallBehindIt) {
     pair_.a->handHidden = 1;
     EXPECT_TRUE(hud.players[0].PlaceHand(0.0f).empty());
     hud.Draw();  // the hands' cards have no pictures: drawing them is harmless
+}
+
+// The sample data's HUD on the screen: five sample cards in each hand show
+// (none did while its lower layout had no card gauges), the front card full
+// size and the four behind it at half size, inside the screen, clear of each
+// other, of the other hand and of the orbs below them.
+class DornaHudOnSampleData : public DornaHud {
+protected:
+    void SetUp() override {
+        DornaHud::SetUp();
+        g_packageIndex.Clear();
+        std::vector<tools::ArchiveEntry> entries = tools::SampleHudEntries();
+        std::string cardName;
+        for (tools::ArchiveEntry& e : tools::SampleCardEntries()) {
+            if (e.name.rfind("data/card/", 0) != 0) continue;
+            cardName = e.name;
+            entries.push_back(std::move(e));
+            break;
+        }
+        std::string error;
+        ASSERT_TRUE(tools::WriteArchive(dir_.File("sample.dat"), entries, &error)) << error;
+        ASSERT_TRUE(LoadPackageDirectory(dir_.File("sample.dat").c_str(), &error)) << error;
+        card_ = g_textureManager.LoadFromFile(cardName.c_str(), &cardW_, &cardH_);
+        ASSERT_NE(card_, 0u);
+        textures_.push_back(card_);
+    }
+    void Deal(Character& f, size_t cards) {
+        f.hand.resize(cards);
+        for (HandCard& c : f.hand)
+            c.picture.Setup(card_, 0.0f, 0.0f, static_cast<float>(cardW_),
+                            static_cast<float>(cardH_));
+        f.RefreshHandCount();
+    }
+
+    ManagedHandle card_ = 0;
+    int32_t cardW_ = 0, cardH_ = 0;
+};
+
+TEST_F(DornaHudOnSampleData, BothHandsOfFiveShowBesideTheOrbs) {
+    CInfoManager hud;
+    hud.Load();
+    hud.Reset();
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        Deal(side == 0 ? *pair_.a : *pair_.b, 5);
+        const auto places = hud.players[side].PlaceHand(0.0f);
+        ASSERT_EQ(places.size(), 5u);
+        for (const auto& p : places) {
+            EXPECT_EQ(p.scale, p.index == 0 ? 1.0f : 0.5f) << p.index;
+            const Box b{p.x, p.y, p.x + cardW_ * p.scale, p.y + cardH_ * p.scale};
+            EXPECT_GE(b.x0, 0.0f);
+            EXPECT_LE(b.x1, 640.0f);
+            EXPECT_GE(b.y0, 0.0f);
+            EXPECT_LE(b.y1, 452.0f) << "over the orbs";
+            boxes.push_back(b);
+        }
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t k = i + 1; k < boxes.size(); ++k)
+            EXPECT_FALSE(boxes[i].x0 < boxes[k].x1 && boxes[k].x0 < boxes[i].x1 &&
+                         boxes[i].y0 < boxes[k].y1 && boxes[k].y0 < boxes[i].y1)
+                << i << " overlaps " << k;
+    // On the screen: each card's middle shows, where the empty hands left
+    // the back buffer black.
+    hud.Draw();
+    EndFrame();
+    fixtures::BackBuffer drawn;
+    for (const Box& b : boxes) {
+        const int x = static_cast<int>((b.x0 + b.x1) / 2), y = static_cast<int>((b.y0 + b.y1) / 2);
+        EXPECT_EQ(drawn.CountLit(x - 2, y - 2, x + 2, y + 2), 16) << x << "," << y;
+    }
+    fixtures::ClearBackBuffer();
+    ASSERT_TRUE(g_renderer.BeginScene());
+    inScene_ = true;
+    Deal(*pair_.a, 0);
+    Deal(*pair_.b, 0);
+    hud.Draw();
+    EndFrame();
+    fixtures::BackBuffer empty;
+    for (const Box& b : boxes)
+        EXPECT_EQ(empty.CountLit(static_cast<int>(b.x0) + 1, static_cast<int>(b.y0) + 1,
+                                 static_cast<int>(b.x1) - 1, static_cast<int>(b.y1) - 1),
+                  0);
 }
 
 // A deck that only tells how many cards its pile holds.

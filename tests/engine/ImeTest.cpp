@@ -141,6 +141,37 @@ TEST_F(ImeTest, CursorAndDeletionStepOverWholeCharacters) {
     EXPECT_EQ(ime.GetCursor(), 0u);
 }
 
+// Home and End put the caret before the first and after the last character,
+// wherever it was; what is typed then goes in there.
+TEST_F(ImeTest, HomeAndEndMoveTheCaretToTheEnds) {
+    const std::string a = Sjis("あ");
+    struct Case {
+        const char* name;
+        std::string text;
+        int lefts;  // Left presses before the key
+        uint32_t key;
+        uint32_t cursor;
+        std::string typed;  // "X" typed at the caret
+    };
+    const Case cases[] = {
+        {"Home from the end", "ab" + a, 0, platform::kVkHome, 0, "Xab" + a},
+        {"Home from the middle", "ab" + a, 1, platform::kVkHome, 0, "Xab" + a},
+        {"End from the start", a + "ab", 3, platform::kVkEnd, 4, a + "abX"},
+        {"End from inside", a + "ab", 1, platform::kVkEnd, 4, a + "abX"},
+        {"Home on no text", "", 0, platform::kVkHome, 0, "X"},
+        {"End on no text", "", 0, platform::kVkEnd, 0, "X"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ime.SetText(k.text.c_str());
+        for (int i = 0; i < k.lefts; ++i) Key(platform::kVkLeft);
+        EXPECT_TRUE(Send(kWmKeyDown, k.key));
+        EXPECT_EQ(ime.GetCursor(), k.cursor);
+        Type("X");
+        EXPECT_EQ(ime.GetText(), k.typed);
+    }
+}
+
 // Text put in for editing (a name to change) is continued from its end, as
 // typed text is; it holds to the maximum length like typed text.
 TEST_F(ImeTest, TextPutInIsEditedFromItsEnd) {
@@ -233,6 +264,8 @@ TEST_F(ImeTest, MessagesItHandles) {
         {kWmKeyDown, platform::kVkReturn, 0, true},
         {kWmKeyDown, platform::kVkLeft, 0, true},
         {kWmKeyDown, platform::kVkRight, 0, true},
+        {kWmKeyDown, platform::kVkHome, 0, true},
+        {kWmKeyDown, platform::kVkEnd, 0, true},
         {kWmKeyDown, 'A', 0, false},  // gives a character: its character message follows
         {kWmKeyDown, platform::kVkSpace, 0, false},
         {kWmKeyDown, platform::kVkEscape, 0, false},
