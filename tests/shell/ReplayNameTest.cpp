@@ -190,10 +190,7 @@ volatile sig_atomic_t g_fsyncsLeft = 0;
 // end it; the ones before pass as done.
 void OnFsync(int, siginfo_t*, void* context) {
     g_fsyncsLeft = g_fsyncsLeft - 1;
-    if (g_fsyncsLeft == 0) {
-        std::signal(SIGKILL, SIG_DFL);
-        kill(getpid(), SIGKILL);
-    }
+    if (g_fsyncsLeft == 0) kill(getpid(), SIGKILL);
     auto* uc = static_cast<ucontext_t*>(context);
 #if defined(__x86_64__)
     uc->uc_mcontext.gregs[REG_RAX] = 0;
