@@ -1,5 +1,6 @@
 #include "common/ReplayFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/ByteOrder.h"
@@ -25,25 +26,63 @@ std::string Player(int i) { return i == 0 ? "first player" : "second player"; }
 
 }  // namespace
 
-bool ReplayByteReader::U8(uint8_t* v) {
-    if (left_ < 1) return false;
-    *v = data_[0];
-    Skip(1);
+namespace {
+
+// The piece of a file read at once.
+constexpr size_t kReadPiece = 64 * 1024;
+
+}  // namespace
+
+bool ReplayByteReader::Have(size_t n) {
+    if (buffered_ >= n) return true;
+    if (!file_ || n - buffered_ > unread_) return false;
+    // What is left of the buffer moves to its front; the rest is read after it.
+    std::vector<uint8_t> next(
+        static_cast<size_t>(std::min<uint64_t>(std::max(n, kReadPiece), buffered_ + unread_)));
+    std::copy(data_, data_ + buffered_, next.begin());
+    while (buffered_ < next.size()) {
+        const uint32_t want = static_cast<uint32_t>(next.size() - buffered_);
+        uint32_t got = 0;
+        if (!file_->Read(next.data() + buffered_, want, &got) || got == 0) {
+            // The file shrank or failed under us: nothing more is there.
+            readFailed_ = true;
+            unread_ = 0;
+            buffer_ = std::move(next);
+            data_ = buffer_.data();
+            return false;
+        }
+        buffered_ += got;
+        unread_ -= got;
+    }
+    buffer_ = std::move(next);
+    data_ = buffer_.data();
     return true;
+}
+
+const uint8_t* ReplayByteReader::Take(size_t n) {
+    if (!Have(n)) return nullptr;
+    const uint8_t* p = data_;
+    data_ += n;
+    buffered_ -= n;
+    return p;
+}
+
+bool ReplayByteReader::U8(uint8_t* v) {
+    const uint8_t* p = Take(1);
+    if (p) *v = p[0];
+    return p != nullptr;
 }
 
 bool ReplayByteReader::U16(uint16_t* v) {
-    if (left_ < 2) return false;
-    *v = LoadU16LE(data_);
-    Skip(2);
-    return true;
+    const uint8_t* p = Take(2);
+    if (p) *v = LoadU16LE(p);
+    return p != nullptr;
 }
 
 bool ReplayByteReader::U32(uint32_t* v) {
-    if (left_ < 4) return false;
-    *v = LoadU32LE(data_);
-    Skip(4);
-    return true;
+    const uint8_t* p = Take(4);
+    if (p) *v = LoadU32LE(p);
+    return p != nullptr;
 }
 
 uint16_t ReplayMatch::PopInput() {
@@ -90,7 +129,7 @@ bool ReplayMatch::Read(ReplayByteReader& in, const ReplayRules& rules, std::stri
         decks[i].clear();
         for (uint32_t k = 0; k < n; ++k) {
             uint16_t id = 0;
-            in.U16(&id);
+            if (!in.U16(&id)) return Fail(error, cut);
             decks[i].push_back(static_cast<int16_t>(id));
         }
         if (!in.U8(&side[i]) || !in.U8(&controlKind[i]) || !in.U8(&option[i]))
@@ -110,22 +149,26 @@ bool ReplayMatch::Read(ReplayByteReader& in, const ReplayRules& rules, std::stri
     if (k > in.Left() / 2)
         return Fail(error, std::to_string(k) + " input words are more than the file holds");
     inputs.clear();
-    const uint8_t* p = in.Here();
-    for (uint32_t j = 0; j < k; ++j) inputs.push_back(LoadU16LE(p + 2 * static_cast<size_t>(j)));
-    in.Skip(2 * static_cast<size_t>(k));
+    for (uint32_t j = 0; j < k; ++j) {
+        uint16_t w = 0;
+        if (!in.U16(&w)) return Fail(error, cut);
+        inputs.push_back(w);
+    }
     return true;
 }
 
-bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
-                     ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error) {
-    ReplayByteReader in(data, size);
+namespace {
+
+bool ParseReplay(ReplayByteReader& in, const ReplayRules& rules, ReplayHeader* header,
+                 std::vector<ReplayMatch>* matches, std::string* error) {
     uint32_t version = 0;
     if (!in.U32(&version)) return Fail(error, "the file is too short for a replay");
     if (!rules.isVersionPlayable(version))
         return Fail(error, "the replay's version " + std::to_string(version) + " does not play");
     ReplayHeader h{};
     if (in.Left() < h.size()) return Fail(error, "the replay's header is cut short");
-    for (uint8_t& b : h) in.U8(&b);
+    for (uint8_t& b : h)
+        if (!in.U8(&b)) return Fail(error, "the replay's header is cut short");
     const uint8_t count = h[kReplayHeaderMatchCount];
     // Without a match the playback would never reach its last one.
     if (count == 0) return Fail(error, "the replay holds no match");
@@ -139,6 +182,22 @@ bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
     if (header) *header = h;
     if (matches) *matches = std::move(read);
     return true;
+}
+
+}  // namespace
+
+bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
+                     ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error) {
+    ReplayByteReader in(data, size);
+    return ParseReplay(in, rules, header, matches, error);
+}
+
+bool ReadReplayFile(platform::File& file, uint64_t size, const ReplayRules& rules,
+                    ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error) {
+    ReplayByteReader in(file, size);
+    const bool ok = ParseReplay(in, rules, header, matches, error);
+    if (!ok && in.ReadFailed()) return Fail(error, "the file cannot be read");
+    return ok;
 }
 
 std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
+
 // Bytes of the 10-byte header.
 using ReplayHeader = std::array<uint8_t, 10>;
 constexpr size_t kReplayHeaderMonth = 2;
@@ -41,25 +43,35 @@ struct ReplayRules {
     bool (*isVersionPlayable)(uint32_t version);
 };
 
-// Bounded little-endian cursor over bytes held elsewhere.
+// Bounded little-endian cursor over bytes held elsewhere, or over an open
+// file, read in pieces as the fields ask for them.
 class ReplayByteReader {
 public:
-    ReplayByteReader(const uint8_t* data, size_t size) : data_(data), left_(size) {}
+    ReplayByteReader(const uint8_t* data, size_t size) : data_(data), buffered_(size) {}
+    // `size` bytes of the file from its current position.
+    ReplayByteReader(platform::File& file, uint64_t size) : file_(&file), unread_(size) {}
+    ReplayByteReader(const ReplayByteReader&) = delete;
+    ReplayByteReader& operator=(const ReplayByteReader&) = delete;
+
     bool U8(uint8_t* v);
     bool U16(uint16_t* v);
     bool U32(uint32_t* v);
-    size_t Left() const { return left_; }
-    const uint8_t* Here() const { return data_; }
-    // Never past the end.
-    void Skip(size_t n) {
-        if (n > left_) n = left_;
-        data_ += n;
-        left_ -= n;
-    }
+    // Bytes not yet taken.
+    uint64_t Left() const { return buffered_ + unread_; }
+    // Whether the file could not give the bytes it was said to hold.
+    bool ReadFailed() const { return readFailed_; }
 
 private:
-    const uint8_t* data_;
-    size_t left_;
+    // At least n bytes at data_; false when fewer are left.
+    bool Have(size_t n);
+    const uint8_t* Take(size_t n);
+
+    const uint8_t* data_ = nullptr;
+    size_t buffered_ = 0;
+    platform::File* file_ = nullptr;
+    uint64_t unread_ = 0;  // in the file, after the buffered bytes
+    std::vector<uint8_t> buffer_;
+    bool readFailed_ = false;
 };
 
 class ReplayMatch {
@@ -92,9 +104,13 @@ public:
 
 // A whole file: version word, header and matches. Refuses a version that does
 // not play, a header without matches, and any damaged record; on failure the
-// outputs are left as they were.
+// outputs are left as they were. Only the bytes the header and records count
+// are read: what follows them is not looked at.
 bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
                      ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error);
+// The same from an open file of `size` bytes, read from its start.
+bool ReadReplayFile(platform::File& file, uint64_t size, const ReplayRules& rules,
+                    ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error);
 // The file's bytes for the given version word, header and matches.
 std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
                                      const std::vector<ReplayMatch>& matches);

@@ -1,8 +1,12 @@
 #include "common/ReplayName.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
 #include "common/GameFiles.h"
@@ -120,20 +124,80 @@ std::string FindFreeReplayName(const std::string& base) {
     return {};
 }
 
-std::string ClaimReplayFile(const std::string& path) {
-    const std::string stem = StemOf(path);
-    for (int n = -1; n < kMaxSuffix; ++n) {
-        std::string candidate = n < 0 ? ResolveGameFile(path) : Candidate(stem, n);
-        if (platform::PathExists(candidate)) continue;
-        // "x": fails when the name exists, so two savers never share a file.
-        std::FILE* f = std::fopen(candidate.c_str(), "wbx");
-        if (f) {
-            std::fclose(f);
-            return candidate;
+namespace {
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// All the bytes to a new file of that name, synced. errno tells a failure.
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n == 0) {
+            errno = ENOSPC;  // a short write without an error number is a full disk
+            ok = false;
+        } else if (errno != EINTR) {
+            ok = false;
         }
-        if (errno != EEXIST) return {};
     }
-    return {};
+    ok = ok && ::fsync(fd) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.c_str());
+        errno = error;
+    }
+    return ok;
+}
+
+// The new name kept across a crash: the folder's entry synced as well.
+void SyncFolderOf(const std::string& path) {
+    const size_t cut = path.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                              std::string* why) {
+    static std::atomic<unsigned> serial{0};
+    const std::string stem = StemOf(path);
+    const std::string first = ResolveGameFile(path);
+    // Not a ".rep" name, so no list shows it; one per save, so two savers
+    // never share it.
+    const std::string temp = first + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(serial.fetch_add(1)) + ".tmp";
+    if (!WriteNewFile(temp, bytes)) {
+        if (why) *why = Reason(errno);
+        return {};
+    }
+    std::string saved;
+    int error = EEXIST;
+    for (int n = -1; n < kMaxSuffix && saved.empty(); ++n) {
+        const std::string candidate = n < 0 ? first : Candidate(stem, n);
+        if (platform::PathExists(candidate)) continue;
+        // link() fails when the name exists, whatever it is, so nothing is
+        // replaced, not even a file that appeared after the check above.
+        if (::link(temp.c_str(), candidate.c_str()) == 0)
+            saved = candidate;
+        else if ((error = errno) != EEXIST)
+            break;
+    }
+    ::unlink(temp.c_str());
+    if (saved.empty()) {
+        if (why) *why = error == EEXIST ? "no free file name is left" : Reason(error);
+        return {};
+    }
+    SyncFolderOf(saved);
+    return saved;
 }
 
 std::tm ReplayLocalTime() {

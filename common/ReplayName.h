@@ -1,10 +1,13 @@
 // What both games' replay file names share: name parts made harmless before
 // they reach a path, paths that never leave the replay folder, the first
-// free "_%d" name and its exclusive creation, and the local time.
+// free "_%d" name and the saving that never replaces a file, and the local
+// time.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // A name part with no separator, no control character and no ".." left in it
 // ('_' in their place); double-byte characters stay whole.
@@ -23,10 +26,13 @@ std::string TwoDigits(int v);
 // base + ".rep", else base + "_0.rep", "_1.rep", ...: the first that does not
 // exist. Empty when none is found.
 std::string FindFreeReplayName(const std::string& base);
-// Creates the file of that name, or of the first free "_%d" name after it,
-// exclusively (an empty file that only this caller owns). Returns its path,
-// empty on failure.
-std::string ClaimReplayFile(const std::string& path);
+// Writes the bytes to a temporary file beside `path` and, once they are on
+// the disk, gives them that name or the first free "_%d" name after it, one
+// that does not exist yet: the name never shows a partial file and never
+// replaces another replay. Returns the name used; empty on failure, with the
+// reason in `why`.
+std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                              std::string* why);
 
 // The local time, replaceable by tests.
 using ReplayClock = std::tm (*)();

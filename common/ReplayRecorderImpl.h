@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <system_error>
 
 #include "common/GameFiles.h"
 #include "common/Input.h"
@@ -293,23 +291,13 @@ bool TReplayRecorder<Traits>::SaveReplayFile(const std::string& fileName, std::s
         bytes = BuildReplayFile(Traits::DataVersion(), header_, matches_);
     }
 
-    const std::string claimed = ClaimReplayFile(path);
-    if (claimed.empty()) {
-        replay_detail::LogSaveFailure(path, "no free file name could be created");
+    std::string why;
+    const std::string saved = PublishReplayFile(path, bytes, &why);
+    if (saved.empty()) {
+        replay_detail::LogSaveFailure(path, why.c_str());
         return false;
     }
-    CFileWriter writer(claimed.c_str());
-    bool ok = writer.IsOpen() && writer.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    ok = writer.Close() && ok;
-    if (!ok) {
-        platform::RemoveFile(claimed);  // the empty file that held the name
-        const std::string why = writer.Error() != 0
-                                    ? std::generic_category().message(writer.Error())
-                                    : "writing failed";
-        replay_detail::LogSaveFailure(claimed, why.c_str());
-        return false;
-    }
-    if (savedPath) *savedPath = claimed;
+    if (savedPath) *savedPath = saved;
     return true;
 }
 
@@ -338,18 +326,14 @@ bool TReplayRecorder<Traits>::LoadReplayFile(const std::string& fileName) {
     ReplayHeader header{};
     std::vector<ReplayMatch> matches;
     bool ok = false;
-    CFileReader reader(replay_detail::ExistingFile(fileName).c_str());
-    if (!reader.IsOpen()) {
+    platform::File file = platform::File::OpenRead(replay_detail::ExistingFile(fileName));
+    const int64_t size = file.IsOpen() ? file.Size() : -1;
+    if (size < 0)
         error = "the file cannot be opened";
-    } else {
-        const uint32_t size = reader.GetSize();
-        std::unique_ptr<uint8_t[]> data(new uint8_t[size ? size : 1]);
-        if (!reader.Read(data.get(), size) || reader.GetBytesRead() != size)
-            error = "the file cannot be read";
-        else
-            ok = ParseReplayFile(data.get(), size, Traits::Rules(), &header, &matches, &error) &&
-                 replay_detail::FightersCanBeBuilt<Traits>(matches, &error);
-    }
+    else
+        ok = ReadReplayFile(file, static_cast<uint64_t>(size), Traits::Rules(), &header, &matches,
+                            &error) &&
+             replay_detail::FightersCanBeBuilt<Traits>(matches, &error);
 
     lock_.Enter();
     ScopedLock hold(&lock_);

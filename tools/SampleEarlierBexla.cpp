@@ -52,8 +52,11 @@ constexpr int kEarlierOnly[] = {204, 205, 206, 207, 213, 218, 219, 602, 605, 612
 // and bursts play through; a core (0) lives, and so do its shots (4 on,
 // 905 and 906 fade in 5). A missing one would leave a phase without its
 // attack, and an orb that cannot turn into a spark spawns orbs for ever.
+// The pulse and streaks of an exploding orb (860, 861) take the orb's
+// sequence (0..2) and play through.
 // clang-format off
 const FighterShape kStoryObjects[] = {
+    {860, 3, 0, FighterShape::kObject}, {861, 3, 0, FighterShape::kObject},
     {902, 4, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
     {903, 9, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
     {904, 6, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},

@@ -3,8 +3,9 @@
 // hashes in fresh processes, another seed's differ, its replay file plays
 // back to the same hashes; each stage of Bexla's story, whose opponent
 // attacks in its first phase; Tulva's story stages end with an idle player,
-// and so does Pirra's stage as her story's opponent; bad arguments are
-// one-line errors with status 2.
+// and so does Pirra's stage as her story's opponent; a won stage ends
+// silently and a story replay cut by the update bound ends with its inputs;
+// bad arguments are one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -200,6 +201,43 @@ TEST_F(DornaRun, PirrasStageEndsAtEveryLevelWithThePlayerStandingStill) {
     }
 }
 
+// Player 1 played by the computer wins Bexla's first stage: the next stage's
+// opponent loads as in the game, so the stage ends where it takes the place
+// of the beaten one, and nothing is said that is not a fault.
+TEST_F(DornaRun, AWonStoryStageEndsWithoutAMessage) {
+    const ProcessResult r =
+        Run(Game() + " --seed 1 --updates 60000 --p1 bexla --story 1 --computer 1 --level 0");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(r.lines.size(), 2u);
+    int lives = -1, opponentWins = -1;
+    unsigned updates = 0;
+    ReadResult(r.lines[0], &lives, &opponentWins, &updates);
+    EXPECT_EQ(opponentWins, 0) << r.lines[0];
+    EXPECT_GT(lives, 0) << r.lines[0];
+    EXPECT_LT(updates, 60000u);
+}
+
+// A story stage recorded to an update bound plays back to the last frame
+// recorded, with its state, and ends there: the story's battle would play on
+// with the player idle.
+TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
+    const std::string replay = "Replay/story-cut.rep";
+    std::remove(dir_->File("dorna/" + replay).c_str());
+    const std::string played =
+        Game() + " --seed 1 --updates 300 --p1 bexla --story 1 --hashes --by-frame";
+    const ProcessResult a = Run(played + " --record " + replay);
+    ASSERT_EQ(a.status, 0) << a.err;
+    const ProcessResult b =
+        Run(Game() + " --replay " + replay + " --updates 3000 --hashes --by-frame");
+    ASSERT_EQ(b.status, 0) << b.err;
+    // Hash lines, then the result and story lines.
+    ASSERT_GE(a.lines.size(), 3u);
+    ASSERT_GE(b.lines.size(), 3u);
+    EXPECT_EQ(b.lines[b.lines.size() - 3], a.lines[a.lines.size() - 3]);
+    EXPECT_EQ(b.lines.back(), a.lines.back());
+}
+
 TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
     struct Case {
         std::string args;
@@ -226,6 +264,11 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         {Game() + " --replay x.rep --seed 1", "--replay holds the seed"},
         {Game() + " --replay missing.rep --updates 5", "cannot play missing.rep"},
         {Game() + " --replay fight.rep --updates 5", "cannot play fight.rep"},
+        // A replay keeps the players' inputs: the computer's match has none.
+        {Game() + " --seed 1 --updates 5 --p1 bexla --p2 bexla --computer both --record c.rep",
+         "--record needs a player the computer does not play"},
+        {Game() + " --seed 1 --updates 5 --p1 bexla --story 1 --computer 1 --record c.rep",
+         "--record needs a player the computer does not play"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = Run(c.args);

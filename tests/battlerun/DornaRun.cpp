@@ -17,6 +17,7 @@
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
@@ -57,8 +58,12 @@ Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&device
     const bool story = o.storyStage > 0;
 
     // The versus or story mode, whose objects are made here on this thread
-    // rather than by the loader job the mode's choice starts.
-    SetLoaderJobWork([](int32_t) {});
+    // rather than by the loader job the mode's choice starts. A story's next
+    // opponent loads on the loader thread as in the game: the stage's end
+    // swaps it in.
+    SetLoaderJobWork([](int32_t job) {
+        if (job == 4) dorna::LoadNextOpponentJob();
+    });
     const int32_t replayState = o.replay == Options::Replay::kRecord     ? dorna::kReplayRecord
                                 : o.replay == Options::Replay::kPlayBack ? dorna::kReplayPlayBack
                                                                          : dorna::kReplayNone;
@@ -172,6 +177,9 @@ Result Run(const Options& o) {
     const int previousRounding = std::fegetround();
     std::fesetround(FE_UPWARD);
     const std::clock_t cpuStart = std::clock();
+    // A won stage ends where the next stage's opponent takes the place of
+    // this one.
+    const dorna::Character* opponent = nullptr;
     for (uint32_t u = 0; u < o.updates; ++u) {
         const int32_t sceneId = match->Step(u);
         ++r.updates;
@@ -186,6 +194,17 @@ Result Run(const Options& o) {
             if (o.fieldRecords) r.fields.push_back(std::move(fields));
         }
         if (sceneId != kSceneBattle) break;
+        if (o.storyStage > 0 && dorna::g_battleManager) {
+            const dorna::Character* now = dorna::g_battleManager->fighters[1];
+            if (opponent && now != opponent) break;
+            if (!opponent) opponent = now;
+            // The story's battle looks for the end of a replay only in its
+            // scenes: one recorded to an update bound would play on with
+            // the player idle, a fight that was never played.
+            if (o.replay == Options::Replay::kPlayBack &&
+                dorna::GetReplayRecorder()->IsPlaybackDone())
+                break;
+        }
     }
     const std::clock_t cpuEnd = std::clock();
     r.cpuMicrosPerUpdate =

@@ -47,10 +47,12 @@ const char kUsage[] =
     "at the fight's end; the run ends when the stage does.\n"
     "--record NAME writes the match's replay through the game's replay recorder\n"
     "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
-    "tells the file written on standard error. --replay FILE plays a replay back\n"
-    "(FILE relative to the game folder or absolute): its record gives the\n"
-    "fighters, decks, seed, level and inputs; a story replay plays as stage\n"
-    "--story (1 when not given) of the recorded fighter's story.\n"
+    "tells the file written on standard error; a player must be left to the\n"
+    "inputs.\n"
+    "--replay FILE plays a replay back (FILE relative to the game folder or\n"
+    "absolute): its record gives the fighters, decks, seed, level and inputs; a\n"
+    "story replay plays as stage --story (1 when not given) of the recorded\n"
+    "fighter's story, and ends with the recorded inputs as a versus replay does.\n"
     "--by-frame keys each hash line by the battle's frame counter after the\n"
     "update (\"FRAME HASH\"): a replay passes a story's scenes within one\n"
     "update, so only the frames line up with the recording's.\n";
@@ -69,7 +71,13 @@ int RunMain(int argc, char** argv) {
     dornarun::Options options;
     runner::CopyArguments(args, &options);
     options.storyStage = static_cast<int32_t>(args.storyStage);
-    if (!args.recordPath.empty()) options.replay = dornarun::Options::Replay::kRecord;
+    if (!args.recordPath.empty()) {
+        // A replay keeps the players' inputs: with the computer on both
+        // sides it would hold none and play back one update.
+        if (options.computer[0] && (story || options.computer[1]))
+            return Fail("--record needs a player the computer does not play");
+        options.replay = dornarun::Options::Replay::kRecord;
+    }
     if (const int status = runner::StartDrawing("dornarun", args.draw); status >= 0) return status;
     dornarun::InstallGame();
     const std::string framePath =

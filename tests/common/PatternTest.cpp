@@ -8,6 +8,7 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tools/PatternFormat.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleEarlierBexla.h"
 
 namespace {
 
@@ -651,6 +652,22 @@ std::vector<uint8_t> HandEarlierCharacterFile(uint8_t version) {
     for (int v = 0; v < 15 + 2 + 2; ++v) b.U16(0);
     b.U16(0).U8(0).U32(0).U32(0).U8(0).U8(0).U8(0);
     return b.Get();
+}
+
+// Bexla's orbs take the sequence of their colour (0..2) and so do the pulse
+// and streaks of their explosion: an object without it ends where it would
+// spawn, and says so.
+TEST(SampleEarlierBexla, OrbsAndTheirBurstsHaveTheSequenceOfEachColour) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (tools::ArchiveEntry& e : tools::SampleEarlierBexlaEntries())
+        files[e.name] = std::move(e.data);
+    Loaded bexla;
+    bexla.Load(files.at("data/character/bexla/bexla.pat"), "bexla", PatternFormat::Earlier);
+    ASSERT_TRUE(bexla.ok) << bexla.error;
+    for (int id : {850, 853, 854, 860, 861}) {
+        ASSERT_EQ(bexla.map.count(id), 1u) << id;
+        EXPECT_GE(SequenceRingLength(bexla.map.at(id)), 3) << id;
+    }
 }
 
 TEST(EarlierPatternReader, HandWrittenCharacterFileWhateverTheVersion) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,46 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
     EXPECT_TRUE(s.players[0].deck.empty());
     EXPECT_EQ(s.players[0].input, nullptr);
     EXPECT_TRUE(rec.IsPlaybackDone());
+}
+
+// Only what the header and the records count is read: a replay followed by
+// gigabytes (a sparse file here) loads at once and plays as the bare one,
+// and the list reads its version word just as fast. Counts that need more
+// bytes than the file has are refused with one line.
+TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
+    ReplayEnvironment env;
+    fixtures::TempDir dir(true);
+    const std::vector<uint8_t> good = VersusReplayBytes();
+    fixtures::WriteBytes(dir.File("good.rep"), good);
+    fixtures::WriteBytes(dir.File("big.rep"), good);
+    std::filesystem::resize_file(dir.File("big.rep"), 3ull << 30);
+    ReplayRecorder plain, big;
+    ASSERT_TRUE(plain.LoadReplayFile("good.rep"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(big.LoadReplayFile("big.rep")) << big.GetLoadError();
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("big.rep"), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(big.GetMatch(0), plain.GetMatch(0));
+    EXPECT_EQ(big.GetHeader(), plain.GetHeader());
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"words", With(good, kWordCount, U32(0x3FFFFFFF)),
+         "match 1 of 1: 1073741823 input words are more than the file holds"},
+        {"deck", With(good, kP1 + 2, U32(0xFFFF)),
+         "match 1 of 1: first player: deck of 65535 cards is longer than the file"},
+        {"matches", With(good, kHeader + 7, {255}), "match 2 of 255: the record ends early"},
+    };
+    for (const Case& c : cases) {
+        fixtures::WriteBytes(dir.File("short.rep"), c.bytes);
+        ReplayRecorder rec;
+        EXPECT_FALSE(rec.LoadReplayFile("short.rep")) << c.what;
+        EXPECT_EQ(rec.GetLoadError(), c.error) << c.what;
+    }
 }
 
 TEST(ReplayFile, ReadFileVersion) {

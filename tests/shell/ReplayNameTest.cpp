@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <ucontext.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -164,6 +174,95 @@ TEST_F(ReplaySaving, NoReplayIsOverwritten) {
     EXPECT_EQ(path, "replay/upper_0.rep");
     for (const std::string& f : FilesUnder(dir_.Path()))
         EXPECT_EQ(f.find(".tmp"), std::string::npos);
+}
+
+#if defined(__x86_64__) || defined(__aarch64__)
+#define KILL_AT_FSYNC 1
+#if defined(__x86_64__)
+constexpr uint32_t kAuditArch = AUDIT_ARCH_X86_64;
+#else
+constexpr uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
+#endif
+
+volatile sig_atomic_t g_fsyncsLeft = 0;
+
+// Every fsync traps here: the n-th kills the process as a power cut would
+// end it; the ones before pass as done.
+void OnFsync(int, siginfo_t*, void* context) {
+    g_fsyncsLeft = g_fsyncsLeft - 1;
+    if (g_fsyncsLeft == 0) kill(getpid(), SIGKILL);
+    auto* uc = static_cast<ucontext_t*>(context);
+#if defined(__x86_64__)
+    uc->uc_mcontext.gregs[REG_RAX] = 0;
+#else
+    uc->uc_mcontext.regs[0] = 0;
+#endif
+}
+
+// In a child: saves with the n-th fsync killing it. True when the child
+// was killed, false when the save ran to its end.
+bool SaveKilledAtFsync(ReplayRecorder& rec, const std::string& name, int n) {
+    const pid_t child = fork();
+    if (child == 0) {
+        struct sigaction sa {};
+        sa.sa_sigaction = OnFsync;
+        sa.sa_flags = SA_SIGINFO;
+        sigaction(SIGSYS, &sa, nullptr);
+        g_fsyncsLeft = n;
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            _exit(3);
+        _exit(rec.SaveReplayFile(name) ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "status " << status;
+    return WIFSIGNALED(status);
+}
+#endif
+
+// A save killed at any of its fsyncs leaves no replay or a whole one under
+// the name asked for, never a part: a list would show the part and its
+// playback would be refused.
+TEST_F(ReplaySaving, AKillDuringTheSaveLeavesNoReplayOrAWholeOne) {
+#ifndef KILL_AT_FSYNC
+    GTEST_SKIP() << "no seccomp trap set up for this processor";
+#else
+    Record(kModeVersus);
+    ASSERT_TRUE(rec_.SaveReplayFile("replay/whole.rep"));
+    const std::vector<uint8_t> whole = fixtures::ReadBytes(dir_.File("replay/whole.rep"));
+    ASSERT_GT(whole.size(), 14u);
+    int killed = 0, completed = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "replay/kill" + std::to_string(n) + ".rep";
+        (SaveKilledAtFsync(rec_, name, n) ? killed : completed) += 1;
+        if (fs::exists(dir_.File(name))) {
+            EXPECT_EQ(fixtures::ReadBytes(dir_.File(name)), whole) << name;
+        } else {
+            EXPECT_FALSE(fs::exists(dir_.File("replay/kill" + std::to_string(n) + "_0.rep")));
+        }
+    }
+    // The file's fsync and the folder's: a kill at each, then a whole save.
+    EXPECT_GE(killed, 1);
+    EXPECT_GE(completed, 1);
+    EXPECT_TRUE(fs::exists(dir_.File("replay/kill4.rep")));
+    for (const std::string& f : FilesUnder(dir_.Path())) {
+        if (f.size() >= 4 && f.compare(f.size() - 4, 4, ".rep") == 0) {
+            EXPECT_EQ(fixtures::ReadBytes(dir_.File(f)), whole) << f;
+        }
+    }
+#endif
 }
 
 TEST_F(ReplaySaving, TemplateFromTheSettingsFile) {
