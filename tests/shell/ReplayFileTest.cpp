@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,17 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
 // gigabytes (a sparse file here) loads at once and plays as the bare one,
 // and the list reads its version word just as fast. Counts that need more
 // bytes than the file has are refused with one line.
+// What the process has read through read calls so far (/proc/self/io's rchar).
+uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
 TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
     ReplayEnvironment env;
     fixtures::TempDir dir(true);
@@ -135,10 +147,12 @@ TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
     std::filesystem::resize_file(dir.File("big.rep"), 3ull << 30);
     ReplayRecorder plain, big;
     ASSERT_TRUE(plain.LoadReplayFile("good.rep"));
-    const auto start = std::chrono::steady_clock::now();
+    // Bytes the process read, not time: the load reads only what the counts
+    // name, so it reads kilobytes of the 3 GiB.
+    const uint64_t before = BytesReadSoFar();
     ASSERT_TRUE(big.LoadReplayFile("big.rep")) << big.GetLoadError();
     EXPECT_EQ(ReplayRecorder::ReadFileVersion("big.rep"), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
     EXPECT_EQ(big.GetMatch(0), plain.GetMatch(0));
     EXPECT_EQ(big.GetHeader(), plain.GetHeader());
 
