@@ -100,6 +100,10 @@ constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
 constexpr uint32_t kCrouchFlags = 0x2 | 0x10;  // crouching, can guard
 constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
 constexpr uint32_t kAttackFlags = 0x1;         // standing, cannot guard while it swings
+constexpr uint32_t kCanGuardFlag = 0x10;
+// A story opponent's scripted attacks.
+constexpr int kFirstStoryAttack = 710;
+constexpr int kLastStoryAttack = 769;
 
 std::vector<ActionPlan> CommonActions() {
     std::vector<ActionPlan> a;
@@ -541,7 +545,8 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
 // them, and its aliases less the shaped ids.
 static void ShapedActions(const std::vector<FighterShape>& shapes,
                           std::vector<battle::ActionPlan>& actions,
-                          std::vector<std::pair<int, int>>& aliases) {
+                          std::vector<std::pair<int, int>>& aliases,
+                          PatternGame game = PatternGame::kLater) {
     using namespace battle;
     actions = FighterActions();
     for (const FighterShape& shape : shapes) {
@@ -563,6 +568,13 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
             flags = kind == kAir ? 0x4u : kAttackFlags;
         else if (it != actions.end())
             flags = it->frameFlags;
+        // The earlier game's story opponent guards every blow it can from
+        // difficulty 2 on, and a guard never takes its last hit point: its
+        // scripted attacks (710..769) leave it open, as its spell cards do,
+        // or a phase could never be broken.
+        if (game == PatternGame::kEarlier && shape.id >= kFirstStoryAttack &&
+            shape.id <= kLastStoryAttack && kind != kProjectile)
+            flags &= ~kCanGuardFlag;
         // Hurt boxes copied from attack boxes it has none of: no hurt boxes.
         if (shape.kind == FighterShape::kUntouchable) flags |= 0x1000000u;
         const ActionPlan plan{shape.id,
@@ -612,7 +624,7 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
     const std::string base = "data/character/" + folder + "/";
     std::vector<ActionPlan> actions;
     std::vector<std::pair<int, int>> aliases;
-    ShapedActions(shapes, actions, aliases);
+    ShapedActions(shapes, actions, aliases, game);
     AddActorSheets(actions, base + folder, kCommonColours, entries);
     entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
                                                                  folder, aliases, values, game)});
