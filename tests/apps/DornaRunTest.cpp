@@ -39,6 +39,7 @@ protected:
         dir_ = new fixtures::TempDir;
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
+        std::ofstream(dir_->File("story-player.txt")) << toolrun::StoryPlayerScript();
         // Not a replay, under a replay's name.
         std::ofstream(dir_->File("dorna/fight.rep")) << toolrun::FightScript();
     }
@@ -149,6 +150,41 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
             // The talk and the round call take about two seconds.
             EXPECT_LT(hit, 600) << args;
         }
+    }
+}
+
+// A player who plays (toolrun::StoryPlayerScript) wins the story stages
+// that no player could: the opponent guards every blow it can from
+// difficulty 2 on and guard damage stops at 1 hit point, so its scripted
+// attacks must leave it open; and a phase whose declaration the player cut
+// short (health still 0) must fall to the next hit. Morvel's last phase
+// hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
+// for good; Kessin's third is the computer's own fight.
+TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
+    const struct {
+        const char* fighter;
+        int stage, level;
+    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
+                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3}};
+    constexpr unsigned kBound = 20000;
+    for (const auto& c : cases) {
+        const std::string args =
+            Game() + " --seed 1 --updates " + std::to_string(kBound) + " --p1 " + c.fighter +
+            " --story " + std::to_string(c.stage) + " --level " + std::to_string(c.level) +
+            " --inputs '" + dir_->File("story-player.txt") + "' --repeat " +
+            std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        int lives = -1, opponentWins = -1;
+        unsigned updates = 0;
+        ReadResult(r.lines[0], &lives, &opponentWins, &updates);
+        EXPECT_LT(updates, kBound) << args;
+        const std::string& story = r.lines[1];
+        EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)),
+                  std::string::npos)
+            << args << "\n"
+            << story;
     }
 }
 

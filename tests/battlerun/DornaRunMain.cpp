@@ -49,8 +49,8 @@ const char kUsage[] =
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
     "when it had none), then the first hit on player 1 and the stage id in effect\n"
     "at the fight's end, then \"won by player|opponent at U\" (or \"not decided\")\n"
-    "and the opponent's phase and health at the end; the run ends when the stage\n"
-    "does.\n"
+    "and, unless the player won, the opponent's phase and health at the end; the\n"
+    "run ends when the stage does.\n"
     "--record NAME writes the match's replay through the game's replay recorder\n"
     "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
     "tells the file written on standard error. --replay FILE plays a replay back\n"
@@ -154,7 +154,8 @@ int RunMain(int argc, char** argv) {
             std::printf(" won by %s at %d", s.winner == 0 ? "player" : "opponent", s.decided);
         else
             std::printf(" not decided");
-        std::printf(" phase %d health %d\n", s.phaseAtEnd, s.opponentHealth);
+        if (s.winner != 0) std::printf(" phase %d health %d", s.phaseAtEnd, s.opponentHealth);
+        std::printf("\n");
     }
     if (!framePath.empty()) {
         const int written = runner::WriteFrame("dornarun", framePath);
