@@ -94,6 +94,7 @@ struct ActionPlan {
     bool strikes = false;
     // A shaped fighter's hits weigh more than the placeholder's (below).
     bool shaped = false;
+    int16_t reach = 0;  // a projectile's: as FighterShape::reach
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
@@ -326,7 +327,8 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 f.hitSound = 2;
                 f.hitEffect = 101;
                 f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400000;
-                f.attackBoxes = {{{-12, -12, 12, 12}, std::nullopt}};
+                const int32_t r = a.reach > 0 ? a.reach : 12;
+                f.attackBoxes = {{{-r, -r, r, r}, std::nullopt}};
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
                 PatternFrame f = ActorFrame(a, cell, a.duration);
@@ -587,7 +589,8 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
                               shape.frames,
                               shape.duration,
                               strikes,
-                              true};
+                              true,
+                              shape.reach};
         if (it != actions.end())
             *it = plan;
         else

@@ -217,6 +217,24 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
         }
 }
 
+// Story stages whose opponent never reached a player standing still: Tovik's
+// bombs burst within 100 of the player and the field they leave must reach
+// it.
+TEST_F(DornaRun, StoryOpponentsHitAPlayerStandingStill) {
+    constexpr unsigned kBound = 40000;
+    const struct {
+        const char* fighter;
+        int level;
+    } cases[] = {{"tovik", 0}};
+    for (const auto& c : cases) {
+        const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
+                                 " --p1 " + c.fighter + " --story 2 --level " +
+                                 std::to_string(c.level);
+        const std::string story = IdleStoryStage(args, kBound);
+        EXPECT_NE(story.find(" won by opponent at "), std::string::npos) << args << "\n" << story;
+    }
+}
+
 // The second stage of Pirra's story, in which she is the card-driven
 // opponent, ends at every level with player 1 standing still. Her phases
 // never end without the player's hits, so the stage ends with the player's
