@@ -210,6 +210,8 @@ constexpr int kCellW = 64, kCellH = 96, kSheetW = 512, kSheetH = 480;
 constexpr int kColumns = kSheetW / kCellW, kRows = kSheetH / kCellH;
 constexpr int kCellsPerSheet = kColumns * kRows;
 
+constexpr int16_t kEarlierStandingTop = -120;
+
 PatternBox HurtBox(Kind kind) {
     switch (kind) {
         case kCrouch: return {-18, -50, 18, 0};
@@ -252,7 +254,7 @@ void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
     sheet.Number(a.id, a.kind == kAttack ? cx - 8 : cx, numberTop, 2, kInk);
 }
 
-PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
+PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration, PatternGame game) {
     PatternFrame f;
     f.textureIndex = cell / kCellsPerSheet;
     const int local = cell % kCellsPerSheet;
@@ -266,6 +268,11 @@ PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
     f.renderType = 1;
     f.frameFlags = a.frameFlags;
     f.hurtBoxes = {HurtBox(a.kind)};
+    // The earlier game's story attacks fly at a standing fighter's chest,
+    // 100 above its feet (aimed at y + 100, or fired from there): its body
+    // reaches that high, or they pass over a player who stands still.
+    if (game == PatternGame::kEarlier && (a.kind == kStand || a.kind == kAttack))
+        f.hurtBoxes[0].top = kEarlierStandingTop;
     if (a.kind != kProjectile) f.pushBox = PushBox(a.kind);
     return f;
 }
@@ -312,13 +319,13 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
             seq.loop = a.loop || (n < 64 && (a.loopSequences >> n & 1u)) ? 1 : 0;
             if (a.kind == kAttack) {
                 // Start-up, one active frame, recovery.
-                PatternFrame startUp = ActorFrame(a, cell, 4);
-                PatternFrame active = ActorFrame(a, cell, 3);
+                PatternFrame startUp = ActorFrame(a, cell, 4, game);
+                PatternFrame active = ActorFrame(a, cell, 3, game);
                 MakeStrike(active, 100, 50);
-                PatternFrame recovery = ActorFrame(a, cell, 8);
+                PatternFrame recovery = ActorFrame(a, cell, 8, game);
                 seq.frames = {startUp, active, recovery};
             } else if (a.kind == kProjectile) {
-                PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration);
+                PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration, game);
                 const int16_t damage = a.shaped ? kShotDamage : 60;
                 const int16_t guardDamage = a.shaped ? kShotDamage / 10 : 30;
                 f.attackValues = {damage, 900, guardDamage, 5,  20, 100, 10, 0,
@@ -331,7 +338,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 f.attackBoxes = {{{-r, -r, r, r}, std::nullopt}};
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
-                PatternFrame f = ActorFrame(a, cell, a.duration);
+                PatternFrame f = ActorFrame(a, cell, a.duration, game);
                 if (a.strikes) MakeStrike(f, kStrikeDamage, kStrikeDamage / 10);
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             }
