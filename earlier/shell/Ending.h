@@ -2,8 +2,8 @@
 // "data/scene/staffroll/staffroll.txt" alongside, then the player's press
 // (third button or Escape) opens the end-of-story menu, and the screen fades
 // to black under it. Every page before turned with the first button, so once
-// the scenario has ended a guide line names the keys that leave. The story runner and the menus reach it through a seam
-// that their owners fill.
+// the scenario has ended a guide line names the keys that leave. The story runner and the menus
+// reach it through a seam that their owners fill.
 #pragma once
 
 #include <cstdint>

@@ -168,11 +168,11 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
                  {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3}};
     constexpr unsigned kBound = 20000;
     for (const auto& c : cases) {
-        const std::string args =
-            Game() + " --seed 1 --updates " + std::to_string(kBound) + " --p1 " + c.fighter +
-            " --story " + std::to_string(c.stage) + " --level " + std::to_string(c.level) +
-            " --inputs '" + dir_->File("story-player.txt") + "' --repeat " +
-            std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
+        const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
+                                 " --p1 " + c.fighter + " --story " + std::to_string(c.stage) +
+                                 " --level " + std::to_string(c.level) + " --inputs '" +
+                                 dir_->File("story-player.txt") + "' --repeat " +
+                                 std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
         const ProcessResult r = Run(args);
         ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
         ASSERT_EQ(r.lines.size(), 2u) << args;
@@ -181,8 +181,7 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
         ReadResult(r.lines[0], &lives, &opponentWins, &updates);
         EXPECT_LT(updates, kBound) << args;
         const std::string& story = r.lines[1];
-        EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)),
-                  std::string::npos)
+        EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)), std::string::npos)
             << args << "\n"
             << story;
     }

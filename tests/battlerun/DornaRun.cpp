@@ -146,9 +146,8 @@ int32_t Match::Step(uint32_t u) {
         // The opponent stands to the left: forward is the left bit.
         constexpr uint16_t kLeft = 0x4, kRight = 0x8;
         const uint16_t w = words_[0];
-        devices_[0].injected = static_cast<uint16_t>((w & ~(kLeft | kRight)) |
-                                                     (w & kLeft ? kRight : 0) |
-                                                     (w & kRight ? kLeft : 0));
+        devices_[0].injected = static_cast<uint16_t>(
+            (w & ~(kLeft | kRight)) | (w & kLeft ? kRight : 0) | (w & kRight ? kLeft : 0));
     }
     if (options_.storyStage > 0) {
         pager_.injected = InputButtonBit(2);

@@ -269,8 +269,8 @@ TEST_F(EarlierScenes, TheSampleEndingReachesTheEndMenuWhereverTheStaffRollsWordF
         EXPECT_FALSE(g_endMenuOpen) << "Z left the ending";
         EXPECT_TRUE(scene.guide.shown);
         EXPECT_EQ(scene.guide.alpha, 255);
-        EXPECT_GT(scene.guide.width, 0.0f) << "the sample has no guide picture "
-                                           << dorna::Ending::kGuide;
+        EXPECT_GT(scene.guide.width, 0.0f)
+            << "the sample has no guide picture " << dorna::Ending::kGuide;
         GetMenuInput()->buttons[2] = 1;
         EXPECT_EQ(scene.Update(), kSceneEnding);
         GetMenuInput()->buttons[2] = 0;
