@@ -189,8 +189,8 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
 
 // Tulva's story with an idle player: each stage ends at every difficulty,
 // the opponent having taken all the player's lives. Stage 1's Bexla reaches
-// a player who stands still seldom (about 185,000 updates at difficulty 0,
-// 85,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
+// a player who stands still seldom (about 138,000 updates at difficulty 0,
+// 60,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
 // Tulva's own card-driven control.
 TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
     constexpr unsigned kBound = 250000;
@@ -241,7 +241,7 @@ TEST_F(DornaRun, StoryOpponentsHitAPlayerStandingStill) {
 // last life (the result line's first count, in story mode the lives left):
 // at level 3 her first phase is the barrage, which she starts over each
 // time it ends. It seldom reaches a player in the corner: the last life
-// goes after about 300,000 updates there.
+// goes after about 200,000 updates there.
 TEST_F(DornaRun, PirrasStageEndsAtEveryLevelWithThePlayerStandingStill) {
     constexpr unsigned kBound = 1000000;
     for (int level = 0; level <= 3; ++level) {
