@@ -94,12 +94,17 @@ struct ActionPlan {
     bool strikes = false;
     // A shaped fighter's hits weigh more than the placeholder's (below).
     bool shaped = false;
+    int16_t reach = 0;  // a projectile's: as FighterShape::reach
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
 constexpr uint32_t kCrouchFlags = 0x2 | 0x10;  // crouching, can guard
 constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
 constexpr uint32_t kAttackFlags = 0x1;         // standing, cannot guard while it swings
+constexpr uint32_t kCanGuardFlag = 0x10;
+// A story opponent's scripted attacks.
+constexpr int kFirstStoryAttack = 710;
+constexpr int kLastStoryAttack = 769;
 
 std::vector<ActionPlan> CommonActions() {
     std::vector<ActionPlan> a;
@@ -205,6 +210,8 @@ constexpr int kCellW = 64, kCellH = 96, kSheetW = 512, kSheetH = 480;
 constexpr int kColumns = kSheetW / kCellW, kRows = kSheetH / kCellH;
 constexpr int kCellsPerSheet = kColumns * kRows;
 
+constexpr int16_t kEarlierStandingTop = -120;
+
 PatternBox HurtBox(Kind kind) {
     switch (kind) {
         case kCrouch: return {-18, -50, 18, 0};
@@ -247,7 +254,7 @@ void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
     sheet.Number(a.id, a.kind == kAttack ? cx - 8 : cx, numberTop, 2, kInk);
 }
 
-PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
+PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration, PatternGame game) {
     PatternFrame f;
     f.textureIndex = cell / kCellsPerSheet;
     const int local = cell % kCellsPerSheet;
@@ -261,6 +268,11 @@ PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
     f.renderType = 1;
     f.frameFlags = a.frameFlags;
     f.hurtBoxes = {HurtBox(a.kind)};
+    // The earlier game's story attacks fly at a standing fighter's chest,
+    // 100 above its feet (aimed at y + 100, or fired from there): its body
+    // reaches that high, or they pass over a player who stands still.
+    if (game == PatternGame::kEarlier && (a.kind == kStand || a.kind == kAttack))
+        f.hurtBoxes[0].top = kEarlierStandingTop;
     if (a.kind != kProjectile) f.pushBox = PushBox(a.kind);
     return f;
 }
@@ -307,13 +319,13 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
             seq.loop = a.loop || (n < 64 && (a.loopSequences >> n & 1u)) ? 1 : 0;
             if (a.kind == kAttack) {
                 // Start-up, one active frame, recovery.
-                PatternFrame startUp = ActorFrame(a, cell, 4);
-                PatternFrame active = ActorFrame(a, cell, 3);
+                PatternFrame startUp = ActorFrame(a, cell, 4, game);
+                PatternFrame active = ActorFrame(a, cell, 3, game);
                 MakeStrike(active, 100, 50);
-                PatternFrame recovery = ActorFrame(a, cell, 8);
+                PatternFrame recovery = ActorFrame(a, cell, 8, game);
                 seq.frames = {startUp, active, recovery};
             } else if (a.kind == kProjectile) {
-                PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration);
+                PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration, game);
                 const int16_t damage = a.shaped ? kShotDamage : 60;
                 const int16_t guardDamage = a.shaped ? kShotDamage / 10 : 30;
                 f.attackValues = {damage, 900, guardDamage, 5,  20, 100, 10, 0,
@@ -322,10 +334,11 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 f.hitSound = 2;
                 f.hitEffect = 101;
                 f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400000;
-                f.attackBoxes = {{{-12, -12, 12, 12}, std::nullopt}};
+                const int32_t r = a.reach > 0 ? a.reach : 12;
+                f.attackBoxes = {{{-r, -r, r, r}, std::nullopt}};
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
-                PatternFrame f = ActorFrame(a, cell, a.duration);
+                PatternFrame f = ActorFrame(a, cell, a.duration, game);
                 if (a.strikes) MakeStrike(f, kStrikeDamage, kStrikeDamage / 10);
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             }
@@ -541,7 +554,8 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
 // them, and its aliases less the shaped ids.
 static void ShapedActions(const std::vector<FighterShape>& shapes,
                           std::vector<battle::ActionPlan>& actions,
-                          std::vector<std::pair<int, int>>& aliases) {
+                          std::vector<std::pair<int, int>>& aliases,
+                          PatternGame game = PatternGame::kLater) {
     using namespace battle;
     actions = FighterActions();
     for (const FighterShape& shape : shapes) {
@@ -563,6 +577,13 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
             flags = kind == kAir ? 0x4u : kAttackFlags;
         else if (it != actions.end())
             flags = it->frameFlags;
+        // The earlier game's story opponent guards every blow it can from
+        // difficulty 2 on, and a guard never takes its last hit point: its
+        // scripted attacks (710..769) leave it open, as its spell cards do,
+        // or a phase could never be broken.
+        if (game == PatternGame::kEarlier && shape.id >= kFirstStoryAttack &&
+            shape.id <= kLastStoryAttack && kind != kProjectile)
+            flags &= ~kCanGuardFlag;
         // Hurt boxes copied from attack boxes it has none of: no hurt boxes.
         if (shape.kind == FighterShape::kUntouchable) flags |= 0x1000000u;
         const ActionPlan plan{shape.id,
@@ -575,7 +596,8 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
                               shape.frames,
                               shape.duration,
                               strikes,
-                              true};
+                              true,
+                              shape.reach};
         if (it != actions.end())
             *it = plan;
         else
@@ -612,7 +634,7 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
     const std::string base = "data/character/" + folder + "/";
     std::vector<ActionPlan> actions;
     std::vector<std::pair<int, int>> aliases;
-    ShapedActions(shapes, actions, aliases);
+    ShapedActions(shapes, actions, aliases, game);
     AddActorSheets(actions, base + folder, kCommonColours, entries);
     entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
                                                                  folder, aliases, values, game)});

@@ -32,6 +32,9 @@ struct FighterShape {
     enum Kind { kGround, kAir, kObject, kUntouchable, kStriking } kind;
     int frames = 2;  // per sequence
     int16_t duration = 6;
+    // kObject: half the side of its attack box around its centre (0: 12,
+    // a shot's), for an object whose rules make it strike wide.
+    int16_t reach = 0;
 };
 // loopSequences bits: sequence n alone, and sequences 0..n-1.
 constexpr uint32_t Seq(int n) { return 1u << n; }

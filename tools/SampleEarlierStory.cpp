@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/SampleScenario.h"
+#include "tools/SampleSelect.h"
 
 namespace tools {
 
@@ -154,6 +155,8 @@ std::vector<ArchiveEntry> SampleEarlierStoryEntries() {
     out.push_back({d + "ed.txt", Text(kEnding)});
     out.push_back({d + "win.txt", Text(kWinQuotes)});
     out.push_back({"data/csv/bexla/story.csv", Text(kStoryTable)});
+    // The ending's last page waits for the third button, not the first.
+    out.push_back({"data/guide/94.bmp", select_screen::Guide("C OR ESC  END THE STORY")});
     return out;
 }
 

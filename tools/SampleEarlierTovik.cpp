@@ -109,6 +109,9 @@ std::vector<FighterShape> EarlierShapes() {
         // charge, its body and the sparks (5) hold.
         if (s.id == 858)
             s = {858, 6, (1u << 3) | (1u << 4) | (1u << 5), FighterShape::kObject, 4, 15};
+        // The story bombs burst within 100 of the player and leave a field
+        // there: a shot's box would never reach the player it burst for.
+        if (s.id == 900) s.reach = 100;
         if (s.id >= 800) continue;
         s.loopSequences = 0;
         for (const Hold& h : kHolds)

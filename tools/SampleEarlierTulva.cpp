@@ -60,14 +60,17 @@ constexpr int kDeck[] = {200, 200, 200, 200, 200, 201, 201, 201, 201, 201,
                          202, 202, 202, 202, 202, 203, 206, 207, 209, 210};
 
 // Her story: Bexla at the shrine, then her own double; the second stage
-// meets Tulva as the opponent, so her card-driven phases run.
+// meets Tulva as the opponent, so her card-driven phases run. The barrage
+// (card 12) comes at difficulty 1 only: she stands through it, and from
+// difficulty 2 on a standing opponent guards every blow and a guard never
+// takes its last hit point, so no player could break it.
 const char kStoryTable[] =
     "2\n"
     "1,bexla,2\n"
     "10,10,11,11,0\n"
     "12,12,13,13,0\n"
     "2,tulva,2\n"
-    "0,4,8,12,0\n"
+    "0,4,8,8,0\n"
     "8,12,0,4,0\n";
 
 std::string Sections(const std::string& win, const std::string& lose) {

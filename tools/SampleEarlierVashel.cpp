@@ -168,12 +168,15 @@ constexpr int kDeck[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
 
 // Her story phases: the card-driven control plays each card's pattern
 // group (0..3, 4..7, 8..11, 12..15).
+// clang-format off
 const SampleCard kStoryCards[] = {
     {0, "Vashel Phase 0", 255, 250, 9, 0, 0, -1},
     {4, "Vashel Phase 4", 255, 300, 9, 0, 0, -1},
     {8, "Vashel Phase 8", 255, 300, 9, 0, 0, -1},
+    {9, "Vashel Phase 9", 255, 350, 9, 0, 0, -1},
     {12, "Vashel Phase 12", 255, 350, 9, 0, 0, -1},
 };
+// clang-format on
 
 // Her story: Bexla first, then her own double; the second stage meets
 // Vashel as the opponent, so her card-driven phases run.
@@ -184,7 +187,7 @@ const char kStoryTable[] =
     "12,12,13,13,0\n"
     "2,vashel,2\n"
     "0,0,4,4,0\n"
-    "8,8,12,12,0\n";
+    "8,8,9,9,0\n";
 
 // The sections the story battle jumps to after a fight.
 std::string Sections(const std::string& win, const std::string& lose) {

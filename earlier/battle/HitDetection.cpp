@@ -567,8 +567,9 @@ void CBattleManagerBase::ApplyHit(AttackObject* x, Character* d) {
         const int64_t left = int64_t{d->health} - damage;
         if (left <= 0) {
             // The knock-out is reported once: a fighter already at 0 was
-            // reported when it got there.
-            const bool wasUp = d->health > 0;
+            // reported when it got there, unless it has been up since (a
+            // story opponent whose next phase has not restored its health).
+            const bool wasUp = d->health > 0 || d->down == 0;
             d->health = 0;
             if (wasUp) OnKnockOut(d);
             reaction = FallReaction(fr);
@@ -774,7 +775,7 @@ void CBattleManagerBase::ApplyDamage(AttackObject* x, Character* d, int16_t dama
             o->maxHealth));
     const int64_t left = int64_t{d->health} - damage;
     if (left <= 0) {
-        const bool wasUp = d->health > 0;
+        const bool wasUp = d->health > 0 || d->down == 0;
         d->health = 0;
         if (wasUp) OnKnockOut(d);
     } else {

@@ -15,6 +15,7 @@ void Ending::Enter(int32_t) {
     if (g_endingSeam.loadEnding) g_endingSeam.loadEnding();
     staffRoll.RegisterCommands(SceneScriptDialect::kEarlier);
     staffRoll.Load(kStaffRoll);
+    guide.Load(kGuide);
 }
 
 void Ending::Leave(int32_t) {
@@ -24,6 +25,8 @@ void Ending::Leave(int32_t) {
 int32_t Ending::Update() {
     const EndingSeam& seam = g_endingSeam;
     if (fading && fadeAlpha < 255) fadeAlpha = static_cast<uint8_t>(fadeAlpha + 15);
+    guide.Update();
+    guide.shown = false;
     if (seam.isMenuOpen && seam.isMenuOpen())
         return seam.sceneRequested && seam.sceneRequested() ? kSceneTitle : kSceneEnding;
     if (scenarioRunning) {
@@ -38,6 +41,7 @@ int32_t Ending::Update() {
             seam.releaseScenarioWait();
     }
     if (scenarioRunning) return kSceneEnding;
+    guide.shown = !fading;
     const CInputManager* in = GetMenuInputState();
     if (!(in && in->buttons[2] == 1) && !EscapePressed()) return kSceneEnding;
     fading = 1;
@@ -54,6 +58,7 @@ bool Ending::Draw() {
     if (fadeAlpha < 255) {
         if (g_endingSeam.drawScenario) g_endingSeam.drawScenario();
         if (staffRollRunning) staffRoll.Draw();
+        guide.Draw();
     }
     g_renderer.DrawRect(0.0f, 0.0f, 640.0f, 480.0f, static_cast<uint32_t>(fadeAlpha) << 24, 1);
     g_renderer.EndScene();

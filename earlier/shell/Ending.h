@@ -1,13 +1,15 @@
 // The ending (scene 20): the story's ending scenario with the staff roll
 // "data/scene/staffroll/staffroll.txt" alongside, then the player's press
 // (third button or Escape) opens the end-of-story menu, and the screen fades
-// to black under it. The story runner and the menus reach it through a seam
-// that their owners fill.
+// to black under it. Every page before turned with the first button, so once
+// the scenario has ended a guide line names the keys that leave. The story runner and the menus
+// reach it through a seam that their owners fill.
 #pragma once
 
 #include <cstdint>
 
 #include "common/SceneAnimation.h"
+#include "earlier/shell/Menu.h"
 #include "engine/Scene.h"
 
 namespace dorna {
@@ -36,6 +38,8 @@ extern EndingSeam g_endingSeam;
 class Ending : public IScene {
 public:
     static constexpr const char* kStaffRoll = "data/scene/staffroll/staffroll.txt";
+    // The guide picture of the wait for the player ("data/guide/94.bmp").
+    static constexpr int32_t kGuide = 94;
 
     ~Ending() override;
     // 20 until a menu asks for a scene, then 2 (the title).
@@ -45,6 +49,7 @@ public:
     void Leave(int32_t nextId) override;
 
     SceneAnimation staffRoll;
+    GuideBar guide;
     uint8_t staffRollRunning = 0;
     uint8_t scenarioRunning = 1;
     uint8_t fading = 0;

@@ -40,6 +40,7 @@ protected:
         dir_ = new fixtures::TempDir;
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
+        std::ofstream(dir_->File("story-player.txt")) << toolrun::StoryPlayerScript();
         // Not a replay, under a replay's name.
         std::ofstream(dir_->File("dorna/fight.rep")) << toolrun::FightScript();
     }
@@ -153,10 +154,44 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
     }
 }
 
+// A player who plays (toolrun::StoryPlayerScript) wins the story stages
+// that no player could: the opponent guards every blow it can from
+// difficulty 2 on and guard damage stops at 1 hit point, so its scripted
+// attacks must leave it open; and a phase whose declaration the player cut
+// short (health still 0) must fall to the next hit. Morvel's last phase
+// hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
+// for good; Kessin's third is the computer's own fight.
+TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
+    const struct {
+        const char* fighter;
+        int stage, level;
+    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
+                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3}};
+    constexpr unsigned kBound = 20000;
+    for (const auto& c : cases) {
+        const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
+                                 " --p1 " + c.fighter + " --story " + std::to_string(c.stage) +
+                                 " --level " + std::to_string(c.level) + " --inputs '" +
+                                 dir_->File("story-player.txt") + "' --repeat " +
+                                 std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        int lives = -1, opponentWins = -1;
+        unsigned updates = 0;
+        ReadResult(r.lines[0], &lives, &opponentWins, &updates);
+        EXPECT_LT(updates, kBound) << args;
+        const std::string& story = r.lines[1];
+        EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)), std::string::npos)
+            << args << "\n"
+            << story;
+    }
+}
+
 // Tulva's story with an idle player: each stage ends at every difficulty,
 // the opponent having taken all the player's lives. Stage 1's Bexla reaches
-// a player who stands still seldom (about 185,000 updates at difficulty 0,
-// 85,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
+// a player who stands still seldom (about 138,000 updates at difficulty 0,
+// 60,000 at 3: the sanitizer build plays it at 3 only); stage 2 meets
 // Tulva's own card-driven control.
 TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
     constexpr unsigned kBound = 250000;
@@ -182,13 +217,32 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
         }
 }
 
+// Story stages whose opponent never reached a player standing still: Tovik's
+// bombs burst within 100 of the player and the field they leave must reach
+// it; Morvel's orbs and Vashel's volleys fly at a standing player's chest,
+// 100 above its feet, where its body must reach.
+TEST_F(DornaRun, StoryOpponentsHitAPlayerStandingStill) {
+    constexpr unsigned kBound = 40000;
+    const struct {
+        const char* fighter;
+        int level;
+    } cases[] = {{"tovik", 0}, {"morvel", 0}, {"vashel", 0}};
+    for (const auto& c : cases) {
+        const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
+                                 " --p1 " + c.fighter + " --story 2 --level " +
+                                 std::to_string(c.level);
+        const std::string story = IdleStoryStage(args, kBound);
+        EXPECT_NE(story.find(" won by opponent at "), std::string::npos) << args << "\n" << story;
+    }
+}
+
 // The second stage of Pirra's story, in which she is the card-driven
 // opponent, ends at every level with player 1 standing still. Her phases
 // never end without the player's hits, so the stage ends with the player's
 // last life (the result line's first count, in story mode the lives left):
 // at level 3 her first phase is the barrage, which she starts over each
 // time it ends. It seldom reaches a player in the corner: the last life
-// goes after about 300,000 updates there.
+// goes after about 200,000 updates there.
 TEST_F(DornaRun, PirrasStageEndsAtEveryLevelWithThePlayerStandingStill) {
     constexpr unsigned kBound = 1000000;
     for (int level = 0; level <= 3; ++level) {

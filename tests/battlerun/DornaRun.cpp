@@ -135,10 +135,24 @@ Match::~Match() {
 
 int32_t Match::Step(uint32_t u) {
     const std::vector<runner::InputChange>& inputs = options_.inputs;
-    while (next_ < inputs.size() && inputs[next_].update <= u) {
-        devices_[0].injected = inputs[next_].words[0];
-        devices_[1].injected = inputs[next_].words[1];
+    const uint32_t period = options_.inputPeriod;
+    const uint32_t at = period ? u % period : u;
+    if (period && at == 0) next_ = 0;
+    while (next_ < inputs.size() && inputs[next_].update <= at) {
+        words_[0] = inputs[next_].words[0];
+        words_[1] = inputs[next_].words[1];
         ++next_;
+    }
+    devices_[0].injected = words_[0];
+    devices_[1].injected = words_[1];
+    const dorna::CBattleManagerBase* m = dorna::g_battleManager;
+    if (options_.towardOpponent && m && m->fighters[0] && m->fighters[1] &&
+        m->fighters[1]->x < m->fighters[0]->x) {
+        // The opponent stands to the left: forward is the left bit.
+        constexpr uint16_t kLeft = 0x4, kRight = 0x8;
+        const uint16_t w = words_[0];
+        devices_[0].injected = static_cast<uint16_t>(
+            (w & ~(kLeft | kRight)) | (w & kLeft ? kRight : 0) | (w & kRight ? kLeft : 0));
     }
     if (options_.storyStage > 0) {
         pager_.injected = InputButtonBit(2);
@@ -169,6 +183,23 @@ void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
     if (s.firstHit < 0 && p && p->health < p->maxHealth) s.firstHit = static_cast<int32_t>(u);
 }
 
+// The stage's end: the opponent's last phase broken, or the player's last
+// life gone; and where the opponent stands.
+void NoteStoryEnd(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
+    const dorna::Character* p = m.fighters[0];
+    const dorna::Character* o = m.fighters[1];
+    if (!p || !o || r->story.opponent < 0) return;
+    StoryReport& s = r->story;
+    if (s.winner < 0 && (o->lost || p->lost)) {
+        s.winner = o->lost ? 0 : 1;
+        s.decided = static_cast<int32_t>(u);
+    }
+    if (s.winner != 0) {
+        s.phaseAtEnd = s.phases - o->handCount + 1;
+        s.opponentHealth = o->health;
+    }
+}
+
 }  // namespace
 
 Result Run(const Options& o) {
@@ -183,7 +214,10 @@ Result Run(const Options& o) {
     for (uint32_t u = 0; u < o.updates; ++u) {
         const int32_t sceneId = match->Step(u);
         ++r.updates;
-        if (o.storyStage > 0 && dorna::g_battleManager) NoteStory(*dorna::g_battleManager, u, &r);
+        if (o.storyStage > 0 && dorna::g_battleManager) {
+            NoteStory(*dorna::g_battleManager, u, &r);
+            NoteStoryEnd(*dorna::g_battleManager, u, &r);
+        }
         if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
         if ((o.hashes || o.fieldRecords) && dorna::g_battleManager) {
             std::vector<statehash::Field> fields;
@@ -205,6 +239,9 @@ Result Run(const Options& o) {
                 dorna::GetReplayRecorder()->IsPlaybackDone())
                 break;
         }
+        // A stage won goes on into the next one within the battle: the
+        // stage asked for ends here.
+        if (r.story.winner == 0) break;
     }
     const std::clock_t cpuEnd = std::clock();
     r.cpuMicrosPerUpdate =

@@ -37,6 +37,12 @@ struct Options {
     int32_t level = 0;                        // the computer's difficulty, 0..3
     bool decks = true;                        // each fighter plays its default deck (else no cards)
     std::vector<runner::InputChange> inputs;  // by update, ascending
+    // With a period the script starts over every that many updates (its
+    // updates then count from each start); 0 plays it once.
+    uint32_t inputPeriod = 0;
+    // Player 1's left and right bits mean back and forward: toward the
+    // opponent is the right bit, whichever side the opponent stands on.
+    bool towardOpponent = false;
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
     bool draw = false;          // draw every update (the graphics must be started)
@@ -63,6 +69,14 @@ struct StoryReport {
     int32_t firstAttackPhase = -1;
     int32_t firstHit = -1;    // the update on which player 1 first lost health
     int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
+    // Who won the stage: 0 player 1 (the opponent's last phase broken; the
+    // run then ends), 1 the opponent (player 1's last life taken), -1 none
+    // within the run; and the update on which it was decided.
+    int32_t winner = -1;
+    int32_t decided = -1;
+    // The opponent's phase (from 1) and health at the run's last update.
+    int32_t phaseAtEnd = 0;
+    int32_t opponentHealth = 0;
 };
 
 struct Result : runner::Result {
@@ -106,6 +120,7 @@ private:
     dorna::StoryShellSeam storyShell_;
     std::unique_ptr<dorna::CBattle> scene_;
     size_t next_ = 0;
+    uint16_t words_[2] = {};
 };
 
 // Runs one match. The game's seams must be installed, its archives mounted

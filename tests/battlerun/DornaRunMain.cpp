@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "apps/DornaSeams.h"
 #include "earlier/battle/BattleSingletons.h"
@@ -24,7 +25,7 @@ const char kUsage[] =
     "usage: dornarun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                [--no-decks] [--hashes] [--by-frame] [--draw] [--frame FILE.bmp]\n"
-    "                [--record NAME]\n"
+    "                [--record NAME] [--repeat N] [--toward]\n"
     "       dornarun GAMEDIR --replay FILE --updates N [--story STAGE] [--hashes]\n"
     "                [--by-frame] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match of the earlier game headless from its game folder (the\n"
@@ -35,6 +36,9 @@ const char kUsage[] =
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
     "Without --computer both players follow the script (all zero without one).\n"
+    "--repeat N starts the script over every N updates (its updates counting from\n"
+    "each start); --toward makes P1's left and right bits back and forward: the\n"
+    "right bit walks toward the opponent on whichever side it stands.\n"
     "--level sets the computer's difficulty.\n"
     "Each fighter plays its default deck; --no-decks plays without cards.\n"
     "--draw draws every update on a hidden window; --frame also writes the last\n"
@@ -44,7 +48,9 @@ const char kUsage[] =
     "and a last line \"story: stage S opponent NAME phases N first attack U phase P\"\n"
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
     "when it had none), then the first hit on player 1 and the stage id in effect\n"
-    "at the fight's end; the run ends when the stage does.\n"
+    "at the fight's end, then \"won by player|opponent at U\" (or \"not decided\")\n"
+    "and, unless the player won, the opponent's phase and health at the end; the\n"
+    "run ends when the stage does.\n"
     "--record NAME writes the match's replay through the game's replay recorder\n"
     "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
     "tells the file written on standard error; a player must be left to the\n"
@@ -60,9 +66,26 @@ const char kUsage[] =
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
 int RunMain(int argc, char** argv) {
+    // dornarun's own script options; the rest are the runners' shared ones.
+    uint32_t inputPeriod = 0;
+    bool towardOpponent = false;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i > 1 && a == "--toward") {
+            towardOpponent = true;
+        } else if (i > 1 && a == "--repeat") {
+            if (i + 1 >= argc || !runner::ParseUnsigned(argv[i + 1], &inputPeriod) ||
+                inputPeriod == 0)
+                return Fail("--repeat takes a period of 1 update or more");
+            ++i;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
     runner::Arguments args;
-    if (const int status =
-            runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true, true);
+    if (const int status = runner::ParseArguments(static_cast<int>(rest.size()), rest.data(),
+                                                  "dornarun", kUsage, &args, true, true);
         status >= 0)
         return status;
     const bool replay = !args.replayPath.empty();
@@ -71,6 +94,8 @@ int RunMain(int argc, char** argv) {
     dornarun::Options options;
     runner::CopyArguments(args, &options);
     options.storyStage = static_cast<int32_t>(args.storyStage);
+    options.inputPeriod = inputPeriod;
+    options.towardOpponent = towardOpponent;
     if (!args.recordPath.empty()) {
         // A replay keeps the players' inputs: with the computer on both
         // sides it would hold none and play back one update.
@@ -132,7 +157,13 @@ int RunMain(int argc, char** argv) {
             std::printf(" first hit %d", s.firstHit);
         else
             std::printf(" no hit");
-        std::printf(" stage id %d\n", s.stageAtEnd);
+        std::printf(" stage id %d", s.stageAtEnd);
+        if (s.winner >= 0)
+            std::printf(" won by %s at %d", s.winner == 0 ? "player" : "opponent", s.decided);
+        else
+            std::printf(" not decided");
+        if (s.winner != 0) std::printf(" phase %d health %d", s.phaseAtEnd, s.opponentHealth);
+        std::printf("\n");
     }
     if (!framePath.empty()) {
         const int written = runner::WriteFrame("dornarun", framePath);

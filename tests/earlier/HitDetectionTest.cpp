@@ -464,6 +464,35 @@ TEST_F(DornaHits, KnockOutReportedOnce) {
     EXPECT_EQ(a.contactState, kContactFree);
 }
 
+// A fighter that got up again at 0 health (a story opponent whose next
+// phase has not restored its health yet) is knocked out again by a hit or by
+// direct damage: otherwise nothing could end that phase.
+TEST_F(DornaHits, AFighterUpAgainAtZeroHealthIsKnockedOutAgain) {
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct damage" : "hit");
+        m.knockOuts.clear();
+        b.health = 0;
+        b.down = b.latchedDown = 0;
+        if (direct) {
+            m.ApplyDamage(&a, &b, 100, 1000, 1, 0);
+        } else {
+            Arm();
+            Build();
+            m.ApplyHit(&a, &b);
+        }
+        EXPECT_EQ(b.health, 0);
+        EXPECT_EQ(m.knockOuts, std::vector<Character*>{&b});
+        // Down now: a second blow in the same check reports nothing more.
+        if (direct) {
+            m.ApplyDamage(&a, &b, 100, 1000, 1, 0);
+        } else {
+            Arm();
+            m.ApplyHit(&a, &b);
+        }
+        EXPECT_EQ(m.knockOuts.size(), 1u);
+    }
+}
+
 // Grazing a bullet: graze frame or timer, not against 0x800000, and with
 // 0x1000000 only with 4 spirit to pay.
 TEST_F(DornaHits, Graze) {

@@ -201,11 +201,13 @@ uint32_t g_endingClock = 1;
 bool g_endMenuOpen = false;
 
 // Bexla's sample ending played as the game plays it (the story runner, the
-// staff roll on its own clock) by a player who presses button 1 and the
-// menu button now and then: the end menu comes whether the roll's word falls
-// late (a full-speed game) or early (a slow one, while the page before the
-// last is still shown), and also for a script whose last page waits for
-// that word alone.
+// staff roll on its own clock) by a new player who turns every page with
+// button 1 (Z) and goes on pressing it on the last: that press never
+// leaves, so once the scenario has ended the guide line (the sample's
+// picture naming C or Esc) is up; the third button then opens the end
+// menu. So whether the roll's word falls late (a full-speed game) or early
+// (a slow one, while the page before the last is still shown), and also for
+// a script whose last page waits for that word alone.
 TEST_F(EarlierScenes, TheSampleEndingReachesTheEndMenuWhereverTheStaffRollsWordFalls) {
     std::string error;
     ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
@@ -252,16 +254,26 @@ TEST_F(EarlierScenes, TheSampleEndingReachesTheEndMenuWhereverTheStaffRollsWordF
         scene.Enter(kSceneBattle);
         scene.staffRoll.SetClock([] { return g_endingClock; });
         bool sawRoll = false;
-        int update = 0;
-        for (; update < 3000 && !g_endMenuOpen; ++update) {
+        int waited = 0;  // updates on the last page, after the scenario
+        for (int update = 0; update < 3000 && waited < 60; ++update) {
             g_endingClock += c.msPerUpdate;
-            pager.buttons[0] = update % 30 == 0 ? 1 : 0;
-            GetMenuInput()->buttons[2] = update % 30 == 15 ? 1 : 0;
+            pager.buttons[0] = GetMenuInput()->buttons[0] = update % 30 == 0 ? 1 : 0;
+            EXPECT_FALSE(scene.guide.shown && scene.scenarioRunning);
             EXPECT_EQ(scene.Update(), kSceneEnding);
             sawRoll = sawRoll || scene.staffRollRunning;
+            if (!scene.scenarioRunning) ++waited;
         }
-        GetMenuInput()->buttons[2] = 0;
+        pager.buttons[0] = GetMenuInput()->buttons[0] = 0;
         EXPECT_TRUE(sawRoll);
+        EXPECT_EQ(waited, 60);
+        EXPECT_FALSE(g_endMenuOpen) << "Z left the ending";
+        EXPECT_TRUE(scene.guide.shown);
+        EXPECT_EQ(scene.guide.alpha, 255);
+        EXPECT_GT(scene.guide.width, 0.0f)
+            << "the sample has no guide picture " << dorna::Ending::kGuide;
+        GetMenuInput()->buttons[2] = 1;
+        EXPECT_EQ(scene.Update(), kSceneEnding);
+        GetMenuInput()->buttons[2] = 0;
         EXPECT_TRUE(g_endMenuOpen) << "the ending still shows \""
                                    << dorna::GetStoryRunner()->Scenario().ShownText() << "\"";
         EXPECT_NE(dorna::GetStoryRunner()->Scenario().ShownText().find("The road goes on."),
