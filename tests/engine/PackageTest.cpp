@@ -247,7 +247,9 @@ TEST_F(PackageTest, AnArchiveThatIsNotARegularFileIsRefusedAtOnce) {
     fixtures::MakeFifo(fifo);
     const std::string folder = dir_.File("folder.dat");
     std::filesystem::create_directory(folder);
-    for (const auto& [path, kind] : {std::pair{fifo, "a FIFO"}, std::pair{folder, "a folder"}}) {
+    for (const auto& named : {std::pair{fifo, "a FIFO"}, std::pair{folder, "a folder"}}) {
+        const std::string& path = named.first;
+        const char* kind = named.second;
         SCOPED_TRACE(path);
         std::string error;
         bool mounted = true;
