@@ -82,7 +82,9 @@ SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uin
         if (cause) *cause = std::move(why);
         return SaveFileRead::kUnreadable;
     };
-    if (platform::IsDirectory(path)) return unreadable("a folder has its name");
+    // Never opened: a FIFO would hold the game until something writes to it.
+    if (const char* kind = platform::NotRegularFileKind(path))
+        return unreadable(std::string(kind) + " has its name");
     errno = 0;
     CFileReader reader(path.c_str());
     if (!reader.IsOpen()) {
@@ -111,8 +113,8 @@ bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes, s
     ok = writer.Close() && ok;
     if (ok) return true;
     std::string why;
-    if (platform::IsDirectory(path))
-        why = "a folder has its name";
+    if (const char* kind = platform::NotRegularFileKind(path))
+        why = std::string(kind) + " has its name";
     else if (writer.Error() != 0)
         why = ErrorText(writer.Error());
     else
@@ -126,6 +128,13 @@ bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes, s
 
 std::string KeepUnreadableFile(const std::string& path, const char* why) {
     namespace fs = std::filesystem;
+    // Only a damaged save is moved aside; whatever else holds the name is
+    // not the game's to move, and a save will not replace it either.
+    if (const char* kind = platform::NotRegularFileKind(path)) {
+        std::fprintf(stderr, "%s: %s; left where it is (%s, not a regular file)\n", path.c_str(),
+                     why, kind);
+        return {};
+    }
     std::error_code ec;
     for (int n = 0; n < 1000; ++n) {
         std::string target = path + ".bad" + (n == 0 ? std::string() : std::to_string(n));

@@ -54,7 +54,8 @@ enum class SaveFileRead {
 };
 
 // The whole file at path, at most limit bytes. When it is unreadable, cause
-// (when given) says why: the system's reason, a folder, or its size.
+// (when given) says why: the system's reason, what holds the name when it is
+// not a regular file (never opened), or its size.
 SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out,
                           std::string* cause = nullptr);
 
@@ -68,5 +69,6 @@ bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes,
 
 // Renames an unreadable save file to path + ".bad" (or ".bad1", ".bad2", ...
 // when taken), never replacing anything, and logs where it went. Returns the
-// new path, or empty when it could not be moved (also logged).
+// new path, or empty when it could not be moved (also logged). A name held by
+// anything but a regular file (a folder, FIFO, device) is only logged.
 std::string KeepUnreadableFile(const std::string& path, const char* why);

@@ -460,15 +460,15 @@ bool MountGameArchives(std::string* failure) {
         // Read whole: a long path must not be cut to another folder.
         std::string base =
             platform::ReadProfileValue(g_configExIni.Path(), "dornapath", "path").value_or("");
-        mounted = !base.empty() && LoadPackageDirectory((base + "/dornab.dat").c_str()) &&
-                  LoadPackageDirectory((base + "/dornaa.dat").c_str());
+        mounted = !base.empty() && MountGameArchive((base + "/dornab.dat").c_str()) &&
+                  MountGameArchive((base + "/dornaa.dat").c_str());
     }
     if (!mounted) SetEarlierGameDataMissing(true);
-    // Without one of them the game would run on a black window: missing or
-    // damaged, start-up ends saying which.
+    // Without one of them the game would run on a black window: missing,
+    // damaged or empty, start-up ends saying which.
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) {
         std::string why;
-        if (!LoadPackageDirectory(name, &why)) {
+        if (!MountGameArchive(name, &why)) {
             if (failure) *failure = "cannot load the game data " + std::string(name) + ": " + why;
             return false;
         }

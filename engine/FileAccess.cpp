@@ -34,6 +34,7 @@ uint32_t CFileReader::GetSize() {
 
 CFileWriter::CFileWriter(const char* path) : path_(path ? path : "") {
     if (path_.empty()) return;
+    if (TargetRefused()) return;
     tempPath_ = path_ + ".tmp";
     file_ = platform::File::Create(tempPath_);
     if (!file_.IsOpen()) error_ = errno;
@@ -63,12 +64,21 @@ bool CFileWriter::Close() {
     bool ok = !failed_ && file_.Sync();
     if (!ok && !failed_) error_ = errno;
     file_.Close();
+    if (ok && TargetRefused()) ok = false;
     if (ok) {
         ok = platform::RenameReplace(tempPath_, path_);
         if (!ok) error_ = errno;
     }
     if (!ok) platform::RemoveFile(tempPath_);
     return ok;
+}
+
+bool CFileWriter::TargetRefused() {
+    const char* kind = platform::NotRegularFileKind(path_);
+    if (!kind) return false;
+    failed_ = true;
+    error_ = platform::IsDirectory(path_) ? EISDIR : EEXIST;
+    return true;
 }
 
 bool ResourceFile::Open(const char* path) {
@@ -116,16 +126,17 @@ void GetClipboardText(char* buffer, uint32_t size) {
 bool IniFile::Open(const char* name) {
     path_ = platform::GetCurrentDir() + "/" + (name ? name : "");
     if (!platform::PathExists(path_)) return false;
-    const bool folder = platform::IsDirectory(path_);
+    // A folder, FIFO or device under the name is never opened.
+    const char* kind = platform::NotRegularFileKind(path_);
     errno = 0;
-    const bool readable = !folder && platform::File::OpenRead(path_).IsOpen();
+    const bool readable = !kind && platform::File::OpenRead(path_).IsOpen();
     if (readable) return true;
     // Its keys then read as missing: said once, not at every read.
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true))
         std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n", path_.c_str(),
-                     folder ? "a folder has its name"
-                            : std::generic_category().message(errno != 0 ? errno : EACCES).c_str());
+                     kind ? (std::string(kind) + " has its name").c_str()
+                          : std::generic_category().message(errno != 0 ? errno : EACCES).c_str());
     return false;
 }
 

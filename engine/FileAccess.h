@@ -33,7 +33,9 @@ protected:
 
 // Writer of one plain file. The bytes go to a temporary file beside the
 // target, which replaces the target only when the writer is closed after
-// every write succeeded, so a crash never leaves a half-written file.
+// every write succeeded, so a crash never leaves a half-written file. A
+// target name held by anything but a regular file (a folder, FIFO, device)
+// is never replaced: the writer does not open.
 class CFileWriter {
 public:
     explicit CFileWriter(const char* path);
@@ -54,6 +56,10 @@ public:
     int Error() const { return error_; }
 
 private:
+    // True, with the error set, when the target name is held by something
+    // other than a regular file.
+    bool TargetRefused();
+
     platform::File file_;
     std::string path_;
     std::string tempPath_;

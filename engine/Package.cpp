@@ -94,6 +94,10 @@ PackageDirectoryResult ReadPackageDirectory(const char* path,
     if (!path) return PackageDirectoryResult::kCannotOpen;
     platform::File file = platform::File::OpenRead(path);
     if (!file.IsOpen()) {
+        if (const char* kind = platform::NotRegularFileKind(path)) {
+            if (error) *error = std::string("not a regular file (") + kind + ")";
+            return PackageDirectoryResult::kNotAFile;
+        }
         if (error) *error = "cannot open the file";
         return PackageDirectoryResult::kCannotOpen;
     }
@@ -144,16 +148,22 @@ PackageDirectoryResult ReadPackageDirectory(const char* path,
     return PackageDirectoryResult::kOk;
 }
 
-bool LoadPackageDirectory(const char* path, std::string* error) {
+namespace {
+
+bool Mount(const char* path, std::string* error, bool refuseEmpty) {
     std::vector<PackageDirectoryEntry> entries;
     std::string why;
     PackageDirectoryResult r = ReadPackageDirectory(path, &entries, &why);
+    if (r == PackageDirectoryResult::kOk && refuseEmpty && entries.empty()) {
+        r = PackageDirectoryResult::kMalformed;
+        why = "holds no entries";
+    }
     if (r != PackageDirectoryResult::kOk) {
         // A malformed one is refused whole, like a missing one: nothing is
         // registered.
         if (error)
             *error = why;
-        else if (r == PackageDirectoryResult::kMalformed)
+        else if (r != PackageDirectoryResult::kCannotOpen)
             std::fprintf(stderr, "archive %s: %s\n", path, why.c_str());
         return false;
     }
@@ -162,6 +172,14 @@ bool LoadPackageDirectory(const char* path, std::string* error) {
         g_packageIndex.Add(e.name.c_str(), archive, e.size, e.offset);
     return true;
 }
+
+}  // namespace
+
+bool LoadPackageDirectory(const char* path, std::string* error) {
+    return Mount(path, error, false);
+}
+
+bool MountGameArchive(const char* path, std::string* error) { return Mount(path, error, true); }
 
 platform::File OpenPackageEntry(const char* name, uint32_t* size, uint32_t* offset) {
     const PackageIndexEntry* entry = g_packageIndex.Find(name);

@@ -59,7 +59,8 @@ struct PackageDirectoryEntry {
     std::string name;
 };
 
-enum class PackageDirectoryResult { kOk, kCannotOpen, kMalformed };
+// kNotAFile: a folder, FIFO, device or socket holds the name (never read).
+enum class PackageDirectoryResult { kOk, kCannotOpen, kMalformed, kNotAFile };
 
 // Reads, unscrambles and checks the directory of an archive file: every entry
 // and its data must lie inside the file. Re-seeds the global generator.
@@ -67,10 +68,16 @@ PackageDirectoryResult ReadPackageDirectory(const char* path,
                                             std::vector<PackageDirectoryEntry>* entries,
                                             std::string* error);
 
-// Mounts one archive; false when the file cannot be opened or its directory is
-// malformed (then nothing is registered). Re-seeds the global generator. The
-// reason goes to *error when given, else a malformed archive is logged.
+// Mounts one archive; false when the file cannot be opened, is not a regular
+// file or its directory is malformed (then nothing is registered). Re-seeds
+// the global generator. The reason goes to *error when given, else anything
+// but a missing archive is logged. An archive of 0 entries mounts.
 bool LoadPackageDirectory(const char* path, std::string* error = nullptr);
+
+// A game's own archive: mounted as by LoadPackageDirectory, but one that
+// holds no entry (an all-zero file, say) is refused as damaged, since the
+// game's data would be missing from it.
+bool MountGameArchive(const char* path, std::string* error = nullptr);
 
 // A handle on the archive positioned at the entry, with its size and offset;
 // an empty handle when the name is unknown or the archive cannot be opened.

@@ -24,20 +24,36 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-File File::OpenRead(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat st {};
-        if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            fd = -1;
-        }
+namespace {
+
+// Opens without waiting (a FIFO with no writer, a device) and keeps the
+// handle only when it names a regular file; the reads then block as usual.
+int OpenRegular(const std::string& path, int flags, mode_t mode, bool devicesToo) {
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    struct stat st {};
+    int refusal = 0;
+    if (fstat(fd, &st) != 0)
+        refusal = errno;
+    else if (S_ISDIR(st.st_mode))
+        refusal = EISDIR;
+    else if (!S_ISREG(st.st_mode) && !(devicesToo && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))))
+        refusal = ENXIO;
+    if (refusal == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+    if (refusal != 0) {
+        ::close(fd);
+        errno = refusal;
+        return -1;
     }
-    return File(fd);
+    return fd;
 }
 
+}  // namespace
+
+File File::OpenRead(const std::string& path) { return File(OpenRegular(path, O_RDONLY, 0, false)); }
+
 File File::Create(const std::string& path) {
-    return File(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    return File(OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, 0644, true));
 }
 
 void File::Close() {
@@ -134,6 +150,16 @@ bool IsDirectory(const std::string& path) {
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+const char* NotRegularFileKind(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return nullptr;
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    return "not a regular file";
 }
 
 bool RenameReplace(const std::string& from, const std::string& to) {

@@ -18,9 +18,13 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Existing file for reading; others may read it at the same time.
+    // Existing regular file for reading; others may read it at the same
+    // time. Anything else (a folder, FIFO, device or socket) is refused
+    // without waiting, errno EISDIR for a folder and ENXIO for the rest.
     static File OpenRead(const std::string& path);
-    // Created or truncated for writing.
+    // Created or truncated for writing; never waits on a FIFO or socket,
+    // which are refused (ENXIO). A device is written to (the full-disk one
+    // stands in for a full disk).
     static File Create(const std::string& path);
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -42,6 +46,10 @@ private:
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsRegularFile(const std::string& path);
+// What is there under the name when it is not a regular file, for messages:
+// "a folder", "a FIFO", "a socket", "a device"; null when the name is a
+// regular file or nothing (symbolic links are followed).
+const char* NotRegularFileKind(const std::string& path);
 // Atomically replaces `to` with `from` (same folder).
 bool RenameReplace(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);

@@ -280,7 +280,7 @@ using PatternImageLoader = std::function<ManagedHandle(const std::string& path)>
 // texture list (path "data/character/<folder>/<name>") through loadImage,
 // then the records are read. False with a reason, and nothing changed, when
 // the header is malformed; a fault in the records keeps what was complete
-// and also gives false.
+// and also gives false, as does a file without any sequence.
 bool LoadCharacterPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                                const PatternImageLoader& loadImage, SequenceMap& map,
                                CharacterSequenceQueue& queue, TextureList& textures,
@@ -295,8 +295,9 @@ void ReleasePatternTextures(const TextureList& textures, size_t from);
 // grows the texture list by the file's images, loads the palette
 // "data/character/<folder>/palette<NNN>.bmp" as the current palette (16-bit)
 // for the file's 8-bit images, loads the images, reads the records and
-// resolves the aliases. A file that cannot be opened changes nothing. True
-// when the file was there and read without a fault.
+// resolves the aliases. A file that cannot be opened changes nothing; an
+// empty or faulty one is logged. True when the file was there and read
+// without a fault.
 bool LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
                            CharacterSequenceQueue& queue, TextureList& textures,
                            PatternFormat format = PatternFormat::Later);

@@ -25,7 +25,11 @@ bool ReadCharacterPatternFile(const char* folder, int palette, const PatternByte
     const std::string name = folder ? folder : "";
     const std::string path = "data/character/" + name + "/" + name + ".pat";
     FileImage file;
-    if (!ReadWholeFile(file, path.c_str()) || file.size == 0) return false;
+    if (!ReadWholeFile(file, path.c_str())) return false;
+    if (file.size == 0) {
+        std::fprintf(stderr, "pattern %s: the file is empty\n", path.c_str());
+        return false;
+    }
 
     char palettePath[64];
     std::snprintf(palettePath, sizeof palettePath, "palette%03d.bmp", palette);

@@ -271,6 +271,12 @@ bool LoadPatternBytesWith(const uint8_t* data, size_t size, const std::string& f
     }
     PatternRecordsResult records =
         ReadPatternRecordsWith<Policy>(data, size, header, static_cast<int32_t>(base), map, queue);
+    // A file without a sequence of its own would leave the fighter with no
+    // frame to draw, as would a missing one.
+    if (records.complete && records.sequencesRead == 0) {
+        records.complete = false;
+        records.error = "holds no sequences";
+    }
     if (!records.complete && error) *error = records.error;
     return records.complete;
 }
@@ -279,8 +285,8 @@ bool LoadPatternBytesWith(const uint8_t* data, size_t size, const std::string& f
 // and hands its bytes to `read` with the palette
 // "data/character/<folder>/palette<NNN>.bmp" current (16-bit) for the
 // file's 8-bit images; the palette stays locked for the whole call. A file
-// that cannot be opened changes nothing; a reading fault is logged. True
-// when the file was there and read without a fault.
+// that cannot be opened changes nothing; an empty one or a reading fault is
+// logged. True when the file was there and read without a fault.
 using PatternBytesReader =
     std::function<bool(const uint8_t* data, size_t size, std::string* error)>;
 bool ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read);

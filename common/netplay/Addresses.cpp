@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <regex>
+
+#include "platform/File.h"
 
 namespace {
 
@@ -82,11 +83,17 @@ std::vector<std::string> ParseAddressBook(const std::string& bytes,
 }
 
 std::vector<std::string> LoadAddressBookFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    // A FIFO or device under the name is never opened: it could hold the menu.
+    if (const char* kind = platform::NotRegularFileKind(path)) {
+        std::fprintf(stderr, "%s: not read (%s has its name)\n", path.c_str(), kind);
+        return {};
+    }
+    platform::File in = platform::File::OpenRead(path);
+    if (!in.IsOpen()) return {};
     std::string bytes(kMaxBookBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    uint32_t moved = 0;
+    if (!in.Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &moved)) moved = 0;
+    bytes.resize(moved);
     // A NUL ends the text, as the book is read as one string.
     bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     std::vector<std::string> refused;

@@ -75,16 +75,17 @@ uint8_t StartJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
 const GameProgram kProgram = {"dorna", "dorna_106", "dorna 1.06", MountArchives};
 
 bool MountArchives(std::string* failure) {
-    // The game cannot run without either: say which and why, instead of
-    // ending silently.
+    // The game cannot run without either: say which and why (missing,
+    // damaged or empty), instead of ending silently.
     for (const char* name : {"dornab.dat", "dornaa.dat"}) {
         std::string why;
-        if (!LoadPackageDirectory(name, &why)) {
+        if (!MountGameArchive(name, &why)) {
             if (failure) *failure = "cannot load the game data " + std::string(name) + ": " + why;
             return false;
         }
     }
-    LoadPackageDirectory("dornac.dat");
+    // Optional: one there but damaged or empty is logged and left out.
+    MountGameArchive("dornac.dat");
     return true;
 }
 

@@ -94,4 +94,90 @@ TEST(Dorna, AMissingArchiveEndsStartUpSayingWhich) {
     EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
 }
 
+// A name the game reads that is held by a FIFO is never waited on: the
+// game comes to its first scene saying which it left unread, or, for a
+// required archive, ends start-up saying so. The FIFOs stay as they were.
+TEST(Dorna, NamesHeldByAFifoAreRefusedWithoutWaiting) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    auto replaceByFifo = [&](const std::string& name) {
+        const std::string path = folder + "/" + name;
+        if (fs::exists(path)) fs::rename(path, path + ".away");
+        fixtures::MakeFifo(path);
+    };
+    auto restore = [&](const std::string& name) {
+        const std::string path = folder + "/" + name;
+        EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo) << name;
+        EXPECT_FALSE(fs::exists(path + ".tmp")) << name;
+        fs::remove(path);
+        if (fs::exists(path + ".away")) fs::rename(path + ".away", path);
+    };
+    const std::string log = run.Path() + "/stderr.txt";
+
+    // All the files it reads on its way to the first scene at once.
+    const std::vector<std::string> readOnTheWay = {"config.dat", "score.dat",
+                                                   "profile/Profile1P.dat", "dornac.dat"};
+    for (const std::string& name : readOnTheWay) replaceByFifo(name);
+    EnvChanges env = kHeadless;
+    env["VELKA_STARTUP_TRACE"] = "1";
+    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    ASSERT_GT(game, 0);
+    EXPECT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0);
+    const std::string text = ReadText(log);
+    for (const std::string& name : readOnTheWay) {
+        // Named as the game names it, relative to its folder.
+        EXPECT_NE(text.find(name + ": "), std::string::npos) << name << ":\n" << text;
+        restore(name);
+    }
+    EXPECT_NE(text.find("a FIFO"), std::string::npos) << text;
+
+    for (const char* name : {"dornab.dat", "dornaa.dat"}) {
+        replaceByFifo(name);
+        game = Spawn({folder + "/dorna"}, kHeadless, log);
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitForExit(game), 2) << name;
+        EXPECT_EQ(ReadText(log), "dorna: cannot load the game data " + std::string(name) +
+                                     ": not a regular file (a FIFO)\n");
+        restore(name);
+    }
+}
+
+// A required archive holding no entry (all zero, or a bare header) ends
+// start-up naming it, as a damaged one does; the optional third is said and
+// left out.
+TEST(Dorna, AnArchiveHoldingNothingIsNamed) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    const std::string log = run.Path() + "/stderr.txt";
+    const std::vector<uint8_t> bareHeader(6, 0), allZero(4096, 0);
+    for (const char* name : {"dornab.dat", "dornaa.dat", "dornac.dat"}) {
+        for (const std::vector<uint8_t>* bytes : {&bareHeader, &allZero}) {
+            SCOPED_TRACE(std::string(name) + ", " + std::to_string(bytes->size()) + " bytes");
+            const std::string path = folder + "/" + name;
+            fs::rename(path, path + ".away");
+            fixtures::WriteBytes(path, *bytes);
+            pid_t game = Spawn({folder + "/dorna"}, kHeadless, log);
+            ASSERT_GT(game, 0);
+            if (std::string(name) != "dornac.dat") {
+                EXPECT_EQ(WaitForExit(game), 2);
+                EXPECT_EQ(ReadText(log), "dorna: cannot load the game data " + std::string(name) +
+                                             ": holds no entries\n");
+            } else {
+                ASSERT_TRUE(run.WaitUntilHeld(game));
+                EXPECT_TRUE(WaitForText(log, "archive dornac.dat: holds no entries\n"))
+                    << ReadText(log);
+                kill(game, SIGTERM);
+                EXPECT_EQ(WaitForExit(game), 0);
+            }
+            fs::rename(path + ".away", path);
+        }
+    }
+}
+
 }  // namespace

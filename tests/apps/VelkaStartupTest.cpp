@@ -213,13 +213,15 @@ TEST(Velka, StartupFailuresSayWhatFailed) {
     }
 }
 
-// A required archive that is missing or damaged ends start-up at once with
-// status 2 and one line naming it and why, instead of a black window.
+// A required archive that is missing, damaged, empty or not a file ends
+// start-up at once with status 2 and one line naming it and why, instead of
+// a black window (or, for a FIFO, no window at all).
 TEST(Velka, AMissingOrDamagedArchiveEndsStartUpSayingWhich) {
     struct Case {
         const char* what;
         std::optional<std::vector<uint8_t>> bytes;  // none: the file is missing
         const char* line;
+        bool fifo = false;
     };
     // 2 entries, a directory of 0x7FFFFFFF bytes: far past the end.
     const std::vector<uint8_t> badHeader = {2, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};
@@ -229,6 +231,12 @@ TEST(Velka, AMissingOrDamagedArchiveEndsStartUpSayingWhich) {
          "velka: cannot load the game data velkab.dat: truncated header"},
         {"bad header", badHeader,
          "velka: cannot load the game data velkab.dat: directory runs past the end"},
+        {"no entries", std::vector<uint8_t>(6, 0),
+         "velka: cannot load the game data velkab.dat: holds no entries"},
+        {"all zero", std::vector<uint8_t>(4096, 0),
+         "velka: cannot load the game data velkab.dat: holds no entries"},
+        {"a FIFO", std::nullopt,
+         "velka: cannot load the game data velkab.dat: not a regular file (a FIFO)", true},
     };
     RuntimeDir run;
     for (const Case& c : cases) {
@@ -238,6 +246,7 @@ TEST(Velka, AMissingOrDamagedArchiveEndsStartUpSayingWhich) {
             fixtures::WriteBytes(dir.File("velkab.dat"), *c.bytes);
         else
             fs::remove(dir.File("velkab.dat"));
+        if (c.fifo) fixtures::MakeFifo(dir.File("velkab.dat"));
         const std::string log = run.Path() + "/stderr.txt";
         pid_t game = Spawn({dir.File("velka")}, kHeadless, log);
         ASSERT_GT(game, 0);

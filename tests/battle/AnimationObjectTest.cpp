@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "battle/AttackObject.h"
@@ -591,6 +592,21 @@ TEST_F(DrawTest, FighterImagesTakeTheColoursOfTheChosenPalette) {
     LoadCharacterPatterns("nobody", 0, map, queue, textures);
     EXPECT_EQ(textures.size(), 3u);
     EXPECT_EQ(map.size(), 1u);
+
+    // One whose file is empty or holds no sequence is refused in one line
+    // naming the file, as the match start then refuses the fighter.
+    PatternFile none;
+    none.images = {"body.bmp"};
+    for (const auto& [bytes, said] :
+         {std::pair{std::vector<uint8_t>{}, "the file is empty"},
+          std::pair{tools::EncodePatternFile(none), "holds no sequences"}}) {
+        fixtures::WriteBytes(dir_.File("data/character/hollow/hollow.pat"), bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadCharacterPatterns("hollow", 0, map, queue, textures));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("pattern data/character/hollow/hollow.pat: ") + said + "\n");
+    }
+    ReleasePatternTextures(textures, 3);
 }
 
 TEST_F(DrawTest, CommonSetLoadsFromTheSampleDataAndReleases) {

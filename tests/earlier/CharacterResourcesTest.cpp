@@ -279,6 +279,42 @@ TEST_F(LoadResourcesTest, ReadsTheFightersFolder) {
     }
 }
 
+// A pattern file that is there but holds nothing is a missing one that says
+// so: one line names the file and what is wrong, and the fighter counts as
+// without pattern data (the match then refuses to start).
+TEST_F(LoadResourcesTest, APatternFileHoldingNoSequenceIsNamedAndRefused) {
+    const std::string path = "data/character/gil/gil.pat";
+    const std::vector<uint8_t> header = Encode({});
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty file", {}, "the file is empty"},
+        {"0 records", header, "holds no sequences"},
+        {"images but 0 records", Encode({}, {"a.bmp"}), "holds no sequences"},
+        {"only aliases", Encode({PatternRecord::Alias(1, 2), PatternRecord::Alias(3, 1)}),
+         "holds no sequences"},
+        {"an orphan continuation only", Encode({PatternRecord::Continuation(Sequence(0, 1))}),
+         "holds no sequences"},
+        {"a header cut short", {header.begin(), header.begin() + 2}, "pattern header cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::WriteBytes(dir_.File(path), c.bytes);
+        PlayerSetup setup;
+        setup.character = 4;
+        dornatest::TestFighter f(setup, {});
+        f.ownPatternsRead = true;
+        testing::internal::CaptureStderr();
+        f.LoadCharacterPatterns();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(f.ownPatternsRead);
+        EXPECT_EQ(log, "pattern " + path + ": " + c.said + "\n");
+    }
+}
+
 TEST_F(LoadResourcesTest, FighterWithoutFilesLoadsNothing) {
     PlayerSetup setup;
     setup.character = 9;  // no folder name

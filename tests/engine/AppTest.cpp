@@ -262,6 +262,25 @@ TEST(MountGameArchives, ADamagedArchiveCountsAsAMissingOne) {
     g_packageIndex.Clear();
 }
 
+// An archive holding no entry is a damaged one: the earlier game's is said
+// and gives the reduced form, without being mounted.
+TEST(MountGameArchives, AnEarlierArchiveHoldingNothingGivesTheReducedForm) {
+    fixtures::TempDir dir(true);
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat", "old/dornab.dat"})
+        fixtures::WriteBytes(dir.File(name), tools::BuildArchive({{"data/x.txt", {'x'}}}));
+    fixtures::WriteBytes(dir.File("old/dornaa.dat"), std::vector<uint8_t>(64, 0));
+    fixtures::WriteText(dir.File("configexvlk.ini"), "[dornapath]\npath=" + dir.File("old") + "\n");
+    g_packageIndex.Clear();
+    std::string failure;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(MountGameArchives(&failure)) << failure;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "archive " + dir.File("old") + "/dornaa.dat: holds no entries\n");
+    EXPECT_TRUE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.MountedCount(), 4u);  // dornab and ours
+    g_packageIndex.Clear();
+}
+
 // Closing the window (or Alt+F4) ends the program through the destroy message.
 TEST(App, CloseAndAltF4EndTheProgramThroughDestroy) {
     for (uint32_t first : {uint32_t{platform::kWmClose}, uint32_t{platform::kWmSysKeyDown}}) {

@@ -59,6 +59,63 @@ TEST(FileWriter, ReplacesTheFileOnlyWhenClosed) {
     EXPECT_FALSE(bad.Write("x", 1));
 }
 
+// Anything but a regular file under a name is refused at once, whether read
+// or saved over: a FIFO with no writer would hold the game for ever, and a
+// save would put a file where the player's FIFO or folder was.
+TEST(Files, OnlyRegularFilesAreOpenedOrReplaced) {
+    fixtures::TempDir dir;
+    const std::string fifo = dir.File("config.dat");
+    fixtures::MakeFifo(fifo);
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"a FIFO", fifo, "a FIFO"},
+        {"a folder", dir.Path(), "a folder"},
+        {"a device", "/dev/null", "a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(platform::NotRegularFileKind(c.path), c.kind);
+        bool opened = true;
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(
+            fifo, [&] { opened = platform::File::OpenRead(c.path).IsOpen(); }));
+        EXPECT_FALSE(opened);
+        CFileReader reader(c.path.c_str());
+        EXPECT_FALSE(reader.IsOpen());
+    }
+    fixtures::WriteText(dir.File("plain"), "x");
+    EXPECT_EQ(platform::NotRegularFileKind(dir.File("plain")), nullptr);
+    EXPECT_EQ(platform::NotRegularFileKind(dir.File("missing")), nullptr);
+    EXPECT_TRUE(platform::File::OpenRead(dir.File("plain")).IsOpen());
+
+    // A save over the FIFO or a folder opens nothing and leaves them as they are.
+    fixtures::MakeFifo(dir.File("folder/inside"));
+    for (const std::string& target : {fifo, dir.File("folder")}) {
+        SCOPED_TRACE(target);
+        bool saved = true;
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(fifo, [&] {
+            CFileWriter w(target.c_str());
+            w.Write("new", 3);
+            saved = w.Close();
+        }));
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(platform::PathExists(target + ".tmp"));
+    }
+    EXPECT_STREQ(platform::NotRegularFileKind(fifo), "a FIFO");
+    EXPECT_STREQ(platform::NotRegularFileKind(dir.File("folder")), "a folder");
+
+    // Nor does a FIFO in the temporary file's place hold a save.
+    fixtures::MakeFifo(dir.File("other.dat.tmp"));
+    bool created = true;
+    EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(dir.File("other.dat.tmp"), [&] {
+        created = platform::File::Create(dir.File("other.dat.tmp")).IsOpen();
+    }));
+    EXPECT_FALSE(created);
+}
+
 TEST(ModulePaths, ProgramFolderCut) {
     struct Case {
         const char* path;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/MathUtil.h"
@@ -211,6 +213,57 @@ TEST_F(PackageTest, MalformedArchivesAreRefusedWhole) {
     }
     fixtures::WriteBytes(dir_.File("good.dat"), good);
     EXPECT_TRUE(LoadPackageDirectory(dir_.File("good.dat").c_str()));
+}
+
+// A game's own archive that holds nothing is refused as damaged, with the
+// reason; the plain mount still takes it.
+TEST_F(PackageTest, AGameArchiveHoldingNothingIsRefused) {
+    const std::vector<uint8_t> none = tools::BuildArchive({});
+    const std::vector<uint8_t> allZero(4096, 0);
+    for (const std::vector<uint8_t>* bytes : {&none, &allZero}) {
+        SCOPED_TRACE(bytes->size());
+        const std::string path = dir_.File("empty.dat");
+        fixtures::WriteBytes(path, *bytes);
+        std::string error;
+        EXPECT_FALSE(MountGameArchive(path.c_str(), &error));
+        EXPECT_EQ(error, "holds no entries");
+        EXPECT_EQ(g_packageIndex.MountedCount(), 0u);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(MountGameArchive(path.c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "archive " + path + ": holds no entries\n");
+        EXPECT_TRUE(LoadPackageDirectory(path.c_str()));
+        g_packageIndex.Clear();
+    }
+    const std::string good = Archive("good.dat", {{"n", TextBytes("v")}});
+    EXPECT_TRUE(MountGameArchive(good.c_str()));
+    EXPECT_EQ(Open("n"), "v");
+}
+
+// An archive's name held by a FIFO or a folder is refused at once, and said
+// even for an archive whose absence is not (one logged by the mount).
+TEST_F(PackageTest, AnArchiveThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string fifo = dir_.File("fifo.dat");
+    fixtures::MakeFifo(fifo);
+    const std::string folder = dir_.File("folder.dat");
+    std::filesystem::create_directory(folder);
+    for (const auto& named : {std::pair{fifo, "a FIFO"}, std::pair{folder, "a folder"}}) {
+        const std::string& path = named.first;
+        const char* kind = named.second;
+        SCOPED_TRACE(path);
+        std::string error;
+        bool mounted = true;
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(
+            fifo, [&] { mounted = MountGameArchive(path.c_str(), &error); }));
+        EXPECT_FALSE(mounted);
+        EXPECT_EQ(error, std::string("not a regular file (") + kind + ")");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(
+            fifo, [&] { mounted = LoadPackageDirectory(path.c_str()); }));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "archive " + path + ": " + error + "\n");
+        EXPECT_FALSE(mounted);
+        EXPECT_EQ(g_packageIndex.MountedCount(), 0u);
+    }
 }
 
 // An archive assembled byte by byte from the documented layout and scrambling

@@ -228,6 +228,43 @@ TEST_F(ConfigFiles, AnUnusableFileIsKeptAsideAndTheRecordStays) {
     }
 }
 
+// A name held by a FIFO or a folder is not read (a FIFO would hold the game
+// until something wrote to it) nor moved aside: one line says so, the
+// record keeps its values and the name keeps what held it.
+TEST_F(ConfigFiles, ANameHeldByAFifoOrFolderIsNotReadNorMoved) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"FIFO", [] { fixtures::MakeFifo("configvlk.dat"); }, "a FIFO",
+         std::filesystem::file_type::fifo},
+        {"folder", [] { ASSERT_EQ(mkdir("configvlk.dat", 0755), 0); }, "a folder",
+         std::filesystem::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        Config record;
+        record.musicVolume = 45;
+        bool loaded = true;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn("configvlk.dat",
+                                                      [&] { loaded = LoadConfig(record); }));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(record.musicVolume, 45u);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_EQ(log.rfind("configvlk.dat: ", 0), 0u) << log;
+        EXPECT_NE(log.find(std::string(c.said) + ", not a regular file"), std::string::npos) << log;
+        EXPECT_EQ(std::filesystem::status("configvlk.dat").type(), c.type);
+        EXPECT_FALSE(platform::PathExists("configvlk.dat.bad"));
+        std::filesystem::remove_all("configvlk.dat");
+    }
+}
+
 // A save that fails says why, to the log and to the caller for the player;
 // "the old file is kept" only when there was one. A full disk is the
 // temporary file's name leading to the always-full device.
@@ -241,6 +278,8 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
     std::vector<Case> cases = {
         {"name taken by a folder", [] { ASSERT_EQ(mkdir("configvlk.dat", 0755), 0); }, false,
          "a folder has its name"},
+        {"name taken by a FIFO", [] { fixtures::MakeFifo("configvlk.dat"); }, false,
+         "a FIFO has its name"},
         {"full disk",
          [] {
              ASSERT_TRUE(SaveConfig(Config()));

@@ -92,6 +92,16 @@ TEST(AddressBook, TakesTheFirstSixteenLinesAndLeavesOutBadOnes) {
         std::fclose(f);
     }
     EXPECT_EQ(LoadAddressBookFile(dir.File("address.txt")), (std::vector<std::string>{"10.0.0.1"}));
+
+    // A FIFO under the name is not waited on: one line, no addresses.
+    const std::string fifo = dir.File("fifo/address.txt");
+    fixtures::MakeFifo(fifo);
+    std::vector<std::string> addresses = {"x"};
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(
+        fixtures::ReturnsWithoutWaitingOn(fifo, [&] { addresses = LoadAddressBookFile(fifo); }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), fifo + ": not read (a FIFO has its name)\n");
+    EXPECT_TRUE(addresses.empty());
 }
 
 TEST(ConnectHistory, KeepsFiveNewestFirstWithoutRepeats) {
