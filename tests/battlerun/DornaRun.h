@@ -63,6 +63,9 @@ struct StoryReport {
     int32_t firstAttackPhase = -1;
     int32_t firstHit = -1;    // the update on which player 1 first lost health
     int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
+    // The most objects (both fighters') alive at once in the first and the
+    // second half of the updates asked for.
+    int32_t objectsMost[2] = {0, 0};
 };
 
 struct Result : runner::Result {
@@ -71,6 +74,9 @@ struct Result : runner::Result {
     // replay passes a story's scenes within one update, so its updates do
     // not line up with the recording's; its battle frames do.
     std::vector<uint32_t> frames;
+    // The CPU time of an update in the first and the second half of the
+    // updates run, in microseconds (a measure for a person, not for tests).
+    double cpuMicrosPerUpdateHalves[2] = {0.0, 0.0};
 };
 
 // The character id of a fighter name; -1 when no built fighter has it.
