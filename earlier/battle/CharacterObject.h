@@ -191,7 +191,8 @@ public:
     }
 
     // ---- Ending, moving and fading (CObj may end its own way) ----
-    // Ends the object (a second end in one update changes nothing).
+    // Ends the object; a second end changes nothing (the pool releases an
+    // object whose count is 0, so one taken below it would never go).
     void End() {
         if (alive > 0) alive = 0;
     }

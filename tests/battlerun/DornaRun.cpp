@@ -157,6 +157,9 @@ void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, uint32_t updates,
     most = std::max(most, alive);
     const dorna::Character* o = m.fighters[1];
     if (!o || m.state != dorna::kBattleFight) return;
+    if (u >= updates / 2)
+        s.objectsLeastLater =
+            s.objectsLeastLater < 0 ? alive : std::min(s.objectsLeastLater, alive);
     s.stageAtEnd = dorna::g_currentStageId;
     if (s.opponent < 0) {
         s.opponent = o->characterId;

@@ -64,8 +64,10 @@ struct StoryReport {
     int32_t firstHit = -1;    // the update on which player 1 first lost health
     int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
     // The most objects (both fighters') alive at once in the first and the
-    // second half of the updates asked for.
+    // second half of the updates asked for, and the fewest in the second
+    // half's fight (-1 when it had none): objects that pile up raise it.
     int32_t objectsMost[2] = {0, 0};
+    int32_t objectsLeastLater = -1;
 };
 
 struct Result : runner::Result {

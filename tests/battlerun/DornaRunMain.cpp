@@ -45,8 +45,9 @@ const char kUsage[] =
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
     "when it had none), then the first hit on player 1, the stage id in effect\n"
     "at the fight's end, the most objects alive at once in the first and the\n"
-    "second half of the updates asked for, and the CPU time of an update in each\n"
-    "half; the run ends when the stage does.\n"
+    "second half of the updates asked for and the fewest in the second half's\n"
+    "fight (-1: none), and the CPU time of an update in each half; the run ends\n"
+    "when the stage does.\n"
     "--record NAME writes the match's replay through the game's replay recorder\n"
     "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
     "tells the file written on standard error. --replay FILE plays a replay back\n"
@@ -126,8 +127,8 @@ int RunMain(int argc, char** argv) {
             std::printf(" first hit %d", s.firstHit);
         else
             std::printf(" no hit");
-        std::printf(" stage id %d objects most %d %d cpu_us_per_update %.2f %.2f\n",
-                    s.stageAtEnd, s.objectsMost[0], s.objectsMost[1],
+        std::printf(" stage id %d objects most %d %d least %d cpu_us_per_update %.2f %.2f\n",
+                    s.stageAtEnd, s.objectsMost[0], s.objectsMost[1], s.objectsLeastLater,
                     r.cpuMicrosPerUpdateHalves[0], r.cpuMicrosPerUpdateHalves[1]);
     }
     if (!framePath.empty()) {
