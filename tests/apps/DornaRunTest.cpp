@@ -217,9 +217,8 @@ TEST_P(DornaStoryObjects, NoObjectsPileUpInAnyStageAtAnyLevel) {
     for (int stage = 1; stage <= 2; ++stage) {
         for (int level = 0; level <= 3; ++level) {
             const std::string args = Game() + " --seed 1 --updates " + std::to_string(kUpdates) +
-                                     " --p1 " + GetParam() + " --story " +
-                                     std::to_string(stage) + " --level " +
-                                     std::to_string(level) + " --computer 1";
+                                     " --p1 " + GetParam() + " --story " + std::to_string(stage) +
+                                     " --level " + std::to_string(level) + " --computer 1";
             const ProcessResult r = Run(args);
             ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
             ASSERT_FALSE(r.lines.empty()) << args;
