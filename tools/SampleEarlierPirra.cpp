@@ -20,6 +20,10 @@ using S = FighterShape;
 // clang-format off
 const FighterShape kEarlierShapes[] = {
     {721, 6, Seq(4), S::kGround, 16, 3},
+    // The ball 810 of her specials ends with its fade (sequence 3); the later
+    // game's looping sequences past it have no rule here and held the ball
+    // for good.
+    {810, 4, Seqs(0, 2), S::kObject, 1, 100},
 };
 // clang-format on
 

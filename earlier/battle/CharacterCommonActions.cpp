@@ -263,6 +263,12 @@ void CharacterEx::HandleCommonAction() {
         HandleStoryAction();
     else if (id >= kActionSkillCardUse && id <= 694)
         HandleCardUse();
+    else if (id >= kActionFirstSpecial && id <= kActionLastSpecial)
+        PlayOutAndStand();
+}
+
+void CharacterEx::PlayOutAndStand() {
+    if (!StartFallIfUnsupported() && AdvanceFrame()) SetAction(kActionStand);
 }
 
 void CharacterEx::HandleCardUse() {

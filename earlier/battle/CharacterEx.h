@@ -58,9 +58,14 @@ public:
     // The shared actions' set-up and per-update rules, which each fighter's
     // StartAction and Update call for the ids they leave alone: basic moves,
     // hit reactions, guards, get-ups, dashes, high jumps, card uses and the
-    // story actions. Ids outside the shared tables do nothing.
+    // story actions. A special (500 to 599) the fighter leaves plays out
+    // (PlayOutAndStand); other ids outside the shared tables do nothing.
     void StartCommonAction();
     void HandleCommonAction();
+    // An action with no rules of its own (a special no rule steps, or such
+    // a fighter's card action): it plays its animation on the spot and the
+    // fighter stands again, falling first when off the ground.
+    void PlayOutAndStand();
     // The action's step after the fighter's own upkeep: hit-stop and the
     // opponent's time stop hold the action where it is; otherwise the
     // fighter's own steps (`own`, true when one of them took the action),

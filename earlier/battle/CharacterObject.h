@@ -110,6 +110,22 @@ public:
 
     C* Owner() const { return static_cast<C*>(objectOwner); }
 
+    // A story action that the card-driven control starts again sets out its
+    // objects anew. What an earlier start left of them (the fighter's live
+    // objects `id` that `earlier` picks) ends by the object's own end rule
+    // `end`, so that one set lives at a time, not a pile that grows for as
+    // long as the phase lasts.
+    template <class Pick, class EndRule>
+    static void EndEarlierSet(C& fighter, int16_t id, Pick earlier, EndRule end) {
+        if (!fighter.objectManager) return;
+        std::vector<CObj*> left;
+        for (CharacterObject* o : fighter.objectManager->GetObjectList()) {
+            auto* e = static_cast<CObj*>(o);
+            if (o->actionId == id && !e->Ended() && earlier(*e)) left.push_back(e);
+        }
+        for (CObj* e : left) end(*e);
+    }
+
     // ---- Creation, as the fighter's pool runs it before StartAction ----
     void TakeOwner(C* fighter) {
         objectOwner = fighter;
@@ -175,7 +191,8 @@ public:
     }
 
     // ---- Ending, moving and fading (CObj may end its own way) ----
-    // Ends the object (a second end in one update changes nothing).
+    // Ends the object; a second end changes nothing (the pool releases an
+    // object whose count is 0, so one taken below it would never go).
     void End() {
         if (alive > 0) alive = 0;
     }

@@ -5,7 +5,8 @@
 // attacks in its first phase; Tulva's story stages end with an idle player,
 // and so does Pirra's stage as her story's opponent; a won stage ends
 // silently and a story replay cut by the update bound ends with its inputs;
-// bad arguments are one-line errors with status 2.
+// no stage of any fighter's story piles up objects; bad arguments are
+// one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -289,8 +290,59 @@ TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
     ASSERT_GE(a.lines.size(), 3u);
     ASSERT_GE(b.lines.size(), 3u);
     EXPECT_EQ(b.lines[b.lines.size() - 3], a.lines[a.lines.size() - 3]);
-    EXPECT_EQ(b.lines.back(), a.lines.back());
+    // The story line less the measures of the updates asked for (the two
+    // runs ask for different counts) and of the machine's time.
+    auto withoutMeasures = [](std::string line) {
+        const size_t from = line.find(" objects most ");
+        const size_t cpu = line.find(" cpu_us_per_update ");
+        if (from == std::string::npos || cpu == std::string::npos) return line;
+        size_t to = line.find(' ', line.find(' ', cpu + 19) + 1);
+        return line.erase(from, (to == std::string::npos ? line.size() : to) - from);
+    };
+    EXPECT_EQ(withoutMeasures(b.lines.back()), withoutMeasures(a.lines.back()));
+    EXPECT_NE(a.lines.back().find(" not decided"), std::string::npos) << a.lines.back();
 }
+
+// Every stage of every fighter's sample story at every level, side 1 played
+// by the computer: no objects pile up for as long as a phase lasts. A story
+// action that the card-driven control starts again ends what its earlier
+// start set out (Bexla's zone squares in every story's first stage, Tovik's
+// ring of satellites), and an object that ends twice in one update is
+// released all the same (Drenna's knives): objects that piled up kept
+// 40 to 220 alive at all times of the second half, where a fight without
+// them falls to a few now and then (at most 21 on the sample data).
+class DornaStoryObjects : public DornaRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DornaStoryObjects, NoObjectsPileUpInAnyStageAtAnyLevel) {
+    constexpr unsigned kUpdates = 20000;
+    constexpr int kFewestBound = 30;
+    for (int stage = 1; stage <= 2; ++stage) {
+        for (int level = 0; level <= 3; ++level) {
+            const std::string args = Game() + " --seed 1 --updates " + std::to_string(kUpdates) +
+                                     " --p1 " + GetParam() + " --story " + std::to_string(stage) +
+                                     " --level " + std::to_string(level) + " --computer 1";
+            const ProcessResult r = Run(args);
+            ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+            ASSERT_FALSE(r.lines.empty()) << args;
+            const std::string& story = r.lines.back();
+            const size_t at = story.find(" objects most ");
+            ASSERT_NE(at, std::string::npos) << story;
+            int first = -1, second = -1, fewest = -2;
+            ASSERT_EQ(std::sscanf(story.c_str() + at, " objects most %d %d least %d", &first,
+                                  &second, &fewest),
+                      3)
+                << story;
+            EXPECT_GT(first, 0) << args;
+            // -1: the stage ended within the first half.
+            EXPECT_LE(fewest, kFewestBound) << args << "\n" << story;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFighter, DornaStoryObjects,
+                         ::testing::Values("bexla", "tovik", "drenna", "vashel", "gilvane",
+                                           "kessin", "oxtara", "feldra", "zimora", "hovra",
+                                           "lisket", "pirra", "ambrel", "tulva", "morvel"));
 
 TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <ctime>
 #include <memory>
@@ -165,10 +166,19 @@ int32_t Match::Step(uint32_t u) {
 
 namespace {
 
-void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
+void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, uint32_t updates, Result* r) {
+    StoryReport& s = r->story;
+    int32_t alive = 0;
+    for (const dorna::Character* f : m.fighters)
+        if (f && f->objectManager)
+            alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
+    int32_t& most = s.objectsMost[u < updates / 2 ? 0 : 1];
+    most = std::max(most, alive);
     const dorna::Character* o = m.fighters[1];
     if (!o || m.state != dorna::kBattleFight) return;
-    StoryReport& s = r->story;
+    if (u >= updates / 2)
+        s.objectsLeastLater =
+            s.objectsLeastLater < 0 ? alive : std::min(s.objectsLeastLater, alive);
     s.stageAtEnd = dorna::g_currentStageId;
     if (s.opponent < 0) {
         s.opponent = o->characterId;
@@ -211,11 +221,13 @@ Result Run(const Options& o) {
     // A won stage ends where the next stage's opponent takes the place of
     // this one.
     const dorna::Character* opponent = nullptr;
+    std::clock_t cpuHalf = cpuStart;
     for (uint32_t u = 0; u < o.updates; ++u) {
+        if (u == o.updates / 2) cpuHalf = std::clock();
         const int32_t sceneId = match->Step(u);
         ++r.updates;
         if (o.storyStage > 0 && dorna::g_battleManager) {
-            NoteStory(*dorna::g_battleManager, u, &r);
+            NoteStory(*dorna::g_battleManager, u, o.updates, &r);
             NoteStoryEnd(*dorna::g_battleManager, u, &r);
         }
         if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
@@ -247,6 +259,15 @@ Result Run(const Options& o) {
     r.cpuMicrosPerUpdate =
         r.updates ? (static_cast<double>(cpuEnd - cpuStart) * 1e6 / CLOCKS_PER_SEC / r.updates)
                   : 0.0;
+    // The halves of the updates asked for; a stage that ended in the first
+    // half has no second.
+    const uint32_t first = std::min(r.updates, o.updates / 2), second = r.updates - first;
+    if (second == 0) cpuHalf = cpuEnd;
+    auto perUpdate = [](std::clock_t from, std::clock_t to, uint32_t n) {
+        return n ? static_cast<double>(to - from) * 1e6 / CLOCKS_PER_SEC / n : 0.0;
+    };
+    r.cpuMicrosPerUpdateHalves[0] = perUpdate(cpuStart, cpuHalf, first);
+    r.cpuMicrosPerUpdateHalves[1] = perUpdate(cpuHalf, cpuEnd, second);
     for (int s = 0; s < 2; ++s)
         if (dorna::g_battleManager && dorna::g_battleManager->fighters[s])
             r.rounds[s] = dorna::g_battleManager->fighters[s]->roundWins;

@@ -77,6 +77,11 @@ struct StoryReport {
     // The opponent's phase (from 1) and health at the run's last update.
     int32_t phaseAtEnd = 0;
     int32_t opponentHealth = 0;
+    // The most objects (both fighters') alive at once in the first and the
+    // second half of the updates asked for, and the fewest in the second
+    // half's fight (-1 when it had none): objects that pile up raise it.
+    int32_t objectsMost[2] = {0, 0};
+    int32_t objectsLeastLater = -1;
 };
 
 struct Result : runner::Result {
@@ -85,6 +90,9 @@ struct Result : runner::Result {
     // replay passes a story's scenes within one update, so its updates do
     // not line up with the recording's; its battle frames do.
     std::vector<uint32_t> frames;
+    // The CPU time of an update in the first and the second half of the
+    // updates run, in microseconds (a measure for a person, not for tests).
+    double cpuMicrosPerUpdateHalves[2] = {0.0, 0.0};
 };
 
 // The character id of a fighter name; -1 when no built fighter has it.

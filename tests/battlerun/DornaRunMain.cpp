@@ -47,10 +47,12 @@ const char kUsage[] =
     "opponent and its cards come from the story table, the talk pages on by itself,\n"
     "and a last line \"story: stage S opponent NAME phases N first attack U phase P\"\n"
     "tells the first update on which the opponent had an attack out (\"no attack\"\n"
-    "when it had none), then the first hit on player 1 and the stage id in effect\n"
-    "at the fight's end, then \"won by player|opponent at U\" (or \"not decided\")\n"
-    "and, unless the player won, the opponent's phase and health at the end; the\n"
-    "run ends when the stage does.\n"
+    "when it had none), then the first hit on player 1, the stage id in effect\n"
+    "at the fight's end, the most objects alive at once in the first and the\n"
+    "second half of the updates asked for and the fewest in the second half's\n"
+    "fight (-1: none), the CPU time of an update in each half, then \"won by\n"
+    "player|opponent at U\" (or \"not decided\") and, unless the player won, the\n"
+    "opponent's phase and health at the end; the run ends when the stage does.\n"
     "--record NAME writes the match's replay through the game's replay recorder\n"
     "to NAME below the game folder (a name taken gets the next free \"_N\"), and\n"
     "tells the file written on standard error; a player must be left to the\n"
@@ -157,7 +159,9 @@ int RunMain(int argc, char** argv) {
             std::printf(" first hit %d", s.firstHit);
         else
             std::printf(" no hit");
-        std::printf(" stage id %d", s.stageAtEnd);
+        std::printf(" stage id %d objects most %d %d least %d cpu_us_per_update %.2f %.2f",
+                    s.stageAtEnd, s.objectsMost[0], s.objectsMost[1], s.objectsLeastLater,
+                    r.cpuMicrosPerUpdateHalves[0], r.cpuMicrosPerUpdateHalves[1]);
         if (s.winner >= 0)
             std::printf(" won by %s at %d", s.winner == 0 ? "player" : "opponent", s.decided);
         else

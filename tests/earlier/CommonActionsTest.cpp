@@ -829,5 +829,44 @@ TEST(CommonActions, EverySharedActionComesToRestWithFiniteNumbers) {
     }
 }
 
+// A special that no rule of the fighter's steps (a decision may start one
+// once its skill is learned: Kessin's 550, Oxtara's 510 and 511, Pirra's
+// 511) plays its animation on the spot and ends into standing; in the air
+// the fighter falls and lands first.
+TEST(CommonActions, ASpecialWithoutRulesPlaysItsAnimationAndStandsAgain) {
+    // Three sequences of two frames of four updates.
+    constexpr int kAnimation = 3 * 2 * 4;
+    struct Case {
+        const char* where;
+        float y;
+        std::vector<int> chainAfter;  // after the special itself
+    };
+    const Case cases[] = {
+        {"ground", 0.0f, {kActionStand}},
+        {"air", 150.0f, {kActionFall, kActionLand, kActionStand}},
+    };
+    for (const Case& c : cases) {
+        for (const int16_t id : {500, 510, 511, 550, 599}) {
+            SCOPED_TRACE(::testing::Message() << "action " << id << " from " << c.where);
+            dornatest::OwnPatterns own;
+            WorldRecorder world;
+            Pair p;
+            TestFighter& f = *p.a;
+            f.AddAction({id, 3, 2, 4});
+            f.y = c.y;
+            f.SetAction(id);
+            int inSpecial = 0;
+            while (f.actionId == id && inSpecial < 600) {
+                Step(f);
+                ++inSpecial;
+            }
+            if (c.y == 0.0f) EXPECT_EQ(inSpecial, kAnimation);
+            std::vector<int> chain = RunToRest(f);
+            EXPECT_EQ(chain, c.chainAfter);
+            EXPECT_TRUE(AtRest(f));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dorna

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "earlier/battle/Seams.h"
 #include "tests/earlier/ZimoraWorld.h"
 
 namespace dorna {

@@ -94,6 +94,10 @@ public:
     // ---- Story objects 900..908 and the scripted carrier 999
     // (BexlaStoryObjects.cpp) ----
     bool UpdateStoryObject();
+    // A zone square (902's sequences 0 and 1) that still stands, and the
+    // fade that ends it.
+    bool IsStandingZone() const { return sequenceIndex <= 1 && workCounters[0] == 0; }
+    void FadeZone() { workCounters[0] = 2; }
 
 private:
     void UpdateNeedle811();

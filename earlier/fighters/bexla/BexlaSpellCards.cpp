@@ -632,6 +632,10 @@ void Bexla::UpdateScriptedLeap() {
             SpawnObject(id, x, y + 100.0f, f, 1, params, 3);
         };
         if (turret) {
+            // The squares of an earlier start fade as they do at her defeat.
+            BexlaObject::EndEarlierSet(
+                *this, 902, [](const BexlaObject& o) { return o.IsStandingZone(); },
+                [](BexlaObject& o) { o.FadeZone(); });
             put(902, 0.0f, 0.0f, 0.0f, 1);
             if (Level() >= 2) put(902, 0.0f, 0.0f, 1.0f, -1);
         } else {

@@ -236,7 +236,7 @@ void BexlaObject::UpdateZone902() {
         case 0:
         case 1: {
             const int e = sequenceIndex;
-            if (Beaten(o)) workCounters[0] = 2;
+            if (Beaten(o)) FadeZone();
             if (workCounters[0] == 0) {
                 const float t = static_cast<float>(actionTicks);
                 workValues[1] =

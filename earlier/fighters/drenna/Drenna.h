@@ -43,7 +43,6 @@ public:
     bool UpdateSpellObject();
 
     // Shared steps of the object rules.
-    void End() { --alive; }
     bool Ended() const { return alive <= 0; }
     void Move() {
         x += static_cast<float>(facing) * speedX;

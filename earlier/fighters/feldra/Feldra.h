@@ -26,8 +26,6 @@ public:
     // objects of her normals, the trail emitter and the guard spark ----
     void Update() override;
     void StartAction() override;
-    // One life less: at 0 the pool takes the object back.
-    void End() { --alive; }
     // Along the facing by speedX, up by speedY.
     void Move() {
         x += static_cast<float>(facing) * speedX;

@@ -38,8 +38,6 @@ public:
     void StartAction() override;
 
     // Shared object steps (the rules' words).
-    // "end": ended at once; an object ends at most once per update.
-    void End() { alive -= 1; }
     // "move": the standard move step.
     void Move() {
         y += speedY;

@@ -33,7 +33,6 @@ public:
     // objects 980, 998, 999 ----
     void StartAction() override;
     void Update() override;
-    void End() { --alive; }
 
     // The colour channels a fade also lowers.
     static constexpr uint32_t kRed = 1, kGreen = 2, kBlue = 4;

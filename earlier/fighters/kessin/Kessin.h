@@ -45,7 +45,6 @@ public:
     void ApplyOwnerSnapshot(size_t n);
 
     // Shared steps (the rules' words).
-    void End() { alive -= 1; }
     void Move() {
         x += speedX * static_cast<float>(facing);
         y += speedY;

@@ -27,7 +27,6 @@ public:
     // shots 800..812 ----
     void Update() override;
     void StartAction() override;
-    void End() { --alive; }
     float P(int i) const { return Parameter(i); }
     void SetP(int i, float v) { SetParameter(i, v); }
     int16_t Seq() const { return sequenceIndex; }

@@ -101,6 +101,10 @@ public:
     // ---- Story objects 900, 901 (TovikStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+    // A satellite of the story ring (901's sequences 0 to 5), and its end:
+    // it bursts into two pieces.
+    bool IsRingSatellite() const { return sequenceIndex <= 5; }
+    void BurstSatellite();
 
 private:
     void StartOwn();

@@ -217,6 +217,10 @@ void Tovik::UpdateStoryRingAction() {
         gravity = 0.3f;
     }
     if (FreshSequence(1)) {
+        // The ring of an earlier start bursts as it does at his defeat.
+        TovikObject::EndEarlierSet(
+            *this, 901, [](const TovikObject& o) { return o.IsRingSatellite(); },
+            [](TovikObject& o) { o.BurstSatellite(); });
         // Three to six objects by the difficulty, evenly round the ring.
         const int n = In(g_difficulty, 0, 3) ? g_difficulty + 3 : 0;
         for (int i = 0; i < n; ++i)

@@ -188,6 +188,12 @@ bool TovikObject::RingBeamHeld() const {
            o->sequenceIndex == 7;
 }
 
+void TovikObject::BurstSatellite() {
+    Spawn(901, {0.0f, 0.0f, 6.0f});
+    Spawn(901, {0.0f, 0.0f, 7.0f});
+    End();
+}
+
 void TovikObject::UpdateStorySatellite901() {
     Tovik* o = Owner();
     if (!o) {
@@ -198,9 +204,7 @@ void TovikObject::UpdateStorySatellite901() {
     const float ring = o->ActionValue();
     if (s <= 5) {
         if (o->health < 1) {
-            Spawn(901, {0.0f, 0.0f, 6.0f});
-            Spawn(901, {0.0f, 0.0f, 7.0f});
-            End();
+            BurstSatellite();
             return;
         }
         if (o->actionId == 720) {

@@ -89,7 +89,7 @@ bool Tulva::UpdateSpellCard() {
     // 510, the cards 605, 608, 611..613 and 615): should anything enter
     // one, it plays its animation on the spot and she stands again.
     if (id == 510 || id == 605 || id == 608 || (id >= 611 && id <= 613) || id == 615) {
-        if (!StartFallIfUnsupported() && AdvanceFrame()) SetAction(kActionStand);
+        PlayOutAndStand();
         return true;
     }
     const bool spell = (id >= 600 && id <= 603) || id == 606 || id == 607 || id == 609 ||

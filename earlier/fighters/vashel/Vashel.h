@@ -42,7 +42,6 @@ public:
     bool Thin(float widen, float thin, float endAt);
     // 10 along the facing, its speed set to match.
     void DriftAhead();
-    void End() { --alive; }
     // The animation step; the object ends when the action ran out (true).
     bool AdvanceOrEnd();
     // Alpha lowered by n; the object ends (true) when it was below n (with

@@ -32,7 +32,6 @@ public:
     void Update() override;
 
     // Shared object steps.
-    void End() { --alive; }
     void Move() {
         x += static_cast<float>(facing) * speedX;
         y += speedY;
