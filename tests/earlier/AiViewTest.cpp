@@ -262,9 +262,9 @@ TEST(AiView, TheBattleSceneShowsOnceItsFirstFrameIsPublished) {
         ASSERT_TRUE(view.ReadScene(&scene)) << step;
         if (scene != 5) return;
         view.ReadBattleState();
-        ASSERT_NE(running, nullptr) << step << ": the battle scene with no battle published; read "
-                                    << view.me.characterId << " vs " << view.enemy.characterId
-                                    << ", health " << view.me.health;
+        ASSERT_NE(running, nullptr)
+            << step << ": the battle scene with no battle published; read " << view.me.characterId
+            << " vs " << view.enemy.characterId << ", health " << view.me.health;
         EXPECT_NE(view.battleManager, 0u) << step;
         EXPECT_EQ(view.me.characterId, running->fighters[0]->characterId) << step;
         EXPECT_EQ(view.enemy.characterId, running->fighters[1]->characterId) << step;
