@@ -21,6 +21,7 @@
 #include "earlier/fighters/tovik/Tovik.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "engine/Scene.h"
 
 namespace dorna {
 
@@ -136,11 +137,30 @@ bool MapAiView() {
 
 bool AiViewMapped() { return g_mapped; }
 
-void PublishScene(int32_t scene) {
-    const uint8_t id = static_cast<uint8_t>(scene);
+namespace {
+
+constexpr int32_t kNoScene = -1;
+// The battle scene is built (on the scene builder's thread) while the last
+// scene still runs and before its battle has a frame: a reader that saw it
+// would read the last battle's fighters, or none, as this battle's. It is
+// shown with the battle's first published frame.
+std::atomic<int32_t> g_heldScene{kNoScene};
+
+void ShowScene(int32_t scene) {
     // The scene's change is the last write readers see.
     std::atomic_thread_fence(std::memory_order_release);
-    Put<uint8_t>(kScene, id);
+    Put<uint8_t>(kScene, static_cast<uint8_t>(scene));
+}
+
+}  // namespace
+
+void PublishScene(int32_t scene) {
+    if (scene == kSceneBattle) {
+        g_heldScene = scene;
+        return;
+    }
+    g_heldScene = kNoScene;
+    ShowScene(scene);
 }
 
 void PublishProfiles() {
@@ -299,6 +319,8 @@ void PublishBattle() {
     // whole frame.
     std::atomic_thread_fence(std::memory_order_release);
     Put<uint32_t>(kFrame, g_battleFrame);
+    const int32_t held = g_heldScene.exchange(kNoScene);
+    if (held != kNoScene) ShowScene(held);
 }
 
 void PublishNoBattle() {

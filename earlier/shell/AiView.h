@@ -14,6 +14,8 @@ namespace dorna {
 // false (logged once) when it cannot be had.
 bool MapAiView();
 bool AiViewMapped();
+// The battle scene (5) shows once PublishBattle has written its first
+// frame: a reader in that scene always finds the battle's fighters.
 void PublishScene(int32_t scene);
 // The two sides' keyboard keys and profile names, and which side the
 // keyboard drives: at start-up and when a match loads (the selects may

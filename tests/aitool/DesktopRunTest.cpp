@@ -482,6 +482,7 @@ protected:
         g.failure = ToBattle(*g.tool, g.log);
     }
 
+public:
     // The keys of the way to the battle; what went wrong, or "".
     static std::string ToBattle(aitool::AiTool& tool, const std::string& log) {
         const platform::Desktop& d = tool.desktop;
@@ -510,6 +511,7 @@ protected:
         return "";
     }
 
+protected:
     static void TearDownTestSuite() {
         if (game_ && game_->pid > 0) {
             kill(game_->pid, SIGTERM);
@@ -696,6 +698,72 @@ end
     kill(game_->pid, SIGTERM);
     EXPECT_EQ(WaitForExit(game_->pid), 0) << ReadText(game_->log);
     game_->pid = -1;
+}
+
+// A game quits while dorna_ai plays it (the stand-in, in its battle at
+// once), and the real game is started and brought into a battle: the
+// script, loaded anew as that battle begins, sees at its top level the
+// battle's first frame (the fighters where the round places them, with full
+// health), not the view of the battle before it had a frame or the last
+// game's fighters; "auto" loads the script of the fighter the tool plays.
+TEST(DesktopRun, TheScriptsTopLevelSeesTheNextGamesBattle) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    if (platform::TraceScope() >= 1)
+        GTEST_SKIP() << "this system lets a program read only the programs it started";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    RuntimeDir run("dorna");
+    fixtures::TempDir game;
+    std::ofstream(t.dir.File("script/bexla.ai"))
+        << "print(string.format('top %d %d %.2f %d %.2f %d', my_char, my_hp, x, enemy_hp, ex, "
+           "battle_time))\nfunction main()\n  while true do yield() end\nend\n";
+    const std::string toolOut = t.dir.File("tool.out");
+    const auto reported = [&](size_t n) {
+        for (int i = 0; i < kGenerousSeconds * 20 && CountIn(toolOut, "top ") < n; ++i)
+            usleep(50000);
+        return CountIn(toolOut, "top ") >= n;
+    };
+
+    const pid_t standIn = StartFakeGame(game.File("fake.log"), {"60"});
+    ASSERT_GT(standIn, 0);
+    const pid_t tool = t.Start({"auto"});
+    ASSERT_GT(tool, 0);
+    const bool playedFirst = reported(1);
+    kill(standIn, SIGUSR1);
+    EXPECT_EQ(WaitForExit(standIn), 0);
+
+    const std::string log = run.Path() + "/dorna.txt";
+    const pid_t real = StartRealGame(game, log, {{"VELKA_STARTUP_TRACE", "1"}});
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    aitool::AiTool reader(settings);
+    int polls = 0;
+    const bool attached =
+        real > 0 && reader.Attach([&] { return ++polls < kGenerousSeconds * 20; });
+    const std::string battle = attached ? RealGameBattle::ToBattle(reader, log) : "no game";
+    const bool reportedNext = battle.empty() && reported(2);
+    kill(tool, SIGTERM);
+    EXPECT_EQ(WaitForExit(tool), 0);
+    if (real > 0) kill(real, SIGTERM), WaitForExit(real);
+
+    const std::string out = ReadText(toolOut) + ReadText(t.dir.File("tool.log"));
+    ASSERT_TRUE(playedFirst) << out;
+    ASSERT_TRUE(battle.empty()) << battle << "\n" << ReadText(log);
+    ASSERT_TRUE(reportedNext) << out;
+    const std::string said = ReadText(toolOut);
+    const size_t at = said.rfind("top ");
+    int me, hp, enemyHp, frame;
+    float x, ex;
+    ASSERT_EQ(std::sscanf(said.c_str() + at, "top %d %d %f %d %f %d", &me, &hp, &x, &enemyHp, &ex,
+                          &frame),
+              6)
+        << out;
+    EXPECT_EQ(me, 0) << out;
+    EXPECT_EQ(hp, 10000) << out;
+    EXPECT_EQ(x, 480.0f) << out;
+    EXPECT_EQ(enemyHp, 10000) << out;
+    EXPECT_EQ(ex, 800.0f) << out;
+    EXPECT_GT(frame, 0) << out;
 }
 
 }  // namespace

@@ -235,6 +235,95 @@ struct ToolReads {
     }
 };
 
+// A reader that finds the battle scene finds that battle's fighters: the
+// next battle's scene is built while the last scene still runs, so the view
+// shows it only once the battle's first frame stands in it. Meanwhile the
+// tool, which keeps the last battle's fighter addresses, would read the last
+// battle's fighters (and choose the script of the one it played).
+TEST(AiView, TheBattleSceneShowsOnceItsFirstFrameIsPublished) {
+    ASSERT_TRUE(MapAiView());
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    ViewMemory memory;
+    aitool::GameView view(settings, &memory);
+    dornatest::WorldFighter a(0), b(1), c(0), d(1);
+    a.characterId = 0, b.characterId = 1, a.health = 4000;
+    c.characterId = 11, d.characterId = 14, c.health = 10000;
+    ViewManager first, second;
+    first.fighters[0] = &a, first.fighters[1] = &b;
+    second.fighters[0] = &c, second.fighters[1] = &d;
+
+    // The tool's poll at each step of the way from one battle to the next:
+    // whenever it reads the battle scene, the fighters are the running
+    // battle's and the frame counter is that battle's.
+    const ViewManager* running = nullptr;
+    const auto poll = [&](const char* step) {
+        uint8_t scene = 0;
+        ASSERT_TRUE(view.ReadScene(&scene)) << step;
+        if (scene != 5) return;
+        view.ReadBattleState();
+        ASSERT_NE(running, nullptr)
+            << step << ": the battle scene with no battle published; read " << view.me.characterId
+            << " vs " << view.enemy.characterId << ", health " << view.me.health;
+        EXPECT_NE(view.battleManager, 0u) << step;
+        EXPECT_EQ(view.me.characterId, running->fighters[0]->characterId) << step;
+        EXPECT_EQ(view.enemy.characterId, running->fighters[1]->characterId) << step;
+        EXPECT_EQ(view.me.health, running->fighters[0]->health) << step;
+        EXPECT_EQ(view.battleFrame, g_battleFrame) << step;
+    };
+
+    PublishScene(6);
+    poll("loading");
+    PublishScene(5);
+    poll("first battle built");
+    g_battleManager = &first;
+    g_battleFrame = 1;
+    running = &first;
+    PublishBattle();
+    poll("first battle's first frame");
+    uint8_t scene = 0;
+    ASSERT_TRUE(view.ReadScene(&scene));
+    EXPECT_EQ(scene, 5);
+    g_battleFrame = 900;
+    PublishBattle();
+    poll("first battle's last frame");
+
+    PublishScene(3);  // the select is built, then the battle leaves
+    g_battleManager = nullptr;
+    running = nullptr;
+    PublishNoBattle();
+    poll("select");
+    PublishScene(6);
+    poll("loading");
+    PublishScene(5);
+    poll("second battle built");
+    ASSERT_TRUE(view.ReadScene(&scene));
+    EXPECT_EQ(scene, 6);
+    g_battleManager = &second;
+    g_battleFrame = 1;
+    running = &second;
+    PublishBattle();
+    poll("second battle's first frame");
+    ASSERT_TRUE(view.ReadScene(&scene));
+    EXPECT_EQ(scene, 5);
+
+    // Another scene shows at once, and a battle scene without a battle
+    // (its battle failed to load) never shows.
+    PublishScene(3);
+    g_battleManager = nullptr;
+    running = nullptr;
+    PublishNoBattle();
+    PublishScene(5);
+    PublishBattle();
+    poll("battle scene without a battle");
+    ASSERT_TRUE(view.ReadScene(&scene));
+    EXPECT_EQ(scene, 3);
+    PublishScene(2);
+    ASSERT_TRUE(view.ReadScene(&scene));
+    EXPECT_EQ(scene, 2);
+    g_battleFrame = 0;
+}
+
 // A fighter's own value as the reader asks for it: the kind, the record
 // that holds it (0 the fighter's, 1 its opponent's) and the offset there,
 // and the tool's answer.
