@@ -24,22 +24,9 @@
 
 namespace platform {
 
-namespace {
-
-constexpr const char* kDefaultFamily = "IPAGothic";
-constexpr int32_t kMaxPpem = 1024;  // larger requests are clamped; nothing draws text that big
-constexpr size_t kMaxSizedFonts = 32;
-constexpr size_t kMaxGlyphsPerFont = 8192;
-
-// Face names the games ask for, and the family that stands in for each.
-struct FaceAlias {
-    const char* name;  // UTF-8
-    const char* family;
-};
-constexpr FaceAlias kFaceAliases[] = {
-    {"ＭＳ ゴシック", kDefaultFamily},
-    {"IPAGothic", kDefaultFamily},
-};
+// What a FontObject holds: named (not in the anonymous namespace below), as
+// FontObject is declared in the header.
+namespace fontcache {
 
 struct Face {
     FT_Face face = nullptr;
@@ -68,6 +55,29 @@ struct SizedFont {
     ~SizedFont() {
         if (size) FT_Done_Size(size);
     }
+};
+
+}  // namespace fontcache
+
+using fontcache::Face;
+using fontcache::GlyphEntry;
+using fontcache::SizedFont;
+
+namespace {
+
+constexpr const char* kDefaultFamily = "IPAGothic";
+constexpr int32_t kMaxPpem = 1024;  // larger requests are clamped; nothing draws text that big
+constexpr size_t kMaxSizedFonts = 32;
+constexpr size_t kMaxGlyphsPerFont = 8192;
+
+// Face names the games ask for, and the family that stands in for each.
+struct FaceAlias {
+    const char* name;  // UTF-8
+    const char* family;
+};
+constexpr FaceAlias kFaceAliases[] = {
+    {"ＭＳ ゴシック", kDefaultFamily},
+    {"IPAGothic", kDefaultFamily},
 };
 
 using SizedKey = std::tuple<Face*, int32_t, bool, bool>;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "earlier/battle/CharacterPattern.h"
 #include "earlier/battle/ICharacterObjectManager.h"
 #include "earlier/battle/Seams.h"
 #include "engine/MathUtil.h"
@@ -38,6 +39,24 @@ void RefillField(Fighter& f, const int16_t (&ids)[N], Params params) {
     }
 }
 
+// A synthetic pattern's frames carry no flags, so a fighter that asks its
+// frame whether an attack or a move may start (the shared decision does)
+// starts none: the computer's jump plans wait for a take-off that never
+// comes and both stand still. Its neutral actions (standing, crouching,
+// walking) open to attacks and movement, as the game's patterns do.
+inline void OpenNeutralFrames(const dorna::SequenceMap& map) {
+    for (int16_t id = 0; id <= 5; ++id) {
+        const auto it = map.find(id);
+        if (it == map.end()) continue;
+        dorna::CharacterPatternData* s = it->second;
+        do {
+            for (auto& frame : s->frames)
+                frame.frameFlags |= dorna::kFrameAttacksOpen | dorna::kFrameMovementOpen;
+            s = s->next;
+        } while (s && s != it->second);
+    }
+}
+
 // `make(side, nullptr)` builds a fighter; `refill(fighter)` tops up its
 // objects.
 template <class Fighter, class Make, class Refill>
@@ -54,8 +73,11 @@ void RunTwoComputerFighters(benchmark::State& state, Make make, Refill refill) {
         b->x = 800.0f;
         b->facing = -1;
         const std::initializer_list<Fighter*> both = {a.get(), b.get()};
-        for (Fighter* f : both) f->controlMode = dorna::kControlComputer;
-        double objects = 0.0, moved = 0.0;
+        for (Fighter* f : both) {
+            f->controlMode = dorna::kControlComputer;
+            OpenNeutralFrames(*f->sequenceMap);
+        }
+        double objects = 0.0, moved = 0.0, attacking = 0.0;
         for (auto _ : state) {
             for (Fighter* f : both) {
                 f->maxHealth = f->health = 10000;
@@ -76,12 +98,15 @@ void RunTwoComputerFighters(benchmark::State& state, Make make, Refill refill) {
             objects += static_cast<double>(a->objectManager->GetObjectList().size() +
                                            b->objectManager->GetObjectList().size());
             moved += std::abs(a->speedX) + std::abs(b->speedX);
+            for (Fighter* f : both) attacking += f->actionId >= 300 && f->actionId <= 699;
         }
         const double n = static_cast<double>(state.iterations());
-        // Objects alive after an update, and the mean speed: the field stays
-        // full and the computer keeps both fighters moving.
+        // Objects alive after an update, the mean speed and the share of
+        // fighter-updates spent in attacks (300 to 699): the field stays
+        // full and the computer keeps both fighters moving and attacking.
         state.counters["objects"] = objects / n;
         state.counters["speed"] = moved / n;
+        state.counters["attacking"] = attacking / (2.0 * n);
     }
     dorna::g_difficulty = savedLevel;
 }

@@ -287,9 +287,11 @@ bool GrobbObject::CarrierLeavesView(int32_t sound, bool breaks) {
         End();
         return false;
     }
-    if (actionTicks % 3 == 0)
-        Emit(actionId, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50),
-             {0.0f, 0.0f, 13.0f});
+    if (actionTicks % 3 == 0) {
+        const float dx = RandomFloat(50);
+        const float dy = RandomFloat(50);
+        Emit(actionId, x - 25.0f + dx, y - 25.0f + dy, {0.0f, 0.0f, 13.0f});
+    }
     const BattleCamera& c = g_battleCamera;
     if (x <= c.visibleRight && x >= c.visibleLeft && y <= c.visibleTop) return false;
     End();
@@ -400,8 +402,11 @@ void GrobbObject::UpdateOrb801() {
         contactState = 0;
         workCounters[1] = 0;
     }
-    if (actionTicks % 5 == 0)
-        Emit(801, x - 35.0f + RandomFloat(70), y - 35.0f + RandomFloat(70), {0.0f, 0.0f, 4.0f});
+    if (actionTicks % 5 == 0) {
+        const float dx = RandomFloat(70);
+        const float dy = RandomFloat(70);
+        Emit(801, x - 35.0f + dx, y - 35.0f + dy, {0.0f, 0.0f, 4.0f});
+    }
 }
 
 void GrobbObject::StartSplitter() {
@@ -755,9 +760,11 @@ void GrobbObject::Update820() {
             workValues[0] += facing * 7.5f * workValues[2];
             workValues[1] += 15.0f * workValues[2];
         }
-        if (actionTicks % 3 == 0)
-            SpawnWith(820, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50), facing, -1,
-                      {0.0f, 0.0f, 3.0f}, 4);
+        if (actionTicks % 3 == 0) {
+            const float dx = RandomFloat(50);
+            const float dy = RandomFloat(50);
+            SpawnWith(820, x - 25.0f + dx, y - 25.0f + dy, facing, -1, {0.0f, 0.0f, 3.0f}, 4);
+        }
         CountHitAndRearm(0);
         if (contactState != 0 && ++workCounters[1] >= 20) {
             contactState = 0;
@@ -875,9 +882,11 @@ void GrobbObject::Update848() {
             x = g->x + workValues[0];
             y = g->y + workValues[1];
         }
-        if (actionTicks % 2 == 0)
-            Emit(848, x - 30.0f + RandomFloat(60), y - 30.0f + RandomFloat(60),
-                 {0.0f, 0.0f, 11.0f});
+        if (actionTicks % 2 == 0) {
+            const float dx = RandomFloat(60);
+            const float dy = RandomFloat(60);
+            Emit(848, x - 30.0f + dx, y - 30.0f + dy, {0.0f, 0.0f, 11.0f});
+        }
         if (!g || g->actionId != 305) workCounters[0] = 1;
         if (workCounters[0] != 0) {
             SetScale(scaleX * 0.9f);

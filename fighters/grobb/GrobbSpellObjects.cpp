@@ -62,15 +62,19 @@ bool GrobbObject::StartSpellObject() {
             return true;
         case 910:
             if (s == 1)
-                for (int32_t i = 0; i < 13; ++i)
-                    Emit(910, x - 150.0f + RandomFloat(300), y,
+                for (int32_t i = 0; i < 13; ++i) {
+                    const float dx = RandomFloat(300);
+                    Emit(910, x - 150.0f + dx, y,
                          {-30.0f - RandomFloat(120), 3.0f + 0.1f * RandomFloat(50), 3.0f});
+                }
             if (s == 2) {
                 remainingHits = 1;
                 SetScale(0.8f + 0.01f * RandomFloat(30));
-                for (int32_t i = 0; i < 11; ++i)
-                    Emit(910, x - 30.0f + RandomFloat(60), y,
+                for (int32_t i = 0; i < 11; ++i) {
+                    const float dx = RandomFloat(60);
+                    Emit(910, x - 30.0f + dx, y,
                          {-60.0f - RandomFloat(60), 10.0f + 0.1f * RandomFloat(50), 3.0f});
+                }
             }
             if (s == 3) {
                 rotationZ = RandomFloat(360);
@@ -786,9 +790,12 @@ void GrobbObject::UpdateSpellCardObject() {
                     }
                 } else {
                     CountHitAndRearm(0);
-                    if (actionTicks % 3 == 0)
-                        SpawnWith(858, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50),
-                                  facing, -1, {0.0f, 0.0f, 3.0f}, 4);
+                    if (actionTicks % 3 == 0) {
+                        const float dx = RandomFloat(50);
+                        const float dy = RandomFloat(50);
+                        SpawnWith(858, x - 25.0f + dx, y - 25.0f + dy, facing, -1,
+                                  {0.0f, 0.0f, 3.0f}, 4);
+                    }
                     if (contactState != 0 && ++workCounters[1] >= 10) {
                         contactState = 0;
                         ++remainingHits;

@@ -770,7 +770,9 @@ void JandraObject::GrabPieces() {
 }
 
 void JandraObject::GrabTrail() {
-    SpawnHere(822, RandomFloat(360), RandomFloat(3), 2.0f);
+    const float angle = RandomFloat(360);
+    const float speed = RandomFloat(3);
+    SpawnHere(822, angle, speed, 2.0f);
     const float a = RandomFloat(360);
     const float v = RandomFloat(6);
     const float dy = RandomFloat(100);

@@ -45,7 +45,9 @@ TEST_F(FighterMoveStepsTest, HighJumpTakesOffAlongItsDirectionFallsNoFasterThanT
         a->HighJumpStep(kJumps);
         a->y += a->speedY;
         slowest = std::min(slowest, a->speedY);
-        if (a->sequenceIndex == 1) EXPECT_GE(a->speedY, 4.0f);
+        if (a->sequenceIndex == 1) {
+            EXPECT_GE(a->speedY, 4.0f);
+        }
     }
     EXPECT_EQ(slowest, -20.0f);
     EXPECT_EQ(a->sequenceIndex, 2);

@@ -886,7 +886,9 @@ TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact)
         b->x = r.opponentX;
         const bool started = a->TryStandardButtonA(1, r.ground, r.crouchRepeats);
         EXPECT_EQ(started, r.expected >= 0) << r.name;
-        if (r.expected >= 0) EXPECT_EQ(a->actionId, r.expected) << r.name;
+        if (r.expected >= 0) {
+            EXPECT_EQ(a->actionId, r.expected) << r.name;
+        }
     }
     // The far normal's distance is the fighter's: 140 away is beyond 120 but
     // not beyond 140.
@@ -1365,7 +1367,9 @@ TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
         // the chain rule lets one follow another.
         const bool started = a->TrySkillCommands(rows, c.from == 0 ? 0 : 1000, &BuiltBelow530);
         EXPECT_EQ(started, c.expected >= 0) << c.name;
-        if (c.expected >= 0) EXPECT_EQ(a->actionId, c.expected) << c.name;
+        if (c.expected >= 0) {
+            EXPECT_EQ(a->actionId, c.expected) << c.name;
+        }
     }
 }
 

@@ -331,8 +331,6 @@ TEST_F(SystemCardsTest, CardNineFillsTheCardGaugeDuringSequenceOne) {
     EXPECT_EQ(a->cardGauge, 68 * 15);
 }
 
-}  // namespace
-
 // The hand card's opening: nothing without the button, a usable card or
 // after a system card; on the ground a system card starts first, in the air
 // (and for other cards) the front card's id goes to the fighter's rules.
@@ -363,3 +361,5 @@ TEST_F(SystemCardsTest, TheHandCardOpeningTriesASystemCardOnTheGroundFirst) {
     }
     a->y = 0.0f;
 }
+
+}  // namespace

@@ -60,8 +60,21 @@ for seed in 1 2 3 4 5 6 7 8; do
   compare "dorna bexla-bexla seed $seed" dornarun "$work/game/dorna" --seed "$seed" \
     --updates 20000 --p1 bexla --p2 bexla --computer both --level $((seed % 4))
 done
-for pair in "bexla tovik" "zimora grobb" "hovra kardis"; do
+for pair in "bexla tovik" "zimora grobb" "hovra kardis" "jandra tulva"; do
   set -- $pair
   compare "velka $1-$2" battlerun "$work/game" --seed 5 --updates 6000 --p1 "$1" --p2 "$2" \
     --computer both --level 2
 done
+
+# Spawns that once took two draws among one call's arguments (which the two
+# compilers take in opposite orders): Tulva's sparks part the builds from
+# update 511 when they do; Grobb, whose computer only recovers, plays a
+# script of presses that fires its shots (from update 279).
+compare "dorna tulva-kessin seed 2" dornarun "$work/game/dorna" --seed 2 --updates 600 \
+  --p1 tulva --p2 kessin --computer both --level 3
+for ((t = 60, i = 0; t < 600; t += 25, i++)); do
+  words=(0x40 0x20 0x10 0x42 0x48 0x22 0x28 0x12 0x44 0x24 0x80 0x41 0x21)
+  printf '%d %s 0\n%d 0 0\n' "$t" "${words[i % ${#words[@]}]}" $((t + 6))
+done >"$work/presses.txt"
+compare "velka grobb pressing, bexla" battlerun "$work/game" --seed 1 --updates 600 --p1 grobb \
+  --p2 bexla --computer 2 --level 3 --inputs "$work/presses.txt"

@@ -25,6 +25,12 @@
 
 namespace {
 
+// A published battle sets the weather, which the next test would read.
+struct WeatherKept {
+    int32_t saved = ::g_activeWeather;
+    ~WeatherKept() { ::g_activeWeather = saved; }
+};
+
 template <class T>
 T At(uint32_t address) {
     T v;
@@ -82,6 +88,7 @@ uint32_t U32(uint32_t a) { return At<uint32_t>(a); }
 // sentinel, the active fighters of the character manager, the weather, and
 // the frame counter.
 TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
+    const WeatherKept weather;
     ASSERT_TRUE(MapAiView());
     dornatest::WorldFighter left(0), right(1);
     left.SetOpponent(&right);
@@ -171,7 +178,6 @@ TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
     // Once the battle is gone, the manager reads 0 again.
     PublishBattle();
     EXPECT_EQ(U32(0x006E6244), 0u);
-    g_activeWeather = 16;
     g_battleFrame = 0;
 }
 
@@ -179,6 +185,7 @@ TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
 // and Bexla's hit window (updates left, hits counted) where her own values
 // stand.
 TEST(AiView, TheSpecialDataValuesStandAtTheirOffsets) {
+    const WeatherKept weather;
     ASSERT_TRUE(MapAiView());
     dornatest::BexlaWorld w;
     w.a->regenerationTimer = 250;

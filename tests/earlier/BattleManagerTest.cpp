@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "common/battle/BattleCamera.h"
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleManagerArcade.h"
@@ -91,6 +92,9 @@ protected:
     ~DornaManagerTest() override {
         g_battleManager = nullptr;
         manager_.reset();
+        // The match bound the camera to its fighters, which are gone now.
+        g_battleCamera = savedCamera_;
+        g_difficulty = savedDifficulty_;
         g_characterFactorySeam = savedFactory_;
         g_calls = nullptr;
     }
@@ -156,6 +160,8 @@ protected:
     std::unique_ptr<CharacterManager> characters_ = std::make_unique<CharacterManager>();
     std::unique_ptr<CBattleManagerBase> manager_;
     CharacterFactorySeam savedFactory_;
+    const BattleCamera savedCamera_ = g_battleCamera;
+    const int32_t savedDifficulty_ = g_difficulty;
 };
 
 // Fighter 1 goes down 30 frames into every fight.

@@ -2,7 +2,9 @@
 // set-ups complete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "common/Input.h"
@@ -24,19 +26,29 @@ protected:
                             "300,301,302,303,304,305,306,307,308,309,"
                             "310,311,312,313,314,315,316,317,318,319\n");
         InitInputs();
-        for (int side = 0; side < 2; ++side) dorna::GetPlayerProfile(side)->SetDefaults();
+        for (int side = 0; side < 2; ++side) {
+            std::copy(std::begin(dorna::GetPlayerProfile(side)->decks),
+                      std::end(dorna::GetPlayerProfile(side)->decks), savedDecks_[side]);
+            dorna::GetPlayerProfile(side)->SetDefaults();
+        }
         dorna::GetPlayerProfile(0)->decks[0] = {7, 8};
         // The mode's loader job 2 records its number instead of making
         // battle objects.
         SetLoaderJobWork([](int32_t job) { g_jobsRun.push_back(job); });
         g_jobsRun.clear();
     }
+    // The game-wide profiles get their decks back: a network test reads
+    // player 1's to build its setup.
     void TearDown() override {
         JoinLoaderThread();
         SetLoaderJobWork(nullptr);
+        for (int side = 0; side < 2; ++side)
+            std::copy(std::begin(savedDecks_[side]), std::end(savedDecks_[side]),
+                      dorna::GetPlayerProfile(side)->decks);
     }
     static inline std::vector<int32_t> g_jobsRun;
     fixtures::TempDir dir_{true};
+    ProfileDeck savedDecks_[2][dorna::PlayerProfile::kDecks];
 };
 
 TEST_F(EarlierBattleSetup, TheModeResetsTheSetup) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/battle/BattleCamera.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/CharacterObject.h"
@@ -93,7 +94,11 @@ protected:
         defend.frameFlags = 0x1;  // standing
         Arm();
     }
-    void TearDown() override { g_difficulty = savedDifficulty_; }
+    // A match begun here binds the camera to fighters that the test frees.
+    void TearDown() override {
+        g_difficulty = savedDifficulty_;
+        g_battleCamera = savedCamera_;
+    }
 
     // a's attack live again, b back in its own frame.
     void Arm() {
@@ -124,6 +129,7 @@ private:
     fixtures::ScopedSeam<BattleManagerSeam> seam_{g_battleManagerSeam};
     fixtures::ScopedSeam<CharacterSeam> chars_{g_characterSeam};
     int32_t savedDifficulty_ = 0;
+    const BattleCamera savedCamera_ = g_battleCamera;
 };
 
 // Guard results 1 to 6, held and crushed: the defender's action, the sound
@@ -262,7 +268,9 @@ TEST_F(DornaHits, FlinchByFrameAndAttackFlags) {
         EXPECT_EQ(b.hitStop, 9);
         EXPECT_EQ(b.actionId, c.contact == kContactHit ? 51 : 0);
         // The reaction takes the knock-back over; without one it waits.
-        if (c.contact == kContactNoFlinch) EXPECT_EQ(b.knockBackX, 2.0f);
+        if (c.contact == kContactNoFlinch) {
+            EXPECT_EQ(b.knockBackX, 2.0f);
+        }
         EXPECT_EQ(b.limitGrace, c.contact == kContactHit ? 0 : 20);
     }
 }
@@ -826,7 +834,9 @@ TEST_F(DornaHits, ReflectionAndObjectHits) {
         EXPECT_EQ(mirror.shot.contactState, c.hit ? kContactHitObject : 0);
         EXPECT_EQ(bolt.shot.health, c.hit ? 70 : 100);
         EXPECT_EQ(Sparks(310), c.hit ? 1 : 0);
-        if (c.hit) EXPECT_EQ(mirror.shot.hitStop, 4);
+        if (c.hit) {
+            EXPECT_EQ(mirror.shot.hitStop, 4);
+        }
     }
 }
 

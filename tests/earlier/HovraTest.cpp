@@ -118,8 +118,9 @@ TEST(EarlierHovra, FacingLeftMirrorsFacingRight) {
             const dornatest::Spawned& b = l.objectsA->spawned[i];
             EXPECT_EQ(a.id, b.id);
             // 740's orbs scatter about it on the screen, unmirrored.
-            if (a.id != 930 && a.id != 817)
+            if (a.id != 930 && a.id != 817) {
                 EXPECT_NEAR(b.x, 1280.0f - a.x, 1e-3f) << id << " object " << a.id;
+            }
             EXPECT_EQ(b.facing, -a.facing) << id << " object " << a.id;
             EXPECT_EQ(a.params, b.params) << id << " object " << a.id;
         }

@@ -67,6 +67,8 @@ protected:
         map_[995] = &store_[1];
     }
     void TearDown() override {
+        // The camera was bound to this fixture's floats.
+        g_battleCamera = savedCamera_;
         if (texture_) g_textureManager.Release(texture_);
         ReleaseSpriteEffect();
     }
@@ -94,6 +96,7 @@ protected:
     dorna::SequenceStore store_;
     dorna::SequenceMap map_;
     float ground0_ = 600, ground1_ = 680, zero_ = 0;
+    const BattleCamera savedCamera_ = g_battleCamera;
 };
 
 TEST_F(DornaMaskTest, AMaskLimitsFighterAndObjectUntilReleased) {

@@ -4,7 +4,9 @@
 // control and the finale's collapse into stage 6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/battle/Environment.h"
 #include "earlier/battle/CharacterSetup.h"
@@ -16,6 +18,13 @@ namespace dorna {
 using dornatest::MorvelWorld;
 
 namespace {
+
+// The tiles write the ground table; the next test stands on the floor it found.
+struct GroundKept {
+    float saved[kGroundColumns];
+    GroundKept() { std::copy(std::begin(::g_groundHeights), std::end(::g_groundHeights), saved); }
+    ~GroundKept() { std::copy(std::begin(saved), std::end(saved), ::g_groundHeights); }
+};
 
 int MorvelLive(Morvel& f, int16_t id, int16_t sequence = -1) {
     int n = 0;
@@ -136,6 +145,7 @@ TEST(EarlierMorvelPillars, BouldersTakeTheSlotsInTurnAndCrumbledPillarsFreeThem)
 // frame, at most 60, snapping once the step would be below 1, and writes
 // its 160 columns into the ground table.
 TEST(EarlierMorvelTiles, TilesRiseAtMostSixtyAFrameAndReshapeTheFloor) {
+    const GroundKept ground;
     MorvelWorld w;
     w.a->columnsRaised = 1;
     w.a->columnHeights[2] = 300.0f;
@@ -164,6 +174,7 @@ TEST(EarlierMorvelTiles, ASunkTileStaysOnlyForTheFinaleOrWithoutASingleCard) {
         bool stays;
     } cases[] = {
         {{16}, 5, true}, {{3}, 5, false}, {{16}, 4, false}, {{}, 5, true}, {{16, 3}, 5, true}};
+    const GroundKept ground;
     for (const auto& c : cases) {
         MorvelWorld w;
         w.world.stageId = c.stage;

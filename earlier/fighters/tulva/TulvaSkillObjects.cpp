@@ -251,7 +251,11 @@ void TulvaObject::Update812() {
 // An afterimage every 5th tick and a spark every `sparkEvery` ticks.
 void TulvaObject::BoltTrail(int16_t id, int32_t sparkEvery) {
     if (actionTicks % 5 == 0) Here(id, P(0), 0.0f, 2.0f);
-    if (actionTicks % sparkEvery == 0) Here(id, Roll(360), 2.0f + Roll(10), 4.0f);
+    if (actionTicks % sparkEvery == 0) {
+        const float angle = Roll(360);
+        const float speed = 2.0f + Roll(10);
+        Here(id, angle, speed, 4.0f);
+    }
 }
 
 void TulvaObject::Spark813() {
@@ -556,8 +560,11 @@ void TulvaObject::Update818() {
             if (const TulvaObject* p = ParentObject()) {
                 x = p->x + Roll(60) - 30.0f;
                 y = p->y + Roll(60) - 30.0f;
-                if (actionTicks % 3 == 0 && p->actionTicks >= 12)
-                    Here(818, Roll(360), 4.0f + Roll(7), 2.0f);
+                if (actionTicks % 3 == 0 && p->actionTicks >= 12) {
+                    const float angle = Roll(360);
+                    const float speed = 4.0f + Roll(7);
+                    Here(818, angle, speed, 2.0f);
+                }
             } else {
                 FadeTrailCarrier();
                 if (Ended()) return;
@@ -595,7 +602,11 @@ void TulvaObject::EndBall(int16_t id, bool breaks, bool shards) {
         x = p->x + CosDeg(-p->rotationZ) * reach * static_cast<float>(facing);
         y = p->y + SinDeg(-p->rotationZ) * reach;
         if (p->remainingHits > 0) {
-            if (actionTicks % 5 == 0) Here(id, Roll(360), 4.0f + Roll(7), 3.0f);
+            if (actionTicks % 5 == 0) {
+                const float angle = Roll(360);
+                const float speed = 4.0f + Roll(7);
+                Here(id, angle, speed, 3.0f);
+            }
             if (shards && tulva::Difficulty() == 3 && actionTicks % 10 == 0)
                 Here(id, p->rotationZ + 90.0f, 0.0f, 7.0f);
         }

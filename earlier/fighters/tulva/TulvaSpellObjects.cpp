@@ -145,7 +145,11 @@ void TulvaObject::Update850() {
             y = workValues[1] + SinDeg(-P(0)) * P(1);
             if (actionTicks >= 60 || remainingHits <= 0) {
                 SelectSequence(2);
-                for (int i = 0; i < 6; ++i) Here(850, Roll(360), 6.0f + Roll(6), 3.0f);
+                for (int i = 0; i < 6; ++i) {
+                    const float angle = Roll(360);
+                    const float speed = 6.0f + Roll(6);
+                    Here(850, angle, speed, 3.0f);
+                }
                 rotationZ = Roll(360);
             }
             break;

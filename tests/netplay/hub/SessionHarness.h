@@ -219,10 +219,9 @@ class PlayerDriver {
 public:
     enum Phase { kSelectEnter, kSelect, kSetup, kBattleEnter, kBattle, kDone };
 
-    PlayerDriver(Peer& peer, bool host, int selectFrames, int matches, BattleStart start,
+    PlayerDriver(Peer& peer, bool /*host*/, int selectFrames, int matches, BattleStart start,
                  BattleFrame frame)
         : peer_(peer),
-          host_(host),
           selectFrames_(selectFrames),
           matches_(matches),
           start_(std::move(start)),
@@ -303,7 +302,6 @@ private:
     }
 
     Peer& peer_;
-    bool host_;
     int selectFrames_;
     int matches_;
     BattleStart start_;
