@@ -220,13 +220,15 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
 // Story stages whose opponent never reached a player standing still: Tovik's
 // bombs burst within 100 of the player and the field they leave must reach
 // it; Morvel's orbs and Vashel's volleys fly at a standing player's chest,
-// 100 above its feet, where its body must reach.
+// 100 above its feet, where its body must reach; Morvel's leap at level 1
+// lands on the player's own column, which stays down, so her dive must
+// strike.
 TEST_F(DornaRun, StoryOpponentsHitAPlayerStandingStill) {
     constexpr unsigned kBound = 40000;
     const struct {
         const char* fighter;
         int level;
-    } cases[] = {{"tovik", 0}, {"morvel", 0}, {"vashel", 0}};
+    } cases[] = {{"tovik", 0}, {"morvel", 0}, {"morvel", 1}, {"vashel", 0}};
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
                                  " --p1 " + c.fighter + " --story 2 --level " +
