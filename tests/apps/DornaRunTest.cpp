@@ -160,13 +160,15 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // attacks must leave it open; and a phase whose declaration the player cut
 // short (health still 0) must fall to the next hit. Morvel's last phase
 // hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
-// for good; Kessin's third is the computer's own fight.
+// for good; Kessin's third is the computer's own fight; Gilvane hovers
+// behind a core that shields her until hits burst it.
 TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
     const struct {
         const char* fighter;
         int stage, level;
     } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
-                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3}};
+                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3},
+                 {"gilvane", 2, 3}};
     constexpr unsigned kBound = 20000;
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
