@@ -166,9 +166,9 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
     const struct {
         const char* fighter;
         int stage, level;
-    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
-                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3},
-                 {"gilvane", 2, 3}};
+    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0},
+                 {"feldra", 2, 2}, {"kessin", 2, 3}, {"pirra", 2, 3},
+                 {"morvel", 2, 3}, {"vashel", 2, 3}, {"gilvane", 2, 3}};
     constexpr unsigned kBound = 20000;
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
