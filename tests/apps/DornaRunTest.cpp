@@ -161,14 +161,16 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // short (health still 0) must fall to the next hit. Morvel's last phase
 // hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
 // for good; Kessin's third is the computer's own fight; Gilvane hovers
-// behind a core that shields her until hits burst it.
+// behind a core that shields her until hits burst it; Pirra's sweeping
+// shots at level 2 pin a player who does not guard; Lisket at level 2
+// guards while idle and is open only while she stands firing her decoys.
 TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
     const struct {
         const char* fighter;
         int stage, level;
-    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0},
-                 {"feldra", 2, 2}, {"kessin", 2, 3}, {"pirra", 2, 3},
-                 {"morvel", 2, 3}, {"vashel", 2, 3}, {"gilvane", 2, 3}};
+    } cases[] = {{"bexla", 1, 3},   {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
+                 {"kessin", 2, 3},  {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3},
+                 {"gilvane", 2, 3}, {"pirra", 2, 2},  {"lisket", 2, 2}};
     constexpr unsigned kBound = 20000;
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
