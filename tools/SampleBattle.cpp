@@ -102,6 +102,7 @@ constexpr uint32_t kCrouchFlags = 0x2 | 0x10;  // crouching, can guard
 constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
 constexpr uint32_t kAttackFlags = 0x1;         // standing, cannot guard while it swings
 constexpr uint32_t kCanGuardFlag = 0x10;
+constexpr uint32_t kDestructibleFlag = 0x40;  // an object's
 // A story opponent's scripted attacks.
 constexpr int kFirstStoryAttack = 710;
 constexpr int kLastStoryAttack = 769;
@@ -584,6 +585,7 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
         if (game == PatternGame::kEarlier && shape.id >= kFirstStoryAttack &&
             shape.id <= kLastStoryAttack && kind != kProjectile)
             flags &= ~kCanGuardFlag;
+        if (kind == kProjectile && shape.destructible) flags |= kDestructibleFlag;
         // Hurt boxes copied from attack boxes it has none of: no hurt boxes.
         if (shape.kind == FighterShape::kUntouchable) flags |= 0x1000000u;
         const ActionPlan plan{shape.id,

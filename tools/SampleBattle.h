@@ -35,6 +35,9 @@ struct FighterShape {
     // kObject: half the side of its attack box around its centre (0: 12,
     // a shot's), for an object whose rules make it strike wide.
     int16_t reach = 0;
+    // kObject: the other side's attacks strike it (its rules count the damage
+    // it takes, as a core that stores it and bursts).
+    bool destructible = false;
 };
 // loopSequences bits: sequence n alone, and sequences 0..n-1.
 constexpr uint32_t Seq(int n) { return 1u << n; }

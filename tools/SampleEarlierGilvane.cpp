@@ -97,7 +97,8 @@ const FighterShape kSpellShapes[] = {
 // The objects hold the sequences their rules end by fading, leaving the
 // field or a count; the homing orb flies through its first two frames and
 // fades in its third; the attached effects last as long as the attacks
-// that hold them.
+// that hold them. Her story core shields her while it sits on her and
+// bursts once hits have worn it down: the player's attacks must strike it.
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(1, 3), S::kObject, 3, 60},
     {801, 12, Seqs(0, 11), S::kObject, 2, 200},
@@ -127,7 +128,7 @@ const FighterShape kObjectShapes[] = {
     {861, 2, Seqs(0, 1), S::kObject, 2, 12},
     {890, 1, Seq(0), S::kObject, 2, 10},
     {900, 6, Seqs(0, 5), S::kObject, 2, 10},
-    {910, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {910, 6, Seqs(0, 5), S::kObject, 2, 10, 0, true},
     {920, 11, Seqs(0, 10), S::kObject, 2, 10},
     {980, 2, Seqs(0, 1), S::kObject, 1, 6},
     {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6},

@@ -16,12 +16,14 @@ using S = FighterShape;
 
 // Its later shapes where the earlier rules step through them otherwise: the
 // collapse waits in its sequences 4 and 5 for the finale, the leap's column
-// shock runs through its long landing sequence, the finale's stone lies in
-// its sequence 2 once it has come down (sequence 1 passes).
+// shock runs through its long landing sequence (and her body strikes: she
+// comes down on the player, whose own column her rules leave down, so a
+// player standing still is hit by the dive or never), the finale's stone
+// lies in its sequence 2 once it has come down (sequence 1 passes).
 // clang-format off
 const FighterShape kEarlierShapes[] = {
     {99, 6, Seq(4) | Seq(5), S::kGround, 2, 6},
-    {720, 5, Seq(3), S::kGround, 12, 6},
+    {720, 5, Seq(3), S::kStriking, 12, 6},
     {997, 6, Seq(0) | Seqs(2, 5), S::kObject, 2, 6},
 };
 // clang-format on

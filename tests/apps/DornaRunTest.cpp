@@ -161,13 +161,17 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // attacks must leave it open; and a phase whose declaration the player cut
 // short (health still 0) must fall to the next hit. Morvel's last phase
 // hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
-// for good; Kessin's third is the computer's own fight.
+// for good; Kessin's third is the computer's own fight; Gilvane hovers
+// behind a core that shields her until hits burst it; Pirra's sweeping
+// shots at level 2 pin a player who does not guard; Lisket at level 2
+// guards while idle and is open only while she stands firing her decoys.
 TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
     const struct {
         const char* fighter;
         int stage, level;
-    } cases[] = {{"bexla", 1, 3},  {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
-                 {"kessin", 2, 3}, {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3}};
+    } cases[] = {{"bexla", 1, 3},   {"kessin", 1, 2}, {"ambrel", 1, 0}, {"feldra", 2, 2},
+                 {"kessin", 2, 3},  {"pirra", 2, 3},  {"morvel", 2, 3}, {"vashel", 2, 3},
+                 {"gilvane", 2, 3}, {"pirra", 2, 2},  {"lisket", 2, 2}};
     constexpr unsigned kBound = 20000;
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
@@ -221,13 +225,15 @@ TEST_F(DornaRun, TulvasStoryStagesWithAnIdlePlayerEndWithTheOpponentsWin) {
 // Story stages whose opponent never reached a player standing still: Tovik's
 // bombs burst within 100 of the player and the field they leave must reach
 // it; Morvel's orbs and Vashel's volleys fly at a standing player's chest,
-// 100 above its feet, where its body must reach.
+// 100 above its feet, where its body must reach; Morvel's leap at level 1
+// lands on the player's own column, which stays down, so her dive must
+// strike.
 TEST_F(DornaRun, StoryOpponentsHitAPlayerStandingStill) {
     constexpr unsigned kBound = 40000;
     const struct {
         const char* fighter;
         int level;
-    } cases[] = {{"tovik", 0}, {"morvel", 0}, {"vashel", 0}};
+    } cases[] = {{"tovik", 0}, {"morvel", 0}, {"morvel", 1}, {"vashel", 0}};
     for (const auto& c : cases) {
         const std::string args = Game() + " --seed 1 --updates " + std::to_string(kBound) +
                                  " --p1 " + c.fighter + " --story 2 --level " +

@@ -70,19 +70,21 @@ inline std::string FightScript() {
 }
 
 // Player 1 in a story stage as a player plays it, over and over (dornarun
-// --repeat 300 --toward: right is toward the opponent): walks in, jabs twice,
-// a low jab, a strong and a special attack, jumps in with an air jab, jumps
-// straight up and jabs high (a boss that hovers), plays the front card of
-// the hand and turns the hand over.
+// --repeat 300 --toward: right is toward the opponent): guards low a moment
+// (a stream of shots as it starts over), walks in, jabs twice, a low jab, a
+// strong and a special attack, jumps in with an air jab, jumps straight up
+// and jabs high (a boss that hovers), plays the front card of the hand and
+// turns the hand over, and ends with a low jab on the way in (an opponent
+// that stands and fires) and a special attack.
 inline const char* StoryPlayerScript() {
-    return "0 0x8 0\n40 0x18 0\n43 0x8 0\n50 0x18 0\n53 0x8 0\n"
+    return "0 0x6 0\n24 0x8 0\n40 0x18 0\n43 0x8 0\n50 0x18 0\n53 0x8 0\n"
            "60 0x12 0\n63 0x2 0\n"
            "70 0x28 0\n73 0x8 0\n85 0x48 0\n88 0x8 0\n"
            "100 0x9 0\n104 0x8 0\n112 0x18 0\n116 0x8 0\n130 0x1a 0\n133 0x8 0\n"
            "140 0x200 0\n143 0x8 0\n160 0x100 0\n163 0x8 0\n"
            "180 0x1 0\n184 0 0\n196 0x10 0\n199 0 0\n"
            "220 0x9 0\n224 0x8 0\n240 0x20 0\n243 0x8 0\n"
-           "260 0x1 0\n264 0 0\n284 0x40 0\n287 0x8 0\n";
+           "260 0x1a 0\n263 0x8 0\n284 0x40 0\n287 0x8 0\n";
 }
 inline constexpr int kStoryPlayerPeriod = 300;
 
