@@ -180,7 +180,7 @@ uint8_t CharacterEx::RunScriptCommand(int32_t command) {
         if (g_fighterWorldSeam.screenFade) g_fighterWorldSeam.screenFade(out, argb, frames);
     };
     // Back to the stage's own place; the story's stage 6 gives way to another.
-    auto leaveStage = [this](int32_t stage) {
+    auto leaveStage = [](int32_t stage) {
         SetStageOffset(0.0f, 0.0f);
         const uint8_t* current = g_fighterWorldSeam.currentStageId;
         if (!current || *current != 6) return;

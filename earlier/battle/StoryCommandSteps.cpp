@@ -74,7 +74,7 @@ void CharacterEx::StoryPlaceAtRight(int16_t action) {
 
 bool CharacterEx::RunStillCameraCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fixCamera = [&camera](uint8_t on) {
+    auto fixCamera = [](uint8_t on) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, 0.0f);
         camera.FixScale(on, 1.0f);
@@ -98,7 +98,7 @@ bool CharacterEx::RunStillCameraCommand(int32_t command) {
 
 int32_t CharacterEx::RunSetStoryCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](float height) {
+    auto fix = [](float height) {
         camera.FixCentreX(1, 640.0f);
         camera.FixHeight(1, height);
     };

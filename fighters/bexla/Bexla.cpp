@@ -91,7 +91,7 @@ void Bexla::StartAction() {
 bool Bexla::RunCharacterScriptCommand(int32_t command) {
     int16_t& counterA = actionWork1;
     int16_t& counterB = actionWork2;
-    auto fixCamera = [this](float height, bool snap) {
+    auto fixCamera = [](float height, bool snap) {
         FixCameraCentreX(1, 640.0f);
         FixCameraHeight(1, height);
         FixCameraScale(1, 1.0f);

@@ -127,7 +127,7 @@ bool Elvask::UpdateStoryAction() {
 // ---- Story-script commands --------------------------------------------------
 
 bool Elvask::RunCharacterScriptCommand(int32_t command) {
-    auto fixCamera = [this](uint8_t on, float height) {
+    auto fixCamera = [](uint8_t on, float height) {
         FixCameraCentreX(on, 640.0f);
         FixCameraHeight(on, height);
         FixCameraScale(on, 1.0f);

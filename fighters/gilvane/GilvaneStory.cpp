@@ -152,7 +152,7 @@ void Gilvane::UpdateCardDrivenControl() {
 // ---- Story-script commands ----------------------------------------------------------
 
 bool Gilvane::RunCharacterScriptCommand(int32_t command) {
-    auto camera = [this](uint8_t on) {
+    auto camera = [](uint8_t on) {
         FixCameraCentreX(on, 640.0f);
         FixCameraHeight(on, 0.0f);
         FixCameraScale(on, 1.0f);

@@ -93,7 +93,7 @@ void Kardis::UpdateCardDrivenControl() {
 }
 
 bool Kardis::RunCharacterScriptCommand(int32_t command) {
-    const auto pinCamera = [this](float height) {
+    const auto pinCamera = [](float height) {
         FixCameraCentreX(1, 640.0f);
         FixCameraHeight(1, height);
         FixCameraScale(1, 1.0f);

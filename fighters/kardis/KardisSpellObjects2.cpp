@@ -454,7 +454,7 @@ bool KardisObject::SphereFires() {
         Emit(866, x, y, -1, {a, v, 4.0f}, true);
     }
     int16_t& count = workCounters[4];
-    const auto rest = [this, &count] {
+    const auto rest = [this] {
         SelectSequence(0);
         SetScale(1.0f);
         return true;

@@ -44,7 +44,7 @@ constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 102, 105, 106
 
 bool Morvel::RunCharacterScriptCommand(int32_t command) {
     // The camera pinned at centre 640 and at `height` through the fighter.
-    const auto pinCamera = [this](float height) {
+    const auto pinCamera = [](float height) {
         FixCameraCentreX(1, 640.0f);
         FixCameraHeight(1, height);
     };

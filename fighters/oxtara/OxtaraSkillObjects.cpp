@@ -77,7 +77,7 @@ void OxtaraObject::Start815() {
     rotationZ = P(0);
     SequenceFromParameter();
     oxtara_steps::Start815Sequence(
-        *this, [this] { return Random(360); },
+        *this, [] { return Random(360); },
         [this] {
             SetVelocityFromAngle(P(0), P(1));
             rotationZ = P(0);

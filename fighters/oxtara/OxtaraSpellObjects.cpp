@@ -241,7 +241,7 @@ void OxtaraObject::Start853() {
     remainingHits = 1;
     SpellSequence();
     if (sequenceIndex == 4) workValues[0] = 1.0f;
-    if (sequenceIndex == 6) oxtara_steps::StartPillarBurst(*this, [this] { return Random(100); });
+    if (sequenceIndex == 6) oxtara_steps::StartPillarBurst(*this, [] { return Random(100); });
 }
 
 void OxtaraObject::Update853() {

@@ -85,7 +85,7 @@ void Oxtara::UpdateCardDrivenControl() {
 constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 101, 102, 105, 106, 110, 111};
 
 bool Oxtara::RunCharacterScriptCommand(int32_t command) {
-    auto camera = [this](uint8_t on, float height) {
+    auto camera = [](uint8_t on, float height) {
         FixCameraCentreX(on, 640.0f);
         FixCameraHeight(on, height);
         FixCameraScale(on, 1.0f);

@@ -227,7 +227,7 @@ void OxtaraObject::Update902() {
 void OxtaraObject::Start903() {
     SequenceFromParameter();
     oxtara_steps::Start903Sequence(
-        *this, P(0), [this](uint32_t n) { return Random(n); },
+        *this, P(0), [](uint32_t n) { return Random(n); },
         [this] { SetVelocityFromAngle(P(0), P(1)); });
 }
 

@@ -104,7 +104,7 @@ TEST(EarlierBexlaDecision, SpiritAndWeatherGateTheAttacks) {
         if (row.button >= 0) w.a->buttons[row.button] = 2;
         w.a->xCommandBits = row.command;
         w.a->DecideAction();
-        EXPECT_EQ(w.a->actionId, row.action == 0 ? kActionStand : row.action)
+        EXPECT_EQ(w.a->actionId, row.action == 0 ? int16_t{kActionStand} : row.action)
             << row.spirit << " " << row.weather << " " << row.button;
     }
 }

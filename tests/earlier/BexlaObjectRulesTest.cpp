@@ -208,7 +208,9 @@ TEST(EarlierBexlaObjectRules, OrbExplodesOnContactShrinksAndEndsOnItsTwentyFirst
         while (w.Alive(orb) && updates < 50) {
             w.Tick();
             ++updates;
-            if (w.Alive(orb)) EXPECT_EQ(orb->Alpha(), alpha - 10 * updates) << row.id;
+            if (w.Alive(orb)) {
+                EXPECT_EQ(orb->Alpha(), alpha - 10 * updates) << row.id;
+            }
         }
         // 4 less 0.2 twenty times in floats drops below 0: the 21st update
         // counting the explosion's own.
@@ -335,8 +337,9 @@ TEST(EarlierBexlaObjectRules, SeedTurnsIntoAnEmitterWithRowsByDifficulty) {
         w.Tick(41);
         ASSERT_EQ(w.Count(900, 3), 1) << level;
         for (CharacterObject* o : w.Objects())
-            if (o->sequenceIndex == 3)
+            if (o->sequenceIndex == 3) {
                 EXPECT_EQ(static_cast<BexlaObject*>(o)->Parameter(3), rows[level]);
+            }
     }
 }
 

@@ -160,7 +160,9 @@ TEST(EarlierBexlaSpellCard, EntrancesFallAndLand) {
         EXPECT_FLOAT_EQ(w.a->speedY, row.vyAfterOne);
         for (int i = 0; i < 500 && w.a->sequenceIndex == 0; ++i) BexlaWorld::Step(*w.a);
         EXPECT_EQ(w.a->y, 0.0f);
-        if (row.landedX > 0.0f) EXPECT_EQ(w.a->x, row.landedX);
+        if (row.landedX > 0.0f) {
+            EXPECT_EQ(w.a->x, row.landedX);
+        }
     }
 }
 

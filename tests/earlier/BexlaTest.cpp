@@ -98,7 +98,9 @@ TEST(EarlierBexla, FacingLeftMirrorsFacingRight) {
             EXPECT_EQ(right[k].params, left[k].params) << "action " << id;
             // The centre's turret and orbs face right whatever her facing.
             const bool fixedFacing = id == 730 || id == 760;
-            if (!fixedFacing) EXPECT_EQ(right[k].facing, -left[k].facing) << "action " << id;
+            if (!fixedFacing) {
+                EXPECT_EQ(right[k].facing, -left[k].facing) << "action " << id;
+            }
         }
     }
 }
@@ -321,7 +323,9 @@ TEST(EarlierBexla, WallImpactsBySpeed) {
         w.a->speedY = 5.0f;
         w.a->Update();
         EXPECT_EQ(w.a->actionId, row.next);
-        if (row.next == 76) EXPECT_EQ(w.a->hitStop, 5);
+        if (row.next == 76) {
+            EXPECT_EQ(w.a->hitStop, 5);
+        }
     }
 }
 

@@ -860,7 +860,9 @@ TEST(CommonActions, ASpecialWithoutRulesPlaysItsAnimationAndStandsAgain) {
                 Step(f);
                 ++inSpecial;
             }
-            if (c.y == 0.0f) EXPECT_EQ(inSpecial, kAnimation);
+            if (c.y == 0.0f) {
+                EXPECT_EQ(inSpecial, kAnimation);
+            }
             std::vector<int> chain = RunToRest(f);
             EXPECT_EQ(chain, c.chainAfter);
             EXPECT_TRUE(AtRest(f));

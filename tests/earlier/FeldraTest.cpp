@@ -115,7 +115,9 @@ TEST(EarlierFeldra, FacingLeftMirrorsFacingRight) {
         }
         // The shifts reappear to the screen's right (725) or left (726);
         // the entrance 798 stops at 800 from the left edge.
-        if (id != 725 && id != 726 && id != 798) EXPECT_FLOAT_EQ(l.a->x, 1280.0f - r.a->x) << id;
+        if (id != 725 && id != 726 && id != 798) {
+            EXPECT_FLOAT_EQ(l.a->x, 1280.0f - r.a->x) << id;
+        }
         EXPECT_FLOAT_EQ(l.a->y, r.a->y) << id;
         ASSERT_EQ(l.objectsA->spawned.size(), r.objectsA->spawned.size()) << id;
         for (size_t i = 0; i < r.objectsA->spawned.size(); ++i) {
@@ -124,8 +126,9 @@ TEST(EarlierFeldra, FacingLeftMirrorsFacingRight) {
             EXPECT_EQ(a.id, b.id);
             // The lantern and the spiral stand at the opponent; the rush's
             // sparks scatter about her on the screen, as dash dust does.
-            if (a.id != 854 && a.id != 858 && a.id != 825)
+            if (a.id != 854 && a.id != 858 && a.id != 825) {
                 EXPECT_NEAR(b.x, 1280.0f - a.x, 1e-3f) << id << " object " << a.id;
+            }
             EXPECT_EQ(b.facing, -a.facing) << id << " object " << a.id;
             EXPECT_EQ(a.params, b.params) << id << " object " << a.id;
         }

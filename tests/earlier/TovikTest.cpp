@@ -142,7 +142,9 @@ TEST(EarlierTovik, AttackOrderDrawsAFiringObjectEveryFifthUpdateAndRunsOut) {
         if (before == 1 && w.a->orbitCommand >= 2) drawnAt.push_back(w.a->orbitCommandTimer);
         // An object answers the draw by returning the command to the attack.
         if (w.a->orbitCommand >= 2 && w.a->orbitCommand <= 5) w.a->orbitCommand = 1;
-        if (i == 1) EXPECT_FLOAT_EQ(w.a->orbitSpin, 0.1f);
+        if (i == 1) {
+            EXPECT_FLOAT_EQ(w.a->orbitSpin, 0.1f);
+        }
     }
     EXPECT_EQ(drawnAt, (std::vector<int>{35, 30, 25, 20, 15, 10, 5}));
     EXPECT_EQ(w.a->orbitCommand, 0);
@@ -486,7 +488,9 @@ TEST(EarlierTovikSpellCards, FrontCardStartsItsBeamWhichDeclaresAndFires) {
         for (int i = 0; i < 400 && w.a->actionId == r.action; ++i) w.a->Update();
         EXPECT_EQ(w.a->actionId, kActionStand) << r.card;
         // The angled beam keeps firing every tenth update of its sequence 1.
-        if (r.card == 202) EXPECT_EQ(w.objectsA->Count(852), 3 + 10);
+        if (r.card == 202) {
+            EXPECT_EQ(w.objectsA->Count(852), 3 + 10);
+        }
     }
 }
 
@@ -572,10 +576,8 @@ TEST(EarlierTovikSpellCards, EachCardStartsItsActionOnTheGroundAndInTheAir) {
             }
             w.a->DecideAction();
             const int16_t expected = inAir ? air : ground;
-            EXPECT_EQ(w.a->actionId, expected ? expected
-                                     : inAir  ? kActionFall
-                                              : kActionStand)
-                << card << " air " << inAir;
+            const int16_t rest = inAir ? kActionFall : kActionStand;
+            EXPECT_EQ(w.a->actionId, expected ? expected : rest) << card << " air " << inAir;
             EXPECT_EQ(w.a->hand.size(), 1u) << card;  // used only when it declares
             // The steered beam's start leaves its shockwave at Tovik.
             EXPECT_EQ(w.objectsA->Count(853), card == 203 ? 1 : 0) << card;
@@ -758,7 +760,9 @@ TEST(EarlierTovikSpellCards, OrbitCardReleasesFourObjectsAndEightSparks) {
     EXPECT_EQ(Params(w.objectsA->spawned, 865, 2), (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f}));
     int sparks = 0;
     for (const Spawned& s : w.objectsA->spawned) {
-        if (s.id == 865) EXPECT_EQ(s.layer, -1);
+        if (s.id == 865) {
+            EXPECT_EQ(s.layer, -1);
+        }
         if (s.id != 848) continue;
         const float base = 45.0f * static_cast<float>(sparks++) + 30.0f;
         EXPECT_GE(s.params[0], base);

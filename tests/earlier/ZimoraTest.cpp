@@ -688,7 +688,9 @@ TEST(EarlierZimora, RingsByBattleLevel) {
             // One ring of twelve at a time, turning her way and back in turn.
             int n = 0;
             for (const Spawned& o : w.objectsA->spawned)
-                if (o.id == 900) EXPECT_EQ(o.facing, (n++ / 12) % 2 == 0 ? 1 : -1) << n;
+                if (o.id == 900) {
+                    EXPECT_EQ(o.facing, (n++ / 12) % 2 == 0 ? 1 : -1) << n;
+                }
         }
     }
 }

@@ -51,7 +51,9 @@ TEST(AmbrelNormals, ShotsByChargeAndTheirCost) {
         EXPECT_EQ(Objects(a, r.object, r.sequence).size(), r.count)
             << r.action << (r.held ? " held" : "");
         EXPECT_EQ(1000 - a.spirit, 200) << r.action;
-        if (r.ending >= 0) EXPECT_EQ(a.actionId, r.ending) << r.action;
+        if (r.ending >= 0) {
+            EXPECT_EQ(a.actionId, r.ending) << r.action;
+        }
     }
 }
 

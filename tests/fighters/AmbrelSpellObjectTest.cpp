@@ -64,7 +64,9 @@ TEST(AmbrelSpellObjects, EveryObjectEndsAndMirrors) {
         }
         // The disc's swing (the wobble flight of 801) is not mirrored by the
         // facing: its sideways term is a cosine of the mirrored angle.
-        if (!(c.id == 852 && c.p2 == 0)) EXPECT_NEAR(endX[0], -endX[1], 0.05f);
+        if (!(c.id == 852 && c.p2 == 0)) {
+            EXPECT_NEAR(endX[0], -endX[1], 0.05f);
+        }
     }
 }
 

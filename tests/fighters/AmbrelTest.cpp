@@ -98,8 +98,9 @@ TEST(AmbrelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
                     ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
             }
             // The orbs of 710 wait for the release of 711.
-            if (id != 710)
+            if (id != 710) {
                 EXPECT_TRUE(a.objectManager->GetObjectList().empty()) << "objects of " << id;
+            }
         }
         // The entrances stop at fixed places of the stage, whatever the facing.
         if (id == 797 || id == 798) continue;
@@ -346,7 +347,9 @@ TEST(AmbrelStory, CardDrivenControlDeclaresThenPlaysTheFrontCard) {
         const int16_t timer = a.fighterCounters[2];
         EXPECT_GE(timer, x < 180.0f ? 60 : 30);
         EXPECT_LE(timer, 89);
-        if (x < 180.0f) EXPECT_EQ(a.actionId, 705);
+        if (x < 180.0f) {
+            EXPECT_EQ(a.actionId, 705);
+        }
         int t = 0;
         while (a.actionId != kActionStoryCardPhase && t++ < 200) {
             Step(a);

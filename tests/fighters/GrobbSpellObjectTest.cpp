@@ -44,7 +44,9 @@ TEST(GrobbSpellObjects, TheStormDriftsToTheOpponentAndStopsWithAKnockOut) {
         const float open = storm->scaleX;
         p.b->health = 0;
         Tick(g, 1);
-        if (Alive(g, storm)) EXPECT_FLOAT_EQ(storm->scaleX, open * 0.8f);
+        if (Alive(g, storm)) {
+            EXPECT_FLOAT_EQ(storm->scaleX, open * 0.8f);
+        }
         g.objectManager->Clear();
     }
 }

@@ -294,7 +294,9 @@ TEST(HovraSpecials, LevelsShapeTheBursts) {
         while (Objects(h, r.object).empty() && t++ < 400) Step(h);
         EXPECT_EQ(Objects(h, r.object, r.sequence).size(), r.count)
             << r.action << " level " << int(r.level);
-        if (r.landing >= 0) EXPECT_EQ(h.sequenceIndex, r.landing) << r.action;
+        if (r.landing >= 0) {
+            EXPECT_EQ(h.sequenceIndex, r.landing) << r.action;
+        }
         EXPECT_EQ(1000 - h.spirit, 200) << r.action;
     }
 }
@@ -536,7 +538,9 @@ TEST(HovraObjects, ALevelFourBlastRepeatsAhead) {
         StepObjects(*p.a, 7);
         const std::vector<CharacterObject*> next = Objects(*p.a, 811, 3);
         ASSERT_EQ(next.size(), level == 4 ? 1u : 0u);
-        if (level == 4) EXPECT_FLOAT_EQ(next[0]->x, 500.0f);
+        if (level == 4) {
+            EXPECT_FLOAT_EQ(next[0]->x, 500.0f);
+        }
     }
 }
 
@@ -656,7 +660,9 @@ TEST(HovraStory, PhasesScaleWithTheMatchLevel) {
         RunWhile(h, 720);
         const auto launchers = Objects(h, 910, 9);
         ASSERT_EQ(launchers.size(), r.launchers) << "level " << r.level;
-        if (r.launchers == 2) EXPECT_EQ(launchers[0]->facing, -launchers[1]->facing);
+        if (r.launchers == 2) {
+            EXPECT_EQ(launchers[0]->facing, -launchers[1]->facing);
+        }
     }
 }
 

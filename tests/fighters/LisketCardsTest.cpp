@@ -206,7 +206,9 @@ TEST(LisketSkills, AimsCostsAndHeldButtons) {
         const Made r = RunAction(l, a.action);
         ASSERT_EQ(Count(r, a.object, 0), 1) << a.action;
         for (const Spawned& o : r.made)
-            if (o.id == a.object) EXPECT_FLOAT_EQ(o.p[0], a.want) << a.action;
+            if (o.id == a.object) {
+                EXPECT_FLOAT_EQ(o.p[0], a.want) << a.action;
+            }
     }
 
     // 507 adds the card gauge twice, 508 once; 508's spirit delay is half.
@@ -253,7 +255,9 @@ TEST(LisketSkills, AimsCostsAndHeldButtons) {
         EXPECT_EQ(Count(r, h.object, h.kind), 1) << h.action << (h.held ? " held" : " released");
         EXPECT_EQ(Count(r, h.object, 1 - h.kind), 0) << h.action << " fires one version";
         for (const Spawned& o : r.made)
-            if (h.p3 >= 0.0f && o.id == h.object) EXPECT_FLOAT_EQ(o.p[3], h.p3) << h.action;
+            if (h.p3 >= 0.0f && o.id == h.object) {
+                EXPECT_FLOAT_EQ(o.p[3], h.p3) << h.action;
+            }
     }
 }
 
@@ -491,7 +495,9 @@ TEST(LisketSpellObjects, TheOrbAndMissilePunishOnlyAHit) {
         }
         EXPECT_EQ(p.b->cardGauge, c.gaugeLeft) << c.id << " contact " << c.contact;
         EXPECT_EQ(p.b->cardSealTimer, c.seal) << c.id << " contact " << c.contact;
-        if (c.id == 856) EXPECT_EQ(Objects(l, 856, 7).size(), 10u) << "ten sparks";
+        if (c.id == 856) {
+            EXPECT_EQ(Objects(l, 856, 7).size(), 10u) << "ten sparks";
+        }
     }
 }
 

@@ -242,8 +242,9 @@ TEST(PirraNormals, ShotsByHoldAndAim) {
             shots = sampleworld::Objects(r, object, 0);
         }
         ASSERT_EQ(shots.size(), c.shots);
-        if (!std::isnan(c.firstAngle))
+        if (!std::isnan(c.firstAngle)) {
             EXPECT_NEAR(shots[0]->ParameterFloat(0), c.firstAngle, 1e-3f);
+        }
         EXPECT_EQ(r.spirit, 800);
         EXPECT_EQ(r.contactState, 1);
     }

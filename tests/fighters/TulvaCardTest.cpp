@@ -81,7 +81,9 @@ TEST(TulvaCardMoves, EveryBuiltMoveComesToRestAndMirrors) {
                     << "object " << o->actionId << " seq " << o->sequenceIndex;
         }
         // The fly-ins land at fixed stage points.
-        if (id != 797 && id != 798) EXPECT_NEAR(endX[0], endX[1], 0.01f);
+        if (id != 797 && id != 798) {
+            EXPECT_NEAR(endX[0], endX[1], 0.01f);
+        }
     }
 }
 
@@ -221,7 +223,9 @@ TEST(TulvaSpellCards, DeclarationAndEvadeState) {
         a.SettleStatus();
         a.CountDownTimers();
         a.objectManager->Update();
-        if (a.actionId == 607) EXPECT_EQ(a.evadeTimer, 0);
+        if (a.actionId == 607) {
+            EXPECT_EQ(a.evadeTimer, 0);
+        }
     }
     EXPECT_TRUE(declared);
     EXPECT_EQ(a.hand.size(), 4u);
@@ -380,10 +384,14 @@ TEST(TulvaSampleData, TheDeckPlaysEverySpellCardAndTheStoryTableEveryPhase) {
     const std::set<int> inDeck(deck.begin(), deck.end());
     for (int id : deck) {
         EXPECT_NE(std::find(table.begin(), table.end(), id), table.end()) << id;
-        if (id >= 200) EXPECT_TRUE(Tulva::BuiltCardAction(400 + id)) << id;
+        if (id >= 200) {
+            EXPECT_TRUE(Tulva::BuiltCardAction(400 + id)) << id;
+        }
     }
     for (int id : table)
-        if (id >= 200) EXPECT_TRUE(inDeck.count(id)) << "spell card " << id;
+        if (id >= 200) {
+            EXPECT_TRUE(inDeck.count(id)) << "spell card " << id;
+        }
     std::vector<int> story = SampleTable("storySpell.csv", false);
     std::sort(story.begin(), story.end());
     std::vector<int> phases(16);

@@ -420,7 +420,9 @@ TEST(TulvaCardDriven, TheHopsAreDrawnAsTheLevelAsks) {
             EXPECT_EQ(a.scriptJumpGravity, 0.25f);
             EXPECT_GE(a.scriptJumpSpeedY, 8.0f);
             EXPECT_LE(a.scriptJumpSpeedY, 11.0f);
-            if (c.level == 0) EXPECT_EQ(choice, 0) << "the low levels only hop short";
+            if (c.level == 0) {
+                EXPECT_EQ(choice, 0) << "the low levels only hop short";
+            }
             if (choice == 0) {
                 EXPECT_GE(a.scriptJumpSpeedX, -5.0f);
                 EXPECT_LE(a.scriptJumpSpeedX, 2.0f);
@@ -472,7 +474,9 @@ TEST(TulvaCardDriven, TheFrontCardStartsItsPatternInOrder) {
         }
         started.resize(std::min(started.size(), c.actions.size()));
         EXPECT_EQ(started, c.actions) << "card " << c.card;
-        if (c.card > 11) EXPECT_TRUE(shots) << "the bullet pattern fires";
+        if (c.card > 11) {
+            EXPECT_TRUE(shots) << "the bullet pattern fires";
+        }
     }
     g_cpuLevel = saved;
 }

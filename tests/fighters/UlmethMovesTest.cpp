@@ -198,7 +198,9 @@ TEST(UlmethReactions, TheKnockDownOfACardDrivenUlmethFollowsItsHand) {
         }
         EXPECT_EQ(a.actionId, c.action);
         EXPECT_EQ(Count(a, 948), c.pieces);
-        if (c.action == 772) EXPECT_EQ(a.down, 1) << "nothing of the common get-up";
+        if (c.action == 772) {
+            EXPECT_EQ(a.down, 1) << "nothing of the common get-up";
+        }
     }
 }
 

@@ -65,12 +65,15 @@ TEST(UlmethBall, BouncesOffTheFloorAndTheViewEdgesWhileBouncesAreLeft) {
             size_t after = 0;
             for (CharacterObject* o : sampleworld::Objects(a, 801))
                 if (o->ParameterFloat(2) == 2.0f) ++after;
-            if (bouncedUp || turned) EXPECT_GT(after, splashes) << "a splash at each bounce";
+            if (bouncedUp || turned) {
+                EXPECT_GT(after, splashes) << "a splash at each bounce";
+            }
         }
         EXPECT_EQ(floor, c.floorSplashes);
         EXPECT_EQ(wall, c.wallSplashes);
-        if (c.wallSplashes > 0)
+        if (c.wallSplashes > 0) {
             EXPECT_NEAR(turnedAt + 63.0f, c.viewRight, 20.0f) << "the view's edge, not the stage's";
+        }
     }
 }
 

@@ -147,7 +147,9 @@ TEST(UlmethControl, PhaseCardsOpenWithTheDeclarationAndHandOverAt248) {
         a.UpdateCardDrivenControl();
         EXPECT_EQ(a.actionId, c.action);
         EXPECT_EQ(a.fighterCounters[3], c.step);
-        if (c.action == 770) EXPECT_EQ(a.fighterCounters[2], 600);
+        if (c.action == 770) {
+            EXPECT_EQ(a.fighterCounters[2], 600);
+        }
     }
 }
 
@@ -251,7 +253,9 @@ TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
         a.DecideAction();
         EXPECT_EQ(a.actionId, c.action);
         EXPECT_EQ(a.sequenceIndex, c.sequence);
-        if (c.action == 214) EXPECT_EQ(a.floatWork1, 1.0f);
+        if (c.action == 214) {
+            EXPECT_EQ(a.floatWork1, 1.0f);
+        }
     }
 }
 

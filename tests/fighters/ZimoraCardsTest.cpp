@@ -106,7 +106,9 @@ TEST(ZimoraSpells, StartFromTheHand) {
         HoldCard(z, c.card);
         z.stickX = c.stickX;
         EXPECT_EQ(z.TrySpellCard(c.card, 0, !c.air), c.action >= 0);
-        if (c.action >= 0) EXPECT_EQ(z.actionId, c.action);
+        if (c.action >= 0) {
+            EXPECT_EQ(z.actionId, c.action);
+        }
     }
 }
 
@@ -424,7 +426,9 @@ TEST(ZimoraControl, ComputerCardsAndUnknownCards) {
         z.stickX = 1;
         z.UpdateCardDrivenControl();
         EXPECT_EQ(z.actionId, card == 250 ? 0 : 700);
-        if (card != 250) EXPECT_EQ(z.stickX, 0);
+        if (card != 250) {
+            EXPECT_EQ(z.stickX, 0);
+        }
         EXPECT_EQ(z.fighterCounters[2], -1) << "the countdown falls on every call";
     }
 }
@@ -711,7 +715,9 @@ TEST(ZimoraSpellObjects, BorderRunnerFollowsTheScreen) {
         const float before = o->ParameterFloat(0);
         z.objectManager->Update();
         if (o->ParameterFloat(0) != before) turns.push_back(o->ParameterFloat(0));
-        if (turns.size() == 1) EXPECT_FLOAT_EQ(o->x, 740.0f);
+        if (turns.size() == 1) {
+            EXPECT_FLOAT_EQ(o->x, 740.0f);
+        }
     }
     EXPECT_EQ(turns, (std::vector<float>{-90.0f, 180.0f, 90.0f, 0.0f, -90.0f}));
     EXPECT_EQ(o->sequenceIndex, 2) << "after its fifth turn it fades";
@@ -775,13 +781,21 @@ TEST(ZimoraSpellObjects, LightningSplitsIntoEdgeRunners) {
         for (CharacterObject* r : runners) {
             EXPECT_EQ(r->facing, 1);
             EXPECT_EQ(r->ParameterFloat(3), c.code);
-            if (c.ex >= 0.0f) EXPECT_FLOAT_EQ(r->x, c.ex);
-            if (c.ey >= 0.0f) EXPECT_FLOAT_EQ(r->y, c.ey);
+            if (c.ex >= 0.0f) {
+                EXPECT_FLOAT_EQ(r->x, c.ex);
+            }
+            if (c.ey >= 0.0f) {
+                EXPECT_FLOAT_EQ(r->y, c.ey);
+            }
         }
         for (int t = 0; t < 30; ++t) z.objectManager->Update();
         for (CharacterObject* r : sampleworld::Objects(z, 855, 3)) {
-            if (c.code == 1.0f) EXPECT_FLOAT_EQ(r->x, 740.0f);
-            if (c.code == -2.0f) EXPECT_FLOAT_EQ(r->y, 0.0f);
+            if (c.code == 1.0f) {
+                EXPECT_FLOAT_EQ(r->x, 740.0f);
+            }
+            if (c.code == -2.0f) {
+                EXPECT_FLOAT_EQ(r->y, 0.0f);
+            }
         }
     }
     g_battleCamera = saved;

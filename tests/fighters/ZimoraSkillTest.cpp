@@ -148,7 +148,9 @@ TEST(ZimoraStoredPoints, StoreThreeReturnInReverse) {
     auto beacons = [&] { return Count(z, 827, 0) + Count(z, 827, 1); };
     EXPECT_EQ(beacons(), 3u);
     for (const CharacterObject* o : sampleworld::Objects(z, 827))
-        if (o->sequenceIndex <= 1) EXPECT_FLOAT_EQ(o->y, 228.0f);
+        if (o->sequenceIndex <= 1) {
+            EXPECT_FLOAT_EQ(o->y, 228.0f);
+        }
     z.x = 900.0f;
     RunOut(z, 570);
     EXPECT_EQ(z.savedPointCount, 3);
@@ -286,7 +288,9 @@ TEST(ZimoraPair, HalvesMeetInOneBlast) {
         }
         EXPECT_EQ(Count(z, 821, 0), 0u);
         EXPECT_EQ(meet, !restart);
-        if (!restart) EXPECT_EQ(blasts, 1u);
+        if (!restart) {
+            EXPECT_EQ(blasts, 1u);
+        }
         EXPECT_EQ(z.pairState, 0);
         for (int i = 0; i < 200 && z.actionId == 545; ++i) Step(z);
         EXPECT_EQ(z.pairState, restart ? 1 : 0) << "the restarted move throws a new first half";
@@ -522,7 +526,9 @@ TEST(ZimoraFan, SecondThrowOnlyForAnUnusedBladeAtLevelFour) {
         const auto left = sampleworld::Objects(z, 811, 1);
         EXPECT_EQ(left.size(), c.secondThrow ? 1u : 0u)
             << "level " << int(c.level) << (c.hit ? " after a hit" : "");
-        if (!left.empty()) EXPECT_EQ(left[0]->workCounters[0], 3);
+        if (!left.empty()) {
+            EXPECT_EQ(left[0]->workCounters[0], 3);
+        }
     }
 }
 

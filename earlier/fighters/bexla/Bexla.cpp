@@ -589,7 +589,7 @@ void Bexla::RunCardScript(int32_t card) {
 
 uint8_t Bexla::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fixAll = [&camera](float height) {
+    auto fixAll = [](float height) {
         camera.FixCentreX(1, 640.0f);
         camera.FixHeight(1, height);
         camera.FixScale(1, 1.0f);

@@ -511,7 +511,7 @@ void Drenna::RunCardScript(int32_t card) {
 
 uint8_t Drenna::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](int32_t on, float height) {
+    auto fix = [](int32_t on, float height) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);

@@ -336,7 +336,7 @@ void Morvel::PatternMachine() {
 // unknown number.
 uint8_t Morvel::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](uint8_t on, float height) {
+    auto fix = [](uint8_t on, float height) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);

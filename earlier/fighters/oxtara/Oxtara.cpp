@@ -180,7 +180,7 @@ void Oxtara::UpdateCardDrivenControl() {
 // unknown number.
 uint8_t Oxtara::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](uint8_t on, float height) {
+    auto fix = [](uint8_t on, float height) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);

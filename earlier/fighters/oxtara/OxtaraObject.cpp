@@ -128,7 +128,7 @@ void OxtaraObject::StartAction() {
             skillSlot = 1;
             select();
             oxtara_steps::Start815Sequence(
-                *this, [this] { return RandomFloat(360); },
+                *this, [] { return RandomFloat(360); },
                 [&] {
                     Velocity();
                     rotationZ = p0;
@@ -233,7 +233,7 @@ void OxtaraObject::StartAction() {
             selectUnlessZero();
             if (id == 853 && sequenceIndex == 4) workValues[0] = 1.0f;
             if (id == 853 && sequenceIndex == 6)
-                oxtara_steps::StartPillarBurst(*this, [this] { return RandomFloat(100); });
+                oxtara_steps::StartPillarBurst(*this, [] { return RandomFloat(100); });
             return;
         case 851:
         case 854:
@@ -320,7 +320,7 @@ void OxtaraObject::StartAction() {
         case 903:
             select();
             oxtara_steps::Start903Sequence(
-                *this, p0, [this](uint32_t n) { return RandomFloat(n); }, [this] { Velocity(); });
+                *this, p0, [](uint32_t n) { return RandomFloat(n); }, [this] { Velocity(); });
             return;
         case kObjectTrailEmitter: StartTrailEmitter(); return;
         default:

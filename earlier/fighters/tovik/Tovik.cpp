@@ -582,7 +582,7 @@ void Tovik::RunCardScript(int32_t card) {
 
 uint8_t Tovik::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fix = [&camera](uint8_t on) {
+    auto fix = [](uint8_t on) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, 0.0f);
         camera.FixScale(on, 1.0f);

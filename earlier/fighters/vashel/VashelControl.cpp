@@ -19,7 +19,7 @@ void Vashel::UpdateComputerControl() {
 // unknown command answers 1 as well.
 uint8_t Vashel::RunCharacterScriptCommand(int32_t command) {
     BattleCamera& camera = g_battleCamera;
-    auto fixAll = [&camera](uint8_t on, float height) {
+    auto fixAll = [](uint8_t on, float height) {
         camera.FixCentreX(on, 640.0f);
         camera.FixHeight(on, height);
         camera.FixScale(on, 1.0f);

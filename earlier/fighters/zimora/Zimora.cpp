@@ -184,7 +184,7 @@ bool Zimora::StartMovementOrNormal() {
         contactState = 0;
         remainingHits = 1;
     };
-    auto clearVars = [this](std::initializer_list<int16_t*> vars) {
+    auto clearVars = [](std::initializer_list<int16_t*> vars) {
         for (int16_t* v : vars) *v = 0;
     };
     switch (actionId) {
