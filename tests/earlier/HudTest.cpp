@@ -393,8 +393,7 @@ protected:
 };
 
 TEST_F(DornaHudOnSampleData, BothHandsOfFiveShowBesideTheOrbs) {
-    CInfoManager hud;
-    hud.Load();
+    CInfoManager hud;  // loads its files
     hud.Reset();
     struct Box {
         float x0, y0, x1, y1;
