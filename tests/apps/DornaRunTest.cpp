@@ -309,8 +309,9 @@ TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
     EXPECT_NE(a.lines.back().find(" not decided"), std::string::npos) << a.lines.back();
 }
 
-// Every stage of every fighter's sample story at every level, side 1 played
-// by the computer: no objects pile up for as long as a phase lasts. A story
+// Every stage of every fighter's sample story at every level, with a player
+// who stands still (a player who fights ends most stages before a pile
+// shows): no objects pile up for as long as a phase lasts. A story
 // action that the card-driven control starts again ends what its earlier
 // start set out (Bexla's zone squares in every story's first stage, Tovik's
 // ring of satellites), and an object that ends twice in one update is
@@ -326,7 +327,7 @@ TEST_P(DornaStoryObjects, NoObjectsPileUpInAnyStageAtAnyLevel) {
         for (int level = 0; level <= 3; ++level) {
             const std::string args = Game() + " --seed 1 --updates " + std::to_string(kUpdates) +
                                      " --p1 " + GetParam() + " --story " + std::to_string(stage) +
-                                     " --level " + std::to_string(level) + " --computer 1";
+                                     " --level " + std::to_string(level);
             const ProcessResult r = Run(args);
             ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
             ASSERT_FALSE(r.lines.empty()) << args;

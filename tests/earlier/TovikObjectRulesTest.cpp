@@ -168,4 +168,32 @@ TEST(EarlierTovikObjects, StoryBombBurstsIntoMinesByTheDifficulty) {
     }
 }
 
+// A new start of the story ring bursts the ring an earlier start set out, as
+// his defeat does: one ring lives at a time however often the phase starts it.
+TEST(EarlierTovikRules, ANewRingBurstsTheEarlierOne) {
+    const int32_t saved = g_difficulty;
+    g_difficulty = 3;
+    TovikRuleWorld w;
+    auto startRing = [&w] {
+        w.a->SetAction(720);
+        for (int i = 0; i < 100 && w.a->sequenceIndex < 1; ++i) dornatest::TovikWorld::Step(*w.a);
+        ASSERT_EQ(w.a->sequenceIndex, 1);
+    };
+    auto ringSatellites = [&w] {
+        int n = 0;
+        for (CharacterObject* o : w.Objects())
+            n += o->actionId == 901 && o->alive > 0 &&
+                 static_cast<TovikObject*>(o)->IsRingSatellite();
+        return n;
+    };
+    startRing();
+    EXPECT_EQ(ringSatellites(), 6);
+    for (int start = 2; start <= 4; ++start) {
+        startRing();
+        w.Tick();
+        EXPECT_EQ(ringSatellites(), 6) << "start " << start;
+    }
+    g_difficulty = saved;
+}
+
 }  // namespace dorna
