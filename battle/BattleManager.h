@@ -46,7 +46,9 @@ extern uint32_t g_battleFrame;
 // Weather timer (0..999; stored wider so that the weather orbs' seam can
 // point at it).
 extern int32_t g_weatherTimer;
-// The side pinned at each stage wall, -1 none. Kept across matches.
+// The side pinned at each stage wall, -1 none. Released at every match
+// start, so that a match's states never depend on the match before it (a
+// replay played back after another match, or two network peers).
 extern int8_t g_rightWallOwner;
 extern int8_t g_leftWallOwner;
 // The battle effects.
@@ -86,6 +88,7 @@ public:
 
     // ---- Hit detection (HitDetection.cpp) ----
     void ResetHitRect();
+    void ReleaseWallPins();
     void NarrowHitRect(const FrameBox& a, const FrameBox& b);
     void NarrowHitRectF(const FloatBox& a, const FloatBox& b);
     void NarrowHitRectSpan(const FrameBox& corner, const OrientedBoxEdges& o,

@@ -106,6 +106,8 @@ int32_t FallReaction(const CharacterFrameData& f) {
 
 void CBattleManagerBase::ResetHitRect() { hitRect.Reset(); }
 
+void CBattleManagerBase::ReleaseWallPins() { g_rightWallOwner = g_leftWallOwner = -1; }
+
 void CBattleManagerBase::NarrowHitRect(const FrameBox& a, const FrameBox& b) {
     hitRect.Narrow(a, b);
 }

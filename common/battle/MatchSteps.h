@@ -35,6 +35,7 @@ void BeginMatch(M& m, CharacterManager* cm, Effects* effects, Weather* weather, 
     TakeMatchFighters(m, cm, noWeather);
     if (effects) effects->Clear();
     m.ResetHitRect();
+    m.ReleaseWallPins();
     result = 0;
     battleFrame = 0;
     m.stateFrame = 0;

@@ -70,8 +70,9 @@ enum ContactState : int32_t {
 };
 
 // Wall pins of the push-box separation: the fighter index pinned at each
-// wall, kNoPin for none. Process-wide, never reset: a pin is released as soon
-// as its fighter leaves the wall.
+// wall, kNoPin for none. A pin is released as soon as its fighter leaves the
+// wall, and both at every match start (a match's states never depend on the
+// match before it).
 constexpr uint8_t kNoPin = 255;
 extern uint8_t g_rightWallPin;
 extern uint8_t g_leftWallPin;
@@ -115,6 +116,7 @@ public:
 
     // ---- Box tests ----
     void ResetHitRect() { hitRect.Reset(); }
+    void ReleaseWallPins() { g_rightWallPin = g_leftWallPin = kNoPin; }
     // A hit spark at the centre of the hit rectangle, on layer 1.
     void SpawnHitEffect(int32_t effectId, int8_t direction);
     bool OverlapBoxes(const FloatBox& a, const FloatBox& b) {

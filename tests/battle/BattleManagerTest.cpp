@@ -291,15 +291,20 @@ TEST_F(Match, WeatherTimerRunsOnlyInTheFight) {
     EXPECT_EQ(g_weatherTimer, 50);
 }
 
-// The last match's weather stays with it: a match begun after one that
-// ended under a weather gives its fighters none for their first update (a
-// replay watched after a match would otherwise start differently).
-TEST_F(Match, ANewMatchStartsWithoutTheLastMatchsWeather) {
+// The last match's weather and wall pins stay with it: a match begun after
+// one that ended under a weather, or with a fighter pinned at a wall, starts
+// as in a fresh program (a replay watched after a match would otherwise
+// start differently).
+TEST_F(Match, ANewMatchStartsWithoutTheLastMatchsWeatherOrWallPins) {
     for (int32_t weather : {6, 12, 13}) {
         g_activeWeather = weather;
+        g_rightWallOwner = 1;
+        g_leftWallOwner = 0;
         battle_->BeginMatch();
         for (int s = 0; s < 2; ++s) EXPECT_EQ(F(s).weather, kWeatherNone) << weather;
         EXPECT_EQ(g_activeWeather, kWeatherNone);
+        EXPECT_EQ(g_rightWallOwner, -1);
+        EXPECT_EQ(g_leftWallOwner, -1);
     }
 }
 

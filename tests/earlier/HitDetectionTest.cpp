@@ -1128,6 +1128,8 @@ TEST_F(DornaHits, BeginMatchAndTheWorldStep) {
         g_weatherTimer = 500;
         ::g_activeWeather = 3;
         g_groundHeights[10] = 5.0f;
+        g_rightWallPin = 0;
+        g_leftWallPin = 1;
         m.stateFrame = 9;
         m.roundStartFlag = 1;
         m.storedResult = 2;
@@ -1147,6 +1149,8 @@ TEST_F(DornaHits, BeginMatchAndTheWorldStep) {
         EXPECT_EQ(::g_activeWeather, 16);
         EXPECT_EQ(f0->weather, 16);  // not the last match's
         EXPECT_EQ(g_groundHeights[10], 0.0f);
+        EXPECT_EQ(g_rightWallPin, kNoPin);  // not the last match's
+        EXPECT_EQ(g_leftWallPin, kNoPin);
         EXPECT_EQ(m.stateFrame, 0u);
         EXPECT_EQ(m.roundStartFlag, 0);
         EXPECT_EQ(m.storedResult, 0);
