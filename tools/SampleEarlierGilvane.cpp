@@ -97,8 +97,9 @@ const FighterShape kSpellShapes[] = {
 // The objects hold the sequences their rules end by fading, leaving the
 // field or a count; the homing orb flies through its first two frames and
 // fades in its third; the attached effects last as long as the attacks
-// that hold them. Her story core shields her while it sits on her and
-// bursts once hits have worn it down: the player's attacks must strike it.
+// that hold them. Her cores (the versus card's 856, the story's 910) shield
+// her while they sit on her and burst once hits have worn them down: the
+// other side's attacks must strike them.
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(1, 3), S::kObject, 3, 60},
     {801, 12, Seqs(0, 11), S::kObject, 2, 200},
@@ -122,7 +123,7 @@ const FighterShape kObjectShapes[] = {
     {853, 8, Seqs(0, 7), S::kObject, 2, 10},
     {854, 10, Seqs(0, 9), S::kObject, 2, 10},
     {855, 20, Seqs(0, 19), S::kObject, 2, 10},
-    {856, 6, Seqs(0, 5), S::kObject, 2, 10},
+    {856, 6, Seqs(0, 5), S::kObject, 2, 10, 0, true},
     {857, 12, Seqs(0, 11), S::kObject, 2, 10},
     {860, 1, Seq(0), S::kObject, 2, 10},
     {861, 2, Seqs(0, 1), S::kObject, 2, 12},

@@ -132,7 +132,9 @@ const FighterShape kObjectShapes[] = {
     {854, 10, 0x3FFu, S::kObject, 2, 10}, {890, 1, Seq(0), S::kObject, 14, 3},
     {861, 6, 0x33u, S::kObject, 2, 10}, {862, 4, 0xFu, S::kObject, 2, 10},
     {863, 4, 0xFu, S::kObject, 2, 10},
-    {856, 6, 0x3Fu, S::kObject, 2, 10}, {857, 12, 0xFFFu, S::kObject, 2, 10},
+    // The barrier keeps her from harm while it stands and bursts once hits
+    // wear it down: the other side's attacks must strike it.
+    {856, 6, 0x3Fu, S::kObject, 2, 10, 0, true}, {857, 12, 0xFFFu, S::kObject, 2, 10},
     {910, 6, Seq(1) | Seq(2) | Seq(3), S::kObject, 2, 10},
     {900, 6, 0xFu, S::kObject, 2, 10}, {941, 4, 0xFu, S::kObject}, {970, 2, 0x3u, S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},

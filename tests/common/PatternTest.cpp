@@ -9,6 +9,8 @@
 #include "tools/PatternFormat.h"
 #include "tools/SampleBattle.h"
 #include "tools/SampleEarlierBexla.h"
+#include "tools/SampleEarlierGilvane.h"
+#include "tools/SampleGilvane.h"
 
 namespace {
 
@@ -667,6 +669,36 @@ TEST(SampleEarlierBexla, OrbsAndTheirBurstsHaveTheSequenceOfEachColour) {
     for (int id : {850, 853, 854, 860, 861}) {
         ASSERT_EQ(bexla.map.count(id), 1u) << id;
         EXPECT_GE(SequenceRingLength(bexla.map.at(id)), 3) << id;
+    }
+}
+
+// Gilvane's cores keep her from harm while they stand and count the damage
+// they take (both games' versus barrier 856, dorna's story core 910): every
+// frame of the core's sequence can be struck, or she could not be hurt until
+// it ends.
+TEST(SampleGilvane, HerCoresCanBeStruckInBothGames) {
+    constexpr uint32_t kDestructible = 0x40;
+    const struct {
+        std::vector<tools::ArchiveEntry> (*entries)();
+        PatternFormat format;
+        std::vector<int> cores;
+    } games[] = {
+        {tools::SampleGilvaneEntries, PatternFormat::Later, {856}},
+        {tools::SampleEarlierGilvaneEntries, PatternFormat::Earlier, {856, 910}},
+    };
+    for (const auto& game : games) {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (tools::ArchiveEntry& e : game.entries()) files[e.name] = std::move(e.data);
+        Loaded gilvane;
+        gilvane.Load(files.at("data/character/gilvane/gilvane.pat"), "gilvane", game.format);
+        ASSERT_TRUE(gilvane.ok) << gilvane.error;
+        for (int id : game.cores) {
+            ASSERT_EQ(gilvane.map.count(id), 1u) << id;
+            const CharacterPatternData& core = *gilvane.map.at(id);
+            ASSERT_FALSE(core.frames.empty()) << id;
+            for (const CharacterFrameData& f : core.frames)
+                EXPECT_NE(f.frameFlags & kDestructible, 0u) << id;
+        }
     }
 }
 
