@@ -152,6 +152,24 @@ TEST_F(BattleRun, AStoryStagePlayedByTheComputerEndsWithAWinner) {
     EXPECT_EQ(decided + 1, static_cast<int>(updates)) << lines[1];
 }
 
+// Elvask as a story opponent (Jandra's stage 1, Qorvi's stage 2) fires
+// darts that home on a standing player's chest: they reach a player who
+// stands still, whose last life they take (they passed over the sample
+// body, and the stage never ended).
+TEST_F(BattleRun, ElvasksStoryDartsReachAPlayerStandingStill) {
+    constexpr unsigned kBound = 40000;
+    const ProcessResult r =
+        RunBattlerun("'" + dir_->Path() + "' --seed 1 --updates " + std::to_string(kBound) +
+                         " --p1 jandra --story 1 --level 2",
+                     dir_->Path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0].rfind("result: rounds 0 ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[1].find(" opponent elvask "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(" won by opponent at "), std::string::npos) << lines[1];
+}
+
 // Pixels (0xRRGGBB) of a 32-bit bitmap as the runner writes it, top row first.
 std::vector<uint32_t> BitmapPixels(const std::string& path, int* width, int* height) {
     std::ifstream in(path, std::ios::binary);
