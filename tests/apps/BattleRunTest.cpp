@@ -170,6 +170,29 @@ TEST_F(BattleRun, ElvasksStoryDartsReachAPlayerStandingStill) {
     EXPECT_NE(lines[1].find(" won by opponent at "), std::string::npos) << lines[1];
 }
 
+// Grobb's timed final phase (Jandra's stage 3) falls to a player who plays
+// (toolrun::StoryPlayerScript) before its minute runs out, at every level but
+// the hardest: at its earlier health no player reached its end, and the
+// story could not be finished.
+TEST_F(BattleRun, GrobbsFinalPhaseFallsToAPlayingPlayer) {
+    const std::string script = dir_->File("story-player.txt");
+    std::ofstream(script) << toolrun::StoryPlayerScript();
+    constexpr unsigned kBound = 20000;
+    for (int level : {0, 1, 2}) {
+        const std::string args = "'" + dir_->Path() + "' --seed 1 --updates " +
+                                 std::to_string(kBound) + " --p1 jandra --story 3 --level " +
+                                 std::to_string(level) + " --inputs '" + script + "' --repeat " +
+                                 std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
+        const ProcessResult r = RunBattlerun(args, dir_->Path());
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        EXPECT_NE(lines[1].find(" opponent grobb phases 2 "), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find(" won by player at "), std::string::npos) << args << "\n"
+                                                                         << lines[1];
+    }
+}
+
 // Pixels (0xRRGGBB) of a 32-bit bitmap as the runner writes it, top row first.
 std::vector<uint32_t> BitmapPixels(const std::string& path, int* width, int* height) {
     std::ifstream in(path, std::ios::binary);
