@@ -189,7 +189,7 @@ TEST_F(BattleRun, GrobbsFinalPhaseFallsToAPlayingPlayer) {
         ASSERT_EQ(lines.size(), 2u) << r.out;
         EXPECT_NE(lines[1].find(" opponent grobb phases 2 "), std::string::npos) << lines[1];
         EXPECT_NE(lines[1].find(" won by player at "), std::string::npos) << args << "\n"
-                                                                         << lines[1];
+                                                                          << lines[1];
     }
 }
 
