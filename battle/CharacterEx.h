@@ -465,8 +465,9 @@ public:
         return true;
     }
     // Gravity; once landed (with `lookAhead`, once the next step reaches the
-    // ground: LandsNextStep), on the ground with the fall stopped in the next
-    // sequence (true). The horizontal speed stays.
+    // ground: LandsNextStep), or when standing on the ground without speed
+    // or gravity, on the ground with the fall stopped in the next sequence
+    // (true). The horizontal speed stays.
     bool FallOntoGroundIntoNext(bool lookAhead = false);
     // Gravity; once landed, on the ground with the fall stopped and `action`
     // started (true). The horizontal speed stays.
@@ -635,7 +636,8 @@ public:
     bool TumbleRestThenHop();
     // The tumble's hop back: falls by 0.25; once landed (with `lookAhead` as
     // FallOntoGroundIntoNext), settled on the ground in the next sequence
-    // (true).
+    // (true). A landing in the last sequence ends the animation: the tumble
+    // ends in the story pose, as its animation's end does.
     bool TumbleHopLands(bool lookAhead);
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.

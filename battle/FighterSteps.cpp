@@ -214,7 +214,11 @@ void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {
 
 bool CharacterEx::FallOntoGroundIntoNext(bool lookAhead) {
     ApplyGravity();
-    if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
+    // Entered standing with its fall cleared (the story fall 704 lands into
+    // 709 so, which some bosses play as a tumble): nothing would ever make it
+    // fall, so it has landed.
+    const bool standing = speedY == 0.0f && gravity == 0.0f && y <= GetGroundHeight();
+    if (!standing && !(lookAhead ? LandsNextStep() : HasLanded())) return false;
     NextSequence();
     y = GetGroundHeight();
     speedY = 0.0f;
@@ -258,7 +262,9 @@ bool CharacterEx::TumbleHopLands(bool lookAhead) {
     speedY -= 0.25f;
     if (!(lookAhead ? LandsNextStep() : HasLanded())) return false;
     SettleOnGround();
-    NextSequence();
+    // Past the last sequence the tumble would start over and wait in its
+    // first for a fall.
+    if (NextSequence()) SetAction(kActionStoryCardPhase);
     return true;
 }
 

@@ -82,13 +82,15 @@ const FighterShape kSpecialShapes[] = {
 };
 // Story intro and attacks: the charges and releases hold until the rules
 // move on (the charge and release lengths), the air attacks' falls until
-// the landing.
+// the landing. The darts 900 home on a standing player's chest, 100 above
+// its feet, and pass over the sample bodies (84 tall) there: each strikes
+// 40 around its centre, or they never reach a player who stands still.
 const FighterShape kStoryShapes[] = {
     {770, 1, 0, S::kGround, 8, 4},
     {710, 4, Seq(1) | Seq(3), S::kGround, 3, 6}, {720, 4, Seq(1) | Seq(3), S::kGround, 3, 6},
     {711, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
     {721, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
-    {900, 5, Seq(0) | Seq(1) | Seq(2), S::kObject},
+    {900, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 6, 40},
     {910, 9, Seq(0) | Seq(1) | Seq(4) | Seq(5) | Seq(6), S::kObject},
     {970, 2, Seq(0) | Seq(1), S::kObject},
 };

@@ -145,7 +145,8 @@ const SampleCard kCards[] = {
 };
 // As the story's boss: the leaps 0..3, the burrows 4..7, the charges 8..11,
 // the storms 12..15 and the final phase 16..19; their cost the phase's
-// health; 248 fights as the computer does.
+// health; 248 fights as the computer does. The final phase is a race
+// against its minute: its health is what a player can take in that time.
 const SampleCard kStoryCards[] = {
     {0, "Falling Mountain", 0, 3000, 1, 0, 0, -1},  {1, "Falling Peak", 0, 3500, 1, 0, 0, -1},
     {2, "Falling Summit", 0, 4000, 1, 0, 0, -1},    {3, "Falling Sky", 0, 4500, 1, 0, 0, -1},
@@ -155,8 +156,8 @@ const SampleCard kStoryCards[] = {
     {10, "Wall Shaker", 0, 4000, 1, 0, 0, -1},      {11, "Wall Ender", 0, 4500, 1, 0, 0, -1},
     {12, "Gathering Storm", 0, 3000, 1, 0, 0, -1},  {13, "Rising Storm", 0, 3500, 1, 0, 0, -1},
     {14, "Raging Storm", 0, 4000, 1, 0, 0, -1},     {15, "Endless Storm", 0, 4500, 1, 0, 0, -1},
-    {16, "Last Mountain", 0, 6000, 1, 0, 0, -1},    {17, "Last Peak", 0, 7000, 1, 0, 0, -1},
-    {18, "Last Summit", 0, 8000, 1, 0, 0, -1},      {19, "Last Sky", 0, 9000, 1, 0, 0, -1},
+    {16, "Last Mountain", 0, 2000, 1, 0, 0, -1},    {17, "Last Peak", 0, 2200, 1, 0, 0, -1},
+    {18, "Last Summit", 0, 2400, 1, 0, 0, -1},      {19, "Last Sky", 0, 2600, 1, 0, 0, -1},
     {248, "Open Bout", 0, 3000, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 200,

@@ -1,10 +1,12 @@
 // The battle runner: the same seed and inputs give the same per-update
-// hashes in one process and in fresh processes; another seed does not; bad
-// arguments are one-line errors with status 2.
+// hashes in one process and in fresh processes; another seed does not; a
+// story stage played by the computer ends with a winner; bad arguments are
+// one-line errors with status 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +124,75 @@ TEST_F(BattleRun, AWholeMatchOfTheGamesFightersLogsNothing) {
     }
 }
 
+// A stage of a fighter's story with the computer on side 1: the opponent and
+// its cards come from the story table, the talk pages on, and the run ends
+// where the stage is decided, its story line telling by whom.
+TEST_F(BattleRun, AStoryStagePlayedByTheComputerEndsWithAWinner) {
+    constexpr unsigned kBound = 40000;
+    const ProcessResult r =
+        RunBattlerun("'" + dir_->Path() + "' --seed 1 --updates " + std::to_string(kBound) +
+                         " --p1 qorvi --story 2 --level 1 --computer 1",
+                     dir_->Path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    unsigned updates = 0;
+    ASSERT_EQ(std::sscanf(lines[0].c_str(), "result: rounds %*d %*d updates %u", &updates), 1)
+        << lines[0];
+    EXPECT_LT(updates, kBound);
+    char opponent[32] = {}, winner[16] = {};
+    int decided = -1;
+    const size_t won = lines[1].find(" won by ");
+    ASSERT_NE(won, std::string::npos) << lines[1];
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "story: stage 2 opponent %31s", opponent), 1)
+        << lines[1];
+    EXPECT_STREQ(opponent, "elvask");
+    ASSERT_EQ(std::sscanf(lines[1].c_str() + won, " won by %15s at %d", winner, &decided), 2);
+    EXPECT_EQ(decided + 1, static_cast<int>(updates)) << lines[1];
+}
+
+// Elvask as a story opponent (Jandra's stage 1, Qorvi's stage 2) fires
+// darts that home on a standing player's chest: they reach a player who
+// stands still, whose last life they take (they passed over the sample
+// body, and the stage never ended).
+TEST_F(BattleRun, ElvasksStoryDartsReachAPlayerStandingStill) {
+    constexpr unsigned kBound = 40000;
+    const ProcessResult r =
+        RunBattlerun("'" + dir_->Path() + "' --seed 1 --updates " + std::to_string(kBound) +
+                         " --p1 jandra --story 1 --level 2",
+                     dir_->Path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0].rfind("result: rounds 0 ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[1].find(" opponent elvask "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(" won by opponent at "), std::string::npos) << lines[1];
+}
+
+// Grobb's timed final phase (Jandra's stage 3) falls to a player who plays
+// (toolrun::StoryPlayerScript) before its minute runs out, at every level but
+// the hardest: at its earlier health no player reached its end, and the
+// story could not be finished.
+TEST_F(BattleRun, GrobbsFinalPhaseFallsToAPlayingPlayer) {
+    const std::string script = dir_->File("story-player.txt");
+    std::ofstream(script) << toolrun::StoryPlayerScript();
+    constexpr unsigned kBound = 20000;
+    for (int level : {0, 1, 2}) {
+        const std::string args = "'" + dir_->Path() + "' --seed 1 --updates " +
+                                 std::to_string(kBound) + " --p1 jandra --story 3 --level " +
+                                 std::to_string(level) + " --inputs '" + script + "' --repeat " +
+                                 std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
+        const ProcessResult r = RunBattlerun(args, dir_->Path());
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        EXPECT_NE(lines[1].find(" opponent grobb phases 2 "), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find(" won by player at "), std::string::npos) << args << "\n"
+                                                                          << lines[1];
+    }
+}
+
 // Pixels (0xRRGGBB) of a 32-bit bitmap as the runner writes it, top row first.
 std::vector<uint32_t> BitmapPixels(const std::string& path, int* width, int* height) {
     std::ifstream in(path, std::ios::binary);
@@ -189,11 +260,21 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --inputs '" +
              dir_->File("nothing.txt") + "'",
          "cannot read the input script"},
+        // A story stage: from 1, within the fighter's story, player 2 its.
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 qorvi --story 0",
+         "--story takes a stage from 1 to 255: 0"},
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 qorvi --story 3",
+         "--story 3: qorvi's story has 2 stages"},
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 qorvi --p2 test --story 1",
+         "--story takes player 2 from the story table"},
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --repeat 0",
+         "--repeat takes a period of 1 update or more"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunBattlerun(c.args, dir_->Path());
         EXPECT_EQ(r.status, 2) << c.args;
-        EXPECT_NE(r.err.find("battlerun: " + c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("battlerun: " + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }

@@ -368,6 +368,8 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         {Game() + " --seed 1 --updates 5 --p1 bexla --p2 bexla --computer 3",
          "--computer takes none, 1, 2 or both"},
         {Game() + " --seed 1 --updates 5 --p1 bexla --story 0", "--story takes a stage from 1"},
+        {Game() + " --seed 1 --updates 5 --p1 bexla --story 3",
+         "--story 3: bexla's story has 2 stages"},
         {Game() + " --seed 1 --updates 5 --p1 bexla --p2 bexla --story 1",
          "--story takes player 2 from the story table"},
         {Game() + " --seed 1 --updates 5 --p1 bexla",

@@ -23,9 +23,10 @@
 namespace {
 
 const char kUsage[] =
-    "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME --p2 NAME\n"
+    "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                 [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
-    "                 [--no-decks] [--hashes] [--draw] [--frame FILE.bmp]\n"
+    "                 [--repeat N] [--toward] [--no-decks] [--hashes] [--draw]\n"
+    "                 [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
     "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
@@ -33,18 +34,34 @@ const char kUsage[] =
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
     "Without --computer both players follow the script (all zero without one).\n"
+    "--repeat N starts the script over every N updates (its updates counting from\n"
+    "each start); --toward makes P1's left and right bits back and forward: the\n"
+    "right bit walks toward the opponent on whichever side it stands.\n"
     "--level sets the computer's difficulty (0, the default, drops most presses).\n"
     "Each fighter plays its default deck; --no-decks plays without cards.\n"
     "--draw draws every update on a hidden window; --frame also writes the last\n"
-    "drawn frame as a bitmap.\n";
+    "drawn frame as a bitmap.\n"
+    "--story plays that stage (from 1) of P1's story at --level in story mode: the\n"
+    "opponent and its cards come from the story table, the talk pages on by itself,\n"
+    "and the result line's first count is P1's lives left. A last line \"story:\n"
+    "stage S opponent NAME phases N first attack U phase P\" tells the first update\n"
+    "on which the opponent had an attack out (\"no attack\" when it had none), then\n"
+    "the first hit on player 1, the stage id in effect at the fight's end, the most\n"
+    "objects alive at once in the first and the second half of the updates asked\n"
+    "for and the fewest in the second half's fight (-1: none), the CPU time of an\n"
+    "update in each half, then \"won by player|opponent at U\" (or \"not decided\")\n"
+    "and, unless the player won, the opponent's phase and health at the end; the\n"
+    "run ends when the stage does.\n";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
-    if (const int status = runner::ParseArguments(argc, argv, "battlerun", kUsage, &args);
+    if (const int status = runner::ParseArguments(argc, argv, "battlerun", kUsage, &args, true);
         status >= 0)
         return status;
+    const bool story = args.storyStage > 0;
+    if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     const std::string& gameDir = args.gameDir;
     const std::string* names = args.names;
     std::string framePath = args.framePath;
@@ -71,16 +88,26 @@ int RunMain(int argc, char** argv) {
     int status = 0;
     {
         testfighter::Registration registration(battlerun::kTestFighterId);
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < (story ? 1 : 2); ++s) {
             options.fighters[s] = battlerun::FighterIdByName(names[s]);
             if (options.fighters[s] < 0) {
                 status = Fail("unknown fighter: " + names[s]);
                 break;
             }
         }
+        if (status == 0 && story) {
+            const std::string error = runner::StoryStageError(
+                names[0], args.storyStage, battlerun::StoryStages(options.fighters[0]));
+            if (!error.empty()) status = Fail(error);
+        }
         if (status == 0) {
             const battlerun::Result r = battlerun::Run(options);
             runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+            if (story) {
+                const char* opponent =
+                    r.story.opponent >= 0 ? GetCharacterName(r.story.opponent) : nullptr;
+                runner::PrintStory(options.storyStage, opponent ? opponent : "none", r);
+            }
             if (!framePath.empty()) status = runner::WriteFrame("battlerun", framePath);
         }
     }

@@ -2,9 +2,7 @@
 
 #include <strings.h>
 
-#include <algorithm>
 #include <cfenv>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,7 +51,8 @@ void BeginStoryAtStage(int32_t character, dorna::InputSlot* input, int32_t level
 
 }  // namespace
 
-Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&devices_[1], 0}} {
+Match::Match(const Options& o)
+    : options_(o), slots_{{&devices_[0], 0}, {&devices_[1], 0}}, script_(o.inputs, o.inputPeriod) {
     for (CInputManagerEx& d : devices_) d.external = 1;
     pager_.external = 1;
     const bool story = o.storyStage > 0;
@@ -135,26 +134,14 @@ Match::~Match() {
 }
 
 int32_t Match::Step(uint32_t u) {
-    const std::vector<runner::InputChange>& inputs = options_.inputs;
-    const uint32_t period = options_.inputPeriod;
-    const uint32_t at = period ? u % period : u;
-    if (period && at == 0) next_ = 0;
-    while (next_ < inputs.size() && inputs[next_].update <= at) {
-        words_[0] = inputs[next_].words[0];
-        words_[1] = inputs[next_].words[1];
-        ++next_;
-    }
-    devices_[0].injected = words_[0];
-    devices_[1].injected = words_[1];
+    uint16_t words[2];
+    script_.At(u, words);
     const dorna::CBattleManagerBase* m = dorna::g_battleManager;
-    if (options_.towardOpponent && m && m->fighters[0] && m->fighters[1] &&
-        m->fighters[1]->x < m->fighters[0]->x) {
-        // The opponent stands to the left: forward is the left bit.
-        constexpr uint16_t kLeft = 0x4, kRight = 0x8;
-        const uint16_t w = words_[0];
-        devices_[0].injected = static_cast<uint16_t>(
-            (w & ~(kLeft | kRight)) | (w & kLeft ? kRight : 0) | (w & kRight ? kLeft : 0));
-    }
+    const bool opponentOnLeft =
+        m && m->fighters[0] && m->fighters[1] && m->fighters[1]->x < m->fighters[0]->x;
+    devices_[0].injected =
+        options_.towardOpponent ? runner::TowardOpponent(words[0], opponentOnLeft) : words[0];
+    devices_[1].injected = words[1];
     if (options_.storyStage > 0) {
         pager_.injected = InputButtonBit(2);
         pager_.Update();
@@ -164,71 +151,23 @@ int32_t Match::Step(uint32_t u) {
     return sceneId;
 }
 
-namespace {
-
-void NoteStory(const dorna::CBattleManagerBase& m, uint32_t u, uint32_t updates, Result* r) {
-    StoryReport& s = r->story;
-    int32_t alive = 0;
-    for (const dorna::Character* f : m.fighters)
-        if (f && f->objectManager)
-            alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
-    int32_t& most = s.objectsMost[u < updates / 2 ? 0 : 1];
-    most = std::max(most, alive);
-    const dorna::Character* o = m.fighters[1];
-    if (!o || m.state != dorna::kBattleFight) return;
-    if (u >= updates / 2)
-        s.objectsLeastLater =
-            s.objectsLeastLater < 0 ? alive : std::min(s.objectsLeastLater, alive);
-    s.stageAtEnd = dorna::g_currentStageId;
-    if (s.opponent < 0) {
-        s.opponent = o->characterId;
-        s.phases = o->handCount;
-    }
-    // The hit check of this update listed what side 2 attacks with.
-    if (s.firstAttack < 0 && !m.attackers[1].empty()) {
-        s.firstAttack = static_cast<int32_t>(u);
-        s.firstAttackPhase = s.phases - o->handCount + 1;
-    }
-    const dorna::Character* p = m.fighters[0];
-    if (s.firstHit < 0 && p && p->health < p->maxHealth) s.firstHit = static_cast<int32_t>(u);
-}
-
-// The stage's end: the opponent's last phase broken, or the player's last
-// life gone; and where the opponent stands.
-void NoteStoryEnd(const dorna::CBattleManagerBase& m, uint32_t u, Result* r) {
-    const dorna::Character* p = m.fighters[0];
-    const dorna::Character* o = m.fighters[1];
-    if (!p || !o || r->story.opponent < 0) return;
-    StoryReport& s = r->story;
-    if (s.winner < 0 && (o->lost || p->lost)) {
-        s.winner = o->lost ? 0 : 1;
-        s.decided = static_cast<int32_t>(u);
-    }
-    if (s.winner != 0) {
-        s.phaseAtEnd = s.phases - o->handCount + 1;
-        s.opponentHealth = o->health;
-    }
-}
-
-}  // namespace
-
 Result Run(const Options& o) {
     Result r;
     auto match = std::make_unique<Match>(o);
     const int previousRounding = std::fegetround();
     std::fesetround(FE_UPWARD);
-    const std::clock_t cpuStart = std::clock();
+    runner::UpdateTimer timer(o.updates);
     // A won stage ends where the next stage's opponent takes the place of
     // this one.
     const dorna::Character* opponent = nullptr;
-    std::clock_t cpuHalf = cpuStart;
     for (uint32_t u = 0; u < o.updates; ++u) {
-        if (u == o.updates / 2) cpuHalf = std::clock();
+        timer.Before(u);
         const int32_t sceneId = match->Step(u);
         ++r.updates;
         if (o.storyStage > 0 && dorna::g_battleManager) {
-            NoteStory(*dorna::g_battleManager, u, o.updates, &r);
-            NoteStoryEnd(*dorna::g_battleManager, u, &r);
+            runner::NoteStory(*dorna::g_battleManager, u, o.updates, dorna::kBattleFight,
+                              dorna::g_currentStageId, &r.story);
+            runner::NoteStoryEnd(*dorna::g_battleManager, u, &r.story);
         }
         if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
         if ((o.hashes || o.fieldRecords) && dorna::g_battleManager) {
@@ -255,19 +194,7 @@ Result Run(const Options& o) {
         // stage asked for ends here.
         if (r.story.winner == 0) break;
     }
-    const std::clock_t cpuEnd = std::clock();
-    r.cpuMicrosPerUpdate =
-        r.updates ? (static_cast<double>(cpuEnd - cpuStart) * 1e6 / CLOCKS_PER_SEC / r.updates)
-                  : 0.0;
-    // The halves of the updates asked for; a stage that ended in the first
-    // half has no second.
-    const uint32_t first = std::min(r.updates, o.updates / 2), second = r.updates - first;
-    if (second == 0) cpuHalf = cpuEnd;
-    auto perUpdate = [](std::clock_t from, std::clock_t to, uint32_t n) {
-        return n ? static_cast<double>(to - from) * 1e6 / CLOCKS_PER_SEC / n : 0.0;
-    };
-    r.cpuMicrosPerUpdateHalves[0] = perUpdate(cpuStart, cpuHalf, first);
-    r.cpuMicrosPerUpdateHalves[1] = perUpdate(cpuHalf, cpuEnd, second);
+    timer.End(&r);
     for (int s = 0; s < 2; ++s)
         if (dorna::g_battleManager && dorna::g_battleManager->fighters[s])
             r.rounds[s] = dorna::g_battleManager->fighters[s]->roundWins;

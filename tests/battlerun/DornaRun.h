@@ -59,40 +59,13 @@ struct Options {
     std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;
 };
 
-// What a story stage's opponent did in the fight: the first update on which
-// it (or an object of its) had an attack out, and in which of its card
-// phases (from 1); -1 for none.
-struct StoryReport {
-    int32_t opponent = -1;
-    int32_t phases = 0;  // the cards of its hand at the fight's start
-    int32_t firstAttack = -1;
-    int32_t firstAttackPhase = -1;
-    int32_t firstHit = -1;    // the update on which player 1 first lost health
-    int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
-    // Who won the stage: 0 player 1 (the opponent's last phase broken; the
-    // run then ends), 1 the opponent (player 1's last life taken), -1 none
-    // within the run; and the update on which it was decided.
-    int32_t winner = -1;
-    int32_t decided = -1;
-    // The opponent's phase (from 1) and health at the run's last update.
-    int32_t phaseAtEnd = 0;
-    int32_t opponentHealth = 0;
-    // The most objects (both fighters') alive at once in the first and the
-    // second half of the updates asked for, and the fewest in the second
-    // half's fight (-1 when it had none): objects that pile up raise it.
-    int32_t objectsMost[2] = {0, 0};
-    int32_t objectsLeastLater = -1;
-};
+using runner::StoryReport;
 
 struct Result : runner::Result {
-    StoryReport story;
     // With the hashes: the battle's frame counter after each update. A
     // replay passes a story's scenes within one update, so its updates do
     // not line up with the recording's; its battle frames do.
     std::vector<uint32_t> frames;
-    // The CPU time of an update in the first and the second half of the
-    // updates run, in microseconds (a measure for a person, not for tests).
-    double cpuMicrosPerUpdateHalves[2] = {0.0, 0.0};
 };
 
 // The character id of a fighter name; -1 when no built fighter has it.
@@ -127,8 +100,7 @@ private:
     dorna::StoryRunnerHooks storyHooks_;
     dorna::StoryShellSeam storyShell_;
     std::unique_ptr<dorna::CBattle> scene_;
-    size_t next_ = 0;
-    uint16_t words_[2] = {};
+    runner::ScriptPlayer script_;
 };
 
 // Runs one match. The game's seams must be installed, its archives mounted

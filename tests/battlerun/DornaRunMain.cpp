@@ -68,26 +68,9 @@ const char kUsage[] =
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
 int RunMain(int argc, char** argv) {
-    // dornarun's own script options; the rest are the runners' shared ones.
-    uint32_t inputPeriod = 0;
-    bool towardOpponent = false;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i > 1 && a == "--toward") {
-            towardOpponent = true;
-        } else if (i > 1 && a == "--repeat") {
-            if (i + 1 >= argc || !runner::ParseUnsigned(argv[i + 1], &inputPeriod) ||
-                inputPeriod == 0)
-                return Fail("--repeat takes a period of 1 update or more");
-            ++i;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
     runner::Arguments args;
-    if (const int status = runner::ParseArguments(static_cast<int>(rest.size()), rest.data(),
-                                                  "dornarun", kUsage, &args, true, true);
+    if (const int status =
+            runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true, true);
         status >= 0)
         return status;
     const bool replay = !args.replayPath.empty();
@@ -95,9 +78,6 @@ int RunMain(int argc, char** argv) {
     if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     dornarun::Options options;
     runner::CopyArguments(args, &options);
-    options.storyStage = static_cast<int32_t>(args.storyStage);
-    options.inputPeriod = inputPeriod;
-    options.towardOpponent = towardOpponent;
     if (!args.recordPath.empty()) {
         // A replay keeps the players' inputs: with the computer on both
         // sides it would hold none and play back one update.
@@ -128,6 +108,13 @@ int RunMain(int argc, char** argv) {
         options.fighters[s] = dornarun::FighterIdByName(args.names[s]);
         if (options.fighters[s] < 0) return Fail("unknown fighter: " + args.names[s]);
     }
+    if (story && !replay) {
+        dorna::StoryRunner stages;
+        stages.Start(options.fighters[0], nullptr, 0);
+        const std::string error =
+            runner::StoryStageError(args.names[0], args.storyStage, stages.Total());
+        if (!error.empty()) return Fail(error);
+    }
 
     dorna::LoadCommonCards(255, 96, 96);
     dorna::CreateBattleSingletons();
@@ -147,28 +134,10 @@ int RunMain(int argc, char** argv) {
         else
             status = Fail("the replay was not written: " + args.recordPath);
     }
-    if (story) {
-        const dornarun::StoryReport& s = r.story;
-        std::printf("story: stage %d opponent %s phases %d ", options.storyStage,
-                    s.opponent >= 0 ? dorna::GetCharacterName(s.opponent) : "none", s.phases);
-        if (s.firstAttack >= 0)
-            std::printf("first attack %d phase %d", s.firstAttack, s.firstAttackPhase);
-        else
-            std::printf("no attack");
-        if (s.firstHit >= 0)
-            std::printf(" first hit %d", s.firstHit);
-        else
-            std::printf(" no hit");
-        std::printf(" stage id %d objects most %d %d least %d cpu_us_per_update %.2f %.2f",
-                    s.stageAtEnd, s.objectsMost[0], s.objectsMost[1], s.objectsLeastLater,
-                    r.cpuMicrosPerUpdateHalves[0], r.cpuMicrosPerUpdateHalves[1]);
-        if (s.winner >= 0)
-            std::printf(" won by %s at %d", s.winner == 0 ? "player" : "opponent", s.decided);
-        else
-            std::printf(" not decided");
-        if (s.winner != 0) std::printf(" phase %d health %d", s.phaseAtEnd, s.opponentHealth);
-        std::printf("\n");
-    }
+    if (story)
+        runner::PrintStory(
+            options.storyStage,
+            r.story.opponent >= 0 ? dorna::GetCharacterName(r.story.opponent) : "none", r);
     if (!framePath.empty()) {
         const int written = runner::WriteFrame("dornarun", framePath);
         if (status == 0) status = written;

@@ -1,17 +1,20 @@
-// What both games' headless match runners share: the input script, the
-// command line (seed, updates, fighters, computer control, input script),
-// the game folder check and the printed lines. Each runner adds the match
-// itself on its own game's battle.
+// What both games' headless match runners share: the input script and its
+// playing, the command line (seed, updates, fighters, computer control,
+// input script, story stage), the game folder check, the story stage's
+// account and the printed lines. Each runner adds the match itself on its
+// own game's battle.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -65,6 +68,42 @@ inline bool ParseInputScript(std::istream& in, std::vector<InputChange>* out, st
     return true;
 }
 
+// An input script played update by update, from update 0 on: with a period
+// it starts over every that many updates (its updates then count from each
+// start); 0 plays it once.
+class ScriptPlayer {
+public:
+    ScriptPlayer(const std::vector<InputChange>& inputs, uint32_t period)
+        : inputs_(inputs), period_(period) {}
+    // Both players' words of update u.
+    void At(uint32_t u, uint16_t words[2]) {
+        const uint32_t at = period_ ? u % period_ : u;
+        if (period_ && at == 0) next_ = 0;
+        while (next_ < inputs_.size() && inputs_[next_].update <= at) {
+            words_[0] = inputs_[next_].words[0];
+            words_[1] = inputs_[next_].words[1];
+            ++next_;
+        }
+        words[0] = words_[0];
+        words[1] = words_[1];
+    }
+
+private:
+    const std::vector<InputChange>& inputs_;
+    const uint32_t period_;
+    size_t next_ = 0;
+    uint16_t words_[2] = {};
+};
+
+// A word whose left and right bits mean back and forward: with the opponent
+// on the left, forward is the left bit.
+inline uint16_t TowardOpponent(uint16_t word, bool opponentOnLeft) {
+    constexpr uint16_t kLeft = 0x4, kRight = 0x8;
+    if (!opponentOnLeft) return word;
+    return static_cast<uint16_t>((word & ~(kLeft | kRight)) | (word & kLeft ? kRight : 0) |
+                                 (word & kRight ? kLeft : 0));
+}
+
 // The command line of a runner, as given.
 struct Arguments {
     std::string gameDir;
@@ -78,6 +117,10 @@ struct Arguments {
     bool draw = false;
     std::string framePath;  // as given (relative to the caller's folder)
     std::vector<InputChange> inputs;
+    // --repeat N: the script starts over every N updates (0 plays it once);
+    // --toward: player 1's left and right bits mean back and forward.
+    uint32_t inputPeriod = 0;
+    bool towardOpponent = false;
     uint32_t storyStage = 0;  // --story (runners that take it): the stage, from 1
     // Runners that take replays: --record NAME (below the game folder),
     // --replay FILE, and --by-frame.
@@ -96,18 +139,139 @@ void CopyArguments(const Arguments& a, Options* o) {
     o->hashes = a.hashes;
     o->inputs = a.inputs;
     o->draw = a.draw;
+    o->inputPeriod = a.inputPeriod;
+    o->towardOpponent = a.towardOpponent;
+    o->storyStage = static_cast<int32_t>(a.storyStage);
     for (int s = 0; s < 2; ++s) o->computer[s] = a.computer[s];
 }
 
+// What a story stage's opponent did in the fight: the first update on which
+// it (or an object of its) had an attack out, and in which of its card
+// phases (from 1); -1 for none.
+struct StoryReport {
+    int32_t opponent = -1;
+    int32_t phases = 0;  // the cards of its hand at the fight's start
+    int32_t firstAttack = -1;
+    int32_t firstAttackPhase = -1;
+    int32_t firstHit = -1;    // the update on which player 1 first lost health
+    int32_t stageAtEnd = -1;  // the stage in effect at the fight's last update
+    // Who won the stage: 0 player 1 (the opponent's last phase broken; the
+    // run then ends), 1 the opponent (player 1's last life taken), -1 none
+    // within the run; and the update on which it was decided.
+    int32_t winner = -1;
+    int32_t decided = -1;
+    // The opponent's phase (from 1) and health at the run's last update.
+    int32_t phaseAtEnd = 0;
+    int32_t opponentHealth = 0;
+    // The most objects (both fighters') alive at once in the first and the
+    // second half of the updates asked for, and the fewest in the second
+    // half's fight (-1 when it had none): objects that pile up raise it.
+    int32_t objectsMost[2] = {0, 0};
+    int32_t objectsLeastLater = -1;
+};
+
 // What a run gives back: the hashes (and fields when asked) per update, the
-// updates run, the rounds won and the processor time per update.
+// updates run, the rounds won, the processor time per update, and a story
+// stage's account.
 struct Result {
     std::vector<uint64_t> hashes;
     std::vector<std::vector<statehash::Field>> fields;
     uint32_t updates = 0;
     int32_t rounds[2] = {};
     double cpuMicrosPerUpdate = 0.0;
+    // The CPU time of an update in the first and the second half of the
+    // updates asked for, in microseconds (a measure for a person, not for
+    // tests).
+    double cpuMicrosPerUpdateHalves[2] = {0.0, 0.0};
+    StoryReport story;
 };
+
+// The processor time of a run's updates, whole and in each half of the
+// updates asked for.
+class UpdateTimer {
+public:
+    explicit UpdateTimer(uint32_t asked) : asked_(asked) {}
+    // Before update u.
+    void Before(uint32_t u) {
+        if (u == asked_ / 2) half_ = std::clock();
+    }
+    // After the last update: the times per update of the updates run. A run
+    // that ended in the first half has no second.
+    void End(Result* r) {
+        const std::clock_t end = std::clock();
+        const uint32_t first = std::min(r->updates, asked_ / 2), second = r->updates - first;
+        if (second == 0) half_ = end;
+        auto perUpdate = [](std::clock_t from, std::clock_t to, uint32_t n) {
+            return n ? static_cast<double>(to - from) * 1e6 / CLOCKS_PER_SEC / n : 0.0;
+        };
+        r->cpuMicrosPerUpdate = perUpdate(start_, end, r->updates);
+        r->cpuMicrosPerUpdateHalves[0] = perUpdate(start_, half_, first);
+        r->cpuMicrosPerUpdateHalves[1] = perUpdate(half_, end, second);
+    }
+
+private:
+    const uint32_t asked_;
+    const std::clock_t start_ = std::clock();
+    std::clock_t half_ = start_;
+};
+
+// A story stage's account after update u of `updates` asked for, from either
+// game's battle: the objects alive, and while it fights, the opponent, its
+// first attack and the first hit on player 1.
+template <class Manager>
+void NoteStory(const Manager& m, uint32_t u, uint32_t updates, int32_t fightState, int32_t stageId,
+               StoryReport* report) {
+    StoryReport& s = *report;
+    int32_t alive = 0;
+    for (const auto* f : m.fighters)
+        if (f && f->objectManager)
+            alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
+    int32_t& most = s.objectsMost[u < updates / 2 ? 0 : 1];
+    most = std::max(most, alive);
+    const auto* o = m.fighters[1];
+    if (!o || m.state != fightState) return;
+    if (u >= updates / 2)
+        s.objectsLeastLater =
+            s.objectsLeastLater < 0 ? alive : std::min(s.objectsLeastLater, alive);
+    s.stageAtEnd = stageId;
+    if (s.opponent < 0) {
+        s.opponent = o->characterId;
+        s.phases = o->handCount;
+    }
+    // The hit check of this update listed what side 2 attacks with.
+    if (s.firstAttack < 0 && !m.attackers[1].empty()) {
+        s.firstAttack = static_cast<int32_t>(u);
+        s.firstAttackPhase = s.phases - o->handCount + 1;
+    }
+    const auto* p = m.fighters[0];
+    if (s.firstHit < 0 && p && p->health < p->maxHealth) s.firstHit = static_cast<int32_t>(u);
+}
+
+// The stage's end: the opponent's last phase broken, or the player's last
+// life gone; and where the opponent stands.
+template <class Manager>
+void NoteStoryEnd(const Manager& m, uint32_t u, StoryReport* report) {
+    const auto* p = m.fighters[0];
+    const auto* o = m.fighters[1];
+    StoryReport& s = *report;
+    if (!p || !o || s.opponent < 0) return;
+    if (s.winner < 0 && (o->lost || p->lost)) {
+        s.winner = o->lost ? 0 : 1;
+        s.decided = static_cast<int32_t>(u);
+    }
+    if (s.winner != 0) {
+        s.phaseAtEnd = s.phases - o->handCount + 1;
+        s.opponentHealth = o->health;
+    }
+}
+
+// The refusal of a story stage beyond the fighter's story (its stage count
+// as the game reads its table); "" for a stage it has.
+inline std::string StoryStageError(const std::string& fighter, uint32_t stage, int32_t stages) {
+    if (static_cast<int64_t>(stage) <= stages) return "";
+    return "--story " + std::to_string(stage) + ": " + fighter + "'s story has " +
+           std::to_string(stages) + (stages == 1 ? " stage" : " stages");
+}
 
 // One error line, "PROGRAM: WHAT", and the runners' error status.
 inline int Fail(const char* program, const std::string& what) {
@@ -179,6 +343,11 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
         } else if (a == "--frame" && value(&v)) {
             o.framePath = v;
             o.draw = true;
+        } else if (a == "--toward") {
+            o.towardOpponent = true;
+        } else if (a == "--repeat" && value(&v)) {
+            if (!ParseUnsigned(v, &o.inputPeriod) || o.inputPeriod == 0)
+                return Fail(program, "--repeat takes a period of 1 update or more");
         } else if (story && a == "--story" && value(&v)) {
             if (!ParseUnsigned(v, &o.storyStage) || o.storyStage == 0 || o.storyStage > 255)
                 return Fail(program, "--story takes a stage from 1 to 255: " + std::string(v));
@@ -232,6 +401,29 @@ inline void PrintRun(const std::vector<uint64_t>& hashes, int32_t rounds0, int32
     for (size_t u = 0; u < hashes.size(); ++u) std::printf("%zu %016" PRIx64 "\n", u, hashes[u]);
     std::printf("result: rounds %d %d updates %u cpu_us_per_update %.2f\n", rounds0, rounds1,
                 updates, cpuMicrosPerUpdate);
+}
+
+// A story stage's last line (see the runners' usage).
+inline void PrintStory(int32_t stage, const char* opponentName, const Result& r) {
+    const StoryReport& s = r.story;
+    std::printf("story: stage %d opponent %s phases %d ", stage, opponentName, s.phases);
+    if (s.firstAttack >= 0)
+        std::printf("first attack %d phase %d", s.firstAttack, s.firstAttackPhase);
+    else
+        std::printf("no attack");
+    if (s.firstHit >= 0)
+        std::printf(" first hit %d", s.firstHit);
+    else
+        std::printf(" no hit");
+    std::printf(" stage id %d objects most %d %d least %d cpu_us_per_update %.2f %.2f",
+                s.stageAtEnd, s.objectsMost[0], s.objectsMost[1], s.objectsLeastLater,
+                r.cpuMicrosPerUpdateHalves[0], r.cpuMicrosPerUpdateHalves[1]);
+    if (s.winner >= 0)
+        std::printf(" won by %s at %d", s.winner == 0 ? "player" : "opponent", s.decided);
+    else
+        std::printf(" not decided");
+    if (s.winner != 0) std::printf(" phase %d health %d", s.phaseAtEnd, s.opponentHealth);
+    std::printf("\n");
 }
 
 }  // namespace runner
