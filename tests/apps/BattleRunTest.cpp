@@ -127,16 +127,25 @@ TEST_F(BattleRun, AWholeMatchOfTheGamesFightersLogsNothing) {
 // A stage of a fighter's story with the computer on side 1: the opponent and
 // its cards come from the story table, the talk pages on, and the run ends
 // where the stage is decided, its story line telling by whom.
+// The result and story lines of a story stage run (seed 1, at most `bound`
+// updates, `rest` the run's own arguments); empty when the run failed.
+std::vector<std::string> StoryLines(const std::string& dir, unsigned bound,
+                                    const std::string& rest) {
+    const std::string args =
+        "'" + dir + "' --seed 1 --updates " + std::to_string(bound) + " " + rest;
+    const ProcessResult r = RunBattlerun(args, dir);
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << args;
+    std::vector<std::string> lines = Lines(r.out);
+    EXPECT_EQ(lines.size(), 2u) << args << "\n" << r.out;
+    return r.status == 0 && lines.size() == 2 ? lines : std::vector<std::string>{};
+}
+
 TEST_F(BattleRun, AStoryStagePlayedByTheComputerEndsWithAWinner) {
     constexpr unsigned kBound = 40000;
-    const ProcessResult r =
-        RunBattlerun("'" + dir_->Path() + "' --seed 1 --updates " + std::to_string(kBound) +
-                         " --p1 qorvi --story 2 --level 1 --computer 1",
-                     dir_->Path());
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    const std::vector<std::string> lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 2u) << r.out;
+    const std::vector<std::string> lines =
+        StoryLines(dir_->Path(), kBound, "--p1 qorvi --story 2 --level 1 --computer 1");
+    ASSERT_EQ(lines.size(), 2u);
     unsigned updates = 0;
     ASSERT_EQ(std::sscanf(lines[0].c_str(), "result: rounds %*d %*d updates %u", &updates), 1)
         << lines[0];
@@ -157,14 +166,9 @@ TEST_F(BattleRun, AStoryStagePlayedByTheComputerEndsWithAWinner) {
 // stands still, whose last life they take (they passed over the sample
 // body, and the stage never ended).
 TEST_F(BattleRun, ElvasksStoryDartsReachAPlayerStandingStill) {
-    constexpr unsigned kBound = 40000;
-    const ProcessResult r =
-        RunBattlerun("'" + dir_->Path() + "' --seed 1 --updates " + std::to_string(kBound) +
-                         " --p1 jandra --story 1 --level 2",
-                     dir_->Path());
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<std::string> lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 2u) << r.out;
+    const std::vector<std::string> lines =
+        StoryLines(dir_->Path(), 40000, "--p1 jandra --story 1 --level 2");
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("result: rounds 0 ", 0), 0u) << lines[0];
     EXPECT_NE(lines[1].find(" opponent elvask "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find(" won by opponent at "), std::string::npos) << lines[1];
@@ -177,18 +181,14 @@ TEST_F(BattleRun, ElvasksStoryDartsReachAPlayerStandingStill) {
 TEST_F(BattleRun, GrobbsFinalPhaseFallsToAPlayingPlayer) {
     const std::string script = dir_->File("story-player.txt");
     std::ofstream(script) << toolrun::StoryPlayerScript();
-    constexpr unsigned kBound = 20000;
     for (int level : {0, 1, 2}) {
-        const std::string args = "'" + dir_->Path() + "' --seed 1 --updates " +
-                                 std::to_string(kBound) + " --p1 jandra --story 3 --level " +
-                                 std::to_string(level) + " --inputs '" + script + "' --repeat " +
-                                 std::to_string(toolrun::kStoryPlayerPeriod) + " --toward";
-        const ProcessResult r = RunBattlerun(args, dir_->Path());
-        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
-        const std::vector<std::string> lines = Lines(r.out);
-        ASSERT_EQ(lines.size(), 2u) << r.out;
+        const std::vector<std::string> lines = StoryLines(
+            dir_->Path(), 20000,
+            "--p1 jandra --story 3 --level " + std::to_string(level) + " --inputs '" + script +
+                "' --repeat " + std::to_string(toolrun::kStoryPlayerPeriod) + " --toward");
+        ASSERT_EQ(lines.size(), 2u) << level;
         EXPECT_NE(lines[1].find(" opponent grobb phases 2 "), std::string::npos) << lines[1];
-        EXPECT_NE(lines[1].find(" won by player at "), std::string::npos) << args << "\n"
+        EXPECT_NE(lines[1].find(" won by player at "), std::string::npos) << level << "\n"
                                                                           << lines[1];
     }
 }
