@@ -128,30 +128,20 @@ namespace {
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-// All the bytes to a new file of that name, synced. errno tells a failure.
-bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n == 0) {
-            errno = ENOSPC;  // a short write without an error number is a full disk
-            ok = false;
-        } else if (errno != EINTR) {
-            ok = false;
-        }
+// All the bytes to a new temporary file beside `path`, synced. errno tells a
+// failure.
+bool WriteTemporary(platform::SaveTemporary& temp, const std::string& path,
+                    const std::vector<uint8_t>& bytes) {
+    if (!temp.Create(path, 0666)) return false;
+    platform::File& file = temp.file();
+    uint32_t moved = 0;
+    errno = 0;
+    if (!bytes.empty() && (!file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &moved) ||
+                           moved != bytes.size())) {
+        if (errno == 0) errno = ENOSPC;  // a short write without an error number is a full disk
+        return false;
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int error = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        errno = error;
-    }
-    return ok;
+    return file.Sync();
 }
 
 // The new name kept across a crash: the folder's entry synced as well.
@@ -168,17 +158,19 @@ void SyncFolderOf(const std::string& path) {
 
 std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               std::string* why) {
-    static std::atomic<unsigned> serial{0};
     const std::string stem = StemOf(path);
     const std::string first = ResolveGameFile(path);
+    const size_t cut = first.rfind('/');
+    platform::RemoveLeftoverTemporariesIn(cut == std::string::npos ? "." : first.substr(0, cut),
+                                          ".rep");
     // Not a ".rep" name, so no list shows it; one per save, so two savers
     // never share it.
-    const std::string temp = first + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(serial.fetch_add(1)) + ".tmp";
-    if (!WriteNewFile(temp, bytes)) {
+    platform::SaveTemporary temp;
+    if (!WriteTemporary(temp, first, bytes)) {
         if (why) *why = Reason(errno);
         return {};
     }
+    temp.file().Close();
     std::string saved;
     int error = EEXIST;
     for (int n = -1; n < kMaxSuffix && saved.empty(); ++n) {
@@ -186,12 +178,12 @@ std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t
         if (platform::PathExists(candidate)) continue;
         // link() fails when the name exists, whatever it is, so nothing is
         // replaced, not even a file that appeared after the check above.
-        if (::link(temp.c_str(), candidate.c_str()) == 0)
+        if (::link(temp.Name().c_str(), candidate.c_str()) == 0)
             saved = candidate;
         else if ((error = errno) != EEXIST)
             break;
     }
-    ::unlink(temp.c_str());
+    temp.Remove();
     if (saved.empty()) {
         if (why) *why = error == EEXIST ? "no free file name is left" : Reason(error);
         return {};

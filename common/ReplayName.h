@@ -29,8 +29,9 @@ std::string FindFreeReplayName(const std::string& base);
 // Writes the bytes to a temporary file beside `path` and, once they are on
 // the disk, gives them that name or the first free "_%d" name after it, one
 // that does not exist yet: the name never shows a partial file and never
-// replaces another replay. Returns the name used; empty on failure, with the
-// reason in `why`.
+// replaces another replay. The temporaries that replay saves cut short left
+// in that folder are removed first. Returns the name used; empty on failure,
+// with the reason in `why`.
 std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               std::string* why);
 

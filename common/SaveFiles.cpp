@@ -106,7 +106,8 @@ SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uin
 
 bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* cause) {
     CFileWriter writer(path.c_str());
-    bool ok = writer.IsOpen();
+    const bool opened = writer.IsOpen();
+    bool ok = opened;
     if (ok && !bytes.empty())
         ok = writer.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) &&
              writer.GetBytesRead() == bytes.size();
@@ -115,6 +116,9 @@ bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes, s
     std::string why;
     if (const char* kind = platform::NotRegularFileKind(path))
         why = std::string(kind) + " has its name";
+    else if (!opened && writer.Error() != 0)
+        // The save's own new file beside it: the folder is what refused.
+        why = "no new file can be made in its folder (" + ErrorText(writer.Error()) + ")";
     else if (writer.Error() != 0)
         why = ErrorText(writer.Error());
     else

@@ -59,11 +59,12 @@ enum class SaveFileRead {
 SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out,
                           std::string* cause = nullptr);
 
-// Writes the bytes to a temporary file beside path, flushes it and renames it
-// over path, so that a crash or a full disk leaves the old file whole. False
-// when anything failed; the old file is then untouched. A failure is logged
-// with its cause (a full disk, the name taken by a folder, no permission...),
-// which also goes to cause when given, for the player.
+// Writes the bytes to a new temporary file beside path, flushes it and
+// renames it over path, so that a crash or a full disk leaves the old file
+// whole (CFileWriter). False when anything failed; the old file is then
+// untouched. A failure is logged with its cause (a full disk, the name taken
+// by a folder, a folder where no file can be made...), which also goes to
+// cause when given, for the player.
 bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes,
                    std::string* cause = nullptr);
 

@@ -34,17 +34,17 @@ uint32_t CFileReader::GetSize() {
 
 CFileWriter::CFileWriter(const char* path) : path_(path ? path : "") {
     if (path_.empty()) return;
+    platform::RemoveLeftoverTemporaries(path_);
     if (TargetRefused()) return;
-    tempPath_ = path_ + ".tmp";
-    file_ = platform::File::Create(tempPath_);
-    if (!file_.IsOpen()) error_ = errno;
+    open_ = temp_.Create(path_, 0644);
+    if (!open_) error_ = errno;
 }
 
 CFileWriter::~CFileWriter() { Close(); }
 
 bool CFileWriter::Write(const void* buffer, uint32_t n) {
     errno = 0;
-    bool ok = file_.Write(buffer, n, &bytesMoved_);
+    bool ok = temp_.file().Write(buffer, n, &bytesMoved_);
     if (!ok || bytesMoved_ != n) {
         // A short write without an error number is a full disk.
         if (!failed_) error_ = errno != 0 ? errno : ENOSPC;
@@ -54,22 +54,24 @@ bool CFileWriter::Write(const void* buffer, uint32_t n) {
 }
 
 uint32_t CFileWriter::Seek(int32_t distance, uint32_t origin) {
-    int64_t r = file_.Seek(distance, static_cast<int>(origin));
-    if (r < 0) r = file_.Seek(0, platform::kSeekCurrent);
+    platform::File& file = temp_.file();
+    int64_t r = file.Seek(distance, static_cast<int>(origin));
+    if (r < 0) r = file.Seek(0, platform::kSeekCurrent);
     return static_cast<uint32_t>(r);
 }
 
 bool CFileWriter::Close() {
-    if (!file_.IsOpen()) return false;
-    bool ok = !failed_ && file_.Sync();
+    if (!open_) return false;
+    open_ = false;
+    bool ok = !failed_ && temp_.file().Sync();
     if (!ok && !failed_) error_ = errno;
-    file_.Close();
+    temp_.file().Close();
     if (ok && TargetRefused()) ok = false;
     if (ok) {
-        ok = platform::RenameReplace(tempPath_, path_);
+        ok = temp_.RenameTo(path_);
         if (!ok) error_ = errno;
     }
-    if (!ok) platform::RemoveFile(tempPath_);
+    if (!ok) temp_.Remove();
     return ok;
 }
 

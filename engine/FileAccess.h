@@ -31,11 +31,13 @@ protected:
     uint32_t bytesMoved_ = 0;
 };
 
-// Writer of one plain file. The bytes go to a temporary file beside the
-// target, which replaces the target only when the writer is closed after
-// every write succeeded, so a crash never leaves a half-written file. A
-// target name held by anything but a regular file (a folder, FIFO, device)
-// is never replaced: the writer does not open.
+// Writer of one plain file. The bytes go to a new temporary file of this
+// save's own beside the target, which replaces the target only when the
+// writer is closed after every write succeeded, so a crash never leaves a
+// half-written file and the target is a regular file after every save. The
+// temporaries earlier saves of the target left are removed first. A target
+// name held by anything but a regular file (a folder, FIFO, device) is never
+// replaced: the writer does not open.
 class CFileWriter {
 public:
     explicit CFileWriter(const char* path);
@@ -47,7 +49,7 @@ public:
     virtual uint32_t GetBytesRead() const { return bytesMoved_; }
     virtual uint32_t Seek(int32_t distance, uint32_t origin);
 
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return open_; }
     // Closes and puts the file in place; false when anything failed. Runs
     // from the destructor when not called.
     bool Close();
@@ -60,9 +62,9 @@ private:
     // other than a regular file.
     bool TargetRefused();
 
-    platform::File file_;
+    platform::SaveTemporary temp_;
     std::string path_;
-    std::string tempPath_;
+    bool open_ = false;
     uint32_t bytesMoved_ = 0;
     bool failed_ = false;
     int error_ = 0;

@@ -1,12 +1,18 @@
 #include "platform/File.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -136,6 +142,162 @@ int64_t File::Size() const {
 }
 
 bool File::Sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+namespace {
+
+// The serials of the temporaries this process holds: a clean-up that finds
+// one of them under this process's number leaves it, and one of an earlier
+// process that had the same number goes.
+std::mutex g_heldLock;
+std::set<unsigned long long> g_held;
+std::atomic<unsigned long long> g_serial{0};
+
+// Names taken by leftovers this process's number shares are passed over;
+// past this many, something else is wrong.
+constexpr int kTemporaryTries = 1000;
+
+// A decimal number as to_string writes it: digits only, no leading zero.
+bool ParseDecimal(const std::string& text, unsigned long long max, unsigned long long* out) {
+    if (text.empty() || text.size() > 20 || (text.size() > 1 && text[0] == '0')) return false;
+    unsigned long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (v > (max - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    *out = v;
+    return true;
+}
+
+// "<stem>.<pid>-<n>.tmp", exactly as SaveTemporary names its files.
+bool ParseTemporaryName(const std::string& name, std::string* stem, pid_t* pid,
+                        unsigned long long* serial) {
+    const std::string ending = ".tmp";
+    if (name.size() <= ending.size() ||
+        name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+        return false;
+    const std::string rest = name.substr(0, name.size() - ending.size());
+    const size_t dot = rest.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    const size_t dash = rest.find('-', dot);
+    if (dash == std::string::npos) return false;
+    unsigned long long number = 0;
+    if (!ParseDecimal(rest.substr(dot + 1, dash - dot - 1), INT_MAX, &number) || number == 0 ||
+        !ParseDecimal(rest.substr(dash + 1), ~0ULL, serial))
+        return false;
+    *pid = static_cast<pid_t>(number);
+    *stem = rest.substr(0, dot);
+    return true;
+}
+
+// With g_heldLock held. A number the system does not know is a process that
+// is gone; one it knows, even another user's, is left to its owner.
+bool WriterIsGone(pid_t pid, unsigned long long serial) {
+    if (pid == ::getpid()) return g_held.count(serial) == 0;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the leftovers in the folder: the fixed name (when not empty) and
+// every "<stem>.<pid>-<n>.tmp" whose stem is one of the targets' and whose
+// writer is gone. Never follows a link, never removes anything but a
+// regular file or a link.
+void SweepLeftovers(const std::string& folder, const std::string& fixedName,
+                    const std::function<bool(const std::string& stem)>& isTarget) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    const int fd = ::dirfd(dir);
+    std::lock_guard<std::mutex> hold(g_heldLock);
+    for (const std::string& name : names) {
+        std::string stem;
+        pid_t pid = 0;
+        unsigned long long serial = 0;
+        const bool leftover = (!fixedName.empty() && name == fixedName) ||
+                              (ParseTemporaryName(name, &stem, &pid, &serial) && isTarget(stem) &&
+                               WriterIsGone(pid, serial));
+        if (!leftover) continue;
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlinkat(fd, name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+bool SaveTemporary::Create(const std::string& target, unsigned mode) {
+    Remove();
+    const std::string prefix = target + "." + std::to_string(::getpid()) + "-";
+    for (int i = 0; i < kTemporaryTries; ++i) {
+        const unsigned long long serial = g_serial.fetch_add(1);
+        {
+            // Held before the file exists, so no clean-up can take it.
+            std::lock_guard<std::mutex> hold(g_heldLock);
+            g_held.insert(serial);
+        }
+        const std::string name = prefix + std::to_string(serial) + ".tmp";
+        // A new file or nothing: whatever holds the name (a link, FIFO,
+        // folder, an older file) is neither opened nor followed.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
+        if (fd >= 0) {
+            file_ = File(fd);
+            name_ = name;
+            serial_ = serial;
+            return true;
+        }
+        const int error = errno;
+        {
+            std::lock_guard<std::mutex> hold(g_heldLock);
+            g_held.erase(serial);
+        }
+        errno = error;
+        if (error != EEXIST) return false;
+    }
+    return false;
+}
+
+bool SaveTemporary::RenameTo(const std::string& target) {
+    if (name_.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+    Release();
+    return true;
+}
+
+void SaveTemporary::Remove() {
+    file_.Close();
+    if (name_.empty()) return;
+    const int error = errno;
+    ::unlink(name_.c_str());
+    Release();
+    errno = error;
+}
+
+void SaveTemporary::Release() {
+    std::lock_guard<std::mutex> hold(g_heldLock);
+    g_held.erase(serial_);
+    name_.clear();
+}
+
+void RemoveLeftoverTemporaries(const std::string& target) {
+    const size_t cut = target.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut + 1);
+    const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    if (name.empty()) return;
+    SweepLeftovers(folder, name + ".tmp", [&](const std::string& stem) { return stem == name; });
+}
+
+void RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending) {
+    SweepLeftovers(folder.empty() ? "." : folder, std::string(), [&](const std::string& stem) {
+        return stem.size() > ending.size() &&
+               stem.compare(stem.size() - ending.size(), ending.size(), ending) == 0;
+    });
+}
 
 bool PathExists(const std::string& path) {
     struct stat st {};

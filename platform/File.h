@@ -39,9 +39,51 @@ public:
     bool Sync();
 
 private:
+    friend class SaveTemporary;
     explicit File(int fd) : fd_(fd) {}
     int fd_ = -1;
 };
+
+// The bytes of one save on their way to their name: a new file beside the
+// target, "<target>.<pid>-<n>.tmp", made exclusively and never through a
+// link, so that nothing planted under a name in the folder receives the
+// bytes or holds the save. While this process holds it, no clean-up takes it
+// for a leftover. Destroying it removes the file unless it was renamed.
+class SaveTemporary {
+public:
+    SaveTemporary() = default;
+    ~SaveTemporary() { Remove(); }
+    SaveTemporary(const SaveTemporary&) = delete;
+    SaveTemporary& operator=(const SaveTemporary&) = delete;
+
+    // Names already taken are passed over. False, with errno set, when no
+    // new file could be made.
+    bool Create(const std::string& target, unsigned mode);
+    File& file() { return file_; }
+    // Empty when there is no file.
+    const std::string& Name() const { return name_; }
+    // Gives the file the target's name, replacing what is there.
+    bool RenameTo(const std::string& target);
+    // Drops the file's name (closing it first); one it was linked to stays.
+    void Remove();
+
+private:
+    void Release();
+
+    File file_;
+    std::string name_;
+    unsigned long long serial_ = 0;
+};
+
+// Removes what saves cut short (killed, a power cut) left beside `target`:
+// its "<target>.<pid>-<n>.tmp" whose process is gone, and "<target>.tmp", the
+// fixed name saves used before. Only regular files and links go (a link
+// itself, never what it leads to); a folder, FIFO or anything else under
+// such a name stays, and so does every other name.
+void RemoveLeftoverTemporaries(const std::string& target);
+// The same for every name in `folder` that ends in `ending`: its
+// "<name>.<pid>-<n>.tmp" whose process is gone.
+void RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending);
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -146,6 +146,38 @@ TEST(Dorna, NamesHeldByAFifoAreRefusedWithoutWaiting) {
     }
 }
 
+// What is planted where saves once put their temporary file (a link to
+// another file, a FIFO, a folder) neither receives the game's saves nor
+// holds them: they land in regular files, the other file keeps its bytes,
+// the link (a save's leftover) goes and the FIFO and the folder stay.
+TEST(Dorna, NamesPlantedBesideItsSavesNeitherReceiveNorHoldThem) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    const std::string other = dir.File("other.txt");
+    fixtures::WriteText(other, "precious");
+    fs::create_symlink(other, folder + "/config.dat.tmp");
+    fixtures::MakeFifo(folder + "/score.dat.tmp");
+    fs::create_directories(folder + "/profile/Profile1P.dat.tmp");
+    EnvChanges env = kHeadless;
+    env["VELKA_STARTUP_TRACE"] = "1";
+    const std::string log = run.Path() + "/trace.txt";
+    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    ASSERT_GT(game, 0);
+    EXPECT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0);
+    const std::string text = ReadText(log);
+    EXPECT_EQ(text.find("not saved"), std::string::npos) << text;
+    EXPECT_EQ(ReadText(other), "precious");
+    for (const char* name : {"config.dat", "score.dat", "profile/Profile1P.dat"})
+        EXPECT_EQ(fs::symlink_status(folder + "/" + name).type(), fs::file_type::regular) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/config.dat.tmp")));
+    EXPECT_EQ(fs::symlink_status(folder + "/score.dat.tmp").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(folder + "/profile/Profile1P.dat.tmp"));
+}
+
 // A required archive holding no entry (all zero, or a bare header) ends
 // start-up naming it, as a damaged one does; the optional third is said and
 // left out.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/FileAccess.h"
 #include "engine/Package.h"
@@ -10,6 +14,21 @@
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Every name in the folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Text(const std::string& path) {
+    const std::vector<uint8_t> bytes = fixtures::ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(FileReader, ReadsSeeksAndReportsEndOfFile) {
     fixtures::TempDir dir(true);
@@ -50,9 +69,8 @@ TEST(FileWriter, ReplacesTheFileOnlyWhenClosed) {
         auto mid = fixtures::ReadBytes(path);
         EXPECT_EQ(std::string(mid.begin(), mid.end()), "old contents");
     }
-    auto after = fixtures::ReadBytes(path);
-    EXPECT_EQ(std::string(after.begin(), after.end()), "new");
-    EXPECT_TRUE(fixtures::ReadBytes(path + ".tmp").empty());
+    EXPECT_EQ(Text(path), "new");
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"config.dat"});
 
     CFileWriter bad(dir.File("no/such/folder/x").c_str());
     EXPECT_FALSE(bad.IsOpen());
@@ -102,8 +120,8 @@ TEST(Files, OnlyRegularFilesAreOpenedOrReplaced) {
             saved = w.Close();
         }));
         EXPECT_FALSE(saved);
-        EXPECT_FALSE(platform::PathExists(target + ".tmp"));
     }
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"config.dat", "folder", "plain"}));
     EXPECT_STREQ(platform::NotRegularFileKind(fifo), "a FIFO");
     EXPECT_STREQ(platform::NotRegularFileKind(dir.File("folder")), "a folder");
 
@@ -114,6 +132,166 @@ TEST(Files, OnlyRegularFilesAreOpenedOrReplaced) {
         created = platform::File::Create(dir.File("other.dat.tmp")).IsOpen();
     }));
     EXPECT_FALSE(created);
+}
+
+enum class Planted { kLink, kFifo, kFolder, kFile };
+
+void Plant(Planted kind, const std::string& path, const std::string& linkTarget) {
+    switch (kind) {
+        case Planted::kLink: fs::create_symlink(linkTarget, path); break;
+        case Planted::kFifo: fixtures::MakeFifo(path); break;
+        case Planted::kFolder: fixtures::WriteText(path + "/inside", "kept"); break;
+        case Planted::kFile: fixtures::WriteText(path, "left over"); break;
+    }
+}
+
+fs::file_type TypeOf(Planted kind) {
+    switch (kind) {
+        case Planted::kLink: return fs::file_type::symlink;
+        case Planted::kFifo: return fs::file_type::fifo;
+        case Planted::kFolder: return fs::file_type::directory;
+        case Planted::kFile: break;
+    }
+    return fs::file_type::regular;
+}
+
+// Whatever is planted where a save's temporary goes, under the fixed name
+// saves used before or under the next names this process would take, neither
+// receives the bytes nor holds the save, which lands in a regular file. A
+// link there is a save's leftover and goes (the file it leads to stays); a
+// FIFO or folder stays as it was.
+TEST(FileWriter, WhatIsPlantedAtTheTemporarysNameNeitherReceivesNorHoldsTheSave) {
+    struct Case {
+        const char* what;
+        Planted kind;
+        bool fixedName;
+    };
+    const Case cases[] = {
+        {"link at the fixed name", Planted::kLink, true},
+        {"FIFO at the fixed name", Planted::kFifo, true},
+        {"folder at the fixed name", Planted::kFolder, true},
+        {"links at the next names", Planted::kLink, false},
+        {"FIFOs at the next names", Planted::kFifo, false},
+        {"folders at the next names", Planted::kFolder, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::TempDir dir;
+        const std::string target = dir.File("config.dat");
+        const std::string other = dir.File("elsewhere/other.txt");
+        fixtures::WriteText(target, "old");
+        fixtures::WriteText(other, "precious");
+        std::vector<std::string> planted;
+        if (c.fixedName) {
+            planted.push_back(target + ".tmp");
+        } else {
+            // The serial this process is at, from a temporary of its own.
+            platform::SaveTemporary probe;
+            ASSERT_TRUE(probe.Create(dir.File("probe"), 0644));
+            const unsigned long long serial =
+                std::stoull(probe.Name().substr(probe.Name().rfind('-') + 1));
+            for (unsigned long long n = serial + 1; n <= serial + 4; ++n)
+                planted.push_back(target + "." + std::to_string(getpid()) + "-" +
+                                  std::to_string(n) + ".tmp");
+        }
+        for (const std::string& p : planted) Plant(c.kind, p, other);
+        bool saved = false;
+        EXPECT_TRUE(fixtures::ReturnsWithoutWaitingOn(planted[0], [&] {
+            CFileWriter w(target.c_str());
+            w.Write("new", 3);
+            saved = w.Close();
+        }));
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(fs::symlink_status(target).type(), fs::file_type::regular);
+        EXPECT_EQ(Text(target), "new");
+        EXPECT_EQ(Text(other), "precious");
+        for (const std::string& p : planted)
+            EXPECT_EQ(fs::symlink_status(p).type(),
+                      c.kind == Planted::kLink ? fs::file_type::not_found : TypeOf(c.kind))
+                << p;
+        if (c.kind == Planted::kFolder) {
+            EXPECT_EQ(Text(planted[0] + "/inside"), "kept");
+        }
+        // Nothing of the save's own is left beside the target.
+        const size_t temporaries = static_cast<size_t>(
+            std::count_if(planted.begin(), planted.end(),
+                          [](const std::string& p) { return fs::exists(fs::symlink_status(p)); }));
+        EXPECT_EQ(NamesIn(dir.Path()).size(), 2 + temporaries);
+    }
+
+    // A link under the target's own name is replaced by the saved file; the
+    // file it led to keeps its bytes.
+    fixtures::TempDir dir;
+    fixtures::WriteText(dir.File("other.txt"), "precious");
+    fs::create_symlink(dir.File("other.txt"), dir.File("config.dat"));
+    {
+        CFileWriter w(dir.File("config.dat").c_str());
+        ASSERT_TRUE(w.Write("new", 3));
+        ASSERT_TRUE(w.Close());
+    }
+    EXPECT_EQ(fs::symlink_status(dir.File("config.dat")).type(), fs::file_type::regular);
+    EXPECT_EQ(Text(dir.File("config.dat")), "new");
+    EXPECT_EQ(Text(dir.File("other.txt")), "precious");
+}
+
+// A save of a file removes the temporaries its earlier saves left when they
+// were cut short: the fixed name saves used before and those whose process
+// is gone (one that had this process's number included). Only files and
+// links go, never through the link: a FIFO or folder stays, and so do a
+// live process's temporary, another file's, and every name of another form.
+TEST(FileWriter, ASaveRemovesItsOwnLeftoversOnly) {
+    fixtures::TempDir dir;
+    fixtures::LiveProcess live;
+    const std::string ended = std::to_string(fixtures::EndedProcessId());
+    const std::string alive = std::to_string(live.Id());
+    const std::string self = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        Planted kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"config.dat.tmp", Planted::kFile, true},
+        {"config.dat." + ended + "-0.tmp", Planted::kFile, true},
+        {"config.dat." + ended + "-1.tmp", Planted::kLink, true},
+        {"config.dat." + self + "-99999999999.tmp", Planted::kFile, true},
+        {"config.dat." + ended + "-2.tmp", Planted::kFifo, false},
+        {"config.dat." + ended + "-3.tmp", Planted::kFolder, false},
+        {"config.dat." + alive + "-0.tmp", Planted::kFile, false},
+        {"score.dat." + ended + "-0.tmp", Planted::kFile, false},
+        {"score.dat.tmp", Planted::kFile, false},
+        {"config.dat.0" + ended + "-0.tmp", Planted::kFile, false},
+        {"config.dat." + ended + "-00.tmp", Planted::kFile, false},
+        {"config.dat." + ended + "-x.tmp", Planted::kFile, false},
+        {"config.dat." + ended + ".tmp", Planted::kFile, false},
+        {"config.dat." + ended + "-0.tmp.old", Planted::kFile, false},
+        {"xconfig.dat." + ended + "-0.tmp", Planted::kFile, false},
+        {"config.dat.bad", Planted::kFile, false},
+    };
+    const std::string other = dir.File("elsewhere/other.txt");
+    fixtures::WriteText(other, "precious");
+    for (const Case& c : cases) Plant(c.kind, dir.File(c.name), other);
+
+    const std::string target = dir.File("config.dat");
+    CFileWriter first(target.c_str());
+    ASSERT_TRUE(first.Write("one", 3));
+    // The first save, still being written, is no leftover to a second.
+    {
+        CFileWriter second(target.c_str());
+        ASSERT_TRUE(second.Write("two", 3));
+        EXPECT_TRUE(second.Close());
+    }
+    EXPECT_TRUE(first.Close());
+    EXPECT_EQ(Text(target), "one");
+
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::symlink_status(dir.File(c.name)).type(),
+                  c.removed ? fs::file_type::not_found : TypeOf(c.kind))
+            << c.name;
+    EXPECT_EQ(Text(other), "precious");
+    const size_t kept = static_cast<size_t>(std::count_if(
+        std::begin(cases), std::end(cases), [](const Case& c) { return !c.removed; }));
+    EXPECT_EQ(NamesIn(dir.Path()).size(), kept + 2);  // the target and the folder "elsewhere"
 }
 
 TEST(ModulePaths, ProgramFolderCut) {

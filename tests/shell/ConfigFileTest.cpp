@@ -171,7 +171,9 @@ TEST_F(ConfigFiles, SavedRecordLoadsBackAndAMissingFileKeepsTheDefaults) {
     EXPECT_EQ(back.musicVolume, 35u);
     EXPECT_EQ(back.replaySaving, 2);
     EXPECT_EQ(back.hostHistory, c.hostHistory);
-    EXPECT_FALSE(platform::PathExists("configvlk.dat.tmp"));
+    // Nothing of the save is left beside the file.
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(e.path().filename(), "configvlk.dat");
 }
 
 TEST_F(ConfigFiles, TheVersionWordIsWrittenFromTheDataInUseAndNotCompared) {
@@ -266,26 +268,22 @@ TEST_F(ConfigFiles, ANameHeldByAFifoOrFolderIsNotReadNorMoved) {
 }
 
 // A save that fails says why, to the log and to the caller for the player;
-// "the old file is kept" only when there was one. A full disk is the
-// temporary file's name leading to the always-full device.
+// "the old file is kept" only when there was one. A failed write (a full
+// disk's) is one in a process whose files are capped.
 TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
         bool hadOld;
         const char* cause;
+        bool capped = false;
     };
     std::vector<Case> cases = {
         {"name taken by a folder", [] { ASSERT_EQ(mkdir("configvlk.dat", 0755), 0); }, false,
          "a folder has its name"},
         {"name taken by a FIFO", [] { fixtures::MakeFifo("configvlk.dat"); }, false,
          "a FIFO has its name"},
-        {"full disk",
-         [] {
-             ASSERT_TRUE(SaveConfig(Config()));
-             ASSERT_EQ(symlink("/dev/full", "configvlk.dat.tmp"), 0);
-         },
-         true, "No space left on device"},
+        {"failed write", [] { ASSERT_TRUE(SaveConfig(Config())); }, true, "File too large", true},
     };
     if (geteuid() != 0)
         cases.push_back({"no permission",
@@ -293,7 +291,7 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
                              ASSERT_TRUE(SaveConfig(Config()));
                              ASSERT_EQ(chmod(".", 0555), 0);
                          },
-                         true, "Permission denied"});
+                         true, "no new file can be made in its folder (Permission denied)"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange();
@@ -303,9 +301,15 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
         Config next;
         next.musicVolume = 5;
         std::string cause;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(SaveConfig(next, &cause));
-        const std::string log = testing::internal::GetCapturedStderr();
+        std::string log;
+        if (c.capped) {
+            cause = savetest::SaveWithFilesCapped(
+                [&](std::string* why) { return SaveConfig(next, why); }, &log);
+        } else {
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(SaveConfig(next, &cause));
+            log = testing::internal::GetCapturedStderr();
+        }
         chmod(".", 0755);
         EXPECT_EQ(cause, c.cause);
         EXPECT_NE(log.find(c.cause), std::string::npos) << log;
@@ -315,7 +319,9 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
             EXPECT_EQ(fixtures::ReadBytes("configvlk.dat"), before);
         }
         std::filesystem::remove_all("configvlk.dat");
-        std::filesystem::remove("configvlk.dat.tmp");
+        // Nothing of the failed save is left beside it.
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     }
 }
 
@@ -331,10 +337,20 @@ TEST_F(ConfigFiles, ACrashWhileSavingLeavesTheOldFileWhole) {
     Config back;
     ASSERT_TRUE(LoadConfig(back));
     EXPECT_EQ(back.musicVolume, 15u);
-    // The next save goes through although the crash left its temporary file.
+    // The next save goes through although the crash left its temporary
+    // file, and removes it: its process is gone.
+    auto temporaries = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            n += e.path().filename().string().rfind("configvlk.dat.", 0) == 0 &&
+                 e.path().extension() == ".tmp";
+        return n;
+    };
+    EXPECT_EQ(temporaries(), 1);
     SaveConfig(next);
     ASSERT_TRUE(LoadConfig(back));
     EXPECT_EQ(back.musicVolume, 85u);
+    EXPECT_EQ(temporaries(), 0);
 }
 
 // A settings file that cannot be used is said once, in one line; its keys

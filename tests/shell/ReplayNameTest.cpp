@@ -257,12 +257,63 @@ TEST_F(ReplaySaving, AKillDuringTheSaveLeavesNoReplayOrAWholeOne) {
     EXPECT_GE(killed, 1);
     EXPECT_GE(completed, 1);
     EXPECT_TRUE(fs::exists(dir_.File("replay/kill4.rep")));
+    // Each save removed the temporary a killed one left before it.
     for (const std::string& f : FilesUnder(dir_.Path())) {
-        if (f.size() >= 4 && f.compare(f.size() - 4, 4, ".rep") == 0) {
-            EXPECT_EQ(fixtures::ReadBytes(dir_.File(f)), whole) << f;
-        }
+        EXPECT_TRUE(f.size() >= 4 && f.compare(f.size() - 4, 4, ".rep") == 0) << f;
+        EXPECT_EQ(fixtures::ReadBytes(dir_.File(f)), whole) << f;
     }
 #endif
+}
+
+// A replay save removes the temporaries that replay saves cut short left in
+// its folder, when their process is gone: files and links (never what a link
+// leads to). A live process's, a FIFO or folder, names of another form and
+// other folders' stay.
+TEST_F(ReplaySaving, LeftoversOfReplaySavesCutShortAreRemovedFromTheFolder) {
+    fixtures::LiveProcess live;
+    const std::string ended = std::to_string(fixtures::EndedProcessId());
+    const std::string alive = std::to_string(live.Id());
+    enum class Kind { kFile, kLink, kFifo, kFolder };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"replay/a.rep." + ended + "-0.tmp", Kind::kFile, true},
+        {"replay/260307_0905_bexla_elvask.rep." + ended + "-7.tmp", Kind::kFile, true},
+        {"replay/b.rep." + ended + "-1.tmp", Kind::kLink, true},
+        {"replay/c.rep." + alive + "-0.tmp", Kind::kFile, false},
+        {"replay/d.rep." + ended + "-2.tmp", Kind::kFifo, false},
+        {"replay/e.rep." + ended + "-3.tmp", Kind::kFolder, false},
+        {"replay/f.rep.tmp", Kind::kFile, false},
+        {"replay/notes.txt." + ended + "-0.tmp", Kind::kFile, false},
+        {"replay/g.rep", Kind::kFile, false},
+        {"replay/story/h.rep." + ended + "-0.tmp", Kind::kFile, false},
+    };
+    const std::string other = dir_.File("other.txt");
+    fixtures::WriteText(other, "precious");
+    for (const Case& c : cases) {
+        const std::string path = dir_.File(c.name);
+        fs::create_directories(fs::path(path).parent_path());
+        switch (c.kind) {
+            case Kind::kFile: fixtures::WriteText(path, "left over"); break;
+            case Kind::kLink: fs::create_symlink(other, path); break;
+            case Kind::kFifo: fixtures::MakeFifo(path); break;
+            case Kind::kFolder: fs::create_directory(path); break;
+        }
+    }
+    Record(kModeVersus);
+    std::string saved;
+    ASSERT_TRUE(rec_.SaveReplayFile("replay/new.rep", &saved));
+    EXPECT_EQ(saved, "replay/new.rep");
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir_.File(c.name))), !c.removed) << c.name;
+    EXPECT_EQ(fs::status(dir_.File("replay/d.rep." + ended + "-2.tmp")).type(),
+              fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(dir_.File("replay/e.rep." + ended + "-3.tmp")));
+    EXPECT_EQ(fixtures::ReadBytes(other),
+              (std::vector<uint8_t>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
 }
 
 TEST_F(ReplaySaving, TemplateFromTheSettingsFile) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace savetest {
 
@@ -29,6 +30,43 @@ inline bool CrashWhileSaving(const std::function<void()>& save) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+// Runs the save in a child process whose files may not grow past 16 bytes,
+// with SIGXFSZ ignored: its write fails (EFBIG) as one on a full disk does.
+// What the child wrote to stderr comes back in *log; returns the cause the
+// save gave, or "saved" when it did not fail.
+inline std::string SaveWithFilesCapped(const std::function<bool(std::string*)>& save,
+                                       std::string* log) {
+    int logPipe[2], causePipe[2];
+    if (pipe(logPipe) != 0 || pipe(causePipe) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(logPipe[0]);
+        close(causePipe[0]);
+        dup2(logPipe[1], 2);  // a pipe, which the cap does not cut
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string cause;
+        if (save(&cause)) cause = "saved";
+        (void)!write(causePipe[1], cause.data(), cause.size());
+        _exit(0);
+    }
+    close(logPipe[1]);
+    close(causePipe[1]);
+    auto readAll = [](int fd) {
+        std::string text;
+        char buf[256];
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<size_t>(n));
+        close(fd);
+        return text;
+    };
+    *log = readAll(logPipe[0]);
+    std::string cause = readAll(causePipe[0]);
+    waitpid(child, nullptr, 0);
+    return cause;
 }
 
 // The game's draws: MT19937 words, RandomInt(n) = word / (0xFFFFFFFF / n).
