@@ -73,19 +73,14 @@ bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entr
         if (error) *error = e.what();
         return false;
     }
-    std::string temp = path + ".tmp";
-    platform::File file = platform::File::Create(temp);
+    // A per-write temporary made exclusively, as the games' saves: nothing
+    // planted beside the archive receives its bytes.
+    platform::SaveTemporary temp;
     uint32_t moved = 0;
-    if (!file.IsOpen() || !file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &moved) ||
-        moved != bytes.size() || !file.Sync()) {
+    if (!temp.Create(path, 0644) ||
+        !temp.file().Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &moved) ||
+        moved != bytes.size() || !temp.file().Sync() || !temp.RenameTo(path)) {
         if (error) *error = "cannot write " + path;
-        platform::RemoveFile(temp);
-        return false;
-    }
-    file.Close();
-    if (!platform::RenameReplace(temp, path)) {
-        if (error) *error = "cannot write " + path;
-        platform::RemoveFile(temp);
         return false;
     }
     return true;
