@@ -1,16 +1,20 @@
 #include "aitool/AiSettings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/File.h"
 
 namespace aitool {
 
 namespace {
 
 constexpr size_t kTextLimit = 255;
+// A settings file holds a few dozen lines of at most 255 bytes each.
+constexpr size_t kSettingsFileLimit = 64 * 1024;
 
 std::string Cut(const std::string& s) {
     return s.size() > kTextLimit ? s.substr(0, kTextLimit) : s;
@@ -125,11 +129,16 @@ int AiSettings::ReadText(const std::string& text) {
 }
 
 int AiSettings::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 0;
-    std::ostringstream all;
-    all << in.rdbuf();
-    return ReadText(all.str());
+    std::string text, cause;
+    switch (platform::ReadRegularFile(path, kSettingsFileLimit, text, &cause)) {
+        case platform::RegularFileRead::kMissing: return 0;
+        case platform::RegularFileRead::kUnreadable:
+            std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n",
+                         path.c_str(), cause.c_str());
+            return 0;
+        case platform::RegularFileRead::kOk: break;
+    }
+    return ReadText(text);
 }
 
 int64_t ParseSettingNumber(const char* text, int64_t fallback) {

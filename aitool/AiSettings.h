@@ -32,7 +32,8 @@ public:
     void SetDefaults();
     // Stores the key lines of one settings text: the count stored, -1 for a
     // "[" line without "]", -2 for a key line without "=" (lines before it
-    // stay stored). `ReadFile` gives 0 when the file cannot be opened.
+    // stay stored). `ReadFile` gives 0 when the file is missing or is not
+    // a regular file of at most 64 KiB (said on stderr, never waited on).
     int ReadText(const std::string& text);
     int ReadFile(const std::string& path);
 

@@ -6,22 +6,24 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <ucontext.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+
+#include "platform/File.h"
 
 namespace aitool {
 
 namespace {
 
+// The handler writes at most 2,047 bytes: a larger file is no report of its.
 constexpr size_t kReportLimit = 2048;
 const char* const kRegisterNames[10] = {"RAX", "RCX", "RDX", "RBX", "RSP",
                                         "RBP", "RSI", "RDI", "RIP", "EFL"};
@@ -80,9 +82,12 @@ void OnFault(int sig, siginfo_t* info, void* context) {
     const size_t n = FormatCrashReport(s, ReadSelf, g_report, sizeof g_report);
     ssize_t ignored = write(STDERR_FILENO, g_report, n);
     if (g_reportPath) {
-        const int fd = open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // Never waits on a FIFO; writes only to a regular file.
+        const int fd =
+            open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600);
+        struct stat st;
         if (fd >= 0) {
-            ignored = write(fd, g_report, n);
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ignored = write(fd, g_report, n);
             close(fd);
         }
     }
@@ -250,14 +255,18 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
 
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
                       std::ostream& out, const std::function<void(const std::string&)>& send) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return;
-    std::ostringstream text;
-    text << file.rdbuf();
-    file.close();
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    const std::string report = text.str();
+    // Only a regular file the size of a report is shown, and only that file
+    // is removed: whatever else holds the name is not the tool's to remove.
+    std::string report, cause;
+    platform::FileIdentity read;
+    switch (platform::ReadRegularFile(path, kReportLimit, report, &cause, &read)) {
+        case platform::RegularFileRead::kMissing: return;
+        case platform::RegularFileRead::kUnreadable:
+            out << path << ": not shown (" << cause << ")\n";
+            return;
+        case platform::RegularFileRead::kOk: break;
+    }
+    platform::RemoveFileIfSame(path, read);
     out << report;
     if (url.empty()) {
         out << "(no report address set: CrashReportUrl in dorna_ai.ini)\n";

@@ -48,6 +48,8 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
 
 // At start: a report left by a crash is shown; with an address set, the
 // user is asked and the report sent on yes. The report file is then removed.
+// Only a regular file of at most 2,048 bytes is a report: anything else under
+// the name is said in one line on `out` and left alone.
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
                       std::ostream& out, const std::function<void(const std::string&)>& send);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+
+#include "platform/File.h"
 
 namespace aitool {
 
@@ -329,20 +331,28 @@ bool SafeProfileName(const std::string& name) {
     return true;
 }
 
-std::vector<int32_t> DeckFromFile(const std::string& path, int32_t characterId) {
+// The game's longest profile: its head, then 20 decks of up to 255 ids.
+constexpr size_t kProfileFileLimit = 106 + 20 * (1 + 255 * 2);
+
+// The deck of the fighter from the profile's bytes: after the head, each
+// fighter's count then its ids, in fighter order.
+// Empty, with the cause, when the bytes end before that deck does.
+std::vector<int32_t> DeckFromBytes(const std::string& bytes, int32_t characterId,
+                                   std::string* cause) {
     if (characterId < 0 || characterId > 14) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    in.seekg(106);
+    size_t at = 106;
     std::vector<int32_t> deck;
     for (int32_t id = 0; id <= characterId; ++id) {
-        uint8_t n;
-        if (!in.read(reinterpret_cast<char*>(&n), 1)) return {};
-        for (uint32_t i = 0; i < n; ++i) {
-            uint8_t b[2];
-            if (!in.read(reinterpret_cast<char*>(b), 2)) return {};
-            if (id == characterId) deck.push_back(b[0] | b[1] << 8);
+        const size_t n = at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0;
+        if (at >= bytes.size() || bytes.size() - at - 1 < 2 * n) {
+            *cause = "cut short within fighter " + std::to_string(id) + "'s deck";
+            return {};
         }
+        ++at;
+        for (size_t i = 0; id == characterId && i < n; ++i)
+            deck.push_back(static_cast<uint8_t>(bytes[at + 2 * i]) |
+                           static_cast<uint8_t>(bytes[at + 2 * i + 1]) << 8);
+        at += 2 * n;
     }
     deck.push_back(-1);
     return deck;
@@ -356,7 +366,25 @@ std::vector<int32_t> GameView::ReadDeckList(const std::string& gameFolder) {
     if (!memory_ || memory_->Read(addr::kDeckProfileName[side], raw, 20) != 20) return {};
     auto open = [&](const std::string& name) -> std::vector<int32_t> {
         if (!SafeProfileName(name)) return {};
-        return DeckFromFile(gameFolder + "/profile/" + name + ".dat", me.characterId);
+        const std::string path = gameFolder + "/profile/" + name + ".dat";
+        std::string bytes, cause;
+        const platform::RegularFileRead r =
+            platform::ReadRegularFile(path, kProfileFileLimit, bytes, &cause);
+        if (r == platform::RegularFileRead::kMissing) return {};
+        std::vector<int32_t> deck;
+        if (r == platform::RegularFileRead::kOk)
+            deck = DeckFromBytes(bytes, me.characterId, &cause);
+        if (!deck.empty()) {
+            deckProblem_.clear();
+            return deck;
+        }
+        if (!cause.empty()) {
+            // Said once, not at every call of a script that asks each frame.
+            const std::string problem = path + ": not read (" + cause + ")";
+            if (problem != deckProblem_) std::fprintf(stderr, "%s\n", problem.c_str());
+            deckProblem_ = problem;
+        }
+        return {};
     };
     std::vector<int32_t> deck = open(raw);
     if (!deck.empty()) return deck;

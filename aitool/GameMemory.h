@@ -91,7 +91,9 @@ public:
     const ObjectInfo* ObjectAt(int side, int32_t n) const;
     const ObjectInfo* OptionObjectAt(int side, int32_t n) const;
     // The controlled side's deck from its profile file "profile/<name>.dat"
-    // in the game's folder (ids then -1), empty when there is none.
+    // in the game's folder (ids then -1), empty when there is none. A name
+    // held by anything but a regular file of a profile's size is said on
+    // stderr (once until a read succeeds) and never waited on.
     std::vector<int32_t> ReadDeckList(const std::string& gameFolder);
     // The 20-byte profile name of a side in the network object.
     std::string ReadProfileName(int side);
@@ -124,6 +126,7 @@ private:
 
     const AiSettings& settings_;
     MemorySource* memory_;
+    std::string deckProblem_;  // the last profile refused, as said
 };
 
 // A float read from the game passes when it is finite and either +0.0 or of

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/FileAccess.h"
+#include "platform/File.h"
 
 const uint8_t* SaveReader::Take(size_t n) {
     if (failed_ || n > size_ - pos_) {
@@ -78,29 +79,13 @@ std::string ErrorText(int error) { return std::generic_category().message(error)
 SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out,
                           std::string* cause) {
     out.clear();
-    auto unreadable = [&](std::string why) {
-        if (cause) *cause = std::move(why);
-        return SaveFileRead::kUnreadable;
-    };
-    // Never opened: a FIFO would hold the game until something writes to it.
-    if (const char* kind = platform::NotRegularFileKind(path))
-        return unreadable(std::string(kind) + " has its name");
-    errno = 0;
-    CFileReader reader(path.c_str());
-    if (!reader.IsOpen()) {
-        const int error = errno;
-        if (!platform::PathExists(path)) return SaveFileRead::kMissing;
-        return unreadable(ErrorText(error != 0 ? error : EACCES));
+    std::string bytes;
+    switch (platform::ReadRegularFile(path, limit, bytes, cause)) {
+        case platform::RegularFileRead::kMissing: return SaveFileRead::kMissing;
+        case platform::RegularFileRead::kUnreadable: return SaveFileRead::kUnreadable;
+        case platform::RegularFileRead::kOk: break;
     }
-    const uint32_t size = reader.GetSize();
-    if (size > limit) return unreadable("larger than " + std::to_string(limit) + " bytes");
-    out.resize(size);
-    errno = 0;
-    if (size != 0 && (!reader.Read(out.data(), size) || reader.GetBytesRead() != size)) {
-        const int error = errno;
-        out.clear();
-        return unreadable(ErrorText(error != 0 ? error : EIO));
-    }
+    out.assign(bytes.begin(), bytes.end());
     return SaveFileRead::kOk;
 }
 

@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -139,6 +141,12 @@ int64_t File::Size() const {
     struct stat st {};
     if (fstat(fd_, &st) != 0) return -1;
     return static_cast<int64_t>(st.st_size);
+}
+
+FileIdentity File::Identity() const {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 bool File::Sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
@@ -322,6 +330,63 @@ const char* NotRegularFileKind(const std::string& path) {
     if (S_ISSOCK(st.st_mode)) return "a socket";
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
     return "not a regular file";
+}
+
+RegularFileRead ReadRegularFile(const std::string& path, size_t limit, std::string& out,
+                                std::string* cause, FileIdentity* identity) {
+    out.clear();
+    auto unreadable = [&](std::string why) {
+        out.clear();
+        if (cause) *cause = std::move(why);
+        return RegularFileRead::kUnreadable;
+    };
+    auto tooLarge = [&] { return unreadable("larger than " + std::to_string(limit) + " bytes"); };
+    if (const char* kind = NotRegularFileKind(path))
+        return unreadable(std::string(kind) + " has its name");
+    errno = 0;
+    File file = File::OpenRead(path);
+    if (!file.IsOpen()) {
+        const int error = errno;
+        if (!PathExists(path)) return RegularFileRead::kMissing;
+        // Something else took the name between the look and the open.
+        if (const char* kind = NotRegularFileKind(path))
+            return unreadable(std::string(kind) + " has its name");
+        return unreadable(std::generic_category().message(error != 0 ? error : EACCES));
+    }
+    const int64_t size = file.Size();
+    if (size < 0) return unreadable(std::generic_category().message(errno));
+    if (static_cast<uint64_t>(size) > limit) return tooLarge();
+    // One byte past the limit tells a file that grew since the look.
+    out.resize(static_cast<size_t>(size) + 1);
+    size_t total = 0;
+    for (;;) {
+        if (total == out.size()) {
+            if (total > limit) return tooLarge();
+            out.resize(std::min(limit + 1, total * 2 + 1));
+        }
+        const uint32_t want = static_cast<uint32_t>(std::min<size_t>(out.size() - total, 1u << 20));
+        uint32_t moved = 0;
+        errno = 0;
+        if (!file.Read(out.data() + total, want, &moved)) {
+            const int error = errno;
+            return unreadable(std::generic_category().message(error != 0 ? error : EIO));
+        }
+        total += moved;
+        if (moved < want) break;
+    }
+    if (total > limit) return tooLarge();
+    out.resize(total);
+    if (identity) *identity = file.Identity();
+    return RegularFileRead::kOk;
+}
+
+bool RemoveFileIfSame(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uint64_t>(st.st_dev) != identity.device ||
+        static_cast<uint64_t>(st.st_ino) != identity.inode)
+        return false;
+    return ::unlink(path.c_str()) == 0;
 }
 
 bool RenameReplace(const std::string& from, const std::string& to) {

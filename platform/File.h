@@ -1,12 +1,19 @@
 // Plain files and folders over POSIX calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace platform {
 
 enum SeekOrigin : int { kSeekBegin = 0, kSeekCurrent = 1, kSeekEnd = 2 };
+
+// Which file a name led to: the same pair is the same file.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+};
 
 // An open file descriptor; move-only, closed on destruction.
 class File {
@@ -36,6 +43,8 @@ public:
     // New position, or -1 when the target is invalid.
     int64_t Seek(int64_t distance, int origin);
     int64_t Size() const;
+    // The open file's identity; all zero when none is open.
+    FileIdentity Identity() const;
     bool Sync();
 
 private:
@@ -92,6 +101,22 @@ bool IsRegularFile(const std::string& path);
 // "a folder", "a FIFO", "a socket", "a device"; null when the name is a
 // regular file or nothing (symbolic links are followed).
 const char* NotRegularFileKind(const std::string& path);
+enum class RegularFileRead {
+    kOk,
+    kMissing,     // nothing under the name (or a link to nothing)
+    kUnreadable,  // there, but not a regular file, larger than the limit, or unreadable
+};
+
+// The whole regular file at path (a link is followed) into out, when it
+// holds at most limit bytes. A folder, FIFO, device or socket is never read
+// from and never waited on. When unreadable, cause (when given) says why in a
+// few words: what holds the name ("a FIFO has its name"), its size, or the
+// system's reason. identity (when given) receives the file read.
+RegularFileRead ReadRegularFile(const std::string& path, size_t limit, std::string& out,
+                                std::string* cause = nullptr, FileIdentity* identity = nullptr);
+// Removes the name only while it is itself (not a link to) the regular file
+// of that identity: what stands there in its place is left alone.
+bool RemoveFileIfSame(const std::string& path, const FileIdentity& identity);
 // Atomically replaces `to` with `from` (same folder).
 bool RenameReplace(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);

@@ -1,10 +1,13 @@
 // The AI tool's settings: files read in order with later ones overriding,
 // blanks kept only in the window-name section, malformed lines ending their
-// file, numbers where 0 or a non-digit start give the default; the name
-// tables and the second copy's side.
+// file, numbers where 0 or a non-digit start give the default, names held by
+// anything but a settings file; the name tables and the second copy's side.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "aitool/AiSettings.h"
 #include "tests/fixtures/Fixtures.h"
@@ -65,6 +68,52 @@ TEST(AiSettings, MalformedLinesEndTheirFileAndKeepWhatCameBefore) {
     // A line longer than 255 bytes is read in pieces, each a line.
     EXPECT_EQ(s.ReadText("k=" + std::string(300, 'v') + "\n"), -2);
     EXPECT_EQ(s.Get("k")->size(), 253u);
+}
+
+// Each settings file is read only when it is a regular file of a settings
+// file's size (a link to one is followed): anything else under the name is
+// said in one line and never waited on or read from, and the other files
+// still count.
+TEST(AiSettings, ASettingsNameHeldByAnythingButASettingsFileIsNotRead) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+        const char* cause;  // empty: read
+    };
+    fixtures::TempDir store;
+    Write(store.File("real.ini"), "StartupAI=linked\n");
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "a FIFO has its name"},
+        {"device link",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "a device has its name"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "a folder has its name"},
+        {"large file",
+         [](const std::string& p) { Write(p, "StartupAI=big\n" + std::string(64 * 1024, ';')); },
+         "larger than 65536 bytes"},
+        {"link to a file",
+         [&](const std::string& p) { std::filesystem::create_symlink(store.File("real.ini"), p); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        Write(dir.File("VekAddr.ini"), "Player=2\n");
+        c.make(dir.File("dorna_ai.ini"));
+        Write(dir.File("dev.ini"), "GamePath=/games/dorna\n");
+        AiSettings s;
+        testing::internal::CaptureStderr();
+        aitool::LoadSettings(s, dir.Path(), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, *c.cause ? dir.File("dorna_ai.ini") + ": not used (" + c.cause +
+                                       "); its settings keep their defaults\n"
+                                 : "")
+            << c.kind;
+        EXPECT_EQ(s.Get("StartupAI"), *c.cause ? "dialog" : "linked") << c.kind;
+        EXPECT_EQ(s.Number("Player", 1), 2) << c.kind;
+        EXPECT_EQ(s.Get("GamePath"), "/games/dorna") << c.kind;
+    }
 }
 
 TEST(AiSettings, NumbersAndNames) {

@@ -1,17 +1,20 @@
 // The AI tool's crash report: its text from a fault's registers and stack,
 // a real fault writing it from the signal handler, the user's answer at the
-// next start, and the HTTP post with its exact request and a chunked reply.
+// next start, what is shown and removed when the name holds no report, and
+// the HTTP post with its exact request and a chunked reply.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -72,6 +75,22 @@ TEST(CrashReport, AFaultWritesTheReportFromTheSignalHandler) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("Code: 0000000b\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("--Stack--\n"), std::string::npos);
+
+    // A FIFO under the name, nobody reading it: the handler does not wait
+    // on it, and the fault still ends the tool.
+    static std::string fifo;
+    fifo = dir.File("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t second = fork();
+    if (second == 0) {
+        InstallCrashHandler(fifo.c_str());
+        raise(SIGSEGV);
+        _exit(0);
+    }
+    int waited = 0;
+    while (waitpid(second, &status, WNOHANG) == 0 && waited++ < 100) usleep(50000);
+    if (waited > 100) kill(second, SIGKILL), waitpid(second, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "held by the FIFO";
 }
 
 TEST(CrashReport, TheNextStartAsksBeforeSendingAndOnlyWithAnAddress) {
@@ -99,6 +118,54 @@ TEST(CrashReport, TheNextStartAsksBeforeSendingAndOnlyWithAnAddress) {
         EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(path));  // asked once
     }
+}
+
+// A report is a regular file of at most a report's size: anything else
+// under the name is said in one line, never shown, sent or waited on, and
+// left where it is; a report read through a link is shown, and neither the
+// link nor its file is removed.
+TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+        const char* cause;  // empty: shown
+    };
+    fixtures::TempDir store;
+    std::ofstream(store.File("report.txt")) << "Exception!!!\n";
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "a FIFO has its name"},
+        {"device link",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "a device has its name"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "a folder has its name"},
+        {"large file", [](const std::string& p) { std::ofstream(p) << std::string(2049, 'x'); },
+         "larger than 2048 bytes"},
+        {"link to a report",
+         [&](const std::string& p) {
+             std::filesystem::create_symlink(store.File("report.txt"), p);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        const std::string path = dir.File("crash.txt");
+        c.make(path);
+        std::istringstream in("y\n");
+        std::ostringstream out;
+        bool sent = false;
+        OfferCrashReport(path, "http://reports.example/post", in, out,
+                         [&](const std::string&) { sent = true; });
+        if (*c.cause) {
+            EXPECT_EQ(out.str(), path + ": not shown (" + c.cause + ")\n") << c.kind;
+        } else {
+            EXPECT_EQ(out.str().rfind("Exception!!!\n", 0), 0u) << c.kind;
+        }
+        EXPECT_EQ(sent, !*c.cause) << c.kind;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << c.kind;
+    }
+    EXPECT_TRUE(std::filesystem::exists(store.File("report.txt")));
 }
 
 TEST(CrashReport, UrlsAndTheRequest) {

@@ -2,7 +2,8 @@
 // finds the window by class and title, opens the process it names, reads
 // the battle through the process's memory, takes the keyboard's side and key
 // configuration, and its key events reach the window after the key delay;
-// once the game has gone it does not start it again. Against the real game:
+// once the game has gone it does not start it again, and a game killed
+// outright is said gone once while its window lingers. Against the real game:
 // its view at the title, and in a versus battle the tool's reads and a
 // script run by dorna_ai itself.
 #include <gtest/gtest.h>
@@ -364,6 +365,41 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     EXPECT_GT(nextRead, said.find(gone)) << said;
     EXPECT_FALSE(fs::exists(dir.File("started")));
     EXPECT_EQ(status, 0) << said;
+}
+
+// The game killed outright in the battle dorna_ai plays, its window lasting
+// a second and a half after its process: the tool says once that the game
+// has gone, not again at each look at the window of the ended process.
+TEST(DesktopRun, AGameKilledInBattleIsSaidGoneOnce) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    std::ofstream(dir.File("script/play.ai"))
+        << "print('playing')\nfunction main()\n  while true do yield() end\nend\n";
+    const std::string toolOut = dir.File("tool.out");
+    const pid_t game =
+        StartFakeGame(dir.File("game.log"), {"60"}, {{"FAKE_GAME_WINDOW_LINGERS", "1500"}});
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/play.ai"});
+    ASSERT_GT(tool, 0);
+    bool playing = false;
+    for (int i = 0; i < kGenerousSeconds * 20 && !playing; ++i) {
+        playing = CountIn(toolOut, "playing\n") > 0;
+        if (!playing) usleep(50000);
+    }
+    kill(game, SIGKILL);
+    WaitForExit(game);  // as a shell collects what it started
+    const std::string gone = "the game has gone; searching for it again\n";
+    for (int i = 0; i < kGenerousSeconds * 20 && CountIn(toolOut, gone) == 0; ++i) usleep(50000);
+    usleep(2500000);  // past the window's last moment
+    const bool windowWent = platform::Desktop().FindWindow("dorna_106", "dorna 1.06") == 0;
+    kill(tool, SIGTERM);
+    EXPECT_EQ(WaitForExit(tool), 0);
+    const std::string said = ReadText(toolOut) + ReadText(dir.File("tool.log"));
+    ASSERT_TRUE(playing) << said;
+    EXPECT_TRUE(windowWent);
+    EXPECT_EQ(CountIn(toolOut, gone), 1u) << said;
 }
 
 // The console's input at its end where the tool asks for a script (the

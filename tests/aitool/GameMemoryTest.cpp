@@ -1,12 +1,15 @@
 // The AI tool's reads over a fake image of the game's memory: the battle
 // state for either side, rejected floats, the hand's block map wrapping, the
 // weathers that change cards, special data, the object lists and their
-// boxes, and a damaged view that never crashes or loops.
+// boxes, a damaged view that never crashes or loops, and the deck from the
+// profile file (refused when its name holds anything but a profile).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -264,6 +267,69 @@ TEST(GameMemory, TheDeckComesFromTheProfileFileNamedInMemory) {
     const char evil[20] = "../profile/alice";
     for (int i = 0; i < 20; ++i) b.m.Put<char>(0x006E6578 + i, evil[i]);
     EXPECT_TRUE(v.ReadDeckList(dir.Path()).empty());
+}
+
+// The profile is read only when it is a regular file no longer than the
+// game's longest (20 decks of 255 cards): anything else under its name, or
+// a file that ends within a deck, is said once on stderr, never waited on
+// or read from, and gives no deck.
+TEST(GameMemory, AProfileNameHeldByAnythingButAProfileGivesNoDeck) {
+    fixtures::TempDir dir;
+    std::filesystem::create_directories(dir.File("profile"));
+    const std::string path = dir.File("profile/alice.dat");
+    std::vector<uint8_t> longest(106, 0);
+    for (int fighter = 0; fighter < 20; ++fighter) {
+        longest.push_back(255);
+        for (int i = 0; i < 255; ++i) longest.insert(longest.end(), {uint8_t(i), uint8_t(fighter)});
+    }
+    Battle b;
+    GameView v(b.settings, &b.m);
+    v.ReadBattleState();
+    v.me.characterId = 14;
+    const char name[20] = "alice";
+    for (int i = 0; i < 20; ++i) b.m.Put<char>(0x006E6578 + i, name[i]);
+    const auto write = [&](const std::vector<uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    write(longest);
+    const std::vector<int32_t> deck = v.ReadDeckList(dir.Path());
+    ASSERT_EQ(deck.size(), 256u);
+    EXPECT_EQ(deck[0], 14 << 8);
+    EXPECT_EQ(deck[254], 14 << 8 | 254);
+
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"cut short",
+         [&] {
+             write({longest.begin(), longest.begin() + 106 + 1 + 300});
+         },
+         "cut short within fighter 0's deck"},
+        {"large file",
+         [&] {
+             longest.push_back(0);
+             write(longest);
+         },
+         "larger than 10326 bytes"},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO has its name"},
+        {"device link", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+         "a device has its name"},
+        {"folder", [&] { std::filesystem::create_directory(path); }, "a folder has its name"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        c.make();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(v.ReadDeckList(dir.Path()).empty()) << c.kind;
+        EXPECT_TRUE(v.ReadDeckList(dir.Path()).empty()) << c.kind;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ": not read (" + c.cause + ")\n")
+            << c.kind;
+    }
 }
 
 }  // namespace

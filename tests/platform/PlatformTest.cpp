@@ -232,4 +232,54 @@ TEST(Files, DirectoryCreationAndAtomicRename) {
     EXPECT_EQ(fixtures::ReadBytes(dir.File("y")), std::vector<uint8_t>{'1'});
 }
 
+// The bounded whole read the games and the AI tool open their own files
+// with: a regular file (a link is followed) of at most the limit; anything
+// else is named, never waited on. A file is removed only while the name is
+// still that file itself.
+TEST(Files, AWholeReadTakesOnlyARegularFileWithinTheLimit) {
+    fixtures::TempDir dir;
+    fixtures::WriteText(dir.File("four"), "abcd");
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero"));
+    std::filesystem::create_symlink(dir.File("four"), dir.File("link"));
+    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("dangling"));
+    using R = platform::RegularFileRead;
+    struct Case {
+        const char* name;
+        size_t limit;
+        R result;
+        const char* text;  // or the cause
+    };
+    for (const Case& c :
+         {Case{"four", 4, R::kOk, "abcd"}, Case{"link", 4, R::kOk, "abcd"},
+          Case{"four", 3, R::kUnreadable, "larger than 3 bytes"},
+          Case{"fifo", 4, R::kUnreadable, "a FIFO has its name"},
+          Case{"folder", 4, R::kUnreadable, "a folder has its name"},
+          Case{"zero", 4, R::kUnreadable, "a device has its name"},
+          Case{"missing", 4, R::kMissing, ""}, Case{"dangling", 4, R::kMissing, ""}}) {
+        std::string out = "old", cause;
+        EXPECT_EQ(platform::ReadRegularFile(dir.File(c.name), c.limit, out, &cause), c.result)
+            << c.name;
+        EXPECT_EQ(c.result == R::kOk ? out : cause, c.text) << c.name;
+        if (c.result != R::kOk) EXPECT_EQ(out, "") << c.name;
+    }
+    std::string empty;
+    EXPECT_EQ(platform::ReadRegularFile(dir.File("four"), 0, empty), R::kUnreadable);
+
+    // Read through the link, the file is not removed under the link's name;
+    // a file put in its place since the read is not removed either.
+    platform::FileIdentity read;
+    std::string text;
+    ASSERT_EQ(platform::ReadRegularFile(dir.File("link"), 4, text, nullptr, &read), R::kOk);
+    EXPECT_FALSE(platform::RemoveFileIfSame(dir.File("link"), read));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link")));
+    fixtures::WriteText(dir.File("new"), "efgh");
+    ASSERT_TRUE(platform::RenameReplace(dir.File("new"), dir.File("four")));
+    EXPECT_FALSE(platform::RemoveFileIfSame(dir.File("four"), read));
+    ASSERT_EQ(platform::ReadRegularFile(dir.File("four"), 4, text, nullptr, &read), R::kOk);
+    EXPECT_TRUE(platform::RemoveFileIfSame(dir.File("four"), read));
+    EXPECT_FALSE(platform::PathExists(dir.File("four")));
+}
+
 }  // namespace

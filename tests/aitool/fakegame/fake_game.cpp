@@ -7,9 +7,13 @@
 // the counter stops at that frame, as a game that stalls. SIGUSR1 quits as
 // the game does from its menu: the window closes first and the process ends
 // half a second later. FAKE_GAME_HEALTH sets the left fighter's health
-// (default 9000), to tell one run of the game from the next. "churn
-// SECONDS" instead opens and closes windows for that long, as a game's
-// start-up and other programs on the desktop do.
+// (default 9000), to tell one run of the game from the next.
+// FAKE_GAME_WINDOW_LINGERS=MS keeps the window up for MS milliseconds after
+// the process has gone, however it ended (a killed game's window lasts
+// while its last threads die and the X server notices): a child holds the
+// connection open that long. "churn SECONDS" instead opens and closes
+// windows for that long, as a game's start-up and other programs on the
+// desktop do.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -112,6 +116,15 @@ int main(int argc, char** argv) {
     bool down[256] = {};
     XMapRaised(d, w);
     XSync(d, False);
+    if (const char* linger = std::getenv("FAKE_GAME_WINDOW_LINGERS")) {
+        const pid_t parent = getpid();
+        if (fork() == 0) {
+            // Holds the connection's socket only; Xlib stays the parent's.
+            while (getppid() == parent) usleep(5000);
+            usleep(static_cast<useconds_t>(std::atoi(linger)) * 1000);
+            _exit(0);
+        }
+    }
     std::signal(SIGUSR1, [](int) { g_quit = 1; });
     std::fprintf(stderr, "ready\n");
 
