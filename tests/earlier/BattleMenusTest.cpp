@@ -4,6 +4,7 @@
 // A stand-in battle manager records what the menus store in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/ScoreData.h"
+#include "earlier/shell/Title.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
@@ -203,6 +205,57 @@ TEST_F(EarlierBattleMenus, ThePauseMenuAsksAboutTheRecordedReplay) {
     EXPECT_EQ(stand_.result, 0);
     Press(0);
     EXPECT_EQ(stand_.result, 1);
+}
+
+// Leaving a match from the pause menu, mode by mode as the title enters it:
+// the modes that record ask about the replay; arcade records nothing, and a
+// story stops recording once it is continued (the story manager's Continue).
+TEST_F(EarlierBattleMenus, ThePauseMenuAsksOnlyInTheModesThatRecord) {
+    const struct {
+        const char* name;
+        int32_t titleItem;
+        bool continued;
+        bool asks;
+    } cases[] = {
+        {"story", 0, false, true},   {"story, continued", 0, true, false},
+        {"arcade", 1, false, false}, {"versus the computer", 2, false, true},
+        {"versus", 3, false, true},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t item : {CMenuBattle::kToSelect, CMenuBattle::kToTitle}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (item == CMenuBattle::kToSelect ? ", to the select" : ", to the title"));
+            {
+                CTitle title;
+                title.cursor.position = c.titleItem;
+                input_.buttons[0] = 1;
+                title.Update();
+                input_.buttons[0] = 0;
+                JoinLoaderThread();
+            }
+            if (c.continued) SetReplayState(kReplayNone);
+            stand_ = StandInManager();
+            saves = 0;
+            auto* menu = new CMenuBattle(Manager());
+            OpenMenu(menu);
+            const auto at = std::find(menu->items.begin(), menu->items.end(), item);
+            ASSERT_NE(at, menu->items.end());
+            for (auto i = menu->items.begin(); i != at; ++i) Move(1, 0);
+            Press(0);
+            EXPECT_EQ(IsDialogShown(), c.asks);
+            if (c.asks) {
+                EXPECT_EQ(GetDialogText(),
+                          MenuText(item == CMenuBattle::kToSelect ? kAskSaveReplayToSelect
+                                                                  : kAskSaveReplayToTitle));
+                EXPECT_EQ(stand_.result, 0);
+            } else {
+                EXPECT_EQ(stand_.result, item == CMenuBattle::kToSelect ? 1 : 2);
+            }
+            EXPECT_EQ(saves, 0);
+            HideDialog();
+            CloseMenus();
+        }
+    }
 }
 
 TEST_F(EarlierBattleMenus, ThePauseMenuResumesAndOpensTheKeyConfiguration) {

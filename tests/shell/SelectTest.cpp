@@ -3,9 +3,12 @@
 // and end-of-match menus' ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BattleManager.h"
@@ -22,6 +25,7 @@
 #include "shell/MenuShared.h"
 #include "shell/Network.h"
 #include "shell/PracticeMenu.h"
+#include "shell/ReplayRecorder.h"
 #include "shell/ScoreData.h"
 #include "shell/Select.h"
 #include "tests/fixtures/Fixtures.h"
@@ -764,6 +768,64 @@ TEST_F(BattleMenuTest, PauseWaysOutSetTheExitRequest) {
         }
     }
     PressMenu(-1);
+}
+
+// Leaving a match from the pause menu, mode by mode with the replay state
+// the title (or the records screen) enters it with: a recorded match asks
+// with replay saving 4, keeps its replay at once with 0 and 1 and never with
+// 2 and 3; arcade records nothing, nor does a story once continued.
+TEST_F(BattleMenuTest, PauseAsksAboutTheReplayInTheModesThatRecord) {
+    struct Case {
+        const char* name;
+        int32_t mode, replay;
+        uint32_t saving;
+        bool asks, saves;
+    };
+    const Case cases[] = {
+        {"story", kModeStory, kReplayRecord, 4, true, false},
+        {"story, continued", kModeStory, kReplayNone, 4, false, false},
+        {"arcade", kModeArcade, kReplayNone, 4, false, false},
+        {"arcade, always saving", kModeArcade, kReplayNone, 0, false, false},
+        {"versus the computer", kModeVersusComputer, kReplayRecord, 4, true, false},
+        {"versus", kModeVersus, kReplayRecord, 4, true, false},
+        {"a records battle", kModeStoryBattle, kReplayRecord, 4, true, false},
+        {"story, always saving", kModeStory, kReplayRecord, 0, false, true},
+        {"versus, local matches saved", kModeVersus, kReplayRecord, 1, false, true},
+        {"versus, network matches saved", kModeVersus, kReplayRecord, 2, false, false},
+        {"versus, never saved", kModeVersus, kReplayRecord, 3, false, false},
+    };
+    const uint32_t saving = GetConfig()->replaySaving;
+    fixtures::TempDir dir(true);
+    CBattleManager manager;
+    for (const Case& c : cases) {
+        for (const int32_t item : {3, 4}) {
+            SCOPED_TRACE(std::string(c.name) + (item == 3 ? ", to the select" : ", to the title"));
+            SetGameMode(c.mode, c.replay);
+            ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+            GetConfig()->replaySaving = c.saving;
+            GetReplayRecorder()->BeginRecording(1, c.mode);
+            GetReplayRecorder()->StoreMatchSetup(0, BattleSetup{});
+            std::filesystem::remove_all(dir.File("replay"));
+            manager.result = 0;
+            CMenuBattle menu(&manager);
+            const auto at = std::find(menu.items.begin(), menu.items.end(), item);
+            if (at == menu.items.end()) continue;  // the records battle has no select
+            menu.cursor.position = static_cast<int32_t>(at - menu.items.begin());
+            PressMenu(0);
+            menu.Update();
+            PressMenu(-1);
+            EXPECT_EQ(IsDialogShown(), c.asks);
+            EXPECT_EQ(menu.state, c.asks ? item * 10 : 0);
+            EXPECT_EQ(manager.result, c.asks ? 0 : item == 3 ? 1 : 2);
+            const bool saved = std::filesystem::exists(dir.File("replay")) &&
+                               !std::filesystem::is_empty(dir.File("replay"));
+            EXPECT_EQ(saved, c.saves);
+            HideDialog();
+        }
+    }
+    std::filesystem::remove_all(dir.File("replay"));
+    GetConfig()->replaySaving = saving;
+    SetReplayState(kReplayNone);
 }
 
 TEST_F(BattleMenuTest, EndMenuWithoutABattleGoesToTheTitleAndWithOneToTheSelect) {
