@@ -9,13 +9,22 @@ operators: `F(RandomInt(360), 2 + RandomInt(10))` and
 the other with another. Draw into named locals, one statement each, or list
 the draws in a braced list (whose elements are evaluated in order).
 
-A draw is a call of RandomInt, RandomUInt32 or RandomFloat, or of a wrapper:
-a function or named lambda whose body is one statement that makes one (a
-`Roll`, a `Chance`), found over the whole tree by name. Evaluation order is ordered across `;`, `,` (outside an
-argument list), `&&`, `||`, `?:`, `<<`, `>>` and assignments, between the
-elements of a braced list, and between a call's arguments and its body; a
-lambda's body runs where it is called, and sizeof, decltype and the like
-evaluate nothing.
+A draw is a call of RandomInt, RandomUInt32 or RandomFloat, or of any
+function or named lambda whose body (a constructor's member initialisers
+with it) calls one, however many statements it holds and however long the
+chain (`Environment::RandomRange`, a fighter's `Roll`, a menu's
+`RandomIndex`), found over the whole tree by name as a fixed point. A
+name resolves as far as the text shows: `Q::name`, a class's own member,
+a function the same file defines; a call on an object (`a.Get()`) draws
+only when every class's member of that name does.
+Evaluation is ordered across `;`, `,` (outside an argument list), `&&`,
+`||`, `?:` and assignments, between the operands of a shift, along a chain
+of member calls (`Get()->Push(...)`), between the elements of a braced list,
+and between a call's arguments and its body. A shift orders only its own
+operands: in `RandomUInt32() << 16 | RandomUInt32()` the `|` is unordered.
+The `>` or `>>` that closes template arguments is no operator
+(`Make<Pair<float>>(...)` is a call). A lambda's body runs where it is
+called, and sizeof, decltype and the like evaluate nothing.
 
     scripts/check-draws.py [ROOT]
 
@@ -27,6 +36,7 @@ unordered draws" and exits 0.
 import os
 import re
 import sys
+from bisect import bisect_right
 
 BASE_DRAWS = {"RandomInt", "RandomUInt32", "RandomFloat"}
 
@@ -43,6 +53,7 @@ TOKEN = re.compile(
     """,
     re.S | re.X,
 )
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
 # Keywords that a parenthesis may follow without being a call.
 NOT_CALLEES = {
@@ -51,20 +62,66 @@ NOT_CALLEES = {
 }
 # Their operand is not evaluated.
 UNEVALUATED = {"sizeof", "alignof", "decltype", "typeid", "noexcept", "requires"}
-# Operators across which evaluation is ordered (or only one side runs).
+# Operators across which evaluation is ordered (or only one side runs). They
+# bind looser than every unordered operator, so an expression splits at them
+# first.
 SEQUENCING = {
-    ";", ",", "&&", "||", "and", "or", "?", ":", "<<", ">>", "=", "+=", "-=", "*=", "/=",
+    ";", ",", "&&", "||", "and", "or", "?", ":", "=", "+=", "-=", "*=", "/=",
     "%=", "&=", "|=", "^=", "<<=", ">>=",
 }
+SHIFTS = {"<<", ">>"}
+# Unordered operators that bind looser than a shift: `a << b | c` orders a
+# before b, but not a << b against c.
+BELOW_SHIFT = {"|", "^", "&", "==", "!=", "<", ">", "<=", ">=", "<=>", "bitor", "xor", "bitand"}
 CLASS_HEADS = {"class", "struct", "union", "namespace", "enum"}
 BLOCK_AFTER = {")", "const", "override", "final", "noexcept", "mutable", "volatile", "}"}
+OPEN = {"(", "[", "{"}
+CLOSE = {")", "]", "}"}
+# What may stand between template brackets (parenthesised and bracketed
+# groups aside), and what may follow the closing one.
+IN_TEMPLATE = {"::", ",", "*", "&", "&&", "..."}
+AFTER_TEMPLATE = {"(", "{", "::", ")", ",", ";", ">", ">>", "]", "&", "*", "&&", "...", "}"}
+NOT_TEMPLATE = NOT_CALLEES | {"operator"}
+
+NAMESPACE = ("ns", None)
+FUNCTION = ("fn", None)
 
 
-class Tok:
-    __slots__ = ("kind", "text", "line")
+class File:
+    def __init__(self, path, text):
+        self.path = path
+        self.includes = INCLUDE.findall(text)
+        text = strip_preprocessor(text)
+        self.newlines = [m.start() for m in re.finditer("\n", text)]
+        kinds, texts, starts = [], [], []
+        for m in TOKEN.finditer(text):
+            kind = m.lastgroup
+            if kind == "ws" or kind == "comment":
+                continue
+            kinds.append("raw" if kind == "delim" else kind)
+            texts.append(m.group())
+            starts.append(m.start())
+        self.n = len(texts)
+        # A sentinel past the end (also what index -1 reads).
+        kinds.append("")
+        texts.append("")
+        starts.append(len(text))
+        self.kinds, self.texts, self.starts = kinds, texts, starts
+        # The text of each operator token, "" for any other.
+        self.ops = [t if k == "op" else "" for k, t in zip(kinds, texts)]
+        self.match = {}
+        stack = []
+        for i, o in enumerate(self.ops):
+            if o in OPEN:
+                stack.append(i)
+            elif o in CLOSE and stack:
+                self.match[stack.pop()] = i
+        # An unbalanced opener closes at the end of the file.
+        for i in stack:
+            self.match[i] = self.n
 
-    def __init__(self, kind, text, line):
-        self.kind, self.text, self.line = kind, text, line
+    def line(self, k):
+        return bisect_right(self.newlines, self.starts[k]) + 1
 
 
 def strip_preprocessor(text):
@@ -80,204 +137,320 @@ def strip_preprocessor(text):
     return "\n".join(out)
 
 
-def tokenize(text):
-    toks = []
-    line = 1
-    pos = 0
-    text = strip_preprocessor(text)
-    while pos < len(text):
-        m = TOKEN.match(text, pos)
-        kind = m.lastgroup if m.lastgroup != "delim" else "raw"
-        if kind not in ("ws", "comment"):
-            toks.append(Tok(kind, m.group(), line))
-        line += m.group().count("\n")
-        pos = m.end()
-    return toks
-
-
-class File:
-    def __init__(self, path, text):
-        self.path = path
-        self.toks = tokenize(text)
-        self.match = {}
-        stack = []
-        for i, t in enumerate(self.toks):
-            if t.kind != "op":
-                continue
-            if t.text in "([{":
-                stack.append(i)
-            elif t.text in ")]}" and stack:
-                self.match[stack.pop()] = i
-        # An unbalanced opener closes at the end of the file.
-        for i in stack:
-            self.match[i] = len(self.toks)
+def prefix(marks):
+    out = [0]
+    for m in marks:
+        out.append(out[-1] + m)
+    return out
 
 
 class Walker:
-    """Walks one file's statements; records function bodies and unordered draws."""
+    """Walks one file's statements.
 
-    def __init__(self, f, draws, report):
+    Without `draws` it gathers the function and named lambda bodies and the
+    header declarations; with them it reports unordered draws.
+    """
+
+    def __init__(self, f, draws=None, members=None, report=None):
         self.f = f
-        self.t = f.toks
+        self.k, self.t, self.o = f.kinds, f.texts, f.ops
+        self.n = f.n
+        self.gather = draws is None
         self.draws = draws
+        self.members = members
         self.report = report
-        self.bodies = []  # (name, first, end) of each function or named lambda body
+        self.bodies = []  # (qualifier, name, first, end, lambda) of each body
+        self.decls = []  # (class or None, name) of each declaration outside functions
+        self.match = f.match
+        self.template_close = {}  # closing `>` or `>>` -> the name before its `<`
+        if self.gather:
+            # Only lambdas need a look inside expressions.
+            self.marks = prefix([o == "[" for o in self.o])
+        else:
+            self.marks = prefix([self.k[c] == "id" and self.o[c + 1] == "(" and self.is_draw(c)
+                                 for c in range(len(self.o))])
+            if self.marks[-1] >= 2:
+                self.templates()
+                self.marks = prefix([self.k[c] == "id" and self.is_draw(c) and (
+                    self.o[c + 1] == "(" or self.match.get(c + 1, -1) in self.template_close)
+                    for c in range(len(self.o))])
 
-    def text(self, i):
-        return self.t[i].text if 0 <= i < len(self.t) else ""
+    def draw_count(self):
+        return self.marks[-1]
 
-    def is_op(self, i, chars):
-        return 0 <= i < len(self.t) and self.t[i].kind == "op" and self.t[i].text in chars
+    def is_draw(self, c):
+        """Whether the call named by the id at c draws."""
+        return not self.gather and lookup(self.f, c, self.members) in self.draws
 
     def close(self, i):
-        return self.f.match.get(i, len(self.t))
+        return self.match.get(i, self.n)
+
+    def templates(self):
+        """Adds template argument lists (`<` ... `>`) to the groups."""
+        o, k, t = self.o, self.k, self.t
+        self.match = dict(self.match)
+        for i in range(1, self.n):
+            if o[i] != "<" or k[i - 1] != "id" or t[i - 1] in NOT_TEMPLATE:
+                continue
+            depth = 1
+            p = i + 1
+            while p < self.n and p < i + 80:
+                q = o[p]
+                if q == "(" or q == "[":
+                    p = self.close(p) + 1
+                    continue
+                if q == "<":
+                    depth += 1
+                elif q == ">":
+                    depth -= 1
+                elif q == ">>":
+                    depth -= 2
+                elif not (q in IN_TEMPLATE or k[p] in ("id", "num")):
+                    break
+                if depth <= 0:
+                    # A template holds no draw; `a < RandomInt(3), b > c` is no template.
+                    if (o[p + 1] in AFTER_TEMPLATE or k[p + 1] == "id") and self.marks[p] == self.marks[i]:
+                        self.match[i] = p
+                        self.template_close.setdefault(p, i - 1)
+                    break
+                p += 1
 
     # -- statements ---------------------------------------------------------
-    def statements(self, i, j):
+    def statements(self, i, j, ctx=NAMESPACE):
         k = i
         while k < j:
-            w = self.text(k)
-            if self.is_op(k, "{"):
+            w = self.t[k]
+            o = self.o[k]
+            if o == "{":
                 m = self.close(k)
-                self.statements(k + 1, m)
+                self.statements(k + 1, m, ctx)
                 k = m + 1
-            elif self.is_op(k, ";}") or w in ("else", "do", "try"):
+            elif o == ";" or o == "}" or w in ("else", "do", "try"):
                 k += 1
             elif w in ("if", "while", "switch", "catch", "for"):
                 p = k + 1
-                while p < j and not self.is_op(p, "("):
+                while p < j and self.o[p] != "(":
                     p += 1
                 m = self.close(p)
                 self.region(p + 1, m)
                 k = m + 1
-            elif w == "case" or (w in ("default", "public", "private", "protected") and self.is_op(k + 1, ":")):
-                while k < j and not (self.is_op(k, ":") and self.text(k - 1) != "?"):
-                    k = self.close(k) if self.is_op(k, "([{") else k
+            elif w == "case" or (w in ("default", "public", "private", "protected") and self.o[k + 1] == ":"):
+                while k < j and not (self.o[k] == ":" and self.o[k - 1] != "?"):
+                    k = self.close(k) if self.o[k] in OPEN else k
                     k += 1
                 k += 1
             else:
-                k = self.statement(k, j)
+                k = self.statement(k, j, ctx)
 
-    def statement(self, k, j):
+    def statement(self, k, j, ctx):
         """One declaration or expression statement from k; returns where the next begins."""
         head = k
         e = k
         while e < j:
-            if self.is_op(e, ";"):
+            o = self.o[e]
+            if o == ";":
                 self.region(head, e)
+                if ctx is not FUNCTION and self.gather:
+                    self.declaration(head, e, ctx)
                 return e + 1
-            if self.is_op(e, "{"):
+            if o == "{":
                 m = self.close(e)
                 if self.block_brace(head, e):
                     self.region(head, e)
-                    if not any(self.text(h) in CLASS_HEADS for h in range(head, e)):
-                        self.record_body(head, e, m)
-                    self.statements(e + 1, m)
+                    kind = next((self.t[h] for h in self.depth0(self.past_template(head), e)
+                                 if self.t[h] in CLASS_HEADS), None)
+                    if kind is None:
+                        if self.gather:
+                            self.record_body(head, e, m, ctx)
+                        inner = FUNCTION
+                    elif kind == "namespace":
+                        inner = ctx
+                    else:
+                        inner = ("class", self.class_name(head, e, kind))
+                    self.statements(e + 1, m, inner)
                     return m + 1
                 e = m + 1
                 continue
-            if self.is_op(e, "(["):
+            if o == "(" or o == "[":
                 e = self.close(e) + 1
                 continue
             e += 1
         self.region(head, e)
         return e
 
+    def past_template(self, head):
+        """Where a head begins past its `template <...>`."""
+        if self.t[head] != "template" or self.o[head + 1] != "<":
+            return head
+        depth = 0
+        h = head + 1
+        while h < self.n:
+            depth += {"<": 1, ">": -1, ">>": -2}.get(self.o[h], 0)
+            if depth <= 0:
+                return h + 1
+            h = self.close(h) + 1 if self.o[h] in OPEN else h + 1
+        return self.n
+
+    def class_name(self, head, e, kind):
+        h = next(h for h in range(head, e) if self.t[h] == kind) + 1
+        while h < e and (self.t[h] in ("class", "struct", "alignas") or self.o[h] in OPEN):
+            h = self.close(h) + 1 if self.o[h] in OPEN else h + 1
+        return self.t[h] if h < e and self.k[h] == "id" else None
+
     def block_brace(self, head, e):
         depth0 = self.depth0(head, e)
         # `auto f = [](int n) {` opens a lambda's body, which the expression takes.
-        if any(self.is_op(h, "[") and self.lambda_intro(h) for h in depth0):
+        if any(self.o[h] == "[" and self.lambda_intro(h) for h in depth0):
             return False
         for h in depth0:
-            if self.text(h) == "=":
+            if self.t[h] == "=":
                 break
-            if self.text(h) in CLASS_HEADS:
+            if self.t[h] in CLASS_HEADS:
                 return True
-        prev = self.t[e - 1] if e > head else None
-        if prev is None:
+        if e == head:
             return True
-        if prev.kind in ("str", "raw") or (prev.kind == "op" and prev.text in BLOCK_AFTER):
-            return True
-        if prev.kind == "id" and prev.text in BLOCK_AFTER:
+        p = e - 1
+        if self.k[p] in ("str", "raw") or self.t[p] in BLOCK_AFTER:
             return True
         # A trailing return type: `auto F() -> T {`.
-        return any(self.text(h) == "->" and self.is_op(h - 1, ")") for h in depth0)
+        return any(self.o[h] == "->" and self.o[h - 1] == ")" for h in depth0)
 
     def depth0(self, i, j):
         out = []
         k = i
+        match = self.match
         while k < j:
             out.append(k)
-            k = self.close(k) + 1 if self.is_op(k, "([{") else k + 1
+            k = match[k] + 1 if k in match else k + 1
         return out
 
-    def record_body(self, head, e, m):
+    def function_name(self, head, e):
+        """(qualifier, name, index of its parameter list) of the function head..e."""
         for h in self.depth0(head, e):
-            if self.is_op(h, "("):
-                if self.t[h - 1].kind == "id" and h - 1 >= head:
-                    self.bodies.append((self.t[h - 1].text, e + 1, m))
-                return
+            if self.o[h] == "=":
+                return None
+            if self.o[h] == "(":
+                c = h - 1
+                if c < head or self.k[c] != "id" or self.o[c - 1] == "~":
+                    return None
+                qual = self.t[c - 2] if self.o[c - 1] == "::" and self.k[c - 2] == "id" else None
+                return qual, self.t[c], h
+        return None
 
-    def one_statement(self, i, j):
-        """Whether the body i..j is one statement (`return RandomInt(n) < 50;`)."""
-        ends = [k for k in self.depth0(i, j) if self.is_op(k, ";")]
-        return len(ends) == 1 and ends[0] == j - 1 and not any(self.is_op(k, "{") for k in range(i, j))
+    def record_body(self, head, e, m, ctx):
+        named = self.function_name(head, e)
+        if named:
+            qual, name, params = named
+            # Member initialisers run as the body does.
+            self.bodies.append((qual or ctx[1], name, self.close(params) + 1, m, False))
+
+    def declaration(self, head, e, ctx):
+        named = self.function_name(head, e)
+        if named:
+            self.decls.append((ctx[1], named[1]))
 
     # -- expressions --------------------------------------------------------
     def region(self, i, j):
         """An expression (or a run of them); returns whether it may draw."""
+        if self.marks[j] == self.marks[i]:
+            return False
         drew = False
         part = i
         for k in self.depth0(i, j) + [j]:
-            if k == j or (self.t[k].kind in ("op", "id") and self.t[k].text in SEQUENCING):
+            if k == j or self.t[k] in SEQUENCING and self.k[k] in ("op", "id"):
                 drew |= self.operands(part, k)
                 part = k + 1
         return drew
 
     def operands(self, i, j):
         """Operands with no ordering among them: two that draw are a fault."""
+        if self.marks[j] == self.marks[i]:
+            return False
+        ks = self.depth0(i, j)
+        if any(self.o[k] in SHIFTS for k in ks):
+            drawing = []
+            part = i
+            for k in ks + [j]:
+                if k == j or self.o[k] in BELOW_SHIFT or self.t[k] in BELOW_SHIFT and self.k[k] == "id":
+                    drawing += self.shifts(part, k)
+                    part = k + 1
+        else:
+            drawing = self.leaves(i, j)
+        if len(drawing) >= 2:
+            self.report(self.f.path, self.f.line(drawing[0]),
+                        f"{len(drawing)} random draws among the operands of one expression")
+        return bool(drawing)
+
+    def shifts(self, i, j):
+        """The drawing leaves of i..j; a chain of shifts, which orders its operands, is one."""
+        ks = [k for k in self.depth0(i, j) if self.o[k] in SHIFTS]
+        if not ks:
+            return self.leaves(i, j)
+        drew = False
+        part = i
+        for k in ks + [j]:
+            drew |= self.operands(part, k)
+            part = k + 1
+        return [i] if drew else []
+
+    def leaves(self, i, j):
+        """The operands in i..j that draw, as the index each starts at."""
         drawing = []
+        # A postfix chain (`Get()->Push(RandomInt(3))`) evaluates its object
+        # before its arguments: one operand however many of its links draw.
+        last_close = -10
+        chain_drew = False
         k = i
         while k < j:
-            if self.is_op(k, "("):
+            o = self.o[k]
+            if o == "(":
                 m = self.close(k)
-                prev = self.t[k - 1] if k > i else None
-                if prev is not None and prev.kind == "id" and prev.text in UNEVALUATED:
+                p = k - 1
+                callee = None
+                if k > i:
+                    if self.k[p] == "id" and self.t[p] not in NOT_CALLEES:
+                        callee = p
+                    elif p in self.template_close:
+                        callee = self.template_close[p]
+                if k > i and self.k[p] == "id" and self.t[p] in UNEVALUATED:
                     drew = False
-                elif prev is not None and (
-                    (prev.kind == "id" and prev.text not in NOT_CALLEES)
-                    or (prev.kind == "op" and prev.text in (")", "]", ">"))
-                ):
-                    name = prev.text if prev.kind == "id" else "a call"
-                    drew = self.arguments(k + 1, m, name, self.t[k].line)
-                    drew = drew or (prev.kind == "id" and prev.text in self.draws)
+                elif callee is not None or (k > i and self.o[p] in (")", "]", ">")):
+                    name = self.t[callee] if callee is not None else "a call"
+                    drew = self.arguments(k + 1, m, name, self.f.line(k))
+                    drew = drew or (callee is not None and self.is_draw(callee))
                 else:
                     drew = self.region(k + 1, m)
-                if drew:
+                chained = callee is not None and self.o[callee - 1] in (".", "->") and callee - 2 == last_close
+                if drew and not (chained and chain_drew):
                     drawing.append(k)
+                chain_drew = drew or chained and chain_drew
+                last_close = m
                 k = m + 1
-            elif self.is_op(k, "["):
+            elif o == "[":
+                chained = k - 1 == last_close
                 k, drew = self.bracket(k, j)
-                if drew:
+                if drew and not (chained and chain_drew):
                     drawing.append(k - 1)
-            elif self.is_op(k, "{"):
+                chain_drew = drew or chained and chain_drew
+                last_close = k - 1
+            elif o == "{":
                 m = self.close(k)
                 # A braced list evaluates its elements in order.
                 if self.region(k + 1, m):
                     drawing.append(k)
                 k = m + 1
+            elif k in self.match:
+                # Template arguments evaluate nothing.
+                k = self.match[k] + 1
             else:
                 k += 1
-        if len(drawing) >= 2:
-            self.report(self.f.path, self.t[drawing[0]].line,
-                        f"{len(drawing)} random draws among the operands of one expression")
-        return bool(drawing)
+        return drawing
 
     def arguments(self, i, j, name, line):
         drawing = 0
         part = i
         for k in self.depth0(i, j) + [j]:
-            if k == j or self.is_op(k, ","):
+            if k == j or self.o[k] == ",":
                 if self.region(part, k):
                     drawing += 1
                 part = k + 1
@@ -287,35 +460,37 @@ class Walker:
 
     def lambda_intro(self, k):
         """Whether the `[` at k opens a lambda (not a subscript or an attribute)."""
-        if self.is_op(k + 1, "["):
+        if self.o[k + 1] == "[":
             return False
-        prev = self.t[k - 1] if k > 0 else None
-        subscript = prev is not None and (
-            prev.kind in ("id", "num", "str") and prev.text not in NOT_CALLEES and prev.text != "new"
-            or (prev.kind == "op" and prev.text in (")", "]"))
+        p = k - 1
+        if k == 0:
+            return True
+        subscript = (
+            self.k[p] in ("id", "num", "str") and self.t[p] not in NOT_CALLEES and self.t[p] != "new"
+            or self.o[p] in (")", "]")
         )
         return not subscript
 
     def bracket(self, k, j):
         """A subscript, an attribute or a lambda at k; returns (next index, draws)."""
         m = self.close(k)
-        if self.is_op(k + 1, "["):  # [[attribute]]
+        if self.o[k + 1] == "[":  # [[attribute]]
             return m + 1, False
         if self.lambda_intro(k):
             b = m + 1
-            if self.is_op(b, "("):
+            if self.o[b] == "(":
                 b = self.close(b) + 1
-            while b < j and not self.is_op(b, "{;,)"):
+            while b < j and self.o[b] not in ("{", ";", ",", ")"):
                 b += 1
-            if self.is_op(b, "{"):
+            if self.o[b] == "{":
                 end = self.close(b)
-                self.statements(b + 1, end)
-                if self.text(k - 1) == "=" and k >= 2 and self.t[k - 2].kind == "id":
-                    self.bodies.append((self.t[k - 2].text, b + 1, end))
+                self.statements(b + 1, end, FUNCTION)
+                if self.gather and self.t[k - 1] == "=" and k >= 2 and self.k[k - 2] == "id":
+                    self.bodies.append((None, self.t[k - 2], b + 1, end, True))
                 # Only a lambda called where it stands draws here.
-                if self.is_op(end + 1, "("):
+                if self.o[end + 1] == "(":
                     n = self.close(end + 1)
-                    args = self.arguments(end + 2, n, "a lambda", self.t[end + 1].line)
+                    args = self.arguments(end + 2, n, "a lambda", self.f.line(end + 1))
                     return n + 1, args or self.region(b + 1, end)
                 return end + 1, False
         return m + 1, self.region(k + 1, m)
@@ -337,18 +512,130 @@ FIGHTER = re.compile(r"^(?:earlier/|common/)?fighters/([^/]+)/")
 
 
 def scope_of(path):
-    """Where a draw wrapper defined in PATH is known: "" everywhere, else a key."""
-    m = FIGHTER.match(path.replace(os.sep, "/"))
+    """Where a draw defined in PATH is known: "" everywhere, else a key."""
+    m = FIGHTER.match(path)
     if m:
         return "fighter:" + m.group(1)
     return path if path.endswith(".cpp") else ""
 
 
-def visible(draws, path):
-    """The draw names a call in PATH may name."""
-    m = FIGHTER.match(path.replace(os.sep, "/"))
-    keys = ("", path, "fighter:" + m.group(1) if m else "")
-    return set().union(*(draws.get(k, set()) for k in keys))
+def visible_keys(path):
+    m = FIGHTER.match(path)
+    return ("", path) + (("fighter:" + m.group(1),) if m else ())
+
+
+def lookup(f, c, members):
+    """What the call named by the id at c may reach, as a key of the drawing names.
+
+    `Q::name` (a known member, named so or from a member of Q), `.name` (a
+    member of an object, whose class is unknown), `PATH@name` (a free
+    function or lambda that the file defines, which its calls reach rather
+    than one elsewhere), `@name` (from outside any class: a free function or
+    a lambda), or `name` (from a member of a class that has none by that
+    name: a free function or an inherited member).
+    """
+    t = f.texts
+    name = t[c]
+    before = t[c - 1]
+    if before == "::" and f.kinds[c - 2] == "id":
+        q = t[c - 2] + "::" + name
+        return q if name in members.get(t[c - 2], ()) else name
+    if (before == "." or before == "->") and t[c - 2] != "this":
+        return "." + name
+    cls = f.classes[c]
+    if cls is not None and name in members.get(cls, ()):
+        return cls + "::" + name
+    if name in f.free and name not in BASE_DRAWS:
+        return f.path + "@" + name
+    return name if cls else "@" + name
+
+
+def calls(f, first, end, members):
+    k, t = f.kinds, f.texts
+    return {lookup(f, c, members) for c in range(first, end) if k[c] == "id" and t[c + 1] == "("}
+
+
+def drawing_names(files, walked):
+    """Each scope's keys (see lookup) that draw, and each class's member names.
+
+    A function found in a fighter's folder holds for that fighter's files
+    (in both games; short names collide: one fighter's `P` draws, another's
+    reads a parameter), one in a header everywhere, one in another .cpp file
+    in that file and, when a header declares it (a member in its class, a
+    free function in a header the file includes), where that header's
+    would; a named lambda only in its file.
+    """
+    declared = {}  # (class or None, name) -> headers
+    members = {}  # class -> the names of its members
+    for f, w in zip(files, walked):
+        for d in w.decls:
+            if f.path.endswith(".h"):
+                declared.setdefault(d, []).append(f.path)
+            if d[0]:
+                members.setdefault(d[0], set()).add(d[1])
+        # Which class's member each token is in.
+        f.classes = [None] * (f.n + 1)
+        f.free = set()
+        for qual, name, first, end, is_lambda in w.bodies:
+            if qual and not is_lambda:
+                members.setdefault(qual, set()).add(name)
+                f.classes[first:end] = [qual] * (end - first)
+            elif not qual:
+                f.free.add(name)
+    paths = {f.path for f in files}
+
+    # A call on an object (`a.Roll()`) draws when every member of that name
+    # does: a name that some class's member draws by and another's does not
+    # (`Get`, `Update`) says nothing of which one the object has.
+    of_members = {}  # name -> [member bodies, those that draw, keys they are known in]
+    pending = []  # (keys it is seen in, keys it becomes known in, names, member name, calls)
+    for f, w in zip(files, walked):
+        seen = visible_keys(f.path)
+        here = os.path.dirname(f.path)
+        includes = set()
+        for inc in f.includes:
+            for cand in (os.path.normpath(os.path.join(here, inc)), os.path.normpath(inc)):
+                if cand in paths:
+                    includes.add(cand)
+                    break
+        for qual, name, first, end, is_lambda in w.bodies:
+            if is_lambda:
+                keys = {f.path}
+            else:
+                keys = {scope_of(f.path)}
+                if f.path.endswith(".cpp"):
+                    keys |= {scope_of(h) for h in declared.get((qual, name), ()) if qual or h in includes}
+            if qual:
+                names = {f"{qual}::{name}", name}
+                of_members.setdefault(name, [0, 0, set()])[0] += 1
+            else:
+                names = {"@" + name, name}
+                keys = keys | {f.path}
+                names_here = {f.path + "@" + name}
+            pending.append((seen, keys, names if qual else names | names_here, name if qual else None,
+                            calls(f, first, end, members)))
+
+    draws = {"": {key + name for name in BASE_DRAWS for key in ("@", "")}}
+    grew = True
+    while grew:
+        grew = False
+        rest = []
+        for seen, keys, names, member, called in pending:
+            if any(not called.isdisjoint(draws.get(s, ())) for s in seen):
+                for key in keys:
+                    draws.setdefault(key, set()).update(names)
+                if member:
+                    counts = of_members[member]
+                    counts[1] += 1
+                    counts[2] |= keys
+                    if counts[1] == counts[0]:
+                        for key in counts[2]:
+                            draws.setdefault(key, set()).add("." + member)
+                grew = True
+            else:
+                rest.append((seen, keys, names, member, called))
+        pending = rest
+    return draws, members
 
 
 def main(argv):
@@ -357,36 +644,22 @@ def main(argv):
     files = []
     for path in source_files(root):
         with open(path, encoding="utf-8", errors="replace") as fh:
-            files.append(File(os.path.relpath(path, root), fh.read()))
+            files.append(File(os.path.relpath(path, root).replace(os.sep, "/"), fh.read()))
 
-    # The names that draw: the base calls, then every function or named
-    # lambda whose body is one statement that calls one, until no new name
-    # turns up. Short names collide (one fighter's `P` draws, another's reads
-    # a parameter), so a name found in a fighter's folder holds for that
-    # fighter's files (in both games), one in another .cpp file in that file
-    # only, and one in any other header everywhere.
-    wrappers = []  # (scope, name, called names)
+    walked = []
     for f in files:
-        w = Walker(f, set(), lambda *a: None)
-        w.statements(0, len(f.toks))
-        for name, first, end in w.bodies:
-            if w.one_statement(first, end):
-                called = {f.toks[k].text for k in range(first, end - 1)
-                          if f.toks[k].kind == "id" and f.toks[k + 1].text == "("}
-                wrappers.append((f.path, name, called))
-    draws = {"": set(BASE_DRAWS)}
-    grew = True
-    while grew:
-        grew = False
-        for path, name, called in wrappers:
-            known = draws.setdefault(scope_of(path), set())
-            if name not in known and called & visible(draws, path):
-                known.add(name)
-                grew = True
+        w = Walker(f)
+        w.statements(0, f.n)
+        walked.append(w)
+    draws, members = drawing_names(files, walked)
 
     found = []
     for f in files:
-        Walker(f, visible(draws, f.path), lambda path, line, what: found.append((path, line, what))).statements(0, len(f.toks))
+        seen = set().union(*(draws.get(k, ()) for k in visible_keys(f.path)))
+        w = Walker(f, seen, members, lambda path, line, what: found.append((path, line, what)))
+        # Two draws at the least make a fault.
+        if w.draw_count() >= 2:
+            w.statements(0, f.n)
     for path, line, what in sorted(set(found)):
         print(f"{path}:{line}: {what}")
     sys.stdout.flush()

@@ -106,7 +106,10 @@ TEST(DrennaStoryAttacks, CircleStopsTimeEarlierAtTheHardestLevel) {
         EXPECT_EQ(knives.size() % 2, 0u);
         return frames;
     };
-    EXPECT_EQ(framesToStop(2), framesToStop(3) + 10);
+    // Each run draws: one statement each keeps their order fixed.
+    const int harder = framesToStop(2);
+    const int hardest = framesToStop(3);
+    EXPECT_EQ(harder, hardest + 10);
 }
 
 TEST(DrennaStoryAttacks, TeleportHeadsForTheStageMiddle) {
