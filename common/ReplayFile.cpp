@@ -85,6 +85,17 @@ bool ReplayByteReader::U32(uint32_t* v) {
     return p != nullptr;
 }
 
+bool ReplayByteReader::U16s(uint32_t n, std::deque<uint16_t>& out) {
+    while (n > 0) {
+        const uint32_t piece = std::min<uint32_t>(n, kReadPiece / 2);
+        const uint8_t* p = Take(2 * size_t{piece});
+        if (!p) return false;
+        for (uint32_t j = 0; j < piece; ++j) out.push_back(LoadU16LE(p + 2 * j));
+        n -= piece;
+    }
+    return true;
+}
+
 uint16_t ReplayMatch::PopInput() {
     if (inputs.empty()) return 0;
     uint16_t w = inputs.front();
@@ -92,7 +103,7 @@ uint16_t ReplayMatch::PopInput() {
     return w;
 }
 
-void ReplayMatch::Write(std::vector<uint8_t>& out) const {
+void ReplayMatch::Write(std::vector<uint8_t>& out, size_t maxWords) const {
     for (int i = 0; i < 2; ++i) {
         PutU8(out, character[i]);
         PutU8(out, palette[i]);
@@ -106,11 +117,13 @@ void ReplayMatch::Write(std::vector<uint8_t>& out) const {
     PutU8(out, stage);
     PutU8(out, music);
     PutU32(out, seed);
-    PutU32(out, static_cast<uint32_t>(inputs.size()));
-    for (uint16_t w : inputs) PutU16(out, w);
+    const size_t words = std::min(inputs.size(), maxWords);
+    PutU32(out, static_cast<uint32_t>(words));
+    for (size_t j = 0; j < words; ++j) PutU16(out, inputs[j]);
 }
 
-bool ReplayMatch::Read(ReplayByteReader& in, const ReplayRules& rules, std::string* error) {
+bool ReplayMatch::Read(ReplayByteReader& in, const ReplayRules& rules, uint32_t wordsBefore,
+                       std::string* error) {
     const std::string cut = "the record ends early";
     for (int i = 0; i < 2; ++i) {
         uint32_t n = 0;
@@ -145,15 +158,19 @@ bool ReplayMatch::Read(ReplayByteReader& in, const ReplayRules& rules, std::stri
     if (stage > rules.maxStage) return Fail(error, "no stage " + std::to_string(stage));
     uint32_t k = 0;
     if (!in.U32(&k)) return Fail(error, cut);
-    if (k > kReplayMaxWords) return Fail(error, std::to_string(k) + " input words are too many");
+    // The bound, not the file's size, keeps a sparse file of gigabytes from
+    // being read whole.
+    if (k > kReplayMaxWords - std::min(wordsBefore, kReplayMaxWords))
+        return Fail(
+            error,
+            std::to_string(k) + " input words" +
+                (wordsBefore ? " after " + std::to_string(wordsBefore) + " in the matches before"
+                             : std::string()) +
+                " are more than a replay holds (" + std::to_string(kReplayMaxWords) + ")");
     if (k > in.Left() / 2)
         return Fail(error, std::to_string(k) + " input words are more than the file holds");
     inputs.clear();
-    for (uint32_t j = 0; j < k; ++j) {
-        uint16_t w = 0;
-        if (!in.U16(&w)) return Fail(error, cut);
-        inputs.push_back(w);
-    }
+    if (!in.U16s(k, inputs)) return Fail(error, cut);
     return true;
 }
 
@@ -173,11 +190,13 @@ bool ParseReplay(ReplayByteReader& in, const ReplayRules& rules, ReplayHeader* h
     // Without a match the playback would never reach its last one.
     if (count == 0) return Fail(error, "the replay holds no match");
     std::vector<ReplayMatch> read(count);
+    uint32_t words = 0;
     for (uint8_t i = 0; i < count; ++i) {
         std::string why;
-        if (!read[i].Read(in, rules, &why))
+        if (!read[i].Read(in, rules, words, &why))
             return Fail(error, "match " + std::to_string(i + 1) + " of " + std::to_string(count) +
                                    ": " + why);
+        words += static_cast<uint32_t>(read[i].inputs.size());
     }
     if (header) *header = h;
     if (matches) *matches = std::move(read);
@@ -201,15 +220,32 @@ bool ReadReplayFile(platform::File& file, uint64_t size, const ReplayRules& rule
 }
 
 std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
-                                     const std::vector<ReplayMatch>& matches) {
+                                     const std::vector<ReplayMatch>& matches, bool* cut) {
+    ReplayHeader h = header;
+    const size_t count = std::min<size_t>(h[kReplayHeaderMatchCount], matches.size());
+    // The words each match keeps, and the matches kept, under the bound.
+    std::vector<size_t> keep;
+    size_t words = 0, cards = 0;
+    bool cutShort = false;
+    for (size_t i = 0; i < count && !cutShort; ++i) {
+        const ReplayMatch& m = matches[i];
+        size_t n = m.inputs.size();
+        if (n > kReplayMaxWords - words) {
+            n = kReplayMaxWords - words;
+            // Both players' words of the last update, or neither.
+            if ((h[kReplayHeaderPlayers] & 3) == 3) n &= ~size_t{1};
+            cutShort = true;
+        }
+        keep.push_back(n);
+        words += n;
+        cards += m.decks[0].size() + m.decks[1].size();
+    }
+    if (cutShort) h[kReplayHeaderMatchCount] = static_cast<uint8_t>(keep.size());
+    if (cut) *cut = cutShort;
     std::vector<uint8_t> out;
-    size_t words = 0;
-    for (const ReplayMatch& m : matches)
-        words += m.inputs.size() + m.decks[0].size() + m.decks[1].size();
-    out.reserve(14 + matches.size() * 32 + 2 * words);
+    out.reserve(14 + keep.size() * 32 + 2 * (words + cards));
     PutU32(out, version);
-    out.insert(out.end(), header.begin(), header.end());
-    const size_t count = header[kReplayHeaderMatchCount];
-    for (size_t i = 0; i < count && i < matches.size(); ++i) matches[i].Write(out);
+    out.insert(out.end(), h.begin(), h.end());
+    for (size_t i = 0; i < keep.size(); ++i) matches[i].Write(out, keep[i]);
     return out;
 }

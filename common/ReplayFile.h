@@ -22,8 +22,11 @@ constexpr size_t kReplayHeaderMode = 4;
 constexpr size_t kReplayHeaderMatchCount = 7;
 constexpr size_t kReplayHeaderPlayers = 8;  // bit 0 first player recorded, bit 1 second
 
-// A stored word count above this is refused outright.
-constexpr uint32_t kReplayMaxWords = 0x40000000;
+// The input words a replay holds in all its matches together: 2^23 words,
+// 16 MiB, about 18 hours of two recorded players (docs/architecture.md). A
+// count past it is refused before anything is made of it, so no file costs
+// more to load than that; a save keeps the words up to it.
+constexpr uint32_t kReplayMaxWords = 1u << 23;
 // Words carry the stick and six buttons in bits 0..9; the first player's
 // word carries the function keys above them.
 constexpr uint16_t kReplayInputMask = 0x3FF;
@@ -56,6 +59,8 @@ public:
     bool U8(uint8_t* v);
     bool U16(uint16_t* v);
     bool U32(uint32_t* v);
+    // n little-endian 16-bit words appended to out, taken a piece at a time.
+    bool U16s(uint32_t n, std::deque<uint16_t>& out);
     // Bytes not yet taken.
     uint64_t Left() const { return buffered_ + unread_; }
     // Whether the file could not give the bytes it was said to hold.
@@ -92,12 +97,16 @@ public:
     uint16_t PopInput();
     bool IsInputEmpty() const { return inputs.empty(); }
 
-    // Appends the record in file order. The whole file is built in memory and
-    // written at once, not one system call per field.
-    void Write(std::vector<uint8_t>& out) const;
+    // Appends the record in file order, with at most maxWords of its input
+    // words. The whole file is built in memory and written at once, not one
+    // system call per field.
+    void Write(std::vector<uint8_t>& out, size_t maxWords = SIZE_MAX) const;
     // Reads one record in file order; false with a message on a short record,
-    // a length beyond the bytes left, or a value the rules refuse.
-    bool Read(ReplayByteReader& in, const ReplayRules& rules, std::string* error);
+    // a length beyond the bytes left, more input words than the
+    // kReplayMaxWords left after the earlier matches' wordsBefore, or a value
+    // the rules refuse.
+    bool Read(ReplayByteReader& in, const ReplayRules& rules, uint32_t wordsBefore,
+              std::string* error);
 
     bool operator==(const ReplayMatch&) const = default;
 };
@@ -111,6 +120,9 @@ bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
 // The same from an open file of `size` bytes, read from its start.
 bool ReadReplayFile(platform::File& file, uint64_t size, const ReplayRules& rules,
                     ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error);
-// The file's bytes for the given version word, header and matches.
+// The file's bytes for the given version word, header and matches. Words past
+// kReplayMaxWords in all are not kept, so every file built loads: the match
+// that reaches the bound ends there (on a whole update when both players are
+// recorded), the header counts no match after it, and *cut is set.
 std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
-                                     const std::vector<ReplayMatch>& matches);
+                                     const std::vector<ReplayMatch>& matches, bool* cut = nullptr);

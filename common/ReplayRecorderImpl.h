@@ -275,6 +275,7 @@ bool TReplayRecorder<Traits>::SaveReplayFile(const std::string& fileName, std::s
     }
 
     std::vector<uint8_t> bytes;
+    bool wordsCut = false;
     {
         lock_.Enter();
         ScopedLock hold(&lock_);
@@ -288,8 +289,13 @@ bool TReplayRecorder<Traits>::SaveReplayFile(const std::string& fileName, std::s
         header_[kReplayHeaderMatchCount] = static_cast<uint8_t>(lastMatchIndex_ + 1);
         header_[kReplayHeaderPlayers] =
             static_cast<uint8_t>((recordedInputs_[1] ? 2 : 0) + (recordedInputs_[0] ? 1 : 0));
-        bytes = BuildReplayFile(Traits::DataVersion(), header_, matches_);
+        bytes = BuildReplayFile(Traits::DataVersion(), header_, matches_, &wordsCut);
     }
+    // Words past the bound would make a file no game loads: the replay ends there.
+    if (wordsCut)
+        std::fprintf(stderr,
+                     "replay %s: only the first %u input words are kept, the most a replay holds\n",
+                     path.c_str(), static_cast<unsigned>(kReplayMaxWords));
 
     std::string why;
     const std::string saved = PublishReplayFile(path, bytes, &why);

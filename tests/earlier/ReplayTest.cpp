@@ -111,6 +111,29 @@ TEST_F(DornaReplay, AgainstTheComputerOneWordPerUpdateAndFlagOne) {
     EXPECT_EQ(rec.GetMatch(0).inputs.size(), 2u);
 }
 
+// A recording longer than a replay holds saves the words up to the bound,
+// ending on a whole update, and no match after them: the file loads where a
+// whole one would be refused. The recorder itself keeps every word.
+TEST_F(DornaReplay, ARecordingPastWhatAReplayHoldsSavesUpToItAndLoads) {
+    CInputManagerEx in1, in2;
+    InputSlot s1{&in1, 1}, s2{&in2, 0};
+    ReplayRecorder rec;
+    rec.BeginRecording(3, kModeArcade);
+    for (int m = 0; m < 3; ++m) {
+        rec.StoreMatchSetup(m, MatchSetup(&s1, &s2));
+        const uint32_t words = m == 0 ? kReplayMaxWords - 3 : 10;
+        for (uint32_t k = 0; k < words; ++k) rec.PushInput(static_cast<uint16_t>(k));
+    }
+    ASSERT_TRUE(rec.SaveReplayFile("Replay/long.rep"));
+    EXPECT_EQ(rec.GetMatch(2).inputs.size(), 10u);
+
+    ReplayRecorder back;
+    ASSERT_TRUE(back.LoadReplayFile("Replay/long.rep")) << back.GetLoadError();
+    ASSERT_EQ(back.GetMatchCount(), 2u);
+    EXPECT_EQ(back.GetMatch(0).inputs.size(), kReplayMaxWords - 3);
+    EXPECT_EQ(back.GetMatch(1).inputs, (std::deque<uint16_t>{0, 1}));
+}
+
 // What a damaged or foreign file holds is refused before it is used, and
 // the records already loaded stay.
 TEST_F(DornaReplay, RefusesWhatTheGameCannotPlay) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -74,7 +75,7 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
         {"more matches than held", With(good, kHeader + 7, {2})},
         {"deck longer than the file", With(good, kP1 + 2, U32(0xFFFFFFFF))},
         {"deck one card too long", With(good, kP1 + 2, U32(4))},
-        {"too many words", With(good, kWordCount, U32(0x40000001))},
+        {"too many words", With(good, kWordCount, U32(kReplayMaxWords + 1))},
         {"words beyond the file", With(good, kWordCount, U32(5))},
         {"fighter 20", With(good, kP1, {20})},
         {"fighter 22", With(good, kP2, {22})},
@@ -162,8 +163,8 @@ TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
         const char* error;
     };
     const Case cases[] = {
-        {"words", With(good, kWordCount, U32(0x3FFFFFFF)),
-         "match 1 of 1: 1073741823 input words are more than the file holds"},
+        {"words", With(good, kWordCount, U32(kReplayMaxWords)),
+         "match 1 of 1: 8388608 input words are more than the file holds"},
         {"deck", With(good, kP1 + 2, U32(0xFFFF)),
          "match 1 of 1: first player: deck of 65535 cards is longer than the file"},
         {"matches", With(good, kHeader + 7, {255}), "match 2 of 255: the record ends early"},
@@ -173,6 +174,80 @@ TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
         ReplayRecorder rec;
         EXPECT_FALSE(rec.LoadReplayFile("short.rep")) << c.what;
         EXPECT_EQ(rec.GetLoadError(), c.error) << c.what;
+    }
+}
+
+// `matches` copies of the fixture's record, each counting `words` input
+// words left as holes in the file, which is then made `size` bytes long if
+// that is more: gigabytes that cost nothing on disk.
+void WriteSparseReplay(const std::string& path, uint8_t matches, uint32_t words,
+                       uint64_t size = 0) {
+    std::vector<uint8_t> head = VersusReplayBytes();
+    const std::vector<uint8_t> record(head.begin() + kP1, head.begin() + kWordCount);
+    head.resize(kP1);
+    head[kHeader + 7] = matches;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(kP1));
+    uint64_t at = kP1;
+    for (int m = 0; m < matches; ++m) {
+        out.seekp(static_cast<std::streamoff>(at));
+        out.write(reinterpret_cast<const char*>(record.data()),
+                  static_cast<std::streamsize>(record.size()));
+        const std::vector<uint8_t> count = U32(words);
+        out.write(reinterpret_cast<const char*>(count.data()), 4);
+        at += record.size() + 4 + 2 * uint64_t{words};
+    }
+    out.close();
+    std::filesystem::resize_file(path, std::max(at, size));
+}
+
+// A file can hold any count, so the counts are bounded by what a replay holds
+// in all its matches, not by the file: past the bound the load stops before
+// it reads the words, and the records loaded before stay.
+TEST(ReplayFile, InputWordsPastWhatAReplayHoldsAreRefusedBeforeTheyAreRead) {
+    ReplayEnvironment env;
+    fixtures::TempDir dir(true);
+    fixtures::WriteBytes(dir.File("good.rep"), VersusReplayBytes());
+    constexpr uint64_t kMiB = 1 << 20;
+    const std::string tooMany = " input words are more than a replay holds (8388608)";
+    struct Case {
+        const char* what;
+        uint8_t matches;
+        uint32_t words;
+        uint64_t size;
+        std::string error;  // empty: it loads
+        uint64_t mostRead;
+    };
+    const Case cases[] = {
+        {"3 GiB, the first match asking for 2^30 - 1", 1, 0x3FFFFFFF, 3ull << 30,
+         "match 1 of 1: 1073741823" + tooMany, kMiB},
+        {"255 matches asking for 2^30 - 1", 255, 0x3FFFFFFF, 0,
+         "match 1 of 255: 1073741823" + tooMany, kMiB},
+        {"255 matches asking for the most each", 255, kReplayMaxWords, 0,
+         "match 2 of 255: 8388608 input words after 8388608 in the matches before are more "
+         "than a replay holds (8388608)",
+         2 * kReplayMaxWords + kMiB},
+        {"one word past the bound", 1, kReplayMaxWords + 1, 0, "match 1 of 1: 8388609" + tooMany,
+         kMiB},
+        {"the bound in one match", 1, kReplayMaxWords, 0, "", 2 * kReplayMaxWords + kMiB},
+        {"the bound over two matches", 2, kReplayMaxWords / 2, 0, "", 2 * kReplayMaxWords + kMiB},
+    };
+    for (const Case& c : cases) {
+        WriteSparseReplay(dir.File("big.rep"), c.matches, c.words, c.size);
+        ReplayRecorder rec;
+        ASSERT_TRUE(rec.LoadReplayFile("good.rep"));
+        const ReplayMatch before = rec.GetMatch(0);
+        const uint64_t read = BytesReadSoFar();
+        EXPECT_EQ(rec.LoadReplayFile("big.rep"), c.error.empty()) << c.what;
+        EXPECT_LT(BytesReadSoFar() - read, c.mostRead) << c.what;
+        EXPECT_EQ(rec.GetLoadError(), c.error) << c.what;
+        if (c.error.empty()) {
+            ASSERT_EQ(rec.GetMatchCount(), c.matches) << c.what;
+            EXPECT_EQ(rec.UnplayedWordCount(), c.words) << c.what;
+        } else {
+            EXPECT_EQ(rec.GetMatchCount(), 1u) << c.what;
+            EXPECT_EQ(rec.GetMatch(0), before) << c.what;
+        }
     }
 }
 
