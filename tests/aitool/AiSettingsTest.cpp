@@ -82,21 +82,21 @@ TEST(AiSettings, ASettingsNameHeldByAnythingButASettingsFileIsNotRead) {
     };
     fixtures::TempDir store;
     Write(store.File("real.ini"), "StartupAI=linked\n");
-    const Case cases[] = {
-        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-         "a FIFO has its name"},
-        {"device link",
-         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "a device has its name"},
-        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-         "a folder has its name"},
-        {"large file",
-         [](const std::string& p) { Write(p, "StartupAI=big\n" + std::string(64 * 1024, ';')); },
-         "larger than 65536 bytes"},
-        {"link to a file",
-         [&](const std::string& p) { std::filesystem::create_symlink(store.File("real.ini"), p); },
-         ""},
-    };
+    std::vector<Case> cases;
+    for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
+        cases.push_back({n.kind, n.plant, n.cause});
+    cases.insert(cases.end(), {
+                                  {"large file",
+                                   [](const std::string& p) {
+                                       Write(p, "StartupAI=big\n" + std::string(64 * 1024, ';'));
+                                   },
+                                   "larger than 65536 bytes"},
+                                  {"link to a file",
+                                   [&](const std::string& p) {
+                                       std::filesystem::create_symlink(store.File("real.ini"), p);
+                                   },
+                                   ""},
+                              });
     for (const Case& c : cases) {
         fixtures::TempDir dir;
         Write(dir.File("VekAddr.ini"), "Player=2\n");

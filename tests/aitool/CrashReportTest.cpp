@@ -132,22 +132,20 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
     };
     fixtures::TempDir store;
     std::ofstream(store.File("report.txt")) << "Exception!!!\n";
-    const Case cases[] = {
-        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-         "a FIFO has its name"},
-        {"device link",
-         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "a device has its name"},
-        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-         "a folder has its name"},
-        {"large file", [](const std::string& p) { std::ofstream(p) << std::string(2049, 'x'); },
-         "larger than 2048 bytes"},
-        {"link to a report",
-         [&](const std::string& p) {
-             std::filesystem::create_symlink(store.File("report.txt"), p);
-         },
-         ""},
-    };
+    std::vector<Case> cases;
+    for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
+        cases.push_back({n.kind, n.plant, n.cause});
+    cases.insert(
+        cases.end(),
+        {
+            {"large file", [](const std::string& p) { std::ofstream(p) << std::string(2049, 'x'); },
+             "larger than 2048 bytes"},
+            {"link to a report",
+             [&](const std::string& p) {
+                 std::filesystem::create_symlink(store.File("report.txt"), p);
+             },
+             ""},
+        });
     for (const Case& c : cases) {
         fixtures::TempDir dir;
         const std::string path = dir.File("crash.txt");

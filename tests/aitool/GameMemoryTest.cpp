@@ -304,7 +304,7 @@ TEST(GameMemory, AProfileNameHeldByAnythingButAProfileGivesNoDeck) {
         std::function<void()> make;
         std::string cause;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"cut short",
          [&] {
              write({longest.begin(), longest.begin() + 106 + 1 + 300});
@@ -316,11 +316,9 @@ TEST(GameMemory, AProfileNameHeldByAnythingButAProfileGivesNoDeck) {
              write(longest);
          },
          "larger than 10326 bytes"},
-        {"FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO has its name"},
-        {"device link", [&] { std::filesystem::create_symlink("/dev/zero", path); },
-         "a device has its name"},
-        {"folder", [&] { std::filesystem::create_directory(path); }, "a folder has its name"},
     };
+    for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
+        cases.push_back({n.kind, [&path, plant = n.plant] { plant(path); }, n.cause});
     for (const Case& c : cases) {
         std::filesystem::remove(path);
         c.make();

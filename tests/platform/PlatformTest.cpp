@@ -262,7 +262,9 @@ TEST(Files, AWholeReadTakesOnlyARegularFileWithinTheLimit) {
         EXPECT_EQ(platform::ReadRegularFile(dir.File(c.name), c.limit, out, &cause), c.result)
             << c.name;
         EXPECT_EQ(c.result == R::kOk ? out : cause, c.text) << c.name;
-        if (c.result != R::kOk) EXPECT_EQ(out, "") << c.name;
+        if (c.result != R::kOk) {
+            EXPECT_EQ(out, "") << c.name;
+        }
     }
     std::string empty;
     EXPECT_EQ(platform::ReadRegularFile(dir.File("four"), 0, empty), R::kUnreadable);
