@@ -395,8 +395,10 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     const bool saidGone =
         waitFor([&] { return ReadText(toolOut).find(gone) != std::string::npos; });
     // The key the script held is let go on the desktop, not left to repeat
-    // into other windows while the tool searches.
-    EXPECT_FALSE(platform::Desktop().KeyHeld(0x2C));
+    // into other windows while the tool searches (the tool lets go just
+    // after it says so: a loaded machine can hold it up in between).
+    const platform::Desktop desktop;
+    EXPECT_TRUE(waitFor([&] { return !desktop.KeyHeld(0x2C); }));
     const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
     const bool playedNext = next > 0 && waitFor([&] {
                                 return pressedIn(nextLog) &&
