@@ -697,23 +697,34 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
 // from the game's profile) and ends the tool, whose keys are let go (the
 // fighter stands again). The game then ends by its pid. What the script
 // counts is frames it saw, so frames it misses on a loaded machine cost
-// only time.
+// only time; the game stalls once during the walk, and nothing but
+// standing and walking comes of it.
 TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
     if (platform::TraceScope() >= 1)
         GTEST_SKIP() << "this system lets a program read only the programs it started";
     const std::string folder = game_->dir.File("ai");
     fs::create_directories(folder + "/script");
     fs::copy_file(BuildDir() + "/apps/dorna_ai", folder + "/dorna_ai");
-    // Forward is pressed again at every frame: when the game stalls the tool
-    // lets go of every key, and the walk then goes on after a stand.
+    // When the game stalls (a loaded machine, and once below on purpose) the
+    // tool lets go of every key: the walk goes on after half a second's
+    // stand, as forward pressed again at once would come twice within a
+    // dash's fifteen frames and she would dash into side 2.
     std::ofstream(folder + "/script/walk.ai") << R"(
 function main()
   local deck = {get_deck_list()}
   print(string.format("deck %d %d %d", #deck, deck[1] or -1, deck[#deck] or -1))
   local act0, x0 = my_act, x
   local walked, steps, back, other, last, first = 0, 0, 0, 0, x, nil
+  local held, rest = false, 0
   while walked < 30 and steps < 3000 do
-    key_on(front)
+    if rest > 0 then
+      rest = rest - 1
+    elseif held and get_key_stat(front) == 0 then
+      held, rest = false, 30
+    else
+      key_on(front)
+      held = true
+    end
     yield()
     steps = steps + 1
     if my_act == 4 then
@@ -726,7 +737,7 @@ function main()
     last = x
   end
   key_reset()
-  print(string.format("walk %d %.2f %d %.2f %.2f %d %d %d", act0, x0, walked, first or -1, x,
+  print(string.format("walk %d %.3f %d %.3f %.3f %d %d %d", act0, x0, walked, first or -1, x,
                       my_act, back, other))
   -- A loaded machine can keep the tool from every frame of a shot or of
   -- its bullet's flight: she shoots again from standing until both are seen.
@@ -743,13 +754,22 @@ function main()
     n = n + 1
   end
   key_reset()
-  print(string.format("shot %d %d %d %.2f %.2f", shot, objects, oact or -1, ox or -1, sx))
+  print(string.format("shot %d %d %d %.3f %.3f", shot, objects, oact or -1, ox or -1, sx))
   os.exit(0)
 end
 )";
     const std::string log = folder + "/tool.log";
     const pid_t tool = Spawn({folder + "/dorna_ai", "script/walk.ai"}, {}, log, {{2, 1}});
     ASSERT_GT(tool, 0);
+    // The game stalls once, for 0.6 s, as soon as the walk is seen going.
+    aitool::AiTool& reader = *game_->tool;
+    for (int i = 0; i < 2000 && !(reader.view.me.action == 4 && reader.view.me.x > 500.0f); ++i) {
+        ASSERT_TRUE(reader.Poll([] { return false; }));
+        usleep(2000);
+    }
+    kill(game_->pid, SIGSTOP);
+    usleep(600000);
+    kill(game_->pid, SIGCONT);
     ASSERT_EQ(WaitForExit(tool, 3 * kGenerousSeconds), 0) << ReadText(log);
     const std::string out = ReadText(log);
     const size_t at = out.find("walk ");
@@ -805,7 +825,6 @@ end
     EXPECT_EQ(last, profile[105 + 2 * n] | profile[106 + 2 * n] << 8);
 
     // No key stays held: the fighter stands where the walk left it.
-    aitool::AiTool& reader = *game_->tool;
     for (int i = 0; i < kGenerousSeconds * 20; ++i) {
         ASSERT_TRUE(reader.Poll([] { return false; }));
         if (reader.view.me.action == 0) break;
