@@ -446,8 +446,12 @@ bool LuaHost::FrameStep() {
     }
     while (tool_.view.battleFrame == lastFrame_ && keepGoing() && !restart_) {
         platform::SleepMs(1);
+        // The time is taken before the poll: a tool kept from running past
+        // the third of a second (a loaded machine) whose poll then finds a
+        // new frame has not seen the game stall.
+        const uint32_t waited = platform::GetTickMs() - lastStepMs_;
         poll();
-        if (static_cast<uint32_t>(platform::GetTickMs() - lastStepMs_) > 320) {
+        if (tool_.view.battleFrame == lastFrame_ && waited > 320) {
             tool_.keys.ReleaseAll();
             tool_.keys.Flush();
             break;

@@ -8,6 +8,7 @@
 // script run by dorna_ai itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -131,27 +132,37 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
 // Windows close while the tool walks the desktop's tree looking for the
 // game's (a game coming up opens and closes windows of its own): a window
 // gone between two requests is passed over, not the end of the tool. The
-// search and the reads of a window run throughout the churn and after it.
+// search and the reads of a window run throughout the churn (two seconds
+// and fifty searches at least, however slowly a loaded machine runs them)
+// and after it.
 TEST(DesktopRun, WindowsClosingDuringTheSearchAreSkipped) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     XServer x;
     ASSERT_FALSE(x.Display().empty());
     setenv("DISPLAY", x.Display().c_str(), 1);
     fixtures::TempDir dir;
-    const pid_t churn = Spawn({BuildDir() + "/tools/fake_game", "churn", "2"}, {}, dir.File("c"));
+    const std::string churnLog = dir.File("c");
+    const pid_t churn =
+        Spawn({BuildDir() + "/tools/fake_game", "churn", std::to_string(3 * kGenerousSeconds)}, {},
+              churnLog);
     ASSERT_GT(churn, 0);
+    for (int i = 0; i < kGenerousSeconds * 20 && ReadText(churnLog).empty(); ++i) usleep(50000);
+    ASSERT_EQ(ReadText(churnLog), "ready\n");
     platform::Desktop desktop;
     ASSERT_TRUE(desktop.Open());
+    const uint32_t start = platform::GetTickMs();
     int searches = 0;
     int status = 0;
+    bool stopped = false;
     while (waitpid(churn, &status, WNOHANG) == 0) {
         EXPECT_EQ(desktop.FindWindow("dorna_106", "dorna 1.06"), 0u);
         EXPECT_EQ(desktop.WindowProcess(0x7fffff), 0);  // no such window
         EXPECT_FALSE(desktop.HasFocus(0x7fffff));
-        ++searches;
+        if (++searches >= 50 && !stopped && platform::GetTickMs() - start >= 2000)
+            stopped = kill(churn, SIGUSR1) == 0;
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir.File("c"));
-    EXPECT_GT(searches, 10);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(churnLog);
+    EXPECT_GE(searches, 50);  // the churn had not ended first
     // And the game's window is still found once it is there.
     const std::string log = dir.File("game.log");
     const pid_t game = StartFakeGame(log, {"5"});
@@ -246,35 +257,78 @@ struct ToolFolder {
 
 // The tool as a player runs it: a script holds a button from its first
 // frame, sent after the key delay; when the game stops making frames the
-// tool lets go of every key within a third of a second.
+// tool lets go of every key within a third of a second. The script presses
+// at every frame: a loaded machine can starve the stand-in game for a third
+// of a second, and the key is then let go and pressed again.
 TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
     ASSERT_FALSE(t.x.Display().empty());
     const fixtures::TempDir& dir = t.dir;
     std::ofstream(dir.File("script/hold.ai"))
-        << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
+        << "set_key_delay(2)\nfunction main()\n  while true do key_on(4) yield() end\nend\n";
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
-    // The frames stop 60 after the press, however late the tool comes.
+    // The frames stop 60 after the first press, however late the tool comes.
     const pid_t game = StartFakeGame(gameLog, {"20", "+60"});
     ASSERT_GT(game, 0);
     const pid_t tool = t.Start({"script/hold.ai"});
     ASSERT_GT(tool, 0);
     std::vector<KeyLine> keys;
+    const auto letGoWhenStopped = [&] {
+        return !keys.empty() && keys.back().kind == "up" && keys.back().frame >= keys[0].frame + 60;
+    };
     for (int i = 0; i < kGenerousSeconds * 20; ++i) {
         keys = KeyLines(gameLog);
-        if (!keys.empty() && keys.back().kind == "up") break;
+        if (letGoWhenStopped()) break;
         usleep(50000);
     }
     kill(tool, SIGTERM);
     WaitForExit(tool);
     kill(game, SIGTERM);
     WaitForExit(game);
-    ASSERT_EQ(keys.size(), 2u) << ReadText(gameLog) << ReadText(toolLog);
+    const std::string said = ReadText(gameLog) + ReadText(toolLog);
+    ASSERT_TRUE(letGoWhenStopped()) << said;
+    EXPECT_EQ(keys.back().frame, keys[0].frame + 60) << said;  // the frames had stopped
+    // Held throughout but for a release where the game was starved, each
+    // followed by the next frame's press.
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].kind, i % 2 == 0 ? "down" : "up") << said;
+        EXPECT_EQ(keys[i].key, 0x2C) << said;
+    }
+}
+
+// The tool itself kept from running for half a second (a loaded machine;
+// here stopped) while the game goes on making frames: once it runs again it
+// finds the new frames and has not seen a stall, so the key its script
+// pressed once stays held. Frames every 50 ms keep the tool waiting for
+// the next one most of the time, where the stops land.
+TEST(DesktopRun, AToolKeptFromRunningKeepsItsKeysHeld) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    std::ofstream(dir.File("script/hold.ai"))
+        << "function main()\n  key_on(4)\n  while true do yield() end\nend\n";
+    const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
+    const pid_t game = StartFakeGame(gameLog, {"60"}, {{"FAKE_GAME_FRAME_MS", "50"}});
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/hold.ai"});
+    ASSERT_GT(tool, 0);
+    for (int i = 0; i < kGenerousSeconds * 20 && KeyLines(gameLog).empty(); ++i) usleep(50000);
+    for (int i = 0; i < 6; ++i) {
+        kill(tool, SIGSTOP);
+        usleep(500000);
+        kill(tool, SIGCONT);
+        usleep(200000 + 37000 * i);  // a new phase against the frames
+    }
+    const std::vector<KeyLine> keys = KeyLines(gameLog);
+    kill(tool, SIGTERM);
+    WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    ASSERT_EQ(keys.size(), 1u) << ReadText(gameLog) << ReadText(toolLog);
     EXPECT_EQ(keys[0].kind, "down");
     EXPECT_EQ(keys[0].key, 0x2C);
-    EXPECT_EQ(keys[1].kind, "up");
-    EXPECT_EQ(keys[1].frame, keys[0].frame + 60);  // the frames had stopped
 }
 
 // Run with its input closed, the tool's pause after a script that fails
@@ -342,8 +396,10 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     const bool saidGone =
         waitFor([&] { return ReadText(toolOut).find(gone) != std::string::npos; });
     // The key the script held is let go on the desktop, not left to repeat
-    // into other windows while the tool searches.
-    EXPECT_FALSE(platform::Desktop().KeyHeld(0x2C));
+    // into other windows while the tool searches (the tool lets go just
+    // after it says so: a loaded machine can hold it up in between).
+    const platform::Desktop desktop;
+    EXPECT_TRUE(waitFor([&] { return !desktop.KeyHeld(0x2C); }));
     const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
     const bool playedNext = next > 0 && waitFor([&] {
                                 return pressedIn(nextLog) &&
@@ -435,15 +491,18 @@ TEST(DesktopRun, TheScriptChoiceEndsWithTheConsolesInput) {
 namespace {
 
 constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+// Side 2's down on one keyboard shared with side 1 (G).
+constexpr uint8_t kSideTwoDefaultDown = 0x22;
 
-// Holds a key long enough for a frame of the game to see it, then lets go.
-// The game keeps a press until a frame reads it; two presses of one key
-// between two frames would count once, so the next comes well after.
+// Presses a key and lets go at once. The game keeps a press until a frame
+// reads it, so the tap is read as one press however slowly the game runs;
+// held, a key that a loaded game read for half a second would repeat in a
+// menu. Two presses of one key between two reads would count once, so the
+// next comes well after.
 void Tap(const platform::Desktop& desktop, uint8_t key) {
     desktop.SendKey(key, false);
-    usleep(200000);
     desktop.SendKey(key, true);
-    usleep(200000);
+    usleep(400000);
 }
 
 // Waits until the game's log says it has entered the scene: the scene's
@@ -476,6 +535,9 @@ bool WaitForScene(aitool::AiTool& tool, uint8_t scene, int seconds) {
 // brings it there: through the title to VS Player, and in the select Bexla
 // for both sides and the stage. The tests' own reader of the game follows
 // its scenes. Once for the suite: the game takes its seconds to come up.
+// The tests need a side 2 that does nothing of its own: the battle is taken
+// only once side 2 has been seen to answer the keyboard's side-2 keys (a
+// player nobody plays), else the game is started again.
 class RealGameBattle : public testing::Test {
 protected:
     struct Game {
@@ -488,12 +550,25 @@ protected:
         std::unique_ptr<aitool::AiTool> tool;
         std::string failure;  // why there is no battle
         int attachMs = 0;     // from the game's start to the reader's attachment
+        ~Game() {
+            if (pid > 0) kill(pid, SIGTERM), WaitForExit(pid);
+        }
     };
 
     static void SetUpTestSuite() {
         if (!HaveProgram("Xvfb")) return;
-        game_ = new Game;
-        Game& g = *game_;
+        std::string failures;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            delete game_;
+            game_ = new Game;
+            StartBattle(*game_);
+            if (game_->failure.empty()) return;
+            failures += "attempt " + std::to_string(attempt) + ": " + game_->failure + "\n";
+        }
+        game_->failure = failures;
+    }
+
+    static void StartBattle(Game& g) {
         if (g.x.Display().empty()) {
             g.failure = "no X server";
             return;
@@ -516,6 +591,7 @@ protected:
         }
         g.attachMs = static_cast<int>(platform::GetTickMs() - start);
         g.failure = ToBattle(*g.tool, g.log);
+        if (g.failure.empty()) g.failure = SideTwoAnswersTheKeyboard(*g.tool);
     }
 
 public:
@@ -548,11 +624,45 @@ public:
     }
 
 protected:
+    // Side 2 crouches while its down key is held, once the round lets it
+    // move, and stands again where it stood when the key is let go; side 1
+    // stays as the round placed it. A title press lost to a loaded game
+    // takes another mode, whose computer side 2 would not answer the keys
+    // and would walk and strike. What went wrong, or "".
+    static std::string SideTwoAnswersTheKeyboard(aitool::AiTool& tool) {
+        uint32_t one[10], two[10];
+        if (!tool.view.ReadKeyConfig(0, one) || !tool.view.ReadKeyConfig(1, two))
+            return "no key configuration";
+        // Side 2 takes its own default keys when both profiles have the same.
+        const uint8_t down =
+            std::equal(one, one + 10, two) ? kSideTwoDefaultDown : static_cast<uint8_t>(two[1]);
+        const auto until = [&](const std::function<bool()>& done) {
+            for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+                if (!tool.Poll([] { return false; })) return false;
+                if (done()) return true;
+                usleep(50000);
+            }
+            return false;
+        };
+        const auto still = [&] {
+            return tool.view.me.x == 480.0f && tool.view.me.action == 0 &&
+                   tool.view.enemy.x == 800.0f;
+        };
+        tool.desktop.SendKey(down, false);
+        const bool crouched = until(
+            [&] { return !still() || tool.view.enemy.action == 1 || tool.view.enemy.action == 2; });
+        tool.desktop.SendKey(down, true);
+        if (!crouched || !still())
+            return "side 2 did not answer its down key (action " +
+                   std::to_string(tool.view.enemy.action) + " at " +
+                   std::to_string(tool.view.enemy.x) + "): not a player's side";
+        if (!until([&] { return !still() || tool.view.enemy.action == 0; }) || !still())
+            return "side 2 did not stand again where it was (action " +
+                   std::to_string(tool.view.enemy.action) + ")";
+        return "";
+    }
+
     static void TearDownTestSuite() {
-        if (game_ && game_->pid > 0) {
-            kill(game_->pid, SIGTERM);
-            WaitForExit(game_->pid);
-        }
         delete game_;
         game_ = nullptr;
     }
@@ -569,9 +679,9 @@ RealGameBattle::Game* RealGameBattle::game_ = nullptr;
 
 // The tool attached to the running battle reads both fighters as the
 // round's start places them: side 1 at 480 facing right, side 2 at 800
-// facing left, both on the ground, standing (action 0), with full health
-// and spirit; Bexla's own values are those of a fresh round, and the frames
-// go on.
+// facing left, both on the ground, standing (action 0; side 2 has crouched
+// and stood again in its place), with full health and spirit; Bexla's own
+// values are those of a fresh round, and the frames go on.
 TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
     aitool::AiTool& tool = *game_->tool;
     ASSERT_TRUE(tool.Poll([] { return false; }));
@@ -621,23 +731,36 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
 // grows by the walk's 4.5 a frame; a shot then puts her bullets in her
 // object list. The script prints what it saw (and the side's deck, read
 // from the game's profile) and ends the tool, whose keys are let go (the
-// fighter stands again). The game then ends by its pid.
+// fighter stands again). The game then ends by its pid. What the script
+// counts is frames it saw, so frames it misses on a loaded machine cost
+// only time; the game stalls once during the walk, and nothing but
+// standing and walking comes of it.
 TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
     if (platform::TraceScope() >= 1)
         GTEST_SKIP() << "this system lets a program read only the programs it started";
     const std::string folder = game_->dir.File("ai");
     fs::create_directories(folder + "/script");
     fs::copy_file(BuildDir() + "/apps/dorna_ai", folder + "/dorna_ai");
-    // Forward is pressed again at every frame: when the game stalls the tool
-    // lets go of every key, and the walk then goes on after a stand.
+    // When the game stalls (a loaded machine, and once below on purpose) the
+    // tool lets go of every key: the walk goes on after half a second's
+    // stand, as forward pressed again at once would come twice within a
+    // dash's fifteen frames and she would dash into side 2.
     std::ofstream(folder + "/script/walk.ai") << R"(
 function main()
   local deck = {get_deck_list()}
   print(string.format("deck %d %d %d", #deck, deck[1] or -1, deck[#deck] or -1))
   local act0, x0 = my_act, x
   local walked, steps, back, other, last, first = 0, 0, 0, 0, x, nil
+  local held, rest = false, 0
   while walked < 30 and steps < 3000 do
-    key_on(front)
+    if rest > 0 then
+      rest = rest - 1
+    elseif held and get_key_stat(front) == 0 then
+      held, rest = false, 30
+    else
+      key_on(front)
+      held = true
+    end
     yield()
     steps = steps + 1
     if my_act == 4 then
@@ -650,23 +773,39 @@ function main()
     last = x
   end
   key_reset()
-  print(string.format("walk %d %.2f %d %.2f %.2f %d %d %d", act0, x0, walked, first or -1, x,
+  print(string.format("walk %d %.3f %d %.3f %.3f %d %d %d", act0, x0, walked, first or -1, x,
                       my_act, back, other))
-  local shot, n = 0, 0
-  while (shot == 0 or my_obj_n == 0) and n < 1200 do
+  -- A loaded machine can keep the tool from every frame of a shot or of
+  -- its bullet's flight: she shoots again from standing until both are seen.
+  local shot, n, objects, oact, ox, sx = 0, 0, 0, nil, nil, x
+  while n < 1200 do
     if my_act == 400 then shot = 400 end
-    if shot == 0 and n % 4 < 2 then key_on(5) else key_off(5) end
+    for i = 0, my_obj_n - 1 do
+      local a, ax = get_obj_data(0, i)
+      if oact ~= 800 and (a == 800 or i == 0) then objects, oact, ox, sx = my_obj_n, a, ax, x end
+    end
+    if shot == 400 and oact == 800 then break end
+    if my_act == 0 and n % 4 < 2 then key_on(5) else key_off(5) end
     yield()
     n = n + 1
   end
-  local oact, ox = get_obj_data(0, 0)
-  print(string.format("shot %d %d %d %.2f %.2f", shot, my_obj_n, oact or -1, ox or -1, x))
+  key_reset()
+  print(string.format("shot %d %d %d %.3f %.3f", shot, objects, oact or -1, ox or -1, sx))
   os.exit(0)
 end
 )";
     const std::string log = folder + "/tool.log";
     const pid_t tool = Spawn({folder + "/dorna_ai", "script/walk.ai"}, {}, log, {{2, 1}});
     ASSERT_GT(tool, 0);
+    // The game stalls once, for 0.6 s, as soon as the walk is seen going.
+    aitool::AiTool& reader = *game_->tool;
+    for (int i = 0; i < 2000 && !(reader.view.me.action == 4 && reader.view.me.x > 500.0f); ++i) {
+        ASSERT_TRUE(reader.Poll([] { return false; }));
+        usleep(2000);
+    }
+    kill(game_->pid, SIGSTOP);
+    usleep(600000);
+    kill(game_->pid, SIGCONT);
     ASSERT_EQ(WaitForExit(tool, 3 * kGenerousSeconds), 0) << ReadText(log);
     const std::string out = ReadText(log);
     const size_t at = out.find("walk ");
@@ -688,9 +827,9 @@ end
     EXPECT_GE(x2 - x1, 4.5f * 20.0f) << out;
     RecordProperty("walk", out.substr(at, out.find('\n', at) - at));
 
-    // Then a shot (button 2, tapped until the round lets her attack): the
-    // ground shot 400 throws Bexla's bullets 800, which stand in her object
-    // list ahead of her.
+    // Then a shot (button 2, tapped from standing until a bullet is seen):
+    // the ground shot 400 throws Bexla's bullets 800, which stand in her
+    // object list ahead of her.
     const size_t shotAt = out.find("shot ");
     ASSERT_NE(shotAt, std::string::npos) << out;
     int shotAct, objects, objectAct;
@@ -722,7 +861,6 @@ end
     EXPECT_EQ(last, profile[105 + 2 * n] | profile[106 + 2 * n] << 8);
 
     // No key stays held: the fighter stands where the walk left it.
-    aitool::AiTool& reader = *game_->tool;
     for (int i = 0; i < kGenerousSeconds * 20; ++i) {
         ASSERT_TRUE(reader.Poll([] { return false; }));
         if (reader.view.me.action == 0) break;

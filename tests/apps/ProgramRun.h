@@ -179,12 +179,14 @@ inline bool OnGameWindow(const std::string& display, const std::string& action,
     return std::system(command.c_str()) == 0;
 }
 
-// Taps each key (xdotool's names) on the display: held long enough for a
-// frame of the game to see it, the next well after.
+// Taps each key (xdotool's names) on the display, the next well after. The
+// games keep a press until a frame reads it, so a key let go at once is read
+// as one press however slowly the game runs; one held while a loaded game
+// read it for half a second would repeat in a menu.
 inline bool TapKeys(const std::string& display, const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
-        const std::string command = "DISPLAY=" + display + " xdotool keydown " + key +
-                                    " sleep 0.2 keyup " + key + " sleep 0.25 >/dev/null 2>&1";
+        const std::string command = "DISPLAY=" + display + " xdotool keydown " + key + " keyup " +
+                                    key + " sleep 0.45 >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return false;
     }
     return true;

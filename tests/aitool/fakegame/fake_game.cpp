@@ -1,19 +1,19 @@
 // A stand-in for the earlier game as the AI tool sees it: a window of the
 // game's class and title that says its process id, and the game's published
 // memory at its fixed addresses (a battle scene with two fighters). The
-// battle frame counter advances every 16 ms; each key event the window gets
-// is printed on stderr as "FRAME down|up KEY" (KEY the Linux input key
-// number). Ends after the given seconds (default 20); with a second number
-// the counter stops at that frame, as a game that stalls. SIGUSR1 quits as
-// the game does from its menu: the window closes first and the process ends
-// half a second later. FAKE_GAME_HEALTH sets the left fighter's health
-// (default 9000), to tell one run of the game from the next.
-// FAKE_GAME_WINDOW_LINGERS=MS keeps the window up for MS milliseconds after
-// the process has gone, however it ended (a killed game's window lasts
-// while its last threads die and the X server notices): a child holds the
-// connection open that long. "churn SECONDS" instead opens and closes
-// windows for that long, as a game's start-up and other programs on the
-// desktop do.
+// battle frame counter advances every 16 ms (FAKE_GAME_FRAME_MS sets
+// another period); each key event the window gets is printed on stderr as
+// "FRAME down|up KEY" (KEY the Linux input key number). Ends after the given
+// seconds (default 20); with a second number the counter stops at that
+// frame, as a game that stalls. SIGUSR1 quits as the game does from its
+// menu: the window closes first and the process ends half a second later.
+// FAKE_GAME_HEALTH sets the left fighter's health (default 9000), to tell
+// one run of the game from the next. FAKE_GAME_WINDOW_LINGERS=MS keeps the
+// window up for MS milliseconds after the process has gone, however it
+// ended (a killed game's window lasts while its last threads die and the X
+// server notices): a child holds the connection open that long. "churn
+// SECONDS" instead opens and closes windows for that long (or until
+// SIGUSR1), as a game's start-up and other programs on the desktop do.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -51,8 +51,9 @@ volatile std::sig_atomic_t g_quit = 0;
 int Churn(int seconds) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 2;
+    std::fprintf(stderr, "ready\n");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end && !g_quit) {
         Window ws[16];
         for (Window& w : ws) {
             w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 8, 8, 0, 0, 0);
@@ -70,6 +71,7 @@ int Churn(int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGUSR1, [](int) { g_quit = 1; });
     if (argc > 2 && std::strcmp(argv[1], "churn") == 0) return Churn(std::atoi(argv[2]));
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     // "N": the frames stop at N; "+N": N frames after the first key press
@@ -125,9 +127,10 @@ int main(int argc, char** argv) {
             _exit(0);
         }
     }
-    std::signal(SIGUSR1, [](int) { g_quit = 1; });
     std::fprintf(stderr, "ready\n");
 
+    const char* period = std::getenv("FAKE_GAME_FRAME_MS");
+    const int frameMs = period ? std::atoi(period) : 16;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     uint32_t frame = 0;
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
                              e.xkey.keycode - 8);
             }
         }
-        const auto due = start + std::chrono::milliseconds(16) * (frame + 1);
+        const auto due = start + std::chrono::milliseconds(frameMs) * (frame + 1);
         if (Clock::now() >= due && frame < stopAt) Put<uint32_t>(0x006E6238, ++frame);
         usleep(1000);
     }
