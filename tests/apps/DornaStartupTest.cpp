@@ -34,6 +34,19 @@ bool WaitForText(const std::string& path, const std::string& text) {
     return false;
 }
 
+// Starts the folder's dorna with its start-up trace written to `log`, and
+// waits until it has entered scene 1; its process (not above 0 when it could
+// not start).
+pid_t StartTraced(const std::string& folder, const std::string& log) {
+    EnvChanges env = kHeadless;
+    env["VELKA_STARTUP_TRACE"] = "1";
+    const pid_t game = Spawn({folder + "/dorna"}, env, log);
+    if (game > 0) {
+        EXPECT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
+    }
+    return game;
+}
+
 // The logo first, then the opening; a request to close (the close box's
 // path) ends the game with 0, and the lock goes with it.
 TEST(Dorna, StartsOnTheSampleArchivesWithTheLogoThenTheOpening) {
@@ -41,12 +54,9 @@ TEST(Dorna, StartsOnTheSampleArchivesWithTheLogoThenTheOpening) {
     fixtures::TempDir dir;
     const std::string folder = PrepareDornaFolder(dir);
     ASSERT_FALSE(folder.empty());
-    EnvChanges env = kHeadless;
-    env["VELKA_STARTUP_TRACE"] = "1";
     const std::string log = run.Path() + "/trace.txt";
-    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    pid_t game = StartTraced(folder, log);
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
     const std::string text = ReadText(log);
     EXPECT_LT(text.find("first frame shown (scene 0)"), text.find("scene 1 entered")) << text;
 
@@ -120,11 +130,8 @@ TEST(Dorna, NamesHeldByAFifoAreRefusedWithoutWaiting) {
     const std::vector<std::string> readOnTheWay = {"config.dat", "score.dat",
                                                    "profile/Profile1P.dat", "dornac.dat"};
     for (const std::string& name : readOnTheWay) replaceByFifo(name);
-    EnvChanges env = kHeadless;
-    env["VELKA_STARTUP_TRACE"] = "1";
-    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    pid_t game = StartTraced(folder, log);
     ASSERT_GT(game, 0);
-    EXPECT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
     kill(game, SIGTERM);
     EXPECT_EQ(WaitForExit(game), 0);
     const std::string text = ReadText(log);
@@ -160,12 +167,9 @@ TEST(Dorna, NamesPlantedBesideItsSavesNeitherReceiveNorHoldThem) {
     fs::create_symlink(other, folder + "/config.dat.tmp");
     fixtures::MakeFifo(folder + "/score.dat.tmp");
     fs::create_directories(folder + "/profile/Profile1P.dat.tmp");
-    EnvChanges env = kHeadless;
-    env["VELKA_STARTUP_TRACE"] = "1";
     const std::string log = run.Path() + "/trace.txt";
-    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    pid_t game = StartTraced(folder, log);
     ASSERT_GT(game, 0);
-    EXPECT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
     kill(game, SIGTERM);
     EXPECT_EQ(WaitForExit(game), 0);
     const std::string text = ReadText(log);
