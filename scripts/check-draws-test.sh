@@ -172,10 +172,8 @@ done
 
 # One interpreter checks every tree (its start-up outweighs a small tree).
 python3 - "$check" "${dirs[@]}" <<'PY'
-import contextlib, importlib.util, io, sys
-spec = importlib.util.spec_from_file_location("check_draws", sys.argv[1])
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+import contextlib, io, runpy, sys, types
+check = types.SimpleNamespace(**runpy.run_path(sys.argv[1], run_name="check_draws"))
 for tree in sys.argv[2:]:
     out = io.StringIO()
     with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
