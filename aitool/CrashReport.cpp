@@ -11,13 +11,17 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/File.h"
+#include "platform/Number.h"
 
 namespace aitool {
 
@@ -66,6 +70,51 @@ bool ReadSelf(uint64_t address, void* out, size_t n) {
 
 const char* g_reportPath = nullptr;
 char g_report[kReportLimit];
+char g_temporary[PATH_MAX + 48];
+
+bool WriteAll(int fd, const char* text, size_t n) {
+    while (n > 0) {
+        const ssize_t moved = write(fd, text, n);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        text += moved;
+        n -= static_cast<size_t>(moved);
+    }
+    return true;
+}
+
+// The report goes to a new file beside the name, "<path>.<pid>-<n>.tmp" as
+// saves name theirs (a later start takes one a kill left), made exclusively
+// and never through a link, and is then renamed to the name: whatever a link
+// planted there leads to is never opened, let alone truncated. Only a link,
+// an older report or nothing is replaced; a folder, FIFO, socket or device
+// keeps the name, and the report is on stderr alone. Signal-safe calls only.
+void WriteReportFile(const char* path, const char* text, size_t n) {
+    for (uint32_t serial = 0; serial < 1000; ++serial) {
+        Out name{g_temporary, sizeof g_temporary};
+        name.Text(path);
+        name.Text(".");
+        name.Decimal(static_cast<uint32_t>(getpid()));
+        name.Text("-");
+        name.Decimal(serial);
+        name.Text(".tmp");
+        if (name.n + 1 >= sizeof g_temporary) return;  // cut short: not the name meant
+        const int fd =
+            open(g_temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        const bool whole = WriteAll(fd, text, n) && fsync(fd) == 0;
+        close(fd);
+        struct stat st;
+        const bool replaceable = fstatat(AT_FDCWD, path, &st, AT_SYMLINK_NOFOLLOW) == 0
+                                     ? S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)
+                                     : errno == ENOENT;
+        if (!whole || !replaceable || rename(g_temporary, path) != 0) unlink(g_temporary);
+        return;
+    }
+}
 
 void OnFault(int sig, siginfo_t* info, void* context) {
     CrashState s;
@@ -81,17 +130,8 @@ void OnFault(int sig, siginfo_t* info, void* context) {
 #endif
     const size_t n = FormatCrashReport(s, ReadSelf, g_report, sizeof g_report);
     ssize_t ignored = write(STDERR_FILENO, g_report, n);
-    if (g_reportPath) {
-        // Never waits on a FIFO; writes only to a regular file.
-        const int fd =
-            open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600);
-        struct stat st;
-        if (fd >= 0) {
-            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ignored = write(fd, g_report, n);
-            close(fd);
-        }
-    }
     (void)ignored;
+    if (g_reportPath) WriteReportFile(g_reportPath, g_report, n);
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -182,12 +222,9 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
         const std::string port = rest.substr(
             colon + 1, slash == std::string::npos ? std::string::npos : slash - colon - 1);
         // A port is 1 to 65535 in decimal digits; anything else is no address.
-        if (port.empty() || port.size() > 5 ||
-            port.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        const unsigned long n = std::stoul(port);
-        if (n == 0 || n > 65535) return std::nullopt;
-        p.port = static_cast<uint16_t>(n);
+        const std::optional<uint16_t> n = platform::ParseNumber<uint16_t>(port);
+        if (!n || *n == 0) return std::nullopt;
+        p.port = *n;
     } else {
         p.host = rest.substr(0, slash);
     }
@@ -240,15 +277,13 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
     for (;;) {
         const size_t line = rest.find("\r\n", at);
         if (line == std::string::npos) break;
-        unsigned long n = 0;
-        try {
-            n = std::stoul(rest.substr(at, line - at), nullptr, 16);
-        } catch (const std::exception&) {
-            break;
-        }
-        if (n == 0 || line + 2 + n > rest.size()) break;
-        decoded.append(rest, line + 2, n);
-        at = line + 2 + n + 2;
+        // The size's hexadecimal digits; an extension after them is not read.
+        const std::string_view sizeLine = std::string_view(rest).substr(at, line - at);
+        const std::optional<size_t> n = platform::ParseNumber<size_t>(
+            sizeLine.substr(0, sizeLine.find_first_not_of("0123456789abcdefABCDEF")), 16);
+        if (!n || *n == 0 || *n > rest.size() - (line + 2)) break;
+        decoded.append(rest, line + 2, *n);
+        at = line + 2 + *n + 2;
     }
     return decoded;
 }
@@ -257,15 +292,26 @@ void OfferCrashReport(const std::string& path, const std::string& url, std::istr
                       std::ostream& out, const std::function<void(const std::string&)>& send) {
     // Only a regular file the size of a report is shown, and only that file
     // is removed: whatever else holds the name is not the tool's to remove.
+    // A link is no report, whatever it leads to: the file read must be the
+    // one the name itself holds, also when a link took its place meanwhile.
+    platform::RemoveLeftoverTemporaries(path);  // what a crash cut short on its way
+    struct stat st {};
+    const auto notShown = [&](const std::string& cause) {
+        out << path << ": not shown (" << cause << ")\n";
+    };
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return notShown("a link has its name");
     std::string report, cause;
     platform::FileIdentity read;
     switch (platform::ReadRegularFile(path, kReportLimit, report, &cause, &read)) {
         case platform::RegularFileRead::kMissing: return;
-        case platform::RegularFileRead::kUnreadable:
-            out << path << ": not shown (" << cause << ")\n";
-            return;
+        case platform::RegularFileRead::kUnreadable: return notShown(cause);
         case platform::RegularFileRead::kOk: break;
     }
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uint64_t>(st.st_dev) != read.device ||
+        static_cast<uint64_t>(st.st_ino) != read.inode)
+        return notShown("it changed while it was read");
     platform::RemoveFileIfSame(path, read);
     out << report;
     if (url.empty()) {

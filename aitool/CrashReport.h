@@ -1,9 +1,9 @@
 // The AI tool's crash report. When the tool itself faults, a signal handler
 // writes the report (the fault, the registers, the top of the stack) to
-// stderr and to "crash.txt" beside the tool, with async-signal-safe calls
-// only; at the next start the tool shows it and, when the user has set a
-// report address (`CrashReportUrl`) and answers yes, posts it there over
-// HTTP. No address is built in.
+// stderr and to "crash.txt" beside the tool (a new file renamed to the name,
+// never written through a link), with async-signal-safe calls only; at the next start the tool
+// shows it and, when the user has set a report address (`CrashReportUrl`) and answers yes, posts it
+// there over HTTP. No address is built in.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +48,9 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
 
 // At start: a report left by a crash is shown; with an address set, the
 // user is asked and the report sent on yes. The report file is then removed.
-// Only a regular file of at most 2,048 bytes is a report: anything else under
-// the name is said in one line on `out` and left alone.
+// Only a regular file of at most 2,048 bytes is a report (a link to one is
+// not): anything else under the name is said in one line on `out` and left
+// alone.
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
                       std::ostream& out, const std::function<void(const std::string&)>& send);
 

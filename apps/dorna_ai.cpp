@@ -20,6 +20,7 @@
 #include "aitool/CrashReport.h"
 #include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
+#include "platform/Number.h"
 #include "platform/Process.h"
 #include "platform/ProcessAccess.h"
 
@@ -34,7 +35,7 @@ std::string ProgramFolder() {
 
 // The console's stand-in for a file dialog: the scripts of the script
 // folder by number, or a path typed; an empty line cancels, and the end of
-// the input gives nothing.
+// the input gives nothing. A number no script has asks again.
 std::optional<std::string> ChooseScript(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -42,21 +43,20 @@ std::optional<std::string> ChooseScript(const std::string& folder) {
         if (e.path().extension() == ".ai") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     for (size_t i = 0; i < names.size(); ++i) std::printf("%2zu: %s\n", i + 1, names[i].c_str());
-    std::printf("ファイルを開く (number or path, empty to quit): ");
-    std::fflush(stdout);
-    std::string line;
-    if (!std::getline(std::cin, line)) {
-        std::printf("\n");
-        return std::nullopt;
+    for (;;) {
+        std::printf("ファイルを開く (number or path, empty to quit): ");
+        std::fflush(stdout);
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            std::printf("\n");
+            return std::nullopt;
+        }
+        if (line.empty()) return "";
+        if (!std::all_of(line.begin(), line.end(), ::isdigit)) return line;
+        const std::optional<size_t> n = platform::ParseNumber<size_t>(line);
+        if (n && *n >= 1 && *n <= names.size()) return folder + "/script/" + names[*n - 1];
+        std::printf("no script numbered %s (%zu listed)\n", line.c_str(), names.size());
     }
-    if (line.empty()) return "";
-    const bool number = std::all_of(line.begin(), line.end(), ::isdigit);
-    if (number) {
-        const size_t n = std::stoul(line);
-        if (n >= 1 && n <= names.size()) return folder + "/script/" + names[n - 1];
-        return "";
-    }
-    return line;
 }
 
 // Enter in the console, without waiting for it. A closed input reads as

@@ -15,8 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "aitool/CrashReport.h"
 #include "tests/fixtures/Fixtures.h"
@@ -57,40 +61,75 @@ TEST(CrashReport, TheTextStopsItsStackAtTheFirstUnreadableWord) {
     EXPECT_LE(FormatCrashReport(s, FakeRead, buf, 100), 99u);
 }
 
-TEST(CrashReport, AFaultWritesTheReportFromTheSignalHandler) {
-    fixtures::TempDir dir;
-    static std::string path;
-    path = dir.File("crash.txt");
-    const pid_t child = fork();
-    if (child == 0) {
-        InstallCrashHandler(path.c_str());
-        raise(SIGSEGV);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
-    std::ifstream in(path);
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("Code: 0000000b\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("--Stack--\n"), std::string::npos);
+    return text.str();
+}
 
-    // A FIFO under the name, nobody reading it: the handler does not wait
-    // on it, and the fault still ends the tool.
-    static std::string fifo;
-    fifo = dir.File("fifo.txt");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const pid_t second = fork();
-    if (second == 0) {
-        InstallCrashHandler(fifo.c_str());
-        raise(SIGSEGV);
-        _exit(0);
+// A fault's report reaches the name as a new file of its own: nothing planted
+// under the name or under the report's temporary names is written through; a
+// link at the name gives way to the report, and a FIFO there neither holds the
+// faulting tool nor gives way. The planting runs in the faulting process, which
+// knows its own temporary names.
+TEST(CrashReport, AFaultWritesTheReportFromTheSignalHandler) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* kind;
+        std::function<void(const std::string& path, const std::string& victim)> plant;
+        bool reported;  // a regular report under the name afterwards
+    };
+    const std::string victimText(63, 'v');
+    const Case cases[] = {
+        {"nothing", [](const std::string&, const std::string&) {}, true},
+        {"a link to another file",
+         [](const std::string& path, const std::string& victim) {
+             fs::create_symlink(victim, path);
+         },
+         true},
+        {"links at the report's temporary names",
+         [](const std::string& path, const std::string& victim) {
+             for (int n = 0; n < 3; ++n)
+                 fs::create_symlink(victim, path + "." + std::to_string(getpid()) + "-" +
+                                                std::to_string(n) + ".tmp");
+         },
+         true},
+        {"a FIFO", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0600); },
+         false},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        static std::string path;
+        path = dir.File("crash.txt");
+        const std::string victim = dir.File("victim.txt");
+        std::ofstream(victim) << victimText;
+        const pid_t child = fork();
+        if (child == 0) {
+            c.plant(path, victim);
+            InstallCrashHandler(path.c_str());
+            raise(SIGSEGV);
+            _exit(0);
+        }
+        int status = 0, waited = 0;
+        while (waitpid(child, &status, WNOHANG) == 0 && waited++ < 100) usleep(50000);
+        if (waited > 100) kill(child, SIGKILL), waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << c.kind;
+        EXPECT_EQ(ReadAll(victim), victimText) << c.kind;
+        const fs::file_status at = fs::symlink_status(path);
+        if (c.reported) {
+            EXPECT_TRUE(fs::is_regular_file(at)) << c.kind;
+            EXPECT_NE(ReadAll(path).find("Code: 0000000b\n"), std::string::npos) << c.kind;
+            EXPECT_NE(ReadAll(path).find("--Stack--\n"), std::string::npos) << c.kind;
+        } else {
+            EXPECT_TRUE(fs::is_fifo(at)) << c.kind;
+        }
+        // The report's own temporary file is gone; what was planted stays.
+        for (const fs::directory_entry& e : fs::directory_iterator(dir.Path()))
+            if (e.path().extension() == ".tmp") {
+                EXPECT_TRUE(e.is_symlink()) << c.kind << ": " << e.path();
+            }
     }
-    int waited = 0;
-    while (waitpid(second, &status, WNOHANG) == 0 && waited++ < 100) usleep(50000);
-    if (waited > 100) kill(second, SIGKILL), waitpid(second, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "held by the FIFO";
 }
 
 TEST(CrashReport, TheNextStartAsksBeforeSendingAndOnlyWithAnAddress) {
@@ -121,9 +160,9 @@ TEST(CrashReport, TheNextStartAsksBeforeSendingAndOnlyWithAnAddress) {
 }
 
 // A report is a regular file of at most a report's size: anything else
-// under the name is said in one line, never shown, sent or waited on, and
-// left where it is; a report read through a link is shown, and neither the
-// link nor its file is removed.
+// under the name, a link to a report among them, is said in one line, never
+// shown, sent or waited on, and left where it is. A report is shown as it
+// stands, numbers of any length in its fields too.
 TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
     struct Case {
         const char* kind;
@@ -132,9 +171,20 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
     };
     fixtures::TempDir store;
     std::ofstream(store.File("report.txt")) << "Exception!!!\n";
+    const std::string digits(40, '9');
+    const std::string longNumbers = "Exception!!!\n--Status--\nCode: " + digits +
+                                    "\nAddress: " + digits + "\n--Register--\nRAX " + digits +
+                                    "=>" + digits + "\n--Stack--\n" + digits + " " + digits +
+                                    "\n\n\n";
     std::vector<Case> cases;
-    for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
-        cases.push_back({n.kind, n.plant, n.cause});
+    // A link is refused as a link, whatever it leads to.
+    for (const fixtures::NotAFile& n : fixtures::NotAFileKinds()) {
+        fixtures::TempDir probe;
+        n.plant(probe.File("x"));
+        const bool link =
+            std::filesystem::is_symlink(std::filesystem::symlink_status(probe.File("x")));
+        cases.push_back({n.kind, n.plant, link ? "a link has its name" : n.cause});
+    }
     cases.insert(
         cases.end(),
         {
@@ -144,7 +194,9 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
              [&](const std::string& p) {
                  std::filesystem::create_symlink(store.File("report.txt"), p);
              },
-             ""},
+             "a link has its name"},
+            {"report with 40-digit numbers",
+             [&](const std::string& p) { std::ofstream(p) << longNumbers; }, ""},
         });
     for (const Case& c : cases) {
         fixtures::TempDir dir;
@@ -158,12 +210,32 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
         if (*c.cause) {
             EXPECT_EQ(out.str(), path + ": not shown (" + c.cause + ")\n") << c.kind;
         } else {
-            EXPECT_EQ(out.str().rfind("Exception!!!\n", 0), 0u) << c.kind;
+            EXPECT_EQ(out.str().rfind(longNumbers, 0), 0u) << c.kind;
         }
         EXPECT_EQ(sent, !*c.cause) << c.kind;
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << c.kind;
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(path)), *c.cause != 0)
+            << c.kind;
     }
-    EXPECT_TRUE(std::filesystem::exists(store.File("report.txt")));
+    EXPECT_EQ(ReadAll(store.File("report.txt")), "Exception!!!\n");
+}
+
+// A report a kill cut short on its way to the name goes at the next start;
+// one whose writer still runs stays.
+TEST(CrashReport, TheNextStartRemovesAReportCutShort) {
+    fixtures::TempDir dir;
+    const std::string path = dir.File("crash.txt");
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string cut = path + "." + std::to_string(gone) + "-0.tmp";
+    const std::string running = path + ".1-0.tmp";
+    for (const std::string& p : {cut, running}) std::ofstream(p) << "Exception!!!\n";
+    std::istringstream in;
+    std::ostringstream out;
+    OfferCrashReport(path, "", in, out, [](const std::string&) {});
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST(CrashReport, UrlsAndTheRequest) {
@@ -177,9 +249,14 @@ TEST(CrashReport, UrlsAndTheRequest) {
     EXPECT_EQ(b->scheme, 1);
     EXPECT_EQ(b->path, "/");
     EXPECT_EQ(b->port, 80);
-    for (const char* bad : {"gopher://x/", "http//x", "http://:80/", "http://x:0/",
-                            "http://x:99999/", "http://x:8a/"})
+    const std::string longPort = "http://x:" + std::string(40, '9') + "/";
+    for (const std::string bad :
+         {"gopher://x/", "http//x", "http://:80/", "http://x:0/", "http://x:65536/",
+          "http://x:99999/", "http://x:8a/", "http://x:-80/", "http://x:+80/", "http://x: 80/",
+          "http://x:/", longPort.c_str()})
         EXPECT_FALSE(ParseUrl(bad)) << bad;
+    ASSERT_TRUE(ParseUrl("http://x:65535/"));
+    EXPECT_EQ(ParseUrl("http://x:65535/")->port, 65535);
     const std::string body(700, 'r');
     const std::string request = BuildPostRequest(*a, body);
     const size_t headers = request.find("\r\n\r\n") + 4;
@@ -188,7 +265,23 @@ TEST(CrashReport, UrlsAndTheRequest) {
     EXPECT_EQ(request.size(), headers + 700 + 4 + 1);
 }
 
+// The post's request as sent and its reply decoded, from a server that
+// answers each connection with the next reply of the table. A chunk size
+// past 64 bits, or one that would wrap the reader's position round to the
+// start, ends the decoding (the alarm turns a reader going round for ever
+// into a failure).
 TEST(CrashReport, ThePostSendsTheWholeRequestAndDecodesAChunkedReply) {
+    struct Case {
+        std::string chunks;
+        const char* decoded;
+    };
+    const Case cases[] = {
+        {"5\r\nhello\r\n3\r\n ok\r\n0\r\n\r\n", "hello ok"},
+        {"5;name=x\r\nhello\r\n0\r\n\r\n", "hello"},
+        {std::string(40, 'f') + "\r\nabc\r\n0\r\n\r\n", ""},
+        {"ffffffffffffffec\r\nabc\r\n0\r\n\r\n", ""},
+        {"-1\r\nabc\r\n0\r\n\r\n", ""},
+    };
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -197,28 +290,32 @@ TEST(CrashReport, ThePostSendsTheWholeRequestAndDecodesAChunkedReply) {
     ASSERT_EQ(listen(server, 1), 0);
     socklen_t len = sizeof addr;
     getsockname(server, reinterpret_cast<sockaddr*>(&addr), &len);
-    std::string received;
+    std::vector<std::string> received(std::size(cases));
     std::thread peer([&] {
-        const int c = accept(server, nullptr, nullptr);
-        char b[4096];
-        while (received.empty() || received.back() != '\0') {
-            const ssize_t n = recv(c, b, sizeof b, 0);
-            if (n <= 0) break;
-            received.append(b, static_cast<size_t>(n));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const int c = accept(server, nullptr, nullptr);
+            char b[4096];
+            while (received[i].empty() || received[i].back() != '\0') {
+                const ssize_t n = recv(c, b, sizeof b, 0);
+                if (n <= 0) break;
+                received[i].append(b, static_cast<size_t>(n));
+            }
+            const std::string reply =
+                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + cases[i].chunks;
+            send(c, reply.data(), reply.size(), 0);
+            close(c);
         }
-        const char reply[] =
-            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n3\r\n "
-            "ok\r\n0\r\n\r\n";
-        send(c, reply, sizeof reply - 1, 0);
-        close(c);
     });
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/post";
-    const std::optional<std::string> reply = HttpPost(url, "report");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        alarm(20);
+        const std::optional<std::string> reply = HttpPost(url, "report");
+        alarm(0);
+        EXPECT_EQ(reply.value_or("(none)"), cases[i].decoded) << cases[i].chunks;
+    }
     peer.join();
     close(server);
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(*reply, "hello ok");
-    EXPECT_EQ(received, BuildPostRequest(*ParseUrl(url), "report"));
+    for (const std::string& r : received) EXPECT_EQ(r, BuildPostRequest(*ParseUrl(url), "report"));
     // Nobody listening: no reply, no wait beyond the connection's refusal.
     EXPECT_FALSE(HttpPost("http://127.0.0.1:1/post", "x"));
 }

@@ -21,6 +21,7 @@
 #include "platform/ProcessAccess.h"
 #include "platform/Threads.h"
 #include "tests/apps/ProgramRun.h"
+#include "tests/apps/ToolRun.h"
 
 namespace {
 
@@ -461,29 +462,86 @@ TEST(DesktopRun, AGameKilledInBattleIsSaidGoneOnce) {
 // The console's input at its end where the tool asks for a script (the
 // setting's default asks too): no choice can come, so the tool says so once
 // and ends with a status other than 0; an empty line is the choice
-// cancelled, which ends the tool quietly.
+// cancelled, which ends the tool quietly. A number no script has, one past
+// every integer's range too, is said in one line and asked again; nothing
+// ends the tool as a crash.
 TEST(DesktopRun, TheScriptChoiceEndsWithTheConsolesInput) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
     ASSERT_FALSE(t.x.Display().empty());
     const fixtures::TempDir& dir = t.dir;
     std::ofstream(dir.File("empty-line")) << "\n";
+    const std::string huge(23, '9'), past = huge + std::string(17, '9');
+    std::ofstream(dir.File("numbers")) << huge << "\n0\n" << past << "\n";
     const std::string ended = "dorna_ai: the console's input has ended; no script can be chosen\n";
     struct Case {
         std::vector<std::string> args;
         std::string input;
         int status;
         std::string message;
+        std::vector<std::string> said;  // lines of the output
     };
-    for (const Case& c : {Case{{"dialog"}, "/dev/null", 2, ended}, Case{{}, "/dev/null", 2, ended},
-                          Case{{"dialog"}, dir.File("empty-line"), 0, ""}}) {
+    const auto notListed = [](const std::string& n) {
+        return "ファイルを開く (number or path, empty to quit): no script numbered " + n +
+               " (0 listed)";
+    };
+    for (const Case& c :
+         {Case{{"dialog"}, "/dev/null", 2, ended, {}}, Case{{}, "/dev/null", 2, ended, {}},
+          Case{{"dialog"}, dir.File("empty-line"), 0, "", {}},
+          Case{{},
+               dir.File("numbers"),
+               2,
+               ended,
+               {notListed(huge), notListed("0"), notListed(past),
+                "ファイルを開く (number or path, empty to quit): "}}}) {
         const std::string log = dir.File("tool.log");
         const pid_t tool = t.Start(c.args, c.input);
         ASSERT_GT(tool, 0);
         const std::string what = (c.args.empty() ? "(none)" : c.args[0]) + " < " + c.input;
         EXPECT_EQ(WaitForExit(tool), c.status) << what << ": " << ReadText(log);
         EXPECT_EQ(ReadText(log), c.message) << what;
+        if (!c.said.empty()) {
+            EXPECT_EQ(toolrun::Lines(ReadText(dir.File("tool.out"))), c.said) << what;
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File("crash.txt")))) << what;
     }
+}
+
+// A link planted as the crash report's name, leading to a file of the
+// user's: the tool does not take that file for a report at its start, and a
+// fault of the tool leaves the file as it was and its report in a regular
+// file under the name.
+TEST(DesktopRun, ACrashReportIsNeverReadOrWrittenThroughALink) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    const std::string mine(63, 'm'), crash = dir.File("crash.txt");
+    std::ofstream(dir.File("mine.txt")) << mine;
+    fs::create_symlink(dir.File("mine.txt"), crash);
+    // The console's input stays open, so the tool waits at its script choice.
+    const std::string console = dir.File("console");
+    ASSERT_EQ(mkfifo(console.c_str(), 0600), 0);
+    const int keepOpen = open(console.c_str(), O_RDWR);
+    const pid_t tool = t.Start({}, console);
+    ASSERT_GT(tool, 0);
+    const std::string prompt = "ファイルを開く";
+    for (int i = 0; i < 200 && ReadText(dir.File("tool.out")).find(prompt) == std::string::npos;
+         ++i)
+        usleep(50000);
+    const std::string shown = ReadText(dir.File("tool.out"));
+    kill(tool, SIGSEGV);
+    EXPECT_EQ(WaitForExit(tool), 128 + SIGSEGV);
+    close(keepOpen);
+    EXPECT_EQ(shown.rfind(crash + ": not shown (a link has its name)\n", 0), 0u) << shown;
+    EXPECT_EQ(shown.find(mine), std::string::npos) << shown;
+    EXPECT_NE(shown.find(prompt), std::string::npos) << shown;
+    EXPECT_EQ(ReadText(dir.File("mine.txt")), mine);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(crash)));
+    const std::string report = ReadText(crash);
+    EXPECT_EQ(report.rfind("Exception!!!\n", 0), 0u) << report;
+    EXPECT_NE(report.find("Code: 0000000b\n"), std::string::npos) << report;
+    EXPECT_NE(ReadText(dir.File("tool.log")).find("Exception!!!\n"), std::string::npos);
 }
 
 }  // namespace
