@@ -1,9 +1,10 @@
 // The AI tool's crash report. When the tool itself faults, a signal handler
 // writes the report (the fault, the registers, the top of the stack) to
 // stderr and to "crash.txt" beside the tool (a new file renamed to the name,
-// never written through a link), with async-signal-safe calls only; at the next start the tool
-// shows it and, when the user has set a report address (`CrashReportUrl`) and answers yes, posts it
-// there over HTTP. No address is built in.
+// never written through a link), with async-signal-safe calls only; at the
+// next start the tool shows it and, when the user has set a report address
+// (`CrashReportUrl`) and answers yes, posts it there over HTTP. No address
+// is built in.
 #pragma once
 
 #include <cstddef>
