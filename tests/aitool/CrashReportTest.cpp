@@ -267,9 +267,9 @@ TEST(CrashReport, UrlsAndTheRequest) {
 
 // The post's request as sent and its reply decoded, from a server that
 // answers each connection with the next reply of the table. A chunk size
-// past 64 bits, or one that would wrap the reader's position round to the
-// start, ends the decoding (the alarm turns a reader going round for ever
-// into a failure).
+// past 64 bits, a negative one, or one that would wrap the reader's position
+// back to its own line ends the decoding (the alarm turns a reader going
+// round for ever into a failure).
 TEST(CrashReport, ThePostSendsTheWholeRequestAndDecodesAChunkedReply) {
     struct Case {
         std::string chunks;
@@ -279,7 +279,7 @@ TEST(CrashReport, ThePostSendsTheWholeRequestAndDecodesAChunkedReply) {
         {"5\r\nhello\r\n3\r\n ok\r\n0\r\n\r\n", "hello ok"},
         {"5;name=x\r\nhello\r\n0\r\n\r\n", "hello"},
         {std::string(40, 'f') + "\r\nabc\r\n0\r\n\r\n", ""},
-        {"ffffffffffffffec\r\nabc\r\n0\r\n\r\n", ""},
+        {"1\r\nX\r\nffffffffffffffec\r\nabc\r\n0\r\n\r\n", "X"},
         {"-1\r\nabc\r\n0\r\n\r\n", ""},
     };
     const int server = socket(AF_INET, SOCK_STREAM, 0);
