@@ -572,9 +572,8 @@ TEST(DesktopRun, F12ReloadsASpinningScript) {
     desktop.SendKey(0x58, false);  // F12
     usleep(200000);
     desktop.SendKey(0x58, true);
-    const bool reloaded = WaitUntil([&] {
-        return CountIn(toolOut, "loaded\n") == 2 && ScriptKeyEvents(gameLog).size() >= 6;
-    });
+    const bool reloaded = WaitUntil(
+        [&] { return CountIn(toolOut, "loaded\n") == 2 && ScriptKeyEvents(gameLog).size() >= 6; });
     const std::vector<std::string> events = ScriptKeyEvents(gameLog);
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool, 1);

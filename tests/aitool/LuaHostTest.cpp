@@ -149,7 +149,6 @@ TEST(LuaHost, ScriptNamesPickFilesAndFolders) {
     EXPECT_TRUE(h.host.RunScriptFile("ai/%c1_vs_%c2.ai"));
     EXPECT_EQ(h.Global("loaded"), "inner");  // found beside the requiring file
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.Path()));
-
 }
 
 // A script that fails is said in one line with Lua's own message (its file
@@ -170,13 +169,14 @@ TEST(LuaHost, AFailingScriptIsSaidWithItsOwnMessage) {
     const Case cases[] = {
         {"broken.ai",
          "Error:require(broken.ai) syntax error(構文エラーが発生しました): broken.ai:1: '<name>' "
-         "expected near '('\nError:call(broken.ai) " + callAfterLoad},
+         "expected near '('\nError:call(broken.ai) " +
+             callAfterLoad},
         {"run.ai", "Error:call(run.ai) run error(実行時エラー): run.ai:2: boom\n"},
         {"exec.ai", "Error:call(exec.ai) run error(実行時エラー): exec.ai:2: here\n"},
         {"folder.ai", "Error:require(folder.ai) " + fileread +
                           ": a folder has its name\nError:call(folder.ai) " + callAfterLoad},
-        {"none.ai", "Error:require(none.ai) " + fileread +
-                        ": no such file\nError:call(none.ai) " + callAfterLoad},
+        {"none.ai", "Error:require(none.ai) " + fileread + ": no such file\nError:call(none.ai) " +
+                        callAfterLoad},
     };
     for (const Case& c : cases) {
         Host h;
