@@ -357,6 +357,11 @@ void LuaHost::InitState() {
         lua_pushcfunction(L_, open);
         lua_call(L_, 0, 0);
     }
+    // Lua runs finalisers with its hooks off, so one that never returned
+    // would hold the tool past every stop and hot key: without newproxy a
+    // script has no way to make one (its tables take no __gc).
+    lua_pushnil(L_);
+    lua_setglobal(L_, "newproxy");
     lua_getglobal(L_, "os");
     lua_pushlightuserdata(L_, this);
     lua_pushcclosure(L_, L_exit, 1);

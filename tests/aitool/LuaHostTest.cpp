@@ -223,6 +223,21 @@ TEST(LuaHost, ARestartUnwindsTheRunningScriptThroughItsThreads) {
     EXPECT_TRUE(lua_islightuserdata(L, -1));  // the sentinel, not a message
 }
 
+// Lua runs finalisers with its hooks off: a finaliser that never returns
+// would hold the tool at the next collection or at the state's close, past
+// every stop and hot key. A script cannot make one.
+TEST(LuaHost, AScriptCannotMakeAFinaliserThatHoldsTheTool) {
+    Host h;
+    EXPECT_NE(h.Do("keep = newproxy(true) getmetatable(keep).__gc = function() "
+                   "while true do end end"),
+              "");
+    EXPECT_EQ(h.Do("setmetatable({}, {__gc = function() while true do end end}) "
+                   "collectgarbage()"),
+              "");
+    h.host.CloseState();
+    EXPECT_EQ(h.host.State(), nullptr);
+}
+
 // A game always in its battle, whose frame counter moves on at every read:
 // the host's frame steps run without a game process.
 class EndlessBattle : public aitool::MemorySource {
