@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "aitool/Tool.h"
+#include "platform/File.h"
 #include "platform/Threads.h"
 
 namespace aitool {
@@ -67,34 +68,40 @@ int32_t GlobalInt(lua_State* L, const char* name) {
     return static_cast<int32_t>(v);
 }
 
-void Report(const char* what, const std::string& name, int code, bool load) {
-    std::printf("Error:%s(%s)\n", what, name.c_str());
+// A failure in one line: the kind of failure and, when Lua gave one, its
+// message (the script's file and line with its own words).
+void Report(const char* what, const std::string& name, int code, bool load, const char* message) {
+    std::printf("Error:%s(%s) ", what, name.c_str());
     if (load && code == LUA_ERRFILE)
-        std::printf("fileread failed(ファイル読み取りに失敗しました)\n");
+        std::printf("fileread failed(ファイル読み取りに失敗しました)");
     else if (load && code == LUA_ERRSYNTAX)
-        std::printf("syntax error(構文エラーが発生しました)\n");
+        std::printf("syntax error(構文エラーが発生しました)");
     else if (!load && code == LUA_ERRRUN)
-        std::printf("run error(実行時エラー)\n");
+        std::printf("run error(実行時エラー)");
     else if (!load && code == LUA_ERRERR)
-        std::printf("errorhandler error(エラーハンドラ実行中にエラーしました)\n");
+        std::printf("errorhandler error(エラーハンドラ実行中にエラーしました)");
     else if (code == LUA_ERRMEM)
-        std::printf("memory malloc failed(メモリー割り当てに失敗しました)\n");
+        std::printf("memory malloc failed(メモリー割り当てに失敗しました)");
     else
-        std::printf("unknown error %d(想定外のエラーに遭遇しました)\n", code);
+        std::printf("unknown error %d(想定外のエラーに遭遇しました)", code);
+    if (message) std::printf(": %s", message);
+    std::printf("\n");
 }
 
 // A loaded chunk (or the load's error message) on the stack, called
 // protected; a restart's sentinel passes on to the caller's caller.
 bool CallLoaded(lua_State* L, const std::string& name, int loadCode) {
-    if (loadCode != 0) Report("require", name, loadCode, true);
+    if (loadCode != 0) Report("require", name, loadCode, true, lua_tostring(L, -1));
     const int code = lua_pcall(L, 0, 0, 0);
     if (code == 0) return loadCode == 0;
     // A restart's sentinel: the flag stays set and the caller raises it anew
     // once its own frame is clear.
     const bool sentinel = IsSentinel(L);
+    if (!sentinel)
+        // After a failed load the call fails on the load's message, which
+        // has been said.
+        Report("call", name, code, false, loadCode == 0 ? lua_tostring(L, -1) : nullptr);
     lua_pop(L, 1);
-    if (sentinel) return false;
-    Report("call", name, code, false);
     return false;
 }
 
@@ -304,6 +311,8 @@ int OnPanic(lua_State* L) {
     return 0;
 }
 
+// Every loop in Lua code passes a line event (a jump back is one), so the
+// line hook also keeps a script that never yields under the tool's control.
 void OnLine(lua_State* L, lua_Debug* ar) {
     lua_pushlightuserdata(L, &g_restartSentinel);
     lua_rawget(L, LUA_REGISTRYINDEX);
@@ -311,8 +320,14 @@ void OnLine(lua_State* L, lua_Debug* ar) {
     lua_pop(L, 1);
     if (!h) return;
     h->currentLine = ar->currentline;
+    h->WatchRunningScript();
     CheckRestart(L, h);
 }
+
+// The framework's own api_main, to tell a script that replaced it.
+const char kFrameworkMain[] = "aitool.api_main";
+// A script is Lua source of a few hundred kilobytes at most.
+constexpr size_t kScriptFileLimit = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -365,6 +380,8 @@ void LuaHost::InitState() {
     }
     const int code = luaL_loadbuffer(L_, kBuiltinScript, std::strlen(kBuiltinScript), "Resource");
     CallLoaded(L_, "Resource", code);
+    lua_getglobal(L_, "api_main");
+    lua_setfield(L_, LUA_REGISTRYINDEX, kFrameworkMain);
 }
 
 std::string LuaHost::ExpandName(const std::string& name) const {
@@ -391,14 +408,29 @@ bool LuaHost::RunScriptFile(const std::string& name) {
                              ".ai");
     char previous[4096];
     const bool havePrevious = getcwd(previous, sizeof previous) != nullptr;
-    std::string file = ExpandName(name);
+    const std::string expanded = ExpandName(name);
+    std::string file = expanded;
     const size_t slash = file.find_last_of("/\\");
     if (slash != std::string::npos && slash != 0) {
         const std::string folder = file.substr(0, slash);
         file = file.substr(slash + 1);
         if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
     }
-    const int code = luaL_loadfile(L_, file.c_str());
+    // Opened as the tool's other files are: a regular file of a bounded
+    // size, never a FIFO or device that would keep the tool waiting. Its
+    // messages name it as it was given.
+    std::string text, cause;
+    int code = LUA_ERRFILE;
+    switch (platform::ReadRegularFile(file, kScriptFileLimit, text, &cause)) {
+        case platform::RegularFileRead::kMissing: lua_pushstring(L_, "no such file"); break;
+        case platform::RegularFileRead::kUnreadable: lua_pushstring(L_, cause.c_str()); break;
+        case platform::RegularFileRead::kOk:
+            // A first line "#..." (a program's own line) is passed over, its
+            // line counted.
+            if (!text.empty() && text[0] == '#') text.erase(0, text.find('\n'));
+            code = luaL_loadbuffer(L_, text.data(), text.size(), ("@" + expanded).c_str());
+            break;
+    }
     const bool ok = CallLoaded(L_, name, code);
     if (havePrevious && chdir(previous) != 0) std::perror(previous);
     return ok;
@@ -415,7 +447,18 @@ void LuaHost::RequestExit(int code) {
     restart_ = true;
 }
 
+void LuaHost::WatchRunningScript() {
+    // A few hundred line events take well under a millisecond.
+    if (++linesUnwatched_ < 256) return;
+    linesUnwatched_ = 0;
+    if (!keepGoing())
+        restart_ = true;
+    else if (platform::GetTickMs() - lastHotKeyCheckMs_ >= 50)
+        CheckHotKeys();
+}
+
 void LuaHost::CheckHotKeys() {
+    lastHotKeyCheckMs_ = platform::GetTickMs();
     platform::Desktop& d = tool_.desktop;
     for (uint8_t key : {kF12, kF11}) {
         if (!d.KeyHeld(key)) continue;
@@ -624,7 +667,14 @@ void LuaHost::Run(const std::string& name) {
                     h->RunScriptFile(path);
                 }
                 CheckRestart(L, h);
+                // Without main the framework's api_main fails inside the
+                // framework: the error names the script instead.
+                lua_getglobal(L, "main");
                 lua_getglobal(L, "api_main");
+                lua_getfield(L, LUA_REGISTRYINDEX, kFrameworkMain);
+                if (!lua_isfunction(L, -3) && lua_rawequal(L, -1, -2))
+                    luaL_error(L, "%s: no function main", h->scriptPath.c_str());
+                lua_pop(L, 1);
                 lua_call(L, 0, 0);
                 return 0;
             });
@@ -634,6 +684,9 @@ void LuaHost::Run(const std::string& name) {
             // Not a restart's sentinel: the error path, then a restart.
             if (code != 0 && !IsSentinel(L_) && !Panic()) break;
         }
+        // The next script starts with no key of this one held.
+        tool_.keys.ReleaseAll();
+        tool_.keys.Flush();
         // Back in the game's window for the new script.
         tool_.desktop.FocusWindow(tool_.window);
     }

@@ -14,12 +14,24 @@ function create_thread(f, param)
 end
 
 -- Round after round, each coroutine runs until it yields; one that ends or
--- fails gives its slot to the last one, which runs next.
+-- fails gives its slot to the last one, which runs next. A failure is said
+-- with the script's message and lets go of every key; the host's own
+-- unwinding (not a text) passes silently.
 function thread_main()
   while true do
     local i = 0
     while i < thread_num do
-      if coroutine.resume(thread_list[i], thread_param[i]) then
+      local co = thread_list[i]
+      local ok = coroutine.status(co) ~= "dead"
+      if ok then
+        local e
+        ok, e = coroutine.resume(co, thread_param[i])
+        if not ok and type(e) ~= "userdata" then
+          print("Error:thread run error(実行時エラー): " .. tostring(e))
+          key_reset()
+        end
+      end
+      if ok then
         i = i + 1
       else
         thread_num = thread_num - 1

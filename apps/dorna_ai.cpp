@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     // A console tool: each line a script prints shows at once, also when the
     // output goes to a file or a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    platform::InstallTerminationHandler();
+    // The console closing (SIGHUP) ends the tool as TERM and INT do, with
+    // every key let go.
+    platform::InstallTerminationHandler(true);
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
     // Kept for the signal handler for the whole run.

@@ -132,12 +132,13 @@ std::atomic<bool> g_terminate{false};
 void OnTerminate(int) { g_terminate.store(true); }
 }  // namespace
 
-void InstallTerminationHandler() {
+void InstallTerminationHandler(bool hangupToo) {
     struct sigaction sa {};
     sa.sa_handler = OnTerminate;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    if (hangupToo) sigaction(SIGHUP, &sa, nullptr);
 }
 
 bool TerminationRequested() { return g_terminate.load(); }

@@ -42,8 +42,10 @@ bool TakeShowRequest();
 std::string UserRuntimeDir(std::string* error = nullptr);
 
 // SIGTERM and SIGINT ask the program to close like its window's close box;
-// the message pump turns the request into a close message.
-void InstallTerminationHandler();
+// the message pump turns the request into a close message. A console
+// program asks for SIGHUP too: its console closing ends it the same way
+// rather than at once, so it can let go of what it holds.
+void InstallTerminationHandler(bool hangupToo = false);
 bool TerminationRequested();
 void ClearTerminationRequest();
 

@@ -7,6 +7,7 @@
 // its view at the title, and in a versus battle the tool's reads and a
 // script run by dorna_ai itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -542,6 +543,184 @@ TEST(DesktopRun, ACrashReportIsNeverReadOrWrittenThroughALink) {
     EXPECT_EQ(report.rfind("Exception!!!\n", 0), 0u) << report;
     EXPECT_NE(report.find("Code: 0000000b\n"), std::string::npos) << report;
     EXPECT_NE(ReadText(dir.File("tool.log")).find("Exception!!!\n"), std::string::npos);
+}
+
+// The stand-in game's keys for key id 4 and for forward (right: side 1
+// faces side 2), as its log numbers them.
+constexpr int kButtonKey = 0x2C, kRightKey = 106;
+
+// The log's events of the script's two keys, "KEY down|up" in order.
+std::vector<std::string> ScriptKeyEvents(const std::string& log) {
+    std::vector<std::string> events;
+    for (const KeyLine& k : KeyLines(log))
+        if (k.key == kButtonKey || k.key == kRightKey)
+            events.push_back(std::to_string(k.key) + " " + k.kind);
+    return events;
+}
+
+// Both keys down, as the script's key_on(4) key_on(front) sends them.
+bool BothPressed(const std::vector<std::string>& events) {
+    return std::count(events.begin(), events.end(), std::to_string(kButtonKey) + " down") > 0 &&
+           std::count(events.begin(), events.end(), std::to_string(kRightKey) + " down") > 0;
+}
+
+// Both keys up at the end.
+bool BothReleased(const std::vector<std::string>& events) {
+    for (int key : {kButtonKey, kRightKey}) {
+        const std::string down = std::to_string(key) + " down", up = std::to_string(key) + " up";
+        const auto last = std::find_if(events.rbegin(), events.rend(),
+                                       [&](const std::string& e) { return e == down || e == up; });
+        if (last == events.rend() || *last != up) return false;
+    }
+    return true;
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < kGenerousSeconds * 20 && !done(); ++i) usleep(50000);
+    return done();
+}
+
+const char kSpinningScript[] =
+    "print('loaded')\nfunction main() key_on(4) key_on(front) wait(5) while true do end end\n";
+
+// A script that holds two keys and then runs on without ever yielding: TERM
+// and INT end the tool within a second, and so does the console closing
+// (HUP), each with both keys let go.
+TEST(DesktopRun, ASignalEndsASpinningScriptWithItsKeysLetGo) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/spin.ai")) << kSpinningScript;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const std::string gameLog = t.dir.File("game.log");
+        const pid_t game = StartFakeGame(gameLog);
+        ASSERT_GT(game, 0);
+        const pid_t tool = t.Start({"script/spin.ai"});
+        ASSERT_GT(tool, 0);
+        const bool pressed = WaitUntil([&] { return BothPressed(ScriptKeyEvents(gameLog)); });
+        usleep(300000);  // past wait(5): spinning
+        kill(tool, signal);
+        const int status = WaitForExit(tool, 1);
+        usleep(100000);  // the game's log of the last events
+        const std::vector<std::string> events = ScriptKeyEvents(gameLog);
+        kill(game, SIGTERM);
+        WaitForExit(game);
+        const std::string said = ReadText(gameLog) + ReadText(t.dir.File("tool.log"));
+        ASSERT_TRUE(pressed) << signal << ": " << said;
+        EXPECT_EQ(status, 0) << signal << ": " << said;
+        EXPECT_TRUE(BothReleased(events)) << signal << ": " << said;
+    }
+}
+
+// F12 while the script spins reloads it: its keys are let go, and the
+// script loaded anew presses them again.
+TEST(DesktopRun, F12ReloadsASpinningScript) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/spin.ai")) << kSpinningScript;
+    const std::string gameLog = t.dir.File("game.log"), toolOut = t.dir.File("tool.out");
+    const pid_t game = StartFakeGame(gameLog, {"60"});
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/spin.ai"});
+    ASSERT_GT(tool, 0);
+    const bool pressed = WaitUntil([&] { return BothPressed(ScriptKeyEvents(gameLog)); });
+    usleep(300000);
+    const platform::Desktop desktop;
+    desktop.SendKey(0x58, false);  // F12
+    usleep(200000);
+    desktop.SendKey(0x58, true);
+    const bool reloaded = WaitUntil(
+        [&] { return CountIn(toolOut, "loaded\n") == 2 && ScriptKeyEvents(gameLog).size() >= 6; });
+    const std::vector<std::string> events = ScriptKeyEvents(gameLog);
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool, 1);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::string said = ReadText(toolOut) + ReadText(gameLog);
+    ASSERT_TRUE(pressed) << said;
+    ASSERT_TRUE(reloaded) << said;
+    EXPECT_EQ(CountIn(toolOut, "reload script\n"), 1u) << said;
+    // Pressed, let go at the reload, pressed again by the new load.
+    std::vector<std::string> sorted = events;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, a.find(' ')) < b.substr(0, b.find(' '));
+    });
+    const std::vector<std::string> expected = {"106 down", "106 up", "106 down",
+                                               "44 down",  "44 up",  "44 down"};
+    EXPECT_EQ(sorted, expected) << said;
+    EXPECT_EQ(status, 0) << said;
+}
+
+// An error inside main, after it has pressed two keys: said once, with the
+// script's message, file and line, and both keys are let go while the
+// frames go on.
+TEST(DesktopRun, AnErrorInMainIsSaidOnceAndLetsGoOfItsKeys) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/fail.ai"))
+        << "function main() key_on(4) key_on(front) wait(10) error(\"x\") end\n";
+    const std::string gameLog = t.dir.File("game.log"), toolOut = t.dir.File("tool.out");
+    const pid_t game = StartFakeGame(gameLog, {"60"});
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/fail.ai"});
+    ASSERT_GT(tool, 0);
+    const std::string line = "Error:thread run error(実行時エラー): script/fail.ai:1: x\n";
+    const bool said = WaitUntil([&] { return CountIn(toolOut, line) > 0; });
+    const bool released = WaitUntil([&] { return BothReleased(ScriptKeyEvents(gameLog)); });
+    usleep(500000);  // frames on: not said again
+    const std::vector<std::string> events = ScriptKeyEvents(gameLog);
+    kill(tool, SIGTERM);
+    WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::string all = ReadText(toolOut) + ReadText(gameLog);
+    ASSERT_TRUE(said) << all;
+    EXPECT_EQ(CountIn(toolOut, line), 1u) << all;
+    EXPECT_EQ(CountIn(toolOut, "Error"), 1u) << all;
+    EXPECT_TRUE(released) << all;
+    EXPECT_TRUE(BothPressed(events)) << all;
+}
+
+// A script name that holds no regular file (a FIFO, a folder, a link to a
+// device), given as the argument or typed at the prompt: one line names
+// what holds it, nothing is opened to wait on, and with no Enter to come
+// the tool ends within a second.
+TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    ASSERT_EQ(mkfifo(dir.File("script/fifo.ai").c_str(), 0600), 0);
+    fs::create_directories(dir.File("script/folder.ai"));
+    fs::create_symlink("/dev/zero", dir.File("script/zero.ai"));
+    std::ofstream(dir.File("typed")) << "script/fifo.ai\n";
+    const pid_t game = StartFakeGame(dir.File("game.log"), {"60"});
+    ASSERT_GT(game, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, name, holder;
+    };
+    const Case cases[] = {
+        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO"},
+        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder"},
+        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device"},
+        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        const pid_t tool = t.Start(c.args, c.input);
+        ASSERT_GT(tool, 0);
+        const int status = WaitForExit(tool, 1);
+        const std::string line = "Error:require(" + c.name +
+                                 ") fileread failed(ファイル読み取りに失敗しました): " + c.holder +
+                                 " has its name\n";
+        const std::string said = ReadText(dir.File("tool.out")) + ReadText(dir.File("tool.log"));
+        EXPECT_EQ(status, 2) << c.args[0] << ": " << said;  // no Enter can come
+        EXPECT_EQ(CountIn(dir.File("tool.out"), line), 1u) << c.args[0] << ": " << said;
+    }
+    kill(game, SIGTERM);
+    WaitForExit(game);
 }
 
 }  // namespace

@@ -138,7 +138,6 @@ TEST(LuaHost, ScriptNamesPickFilesAndFolders) {
     std::ofstream(dir.File("script/pirra.ai")) << "loaded = 'pirra'\n";
     std::ofstream(dir.File("ai/bexla_vs_morvel.ai")) << "require('inner.ai')\n";
     std::ofstream(dir.File("ai/inner.ai")) << "loaded = 'inner'\n";
-    std::ofstream(dir.File("broken.ai")) << "function (\n";
     Host h;
     h.tool.view.me.characterId = 11;
     EXPECT_TRUE(h.host.RunScriptFile("auto"));
@@ -150,13 +149,41 @@ TEST(LuaHost, ScriptNamesPickFilesAndFolders) {
     EXPECT_TRUE(h.host.RunScriptFile("ai/%c1_vs_%c2.ai"));
     EXPECT_EQ(h.Global("loaded"), "inner");  // found beside the requiring file
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.Path()));
+}
 
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(h.host.RunScriptFile("broken.ai"));
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out,
-              "Error:require(broken.ai)\nsyntax error(構文エラーが発生しました)\n"
-              "Error:call(broken.ai)\nrun error(実行時エラー)\n");
+// A script that fails is said in one line with Lua's own message (its file
+// and line), and a failed load is followed by the failed call of what the
+// load left; what is not a regular file is never opened.
+TEST(LuaHost, AFailingScriptIsSaidWithItsOwnMessage) {
+    fixtures::TempDir dir(true);
+    std::ofstream(dir.File("broken.ai")) << "function (\n";
+    std::ofstream(dir.File("run.ai")) << "x = 1\nerror('boom')\n";
+    std::ofstream(dir.File("exec.ai")) << "#!/usr/bin/env lua\nerror('here')\n";
+    std::filesystem::create_directories(dir.File("folder.ai"));
+    const std::string fileread = "fileread failed(ファイル読み取りに失敗しました)";
+    const std::string callAfterLoad = "run error(実行時エラー)\n";
+    struct Case {
+        const char* name;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"broken.ai",
+         "Error:require(broken.ai) syntax error(構文エラーが発生しました): broken.ai:1: '<name>' "
+         "expected near '('\nError:call(broken.ai) " +
+             callAfterLoad},
+        {"run.ai", "Error:call(run.ai) run error(実行時エラー): run.ai:2: boom\n"},
+        {"exec.ai", "Error:call(exec.ai) run error(実行時エラー): exec.ai:2: here\n"},
+        {"folder.ai", "Error:require(folder.ai) " + fileread +
+                          ": a folder has its name\nError:call(folder.ai) " + callAfterLoad},
+        {"none.ai", "Error:require(none.ai) " + fileread + ": no such file\nError:call(none.ai) " +
+                        callAfterLoad},
+    };
+    for (const Case& c : cases) {
+        Host h;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(h.host.RunScriptFile(c.name));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.said) << c.name;
+    }
 }
 
 TEST(LuaHost, PublishedValuesWithTheDataDelayAndTheWeatherRule) {
@@ -260,6 +287,22 @@ TEST(LuaHost, AHundredRestartsKeepTheStacksAndTheHeapFlat) {
     EXPECT_EQ(depthAt100, depthAt10);
     EXPECT_LT(heapAt100, heapAt10 + 64 * 1024);
     EXPECT_EQ(h.host.State(), nullptr);
+}
+
+// An error at the script's top level leaves it without main: the error is
+// said once with the script's message, and the pause after it names the
+// script, not the framework's chunk whose api_main then has no main to run.
+TEST(LuaHost, ATopLevelErrorNamesTheScriptNotTheFramework) {
+    BattleHost h("key_on(4)\nerror('boom')\n");
+    h.host.enterPressed = [&] { return ++h.enters, aitool::LuaHost::ConsoleEnter::kNone; };
+    h.host.keepGoing = [&] { return h.enters == 0; };
+    testing::internal::CaptureStdout();
+    h.host.Run("script.ai");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "Error:call(script.ai) run error(実行時エラー): script.ai:2: boom\n"
+              "PANIC: script.ai: no function main(line:2)\n----------\nENTERで再読み込みします\n");
+    EXPECT_FALSE(h.tool.keys.Pressed(4));
 }
 
 // A console whose input has ended can never give the Enter the error pause
