@@ -16,7 +16,7 @@ namespace dorna {
 
 class PlayerProfile : public ProfileHead {
 public:
-    static constexpr int kDecks = 20;
+    static constexpr int kDecks = static_cast<int>(kEarlierProfileDecks);
 
     // The name texture is released by its owner (ReleaseNameTexture), not
     // here: the game-wide profiles outlive the texture manager.

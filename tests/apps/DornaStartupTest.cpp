@@ -182,6 +182,35 @@ TEST(Dorna, NamesPlantedBesideItsSavesNeitherReceiveNorHoldThem) {
     EXPECT_TRUE(fs::is_directory(folder + "/profile/Profile1P.dat.tmp"));
 }
 
+// A folder under a default profile's name stays for the run, and start-up
+// meets it three times (making the default profiles, then the configured
+// name, then the default name): one line says so, no save is tried over it,
+// and the folder stays.
+TEST(Dorna, AProfileNameHeldByAFolderIsSaidOnce) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    const std::string profile = folder + "/profile/Profile1P.dat";
+    fs::remove(profile);
+    fs::create_directories(profile);
+    const std::string log = run.Path() + "/trace.txt";
+    pid_t game = StartTraced(folder, log);
+    ASSERT_GT(game, 0);
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0);
+    const std::string text = ReadText(log);
+    std::vector<std::string> said;
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        if (text.compare(at, 22, "profile/Profile1P.dat:") == 0)
+            said.push_back(text.substr(at, end - at));
+    EXPECT_EQ(said, std::vector<std::string>{"profile/Profile1P.dat: not a readable profile; left "
+                                             "where it is (a folder, not a regular file)"})
+        << text;
+    EXPECT_TRUE(fs::is_directory(profile));
+    EXPECT_TRUE(fs::is_regular_file(folder + "/profile/Profile2P.dat"));
+}
+
 // A required archive holding no entry (all zero, or a bare header) ends
 // start-up naming it, as a damaged one does; the optional third is said and
 // left out.
