@@ -29,7 +29,8 @@ public:
     void SetDefaults();
     // False, changing nothing, when "profile/<name>" cannot be opened or the
     // name could leave the folder (a separator, "..", a control character);
-    // one that is there but damaged is kept aside as ".bad" (false too).
+    // one that is there but damaged is kept aside as ".bad" (false too),
+    // and a folder or FIFO under the name is left there and said once a run.
     bool Load(const std::string& name);
     // Null writes to the current file name (false when there is none,
     // without touching the disk); false when it cannot be written or the
