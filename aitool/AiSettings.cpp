@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/File.h"
 
@@ -99,9 +101,14 @@ void AiSettings::SetDefaults() {
     for (const Default& d : kDefaults) Set("default", d.key, d.value);
 }
 
-int AiSettings::ReadText(const std::string& text) {
+int AiSettings::ReadText(const std::string& text, int* stoppedAt) {
     std::string section = "root";
     int stored = 0;
+    int lineNumber = 1;  // of the text's own lines, for the reader
+    auto stop = [stoppedAt](int number, int result) {
+        if (stoppedAt) *stoppedAt = number;
+        return result;
+    };
     size_t at = 0;
     while (at < text.size()) {
         // A line of more than 255 bytes is read in pieces, each a line.
@@ -109,19 +116,23 @@ int AiSettings::ReadText(const std::string& text) {
         const size_t lineEnd = end == std::string::npos ? text.size() : end;
         size_t take = std::min(lineEnd - at, kTextLimit);
         std::string line = text.substr(at, take);
+        const int number = lineNumber;
         at += take;
-        if (at == lineEnd && end != std::string::npos) ++at;  // the newline itself
+        if (at == lineEnd && end != std::string::npos) {
+            ++at;  // the newline itself
+            ++lineNumber;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (section != "VekName") RemoveBlanks(line);
         if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0) continue;
         if (line[0] == '[') {
             const size_t close = line.find(']');
-            if (close == std::string::npos) return -1;
+            if (close == std::string::npos) return stop(number, -1);
             section = line.substr(1, close - 1);
             continue;
         }
         const size_t eq = line.find('=');
-        if (eq == std::string::npos) return -2;
+        if (eq == std::string::npos) return stop(number, -2);
         Set(section, line.substr(0, eq), line.substr(eq + 1));
         ++stored;
     }
@@ -131,14 +142,30 @@ int AiSettings::ReadText(const std::string& text) {
 int AiSettings::ReadFile(const std::string& path) {
     std::string text, cause;
     switch (platform::ReadRegularFile(path, kSettingsFileLimit, text, &cause)) {
-        case platform::RegularFileRead::kMissing: return 0;
-        case platform::RegularFileRead::kUnreadable:
-            std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n",
-                         path.c_str(), cause.c_str());
-            return 0;
-        case platform::RegularFileRead::kOk: break;
+        case platform::RegularFileRead::kMissing: {
+            // A link that leads round to itself is no missing file: it is
+            // there, and never will be read.
+            std::error_code ec;
+            (void)std::filesystem::status(path, ec);
+            if (ec != std::errc::too_many_symbolic_link_levels) return 0;
+            cause = "a link that loops back on itself";
+            break;
+        }
+        case platform::RegularFileRead::kUnreadable: break;
+        case platform::RegularFileRead::kOk: {
+            int line = 0;
+            const int result = ReadText(text, &line);
+            if (result < 0)
+                // The reader's rule stands: what follows the line is not read.
+                std::fprintf(stderr, "%s: line %d %s; it and the lines after it are not read\n",
+                             path.c_str(), line,
+                             result == -1 ? "opens a section without \"]\"" : "has no \"=\"");
+            return result;
+        }
     }
-    return ReadText(text);
+    std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n", path.c_str(),
+                 cause.c_str());
+    return 0;
 }
 
 int64_t ParseSettingNumber(const char* text, int64_t fallback) {

@@ -32,9 +32,11 @@ public:
     void SetDefaults();
     // Stores the key lines of one settings text: the count stored, -1 for a
     // "[" line without "]", -2 for a key line without "=" (lines before it
-    // stay stored). `ReadFile` gives 0 when the file is missing or is not
-    // a regular file of at most 64 KiB (said on stderr, never waited on).
-    int ReadText(const std::string& text);
+    // stay stored, none after it are read; `stoppedAt` receives the number
+    // of the text's line, from 1). `ReadFile` says such a line on stderr
+    // with its file and number, and gives 0 when the file is missing or is
+    // not a regular file of at most 64 KiB (said on stderr, never waited on).
+    int ReadText(const std::string& text, int* stoppedAt = nullptr);
     int ReadFile(const std::string& path);
 
 private:

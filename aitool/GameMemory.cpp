@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/File.h"
+#include "common/ProfileFile.h"
 
 namespace aitool {
 
@@ -331,33 +331,6 @@ bool SafeProfileName(const std::string& name) {
     return true;
 }
 
-// The game's longest profile: its head, then 20 decks of up to 255 ids.
-constexpr size_t kProfileFileLimit = 106 + 20 * (1 + 255 * 2);
-
-// The deck of the fighter from the profile's bytes: after the head, each
-// fighter's count then its ids, in fighter order.
-// Empty, with the cause, when the bytes end before that deck does.
-std::vector<int32_t> DeckFromBytes(const std::string& bytes, int32_t characterId,
-                                   std::string* cause) {
-    if (characterId < 0 || characterId > 14) return {};
-    size_t at = 106;
-    std::vector<int32_t> deck;
-    for (int32_t id = 0; id <= characterId; ++id) {
-        const size_t n = at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0;
-        if (at >= bytes.size() || bytes.size() - at - 1 < 2 * n) {
-            *cause = "cut short within fighter " + std::to_string(id) + "'s deck";
-            return {};
-        }
-        ++at;
-        for (size_t i = 0; id == characterId && i < n; ++i)
-            deck.push_back(static_cast<uint8_t>(bytes[at + 2 * i]) |
-                           static_cast<uint8_t>(bytes[at + 2 * i + 1]) << 8);
-        at += 2 * n;
-    }
-    deck.push_back(-1);
-    return deck;
-}
-
 }  // namespace
 
 std::vector<int32_t> GameView::ReadDeckList(const std::string& gameFolder) {
@@ -367,24 +340,29 @@ std::vector<int32_t> GameView::ReadDeckList(const std::string& gameFolder) {
     auto open = [&](const std::string& name) -> std::vector<int32_t> {
         if (!SafeProfileName(name)) return {};
         const std::string path = gameFolder + "/profile/" + name + ".dat";
-        std::string bytes, cause;
-        const platform::RegularFileRead r =
-            platform::ReadRegularFile(path, kProfileFileLimit, bytes, &cause);
-        if (r == platform::RegularFileRead::kMissing) return {};
+        // Read as the game reads its own profiles: a file the game would set
+        // aside gives no deck.
+        std::string cause;
+        ProfileHead head;
+        ProfileDeck decks[kEarlierProfileDecks];
+        switch (ReadProfileFile(path, head, decks, kEarlierProfileDecks, &cause)) {
+            case ProfileFileRead::kMissing: return {};
+            case ProfileFileRead::kUnreadable: {
+                // Said once, not at every call of a script that asks each frame.
+                const std::string problem = path + ": not read (" + cause + ")";
+                if (problem != deckProblem_) std::fprintf(stderr, "%s\n", problem.c_str());
+                deckProblem_ = problem;
+                return {};
+            }
+            case ProfileFileRead::kOk: break;
+        }
+        deckProblem_.clear();
+        if (me.characterId < 0 || me.characterId >= static_cast<int32_t>(kEarlierProfileDecks))
+            return {};
         std::vector<int32_t> deck;
-        if (r == platform::RegularFileRead::kOk)
-            deck = DeckFromBytes(bytes, me.characterId, &cause);
-        if (!deck.empty()) {
-            deckProblem_.clear();
-            return deck;
-        }
-        if (!cause.empty()) {
-            // Said once, not at every call of a script that asks each frame.
-            const std::string problem = path + ": not read (" + cause + ")";
-            if (problem != deckProblem_) std::fprintf(stderr, "%s\n", problem.c_str());
-            deckProblem_ = problem;
-        }
-        return {};
+        for (int16_t id : decks[me.characterId]) deck.push_back(static_cast<uint16_t>(id));
+        deck.push_back(-1);
+        return deck;
     };
     std::vector<int32_t> deck = open(raw);
     if (!deck.empty()) return deck;

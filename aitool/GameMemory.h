@@ -91,9 +91,11 @@ public:
     const ObjectInfo* ObjectAt(int side, int32_t n) const;
     const ObjectInfo* OptionObjectAt(int side, int32_t n) const;
     // The controlled side's deck from its profile file "profile/<name>.dat"
-    // in the game's folder (ids then -1), empty when there is none. A name
-    // held by anything but a regular file of a profile's size is said on
-    // stderr (once until a read succeeds) and never waited on.
+    // in the game's folder (ids then -1), empty when there is none. The file
+    // is read with the game's own checks: one the game would set aside (not
+    // a regular file, too large, its 20 decks not filling it exactly) gives
+    // no deck and is said on stderr (once until a read succeeds), never
+    // waited on.
     std::vector<int32_t> ReadDeckList(const std::string& gameFolder);
     // The 20-byte profile name of a side in the network object.
     std::string ReadProfileName(int side);

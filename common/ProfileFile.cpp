@@ -48,24 +48,46 @@ std::vector<uint8_t> EncodeProfileFile(const ProfileHead& head, const ProfileDec
 }
 
 bool DecodeProfileFile(const uint8_t* data, size_t size, ProfileHead& head, ProfileDeck* decks,
-                       size_t deckCount) {
+                       size_t deckCount, std::string* cause) {
+    auto refuse = [cause](std::string why) {
+        if (cause) *cause = std::move(why);
+        return false;
+    };
     SaveReader in(data, size);
     GetKeys(in, head.keyboard);
     GetKeys(in, head.controller);
     in.U8(head.comboOption);
     in.U8(head.device);
+    if (in.Failed()) return refuse("shorter than a profile's head");
     for (size_t d = 0; d < deckCount; ++d) {
         ProfileDeck& deck = decks[d];
         deck.clear();
         uint8_t n = 0;
-        if (!in.U8(n) || in.Left() < n * 2u) return false;
+        if (!in.U8(n) || in.Left() < n * 2u)
+            return refuse("cut short within deck " + std::to_string(d));
         for (uint8_t i = 0; i < n; ++i) {
             uint16_t id = 0;
             in.U16(id);
             deck.push_back(static_cast<int16_t>(id));
         }
     }
-    return in.AtEnd();
+    if (const size_t extra = in.Left(); extra != 0)
+        return refuse(std::to_string(extra) + (extra == 1 ? " byte" : " bytes") +
+                      " after the last deck");
+    return true;
+}
+
+ProfileFileRead ReadProfileFile(const std::string& path, ProfileHead& head, ProfileDeck* decks,
+                                size_t deckCount, std::string* cause) {
+    std::vector<uint8_t> bytes;
+    switch (ReadSaveFile(path, ProfileFileLimit(deckCount), bytes, cause)) {
+        case SaveFileRead::kMissing: return ProfileFileRead::kMissing;
+        case SaveFileRead::kUnreadable: return ProfileFileRead::kUnreadable;
+        case SaveFileRead::kOk: break;
+    }
+    if (!DecodeProfileFile(bytes.data(), bytes.size(), head, decks, deckCount, cause))
+        return ProfileFileRead::kUnreadable;
+    return ProfileFileRead::kOk;
 }
 
 void LoadDefaultDeckOf(const std::string& folder, ProfileDeck* deck, CsvRules rules) {

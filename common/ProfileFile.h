@@ -22,13 +22,28 @@ struct ProfileHead {
     uint8_t device = 0xFF;
 };
 
+// The earlier game keeps one deck per fighter id 0 to 19 (the AI tool reads
+// its profiles too).
+constexpr size_t kEarlierProfileDecks = 20;
+
 // At most 255 ids of a deck are stored.
 std::vector<uint8_t> EncodeProfileFile(const ProfileHead& head, const ProfileDeck* decks,
                                        size_t deckCount);
 // False when the bytes are shorter than their decks say, or bytes follow the
-// last of the deckCount decks; the decks are filled (emptied first) as read.
+// last of the deckCount decks (cause, when given, says which); the decks are
+// filled (emptied first) as read.
 bool DecodeProfileFile(const uint8_t* data, size_t size, ProfileHead& head, ProfileDeck* decks,
-                       size_t deckCount);
+                       size_t deckCount, std::string* cause = nullptr);
+
+enum class ProfileFileRead {
+    kOk,
+    kMissing,     // no such file
+    kUnreadable,  // a file the games set aside: cause says why
+};
+// The profile at path as the games take one: a regular file (never waited
+// on) of at most ProfileFileLimit(deckCount) bytes that decodes whole.
+ProfileFileRead ReadProfileFile(const std::string& path, ProfileHead& head, ProfileDeck* decks,
+                                size_t deckCount, std::string* cause = nullptr);
 
 // The name a profile shows: its file name without the extension's last
 // extensionLength characters, cut after the first character that ends at or

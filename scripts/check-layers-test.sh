@@ -74,6 +74,9 @@ cases=(
   'earlier/A.cpp|#include "engine/Scene.h"|fail'
   'apps/dorna.cpp|#include "earlier/shell/Scenes.h"|pass'
   'apps/dorna_ai.cpp|#include "aitool/Tool.h"|pass'
+  'aitool/A.cpp|#include "common/ProfileFile.h"|pass'
+  'aitool/A.cpp|#include "earlier/shell/PlayerProfile.h"|fail'
+  'aitool/A.cpp|#include "shell/PlayerProfile.h"|fail'
   'apps/velka.cpp|#include "tests/battle/StateHash.h"|fail'
   'apps/velka.cpp|#include "tools/Archive.h"|fail'
 )

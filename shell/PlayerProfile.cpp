@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr size_t kProfileFileLimit = ProfileFileLimit(ProfileContents::kDecks);
-
 std::string ProfilePath(const std::string& fileName) {
     // A valid name holds a backslash only as the second byte of a two-byte
     // character, which the case-blind look-up would take for a separator.
@@ -65,21 +63,20 @@ bool PlayerProfile::Load(const std::string& fileName) {
         return false;
     }
     const std::string path = ProfilePath(fileName);
-    std::vector<uint8_t> bytes;
-    SaveFileRead r = ReadSaveFile(path, kProfileFileLimit, bytes);
-    if (r == SaveFileRead::kMissing) return false;
-    std::optional<ProfileContents> c;
-    if (r == SaveFileRead::kOk) c = DecodeProfile(bytes.data(), bytes.size());
-    if (!c) {
-        KeepUnreadableFile(path, "not a readable profile");
-        return false;
+    ProfileContents c;
+    switch (ReadProfileFile(path, c, c.decks, ProfileContents::kDecks)) {
+        case ProfileFileRead::kMissing: return false;
+        case ProfileFileRead::kUnreadable:
+            KeepUnreadableFile(path, "not a readable profile");
+            return false;
+        case ProfileFileRead::kOk: break;
     }
     SetFileName(fileName);
-    keyboard = c->keyboard;
-    controller = c->controller;
-    binding_.comboOption = c->comboOption;
-    device_ = c->device;
-    for (int i = 0; i < ProfileContents::kDecks; ++i) decks_[i] = std::move(c->decks[i]);
+    keyboard = c.keyboard;
+    controller = c.controller;
+    binding_.comboOption = c.comboOption;
+    device_ = c.device;
+    for (int i = 0; i < ProfileContents::kDecks; ++i) decks_[i] = std::move(c.decks[i]);
     return true;
 }
 

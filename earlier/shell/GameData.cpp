@@ -3,6 +3,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
+#include "common/ProfileFiles.h"
 #include "common/SceneAnimation.h"
 #include "common/ScreenFade.h"
 #include "earlier/battle/BattleSingletons.h"
@@ -23,6 +24,7 @@
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
+#include "platform/File.h"
 
 namespace dorna {
 
@@ -115,6 +117,9 @@ void CreateDefaultProfiles() {
     PlayerProfile scratch;
     for (const char* name : {DefaultProfileFile(0), DefaultProfileFile(1)}) {
         if (scratch.Load(name)) continue;
+        // What holds the name instead of a file was said by the load; a save
+        // would not replace it.
+        if (platform::NotRegularFileKind(ProfileFilePath(name))) continue;
         scratch.SetDefaults();
         const std::string file = name;
         scratch.Save(&file);

@@ -41,7 +41,8 @@ PlayerProfile* GetPlayerProfile(int side);
 const char* DefaultProfileFile(int side);
 // Makes sure "Profile1P.dat" and "Profile2P.dat" exist in the profile folder
 // (saved with the defaults when they cannot be loaded; the game makes no
-// folder, so without one nothing is written).
+// folder, so without one nothing is written, nor over a name that a folder
+// or FIFO holds).
 void CreateDefaultProfiles();
 
 // Both profiles' names rendered for the menus' frame (player 1 blue,

@@ -1,5 +1,10 @@
 #include "earlier/shell/PlayerProfile.h"
 
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+
 #include "common/FileNames.h"
 #include "common/GameFiles.h"
 #include "common/Input.h"
@@ -15,7 +20,16 @@ namespace dorna {
 
 namespace {
 
-constexpr size_t kProfileFileLimit = ProfileFileLimit(PlayerProfile::kDecks);
+// True the first time in the run a name is said to be held by something
+// other than a file.
+bool FirstSaidHeld(const std::string& path) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    const std::lock_guard<std::mutex> hold(lock);
+    return said.insert(ec ? path : full.lexically_normal().string()).second;
+}
 
 }  // namespace
 
@@ -36,15 +50,18 @@ void PlayerProfile::SetDefaults() {
 bool PlayerProfile::Load(const std::string& name) {
     if (!IsPlainFileName(name)) return false;
     const std::string path = ProfileFilePath(name);
-    std::vector<uint8_t> bytes;
-    const SaveFileRead r = ReadSaveFile(path, kProfileFileLimit, bytes);
-    if (r == SaveFileRead::kMissing) return false;
     ProfileHead head;
     ProfileDeck read[kDecks];
-    if (r != SaveFileRead::kOk ||
-        !DecodeProfileFile(bytes.data(), bytes.size(), head, read, kDecks)) {
-        KeepUnreadableFile(path, "not a readable profile");
-        return false;
+    switch (ReadProfileFile(path, head, read, kDecks)) {
+        case ProfileFileRead::kMissing: return false;
+        case ProfileFileRead::kUnreadable:
+            // A damaged file goes aside, but a folder or FIFO under the name
+            // stays for the run, and start-up alone loads each default name
+            // three times: it is said once.
+            if (!platform::NotRegularFileKind(path) || FirstSaidHeld(path))
+                KeepUnreadableFile(path, "not a readable profile");
+            return false;
+        case ProfileFileRead::kOk: break;
     }
     SetFileName(name);
     static_cast<ProfileHead&>(*this) = head;

@@ -16,7 +16,7 @@ namespace dorna {
 
 class PlayerProfile : public ProfileHead {
 public:
-    static constexpr int kDecks = 20;
+    static constexpr int kDecks = static_cast<int>(kEarlierProfileDecks);
 
     // The name texture is released by its owner (ReleaseNameTexture), not
     // here: the game-wide profiles outlive the texture manager.
@@ -29,7 +29,8 @@ public:
     void SetDefaults();
     // False, changing nothing, when "profile/<name>" cannot be opened or the
     // name could leave the folder (a separator, "..", a control character);
-    // one that is there but damaged is kept aside as ".bad" (false too).
+    // one that is there but damaged is kept aside as ".bad" (false too),
+    // and a folder or FIFO under the name is left there and said once a run.
     bool Load(const std::string& name);
     // Null writes to the current file name (false when there is none,
     // without touching the disk); false when it cannot be written or the

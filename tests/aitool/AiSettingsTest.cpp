@@ -70,6 +70,36 @@ TEST(AiSettings, MalformedLinesEndTheirFileAndKeepWhatCameBefore) {
     EXPECT_EQ(s.Get("k")->size(), 253u);
 }
 
+// A malformed line still ends its file's reading, and the line saying so
+// names the file and the line (counted as the file's own lines, also where
+// a long line was read in pieces); the next file is still read.
+TEST(AiSettings, TheLineThatEndsAFilesReadingIsNamed) {
+    struct Case {
+        std::string text;
+        const char* said;  // after "<path>: line "
+    };
+    const Case cases[] = {
+        {"garbage\nStartupAI=script/t.ai\n", "1 has no \"=\""},
+        {"Player=2\r\n\r\n; note\r\n[broken\r\nStartupAI=script/t.ai\r\n",
+         "4 opens a section without \"]\""},
+        {"Player=2\nk=" + std::string(300, 'v') + "\nStartupAI=script/t.ai\n", "2 has no \"=\""},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        Write(dir.File("dorna_ai.ini"), c.text);
+        Write(dir.File("dev.ini"), "GamePath=/games/dorna\n");
+        AiSettings s;
+        testing::internal::CaptureStderr();
+        aitool::LoadSettings(s, dir.Path(), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  dir.File("dorna_ai.ini") + ": line " + c.said +
+                      "; it and the lines after it are not read\n")
+            << c.text;
+        EXPECT_EQ(s.Get("StartupAI"), "dialog") << c.text;
+        EXPECT_EQ(s.Get("GamePath"), "/games/dorna") << c.text;
+    }
+}
+
 // Each settings file is read only when it is a regular file of a settings
 // file's size (a link to one is followed): anything else under the name is
 // said in one line and never waited on or read from, and the other files
@@ -85,18 +115,23 @@ TEST(AiSettings, ASettingsNameHeldByAnythingButASettingsFileIsNotRead) {
     std::vector<Case> cases;
     for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
         cases.push_back({n.kind, n.plant, n.cause});
-    cases.insert(cases.end(), {
-                                  {"large file",
-                                   [](const std::string& p) {
-                                       Write(p, "StartupAI=big\n" + std::string(64 * 1024, ';'));
-                                   },
-                                   "larger than 65536 bytes"},
-                                  {"link to a file",
-                                   [&](const std::string& p) {
-                                       std::filesystem::create_symlink(store.File("real.ini"), p);
-                                   },
-                                   ""},
-                              });
+    cases.insert(
+        cases.end(),
+        {
+            {"large file",
+             [](const std::string& p) {
+                 Write(p, "StartupAI=big\n" + std::string(64 * 1024, ';'));
+             },
+             "larger than 65536 bytes"},
+            {"link to a file",
+             [&](const std::string& p) {
+                 std::filesystem::create_symlink(store.File("real.ini"), p);
+             },
+             ""},
+            {"link to itself",
+             [](const std::string& p) { std::filesystem::create_symlink("dorna_ai.ini", p); },
+             "a link that loops back on itself"},
+        });
     for (const Case& c : cases) {
         fixtures::TempDir dir;
         Write(dir.File("VekAddr.ini"), "Player=2\n");

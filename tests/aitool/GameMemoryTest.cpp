@@ -250,8 +250,9 @@ TEST(GameMemory, TheDeckComesFromTheProfileFileNamedInMemory) {
     fixtures::TempDir dir;
     std::filesystem::create_directories(dir.File("profile"));
     std::vector<uint8_t> file(106, 0);
-    // Fighter 0: two cards; fighter 1: one card.
+    // Fighter 0: two cards; fighter 1: one card; the other 18 decks empty.
     for (uint8_t byte : {2, 100, 0, 201, 0, 1, 7, 1}) file.push_back(byte);
+    file.resize(file.size() + 18, 0);
     std::ofstream(dir.File("profile/alice.dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
@@ -269,10 +270,12 @@ TEST(GameMemory, TheDeckComesFromTheProfileFileNamedInMemory) {
     EXPECT_TRUE(v.ReadDeckList(dir.Path()).empty());
 }
 
-// The profile is read only when it is a regular file no longer than the
-// game's longest (20 decks of 255 cards): anything else under its name, or
-// a file that ends within a deck, is said once on stderr, never waited on
-// or read from, and gives no deck.
+// The profile is read only as the game takes its own: a regular file no
+// longer than the game's longest (20 decks of 255 cards) that its 20 decks
+// fill exactly. Anything else under its name, a file that ends within a
+// deck or holds bytes after the last, is said once on stderr, never waited
+// on or read from, and gives no deck, also where the fighter's own deck
+// could be read.
 TEST(GameMemory, AProfileNameHeldByAnythingButAProfileGivesNoDeck) {
     fixtures::TempDir dir;
     std::filesystem::create_directories(dir.File("profile"));
@@ -309,16 +312,35 @@ TEST(GameMemory, AProfileNameHeldByAnythingButAProfileGivesNoDeck) {
          [&] {
              write({longest.begin(), longest.begin() + 106 + 1 + 300});
          },
-         "cut short within fighter 0's deck"},
+         "cut short within deck 0"},
         {"large file",
          [&] {
              longest.push_back(0);
              write(longest);
          },
          "larger than 10326 bytes"},
+        // Noise after a first deck of 44 cards: its second deck claims 165
+        // cards, its third runs past the end of 700 bytes.
+        {"noise",
+         [&] {
+             std::vector<uint8_t> noise(700, 0xA5);
+             noise[106] = 44;
+             write(noise);
+         },
+         "cut short within deck 2"},
+        {"bytes after the last deck",
+         [&] {
+             std::vector<uint8_t> bytes(106 + 20, 0);
+             bytes[106] = 1;
+             bytes.insert(bytes.begin() + 107, {0x10, 0x01});
+             bytes.push_back(7);
+             write(bytes);
+         },
+         "1 byte after the last deck"},
     };
     for (const fixtures::NotAFile& n : fixtures::NotAFileKinds())
         cases.push_back({n.kind, [&path, plant = n.plant] { plant(path); }, n.cause});
+    v.me.characterId = 0;  // whose deck comes first in the file
     for (const Case& c : cases) {
         std::filesystem::remove(path);
         c.make();

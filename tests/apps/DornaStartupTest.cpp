@@ -47,6 +47,17 @@ pid_t StartTraced(const std::string& folder, const std::string& log) {
     return game;
 }
 
+// Starts the folder's dorna traced, ends it with TERM once it has entered
+// scene 1 (expecting status 0), and gives what it wrote.
+std::string RunToFirstScene(const std::string& folder, const std::string& log) {
+    const pid_t game = StartTraced(folder, log);
+    EXPECT_GT(game, 0);
+    if (game <= 0) return {};
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0);
+    return ReadText(log);
+}
+
 // The logo first, then the opening; a request to close (the close box's
 // path) ends the game with 0, and the lock goes with it.
 TEST(Dorna, StartsOnTheSampleArchivesWithTheLogoThenTheOpening) {
@@ -130,11 +141,7 @@ TEST(Dorna, NamesHeldByAFifoAreRefusedWithoutWaiting) {
     const std::vector<std::string> readOnTheWay = {"config.dat", "score.dat",
                                                    "profile/Profile1P.dat", "dornac.dat"};
     for (const std::string& name : readOnTheWay) replaceByFifo(name);
-    pid_t game = StartTraced(folder, log);
-    ASSERT_GT(game, 0);
-    kill(game, SIGTERM);
-    EXPECT_EQ(WaitForExit(game), 0);
-    const std::string text = ReadText(log);
+    const std::string text = RunToFirstScene(folder, log);
     for (const std::string& name : readOnTheWay) {
         // Named as the game names it, relative to its folder.
         EXPECT_NE(text.find(name + ": "), std::string::npos) << name << ":\n" << text;
@@ -144,7 +151,7 @@ TEST(Dorna, NamesHeldByAFifoAreRefusedWithoutWaiting) {
 
     for (const char* name : {"dornab.dat", "dornaa.dat"}) {
         replaceByFifo(name);
-        game = Spawn({folder + "/dorna"}, kHeadless, log);
+        const pid_t game = Spawn({folder + "/dorna"}, kHeadless, log);
         ASSERT_GT(game, 0);
         EXPECT_EQ(WaitForExit(game), 2) << name;
         EXPECT_EQ(ReadText(log), "dorna: cannot load the game data " + std::string(name) +
@@ -167,12 +174,7 @@ TEST(Dorna, NamesPlantedBesideItsSavesNeitherReceiveNorHoldThem) {
     fs::create_symlink(other, folder + "/config.dat.tmp");
     fixtures::MakeFifo(folder + "/score.dat.tmp");
     fs::create_directories(folder + "/profile/Profile1P.dat.tmp");
-    const std::string log = run.Path() + "/trace.txt";
-    pid_t game = StartTraced(folder, log);
-    ASSERT_GT(game, 0);
-    kill(game, SIGTERM);
-    EXPECT_EQ(WaitForExit(game), 0);
-    const std::string text = ReadText(log);
+    const std::string text = RunToFirstScene(folder, run.Path() + "/trace.txt");
     EXPECT_EQ(text.find("not saved"), std::string::npos) << text;
     EXPECT_EQ(ReadText(other), "precious");
     for (const char* name : {"config.dat", "score.dat", "profile/Profile1P.dat"})
@@ -180,6 +182,30 @@ TEST(Dorna, NamesPlantedBesideItsSavesNeitherReceiveNorHoldThem) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/config.dat.tmp")));
     EXPECT_EQ(fs::symlink_status(folder + "/score.dat.tmp").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_directory(folder + "/profile/Profile1P.dat.tmp"));
+}
+
+// A folder under a default profile's name stays for the run, and start-up
+// meets it three times (making the default profiles, then the configured
+// name, then the default name): one line says so, no save is tried over it,
+// and the folder stays.
+TEST(Dorna, AProfileNameHeldByAFolderIsSaidOnce) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    const std::string profile = folder + "/profile/Profile1P.dat";
+    fs::remove(profile);
+    fs::create_directories(profile);
+    const std::string text = RunToFirstScene(folder, run.Path() + "/trace.txt");
+    std::vector<std::string> said;
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        if (text.compare(at, 22, "profile/Profile1P.dat:") == 0)
+            said.push_back(text.substr(at, end - at));
+    EXPECT_EQ(said, std::vector<std::string>{"profile/Profile1P.dat: not a readable profile; left "
+                                             "where it is (a folder, not a regular file)"})
+        << text;
+    EXPECT_TRUE(fs::is_directory(profile));
+    EXPECT_TRUE(fs::is_regular_file(folder + "/profile/Profile2P.dat"));
 }
 
 // A required archive holding no entry (all zero, or a bare header) ends
