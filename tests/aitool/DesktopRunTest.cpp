@@ -4,8 +4,9 @@
 // configuration, and its key events reach the window after the key delay;
 // once the game has gone it does not start it again, and a game killed
 // outright is said gone once while its window lingers. Against the real game:
-// its view at the title, and in a versus battle the tool's reads and a
-// script run by dorna_ai itself.
+// its view at the title, in a versus battle the tool's reads and a script
+// run by dorna_ai itself, two copies playing the two sides, and the sample
+// script that ships beside the tool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
