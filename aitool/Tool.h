@@ -23,7 +23,8 @@ public:
     explicit AiTool(AiSettings& settings);
 
     // Searches until the game's window and process are open, or `keepGoing`
-    // says stop (false then).
+    // says stop (false then). The first search of a run that does not find
+    // the window says once that the tool waits for the game.
     bool Attach(const std::function<bool()>& keepGoing);
     // One poll of the game's state; false when the game is gone and no new
     // attachment was made. A game whose process has ended is said gone on
@@ -61,6 +62,7 @@ private:
     // once per run, later only on F10.
     bool startTried_ = false;
     bool accessHintShown_ = false;
+    bool waitingSaid_ = false;
     int startedPid_ = 0;
 };
 

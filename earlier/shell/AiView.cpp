@@ -19,6 +19,7 @@
 #include "earlier/fighters/kessin/Kessin.h"
 #include "earlier/fighters/morvel/Morvel.h"
 #include "earlier/fighters/tovik/Tovik.h"
+#include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "engine/Scene.h"
@@ -163,10 +164,14 @@ void PublishScene(int32_t scene) {
     ShowScene(scene);
 }
 
-void PublishProfiles() {
+void PublishProfiles(const BattleSetup* match) {
     for (int side = 0; side < 2; ++side) {
-        const PlayerProfile* p = GetPlayerProfile(side);
-        const KeyConfig& k = p->keyboard;
+        PlayerProfile* p = GetPlayerProfile(side);
+        const bool keyboard =
+            p->device == 0xFF && (!match || match->players[side].input == p->Slot());
+        // Two players on one keyboard with the same keys: side 2 plays the
+        // match with keys of its own, which its input holds, not its profile.
+        const KeyConfig& k = keyboard && match ? p->input.GetKeyConfig() : p->keyboard;
         const int32_t keys[10] = {k.up,         k.down,       k.left,       k.right,
                                   k.buttons[0], k.buttons[1], k.buttons[2], k.buttons[3],
                                   k.buttons[4], k.buttons[5]};
@@ -177,7 +182,7 @@ void PublishProfiles() {
         const std::string stem = file.size() > 4 ? file.substr(0, file.size() - 4) : file;
         std::memcpy(name, stem.data(), std::min(stem.size(), sizeof name - 1));
         Write(kProfileName[side], name, sizeof name);
-        Put<uint32_t>(kInputSource[side], p->device == 0xFF ? kKeyboardSource : kOtherSource);
+        Put<uint32_t>(kInputSource[side], keyboard ? kKeyboardSource : kOtherSource);
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace dorna {
 
+struct BattleSetup;
+
 // Maps the region once, with no battle and the sides' profiles in it;
 // false (logged once) when it cannot be had.
 bool MapAiView();
@@ -18,9 +20,12 @@ bool AiViewMapped();
 // frame: a reader in that scene always finds the battle's fighters.
 void PublishScene(int32_t scene);
 // The two sides' keyboard keys and profile names, and which side the
-// keyboard drives: at start-up and when a match loads (the selects may
-// have changed the sides' profiles). On the game thread.
-void PublishProfiles();
+// keyboard drives: at start-up (by the profiles' devices) and when a match
+// loads (the selects may have changed the sides' profiles). In a match a
+// side is the keyboard's only when its profile's input plays it from the
+// keyboard (not the computer, a replay or the network), and the keys are
+// those that input plays with. On the game thread.
+void PublishProfiles(const BattleSetup* match = nullptr);
 // Outside battles the battle manager's address reads 0.
 void PublishNoBattle();
 // The running battle after a world step: the manager's record with its two

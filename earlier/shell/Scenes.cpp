@@ -70,7 +70,7 @@ CLoading::~CLoading() {
 int32_t CLoading::Update() {
     // The selects are done with the sides' profiles: the outside AI player
     // takes their keys from the view as the battle begins.
-    if (counter == 0) PublishProfiles();
+    if (counter == 0) PublishProfiles(GetBattleSetup());
     ++counter;
     if (GetLoaderJob() != 0) return kSceneLoading;
     return SceneAfterMatchLoad(g_battleManager, g_hud,

@@ -4,8 +4,9 @@
 // configuration, and its key events reach the window after the key delay;
 // once the game has gone it does not start it again, and a game killed
 // outright is said gone once while its window lingers. Against the real game:
-// its view at the title, and in a versus battle the tool's reads and a
-// script run by dorna_ai itself.
+// its view at the title, in a versus battle the tool's reads and a script
+// run by dorna_ai itself, two copies playing the two sides, and the sample
+// script that ships beside the tool.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -867,12 +868,13 @@ protected:
     // takes another mode, whose computer side 2 would not answer the keys
     // and would walk and strike. What went wrong, or "".
     static std::string SideTwoAnswersTheKeyboard(aitool::AiTool& tool) {
-        uint32_t one[10], two[10];
-        if (!tool.view.ReadKeyConfig(0, one) || !tool.view.ReadKeyConfig(1, two))
-            return "no key configuration";
-        // Side 2 takes its own default keys when both profiles have the same.
-        const uint8_t down =
-            std::equal(one, one + 10, two) ? kSideTwoDefaultDown : static_cast<uint8_t>(two[1]);
+        uint32_t two[10];
+        if (!tool.view.ReadKeyConfig(1, two)) return "no key configuration";
+        // The keys side 2 plays the match with, as the game publishes them:
+        // its own defaults, since both profiles have the same keys.
+        if (two[1] != kSideTwoDefaultDown)
+            return "side 2's published down key is " + std::to_string(two[1]);
+        const uint8_t down = static_cast<uint8_t>(two[1]);
         const auto until = [&](const std::function<bool()>& done) {
             for (int i = 0; i < kGenerousSeconds * 20; ++i) {
                 if (!tool.Poll([] { return false; })) return false;
@@ -1175,6 +1177,213 @@ TEST(DesktopRun, TheScriptsTopLevelSeesTheNextGamesBattle) {
     EXPECT_EQ(enemyHp, 10000) << out;
     EXPECT_EQ(ex, 800.0f) << out;
     EXPECT_GT(frame, 0) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// The real game brought into a VS Player battle on one keyboard with copies
+// of dorna_ai in a folder of their own; the battle is kept for the suite's
+// next test.
+class RealGameSides : public testing::Test {
+protected:
+    struct Game {
+        XServer x;
+        RuntimeDir run{"dorna"};
+        fixtures::TempDir dir;
+        std::string log, tools;  // the game's log, the tools' folder
+        pid_t pid = -1;
+        aitool::AiSettings settings;
+        std::unique_ptr<aitool::AiTool> reader;
+        ~Game() {
+            if (pid > 0) kill(pid, SIGTERM), WaitForExit(pid);
+        }
+    };
+
+    void SetUp() override {
+        if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+        if (platform::TraceScope() >= 1)
+            GTEST_SKIP() << "this system lets a program read only the programs it started";
+        if (!game_) {
+            game_ = std::make_unique<Game>();
+            ASSERT_FALSE(game_->x.Display().empty());
+            game_->tools = game_->dir.File("ai");
+            fs::create_directories(game_->tools + "/script");
+            fs::copy_file(BuildDir() + "/apps/dorna_ai", game_->tools + "/dorna_ai");
+        }
+        setenv("DISPLAY", game_->x.Display().c_str(), 1);
+    }
+    static void TearDownTestSuite() { game_.reset(); }
+
+    // Starts the game (once) and brings it into the battle; what went
+    // wrong, or "".
+    static std::string ToBattle() {
+        Game& g = *game_;
+        if (g.pid > 0) return "";
+        g.log = g.run.Path() + "/dorna.txt";
+        g.pid = StartRealGame(g.dir, g.log, {{"VELKA_STARTUP_TRACE", "1"}});
+        if (g.pid <= 0) return "the game did not start";
+        g.settings.SetDefaults();
+        g.reader = std::make_unique<aitool::AiTool>(g.settings);
+        int polls = 0;
+        if (!g.reader->Attach([&] { return ++polls < kGenerousSeconds * 20; }))
+            return "no game window to attach to";
+        return RealGameBattle::ToBattle(*g.reader, g.log);
+    }
+
+    // A copy of the tool from the folder with its arguments, its output to
+    // the file `out` there; -1 when it could not start.
+    static pid_t StartTool(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& out) {
+        std::vector<std::string> all = {program};
+        all.insert(all.end(), args.begin(), args.end());
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const pid_t pid = Spawn(all, {}, out + ".log", {{fd, STDOUT_FILENO}});
+        close(fd);
+        return pid;
+    }
+
+    // The side a copy plays comes from how many copies run as it starts: the
+    // test's copies wait for those of other tests to end.
+    static bool NoOtherCopies() {
+        for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+            if (platform::CountProcesses("dorna_ai") == 0) return true;
+            usleep(50000);
+        }
+        return false;
+    }
+
+    static bool WaitForText(const std::string& path, const std::string& text) {
+        for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+            if (ReadText(path).find(text) != std::string::npos) return true;
+            usleep(50000);
+        }
+        return false;
+    }
+
+    static std::unique_ptr<Game> game_;
+};
+
+std::unique_ptr<RealGameSides::Game> RealGameSides::game_;
+
+// As a player sets it up: `Player=2` beside the tool, the tool started
+// before the game (it says once that it waits for it), a second copy
+// started beside it, and a VS Player match with both players on the
+// keyboard. The first copy plays the right side and the second the left:
+// each walks its fighter forward (toward the other: "front" is left for the
+// right side), the right one with player 2's keys for the match, and the
+// test's own reader sees both fighters go forward.
+TEST_F(RealGameSides, WithPlayer2TheToolAndASecondCopyWalkBothFightersForward) {
+    Game& g = *game_;
+    std::ofstream(g.tools + "/dorna_ai.ini") << "Player = 2\n";
+    // Walking frames counted (a stall lets go of the keys and pressing
+    // again dashes: that counts as going forward too).
+    std::ofstream(g.tools + "/script/walk.ai") << R"(
+function main()
+  local x0, walked, steps = x, 0, 0
+  while walked < 20 and steps < 1200 do
+    key_on(front)
+    yield()
+    steps = steps + 1
+    if my_act == 4 or my_act == 200 then walked = walked + 1 end
+  end
+  key_reset()
+  print(string.format("walked %.1f %.1f %d %d", x0, x, walked, front))
+  os.exit(0)
+end
+)";
+    ASSERT_TRUE(NoOtherCopies()) << "another dorna_ai kept running";
+    const std::string program = g.tools + "/dorna_ai";
+    const std::string firstOut = g.tools + "/first.out", secondOut = g.tools + "/second.out";
+    const std::string waiting = "waiting for dorna to start\n";
+    const pid_t first = StartTool(program, {"script/walk.ai"}, firstOut);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(WaitForText(firstOut, waiting)) << ReadText(firstOut);
+    const pid_t second = StartTool(program, {"script/walk.ai"}, secondOut);
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(WaitForText(secondOut, waiting)) << ReadText(secondOut);
+    const std::string battle = ToBattle();
+    const int firstStatus = WaitForExit(first, 3 * kGenerousSeconds);
+    const int secondStatus = WaitForExit(second, kGenerousSeconds);
+    ASSERT_TRUE(battle.empty()) << battle << "\n" << ReadText(g.log);
+    const std::string said = "first: " + ReadText(firstOut) + ReadText(firstOut + ".log") +
+                             "second: " + ReadText(secondOut) + ReadText(secondOut + ".log");
+    EXPECT_EQ(firstStatus, 0) << said;
+    EXPECT_EQ(secondStatus, 0) << said;
+    EXPECT_EQ(CountIn(firstOut, waiting), 1u) << said;
+
+    struct Side {
+        std::string out;
+        float start;
+        int front;
+        float toward;  // the sign of a step forward
+    };
+    for (const Side& s : {Side{firstOut, 800.0f, 2, -1.0f}, Side{secondOut, 480.0f, 3, 1.0f}}) {
+        SCOPED_TRACE(s.out);
+        const std::string text = ReadText(s.out);
+        const size_t at = text.find("walked ");
+        ASSERT_NE(at, std::string::npos) << said;
+        float x0 = 0, x1 = 0;
+        int walked = 0, front = 0;
+        ASSERT_EQ(std::sscanf(text.c_str() + at, "walked %f %f %d %d", &x0, &x1, &walked, &front),
+                  4);
+        EXPECT_EQ(x0, s.start) << said;
+        EXPECT_EQ(front, s.front) << said;
+        EXPECT_EQ(walked, 20) << said;
+        // 4.5 a frame; a read may lag a frame or two on a loaded machine.
+        EXPECT_GE((x1 - x0) * s.toward, 4.5f * 15) << said;
+    }
+    // The game's own fighters as the test's reader sees them: side 1 (its
+    // "me") went right, side 2 went left.
+    ASSERT_TRUE(g.reader->Poll([] { return false; }));
+    EXPECT_GE(g.reader->view.me.x, 480.0f + 4.5f * 15);
+    EXPECT_LE(g.reader->view.enemy.x, 800.0f - 4.5f * 15);
+}
+
+// The sample script that ships beside the tool, run by the tool where the
+// build puts it, plays side 1 of the battle: it walks to the idle side 2
+// and strikes it, and guards once side 2 (pressed by the test) strikes
+// back. (A card takes more than a round of light attacks to earn; its use
+// is shown without the game, in SampleScriptTest.)
+TEST_F(RealGameSides, TheSampleScriptPlaysASide) {
+    Game& g = *game_;
+    const std::string program = BuildDir() + "/apps/dorna_ai";
+    ASSERT_TRUE(fs::exists(BuildDir() + "/apps/script/sample.ai"));
+    const std::string battle = ToBattle();
+    ASSERT_TRUE(battle.empty()) << battle << "\n" << ReadText(g.log);
+    ASSERT_TRUE(NoOtherCopies()) << "another dorna_ai kept running";
+    const std::string out = g.tools + "/sample.out";
+    const pid_t tool = StartTool(program, {"script/sample.ai"}, out);
+    ASSERT_GT(tool, 0);
+
+    aitool::AiTool& reader = *g.reader;
+    uint32_t sideTwo[10];
+    ASSERT_TRUE(reader.view.ReadKeyConfig(1, sideTwo));
+    ASSERT_TRUE(reader.Poll([] { return false; }));
+    const float startX = reader.view.me.x;
+    const int32_t startHealth = reader.view.enemy.health;
+    bool walked = false, struck = false, guarded = false;
+    for (int i = 0; i < 3 * kGenerousSeconds * 40 && !(walked && struck && guarded); ++i) {
+        ASSERT_TRUE(reader.Poll([] { return false; }));
+        const aitool::SideState& me = reader.view.me;
+        walked = walked || (me.action == 4 && me.x > startX);
+        struck = struck || reader.view.enemy.health < startHealth;
+        guarded = guarded || (me.action >= 150 && me.action <= 199);
+        // Once struck, side 2 strikes back now and then (its button 1).
+        if (struck && i % 20 == 0) {
+            reader.desktop.SendKey(static_cast<uint8_t>(sideTwo[4]), false);
+            reader.desktop.SendKey(static_cast<uint8_t>(sideTwo[4]), true);
+        }
+        usleep(25000);
+    }
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool);
+    const std::string said = ReadText(out) + ReadText(out + ".log");
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_TRUE(walked) << said;
+    EXPECT_TRUE(struck) << said;
+    EXPECT_TRUE(guarded) << said;
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "aitool/GameMemory.h"
+#include "aitool/KeySynth.h"
+#include "common/Input.h"
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/shell/AiView.h"
+#include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "tests/earlier/BexlaWorld.h"
@@ -218,6 +222,65 @@ public:
         return n;
     }
 };
+
+// Which side the tool plays, as a match loads: the game publishes who feeds
+// each side and with which keys, and the tool at the battle's start keeps
+// the side of its `Player` setting unless exactly one side is the
+// keyboard's, which it then takes with that side's keys. Two players on one
+// keyboard with the same profile keys: side 2 plays on keys of its own, and
+// those are the ones the tool presses for it.
+TEST(AiView, TheToolPlaysTheSideTheKeyboardPlays) {
+    ASSERT_TRUE(MapAiView());
+    constexpr uint8_t kPad = 0;
+    const KeyConfig sideTwo = DefaultKeyboardKeys(1);
+    struct Case {
+        const char* match;
+        uint8_t device1, device2;
+        bool computerSide2;  // null input: the computer plays side 2
+        const char* player;  // the setting
+        int64_t plays;       // the side the tool then plays
+        int32_t up;          // the key it presses for up
+    };
+    const Case cases[] = {
+        {"VS Player, one keyboard", 0xFF, 0xFF, false, "2", 2, sideTwo.up},
+        {"VS Player, one keyboard", 0xFF, 0xFF, false, "1", 1, 200},
+        {"VS Com", 0xFF, 0xFF, true, "2", 1, 200},
+        {"VS Com", 0xFF, 0xFF, true, "1", 1, 200},
+        {"VS Player, player 1 on a pad", kPad, 0xFF, false, "1", 2, sideTwo.up},
+        {"VS Player, player 2 on a pad", 0xFF, kPad, false, "2", 1, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.match) + ", Player=" + c.player);
+        PlayerProfile* profiles[2] = {GetPlayerProfile(0), GetPlayerProfile(1)};
+        BattleSetup match;
+        const bool oneKeyboard = c.device1 == 0xFF && c.device2 == 0xFF;
+        for (int side = 0; side < 2; ++side) {
+            profiles[side]->SetDefaults();  // the arrows
+            // Apart, player 2 has keys of its own; on one keyboard the match
+            // gives it those (as PrepareMatch does), its profile keeps the arrows.
+            if (side == 1 && !oneKeyboard) profiles[1]->keyboard = sideTwo;
+            profiles[side]->SetInputDevice(side == 0 ? c.device1 : c.device2);
+            match.players[side].input = profiles[side]->Slot();
+        }
+        if (c.computerSide2)
+            match.players[1].input = nullptr;
+        else if (oneKeyboard)
+            profiles[1]->input.SetKeyConfig(sideTwo);
+        PublishProfiles(&match);
+
+        aitool::AiSettings settings;
+        settings.SetDefaults();
+        settings.Set("default", "Player", c.player);
+        ViewMemory memory;
+        aitool::GameView view(settings, &memory);
+        aitool::KeySynth keys([](uint8_t, bool) {});
+        keys.ReadKeyMap(view, settings);
+        EXPECT_EQ(settings.Number("Player", 1), c.plays);
+        EXPECT_EQ(keys.ScanCode(0), static_cast<uint8_t>(c.up));
+    }
+    for (int side = 0; side < 2; ++side) GetPlayerProfile(side)->SetDefaults();
+    PublishProfiles();
+}
 
 // The two fighters published as one battle update (the left side the
 // tool's), then read by the tool as its poll of a battle frame does.
