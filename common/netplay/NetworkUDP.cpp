@@ -439,7 +439,7 @@ bool CNetworkUDP::ProbeTick() {
             SendRaw(introducer_, udpwire::WriteProbe(probe));
         }
         if (IsSet(heldAnswer_)) ++heldCycles_;
-        // A held answer keeps the candidate until it is taken next cycle.
+        // A held answer keeps the candidate until it is taken.
         if (probeCycle_ + 1 >= options_.timings.cyclesPerCandidate && !IsSet(heldAnswer_)) {
             ++candidateIndex_;
             if (candidateIndex_ >= static_cast<int32_t>(candidates_.size())) {

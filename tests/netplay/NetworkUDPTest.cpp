@@ -580,12 +580,24 @@ TEST(NetworkUDP, AnswersFromAnotherPortOfTheProbedAddress) {
         bool strangerTaken;  // the probed port was silent so long that the stranger's was tried
     };
     const Case cases[] = {
-        {"a stranger on the host's address answering and accepting all along", false,
-         kAnswersAndAccepts, {}, true, false},
-        {"the same through 10-70 ms of jitter", false, kAnswersAndAccepts, {0, 0, 0, 10, 60},
-         true, false},
-        {"the probed port's answer, 400 ms late, wins over the stranger's taken", false, kAnswers,
-         {0, 0, 0, 200, 0}, true, true},
+        {"a stranger on the host's address answering and accepting all along",
+         false,
+         kAnswersAndAccepts,
+         {},
+         true,
+         false},
+        {"the same through 10-70 ms of jitter",
+         false,
+         kAnswersAndAccepts,
+         {0, 0, 0, 10, 60},
+         true,
+         false},
+        {"the probed port's answer, 400 ms late, wins over the stranger's taken",
+         false,
+         kAnswers,
+         {0, 0, 0, 200, 0},
+         true,
+         true},
         {"a host whose answers come only from another port", true, kNone, {}, false, false},
         {"the same through 10-70 ms of jitter", true, kNone, {0, 0, 0, 10, 60}, false, false},
     };
@@ -605,11 +617,11 @@ TEST(NetworkUDP, AnswersFromAnotherPortOfTheProbedAddress) {
         ASSERT_TRUE(stranger->Bind(strangerAt.port));
         // Where the client sent what, once it joined too.
         std::vector<std::pair<UdpAddress, uint8_t>> sent;
-        mesh.hub.SetTap([&](const UdpAddress& from, const UdpAddress& to, const uint8_t* d,
-                            size_t n) {
-            if (from.ip == kClientIp && n) sent.emplace_back(to, d[0]);
-            return true;
-        });
+        mesh.hub.SetTap(
+            [&](const UdpAddress& from, const UdpAddress& to, const uint8_t* d, size_t n) {
+                if (from.ip == kClientIp && n) sent.emplace_back(to, d[0]);
+                return true;
+            });
         const Bytes ack = {UDP_PROBE_ACK};
         const Bytes accept = udpwire::WriteAccept({0, 1, 16, kHello.data(), 7});
         const UdpAddress clientAt{kClientIp, client.udp.GetLocalPort()};

@@ -6,7 +6,7 @@ every 2 ms until it is sent TERM, answers to a probe (one byte, and in two
 wrong lengths) and an acceptance of a join (with a names block) to each
 target port of 127.0.0.1. It writes READY once the first round has gone
 out, and at the end writes to OUT how many datagrams reached PORT and their
-types ("received N" and one "type T" line per datagram).
+types ("sent N", "received N" and one "type T" line per datagram).
 """
 import signal
 import socket
@@ -30,12 +30,14 @@ def main():
     sock.bind(("127.0.0.1", port))
     sock.setblocking(False)
     received = []
+    sent = 0
     first = True
     while not stop:
         for target in targets:
             for d in datagrams:
                 try:
                     sock.sendto(d, target)
+                    sent += 1
                 except OSError:
                     pass  # nobody there yet
         if first:
@@ -49,7 +51,7 @@ def main():
             received.append(data[0] if data else -1)
         time.sleep(0.002)
     with open(out, "w") as f:
-        f.write("received %d\n" % len(received))
+        f.write("sent %d\nreceived %d\n" % (sent, len(received)))
         for t in received:
             f.write("type %d\n" % t)
 

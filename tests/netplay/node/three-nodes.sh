@@ -27,9 +27,14 @@ clientPort=0
 watchPort=0
 stranger="${NETPLAY_STRANGER:-0}"
 if [ "$stranger" = 1 ]; then
-  clientPort=$((port + 1))
-  watchPort=$((port + 2))
-  python3 "$(dirname "$0")/stranger.py" $((port + 3)) "$work/stranger.ready" "$work/stranger.txt" \
+  # The stranger must know the joiners' ports before they open them: three
+  # ports the system has free, taken at once so they differ.
+  read -r clientPort watchPort strangerPort < <(python3 -c '
+import socket
+s = [socket.socket(socket.AF_INET, socket.SOCK_DGRAM) for _ in range(3)]
+for x in s: x.bind(("127.0.0.1", 0))
+print(*[x.getsockname()[1] for x in s])')
+  python3 "$(dirname "$0")/stranger.py" "$strangerPort" "$work/stranger.ready" "$work/stranger.txt" \
     "$clientPort" "$watchPort" &
   strangerPid=$!
   for _ in $(seq 100); do [ -e "$work/stranger.ready" ] && break; sleep 0.05; done
@@ -56,9 +61,10 @@ if [ "$stranger" = 1 ]; then
   received="$(sed -n 's/^received //p' "$work/stranger.txt")"
   [ "$received" = 0 ] || {
     echo "$received datagrams reached the stranger's port:" >&2
-    sort "$work/stranger.txt" | uniq -c >&2
+    grep -v "^sent" "$work/stranger.txt" | sort | uniq -c >&2
     status=1
   }
+  echo "the stranger sent $(sed -n 's/^sent //p' "$work/stranger.txt") datagrams and received $received"
 fi
 [ "$status" = 0 ] || { echo "a node failed" >&2; cat "$work"/*.out >&2; exit 1; }
 cat "$work/host.out"
