@@ -77,7 +77,7 @@ bool CNetworkUDP::Open(const NetplayGameId& id, uint16_t port, const UdpOptions&
         ScopedLock guard(&stateLock_);
         secondaryId_ = id;
         hello_.clear();
-        server_ = parent_ = probeTarget_ = introducer_ = UdpAddress{};
+        server_ = parent_ = probeTarget_ = introducer_ = probed_ = heldAnswer_ = UdpAddress{};
         parentMisses_ = 0;
     }
     localPort_ = port;
@@ -351,7 +351,8 @@ bool CNetworkUDP::Connect(const char* host, uint16_t port, const uint8_t* hello,
     if (!IsSet(server)) return false;
     server_ = server;
     if (helloLength != kKeepHello) hello_.assign(hello, hello + helloLength);
-    probeTarget_ = introducer_ = server_;
+    introducer_ = server_;
+    ProbeCandidate(server_);
     candidates_.assign(1, server_);
     candidateIndex_ = 0;
     probeCycle_ = joinCount_ = 0;
@@ -378,11 +379,48 @@ bool CNetworkUDP::Connect(const char* host, uint16_t port, const uint8_t* hello,
     return true;
 }
 
+void CNetworkUDP::ProbeCandidate(const UdpAddress& candidate) {
+    probeTarget_ = probed_ = candidate;
+    heldAnswer_ = UdpAddress{};
+    heldCycles_ = 0;
+}
+
+void CNetworkUDP::HandleProbeAnswer(const UdpAddress& from) {
+    const int32_t state = state_.load();
+    if (from == probed_) {
+        // The probed port's own answer always wins, also over another port's
+        // taken while this one was late.
+        if (state == kUdpProbing || (state == kUdpJoining && probeTarget_ != probed_)) {
+            probeTarget_ = probed_;
+            heldAnswer_ = UdpAddress{};
+            state_.store(kUdpJoining);
+        }
+        return;
+    }
+    // Another port of the probed address: a NAT in front of the host may give
+    // its answers a port of their own, but anyone else on that address can
+    // send this too. It waits (ProbeTick); the first one is kept.
+    if (state == kUdpProbing && from.ip == probed_.ip && !IsSet(heldAnswer_)) {
+        heldAnswer_ = from;
+        heldCycles_ = 0;
+    }
+}
+
 bool CNetworkUDP::ProbeTick() {
     stateLock_.Enter();
     ScopedLock guard(&stateLock_);
     int32_t state = state_.load();
     bool last = false;
+    if (running_.load() && state == kUdpProbing && IsSet(heldAnswer_) &&
+        heldCycles_ >= options_.timings.heldAnswerCycles) {
+        // Whole cycles of probes since another port answered, and the probed
+        // port is silent: the host's answers come through a port of a NAT's.
+        // The join goes there (this cycle's request below).
+        probeTarget_ = heldAnswer_;
+        heldAnswer_ = UdpAddress{};
+        state = kUdpJoining;
+        state_.store(state);
+    }
     if (!running_.load()) {
         if (state == kUdpProbing || state == kUdpJoining) state_.store(kUdpFailed);
         last = true;
@@ -400,12 +438,14 @@ bool CNetworkUDP::ProbeTick() {
             probe.portHint = static_cast<uint16_t>(probeCycle_ + secondSocket_->LocalPort());
             SendRaw(introducer_, udpwire::WriteProbe(probe));
         }
-        if (probeCycle_ + 1 >= options_.timings.cyclesPerCandidate) {
+        if (IsSet(heldAnswer_)) ++heldCycles_;
+        // A held answer keeps the candidate until it is taken.
+        if (probeCycle_ + 1 >= options_.timings.cyclesPerCandidate && !IsSet(heldAnswer_)) {
             ++candidateIndex_;
             if (candidateIndex_ >= static_cast<int32_t>(candidates_.size())) {
                 state_.store(kUdpFailed);
             } else {
-                probeTarget_ = candidates_[candidateIndex_];
+                ProbeCandidate(candidates_[candidateIndex_]);
                 probeCycle_ = 0;
             }
         } else {
@@ -461,8 +501,9 @@ uint32_t CNetworkUDP::ReceiveThread(void* param) {
 }
 
 void CNetworkUDP::Dispatch(const UdpAddress& from, const uint8_t* data, size_t length) {
-    // An empty datagram has no type; an oversized one was cut by the buffer.
-    if (!data || length == 0 || length > udpwire::kMaxDatagram) return;
+    // An empty datagram has no type, an oversized one was cut by the buffer,
+    // and one of another length than its type's is no peer's.
+    if (!udpwire::HasItsLength(data, length)) return;
     switch (data[0]) {
         case UDP_PROBE: HandleProbe(from, data, length); break;
         case UDP_INTRODUCE: {
@@ -481,12 +522,7 @@ void CNetworkUDP::Dispatch(const UdpAddress& from, const uint8_t* data, size_t l
         case UDP_PROBE_ACK: {
             stateLock_.Enter();
             ScopedLock guard(&stateLock_);
-            // The answer of the host being probed: its port may differ from
-            // the one probed (a NAT's), its address may not.
-            if (state_.load() == kUdpProbing && from.ip == probeTarget_.ip) {
-                probeTarget_ = from;
-                state_.store(kUdpJoining);
-            }
+            HandleProbeAnswer(from);
             break;
         }
         case UDP_KEEPALIVE: {
@@ -582,7 +618,7 @@ void CNetworkUDP::HandleAnswer(const UdpAddress& from, const uint8_t* data, size
             for (uint32_t i = 0; i < redirect.count; ++i)
                 if (redirect.addresses[i] == probeTarget_) return;
             introducer_ = probeTarget_;
-            probeTarget_ = redirect.addresses[0];
+            ProbeCandidate(redirect.addresses[0]);
             candidateIndex_ = -1;
             candidates_.assign(redirect.addresses, redirect.addresses + redirect.count);
             state_.store(kUdpProbing);

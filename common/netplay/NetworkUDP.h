@@ -71,6 +71,10 @@ struct UdpTimings {
     uint32_t probeCycleMs = 128;
     uint32_t cyclesPerCandidate = 34;
     uint32_t maxJoinRequests = 102;
+    // Probe cycles the probed port is given, after another port of its
+    // address answered, before the join goes to that port: two, so a host
+    // more than one cycle's round trip away still wins over a stranger.
+    uint32_t heldAnswerCycles = 2;
     uint32_t keepAlivePeriodMs = 500;  // one round over the children and the parent
     uint32_t maxMisses = 10;           // a peer silent for this many rounds is dropped next
     uint16_t secondPortBase = 11000;
@@ -177,6 +181,9 @@ private:
     void HandleJoin(const UdpAddress& from, const uint8_t* data, size_t length);
     void HandleProbe(const UdpAddress& from, const uint8_t* data, size_t length);
     void HandleAnswer(const UdpAddress& from, const uint8_t* data, size_t length);
+    // Under the state lock: a probe answer, and the candidate to probe next.
+    void HandleProbeAnswer(const UdpAddress& from);
+    void ProbeCandidate(const UdpAddress& candidate);
     void HandleDisconnect(const UdpAddress& from);
     // 0: the slot is free, 1: sent, 2: sent and the child has gone silent.
     int KeepAliveChild(uint32_t slot, uint32_t capacity, uint32_t* serial);
@@ -205,6 +212,12 @@ private:
     NetplayGameId secondaryId_;
     std::vector<uint8_t> hello_;
     UdpAddress server_, parent_, probeTarget_, introducer_;
+    // The candidate being probed. Only its own answer is trusted at once;
+    // an answer from another port of its address (a NAT may map the host's
+    // answers to one) is held, and taken as the target only once the probed
+    // port has stayed silent for heldAnswerCycles probe cycles after it.
+    UdpAddress probed_, heldAnswer_;
+    uint32_t heldCycles_ = 0;  // probe cycles sent since the held answer came
     uint32_t parentMisses_ = 0;
     int32_t candidateIndex_ = 0;
     std::vector<UdpAddress> candidates_;

@@ -15,8 +15,8 @@ void PutU16(uint8_t* p, uint16_t v) {
 void PutU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
-bool Typed(const uint8_t* data, size_t length, size_t minimum, UdpMessageType type) {
-    return data && length >= minimum && length >= 1 && data[0] == type;
+bool Typed(const uint8_t* data, size_t length, UdpMessageType type) {
+    return HasItsLength(data, length) && data[0] == type;
 }
 
 }  // namespace
@@ -35,6 +35,27 @@ UdpAddress GetAddress(const uint8_t* in) {
     a.ip = static_cast<uint32_t>(in[4]) << 24 | static_cast<uint32_t>(in[5]) << 16 |
            static_cast<uint32_t>(in[6]) << 8 | in[7];
     return a;
+}
+
+bool HasItsLength(const uint8_t* data, size_t length) {
+    if (!data || length == 0 || length > kMaxDatagram) return false;
+    switch (data[0]) {
+        case UDP_PROBE: return length == kProbeSize;
+        case UDP_INTRODUCE: return length == kIntroduceSize;
+        case UDP_PROBE_ACK:
+        case UDP_DISCONNECT: return length == 1;
+        case UDP_KEEPALIVE: return length == kKeepAliveSize;
+        case UDP_JOIN:
+            return length >= kJoinHeader && LoadU16LE(&data[21]) <= kMaxHello &&
+                   length == kJoinHeader + LoadU16LE(&data[21]);
+        case UDP_ACCEPT:
+            return length >= kAcceptHeader && length == kAcceptHeader + LoadU16LE(&data[9]);
+        case UDP_REJECT: return length == kRejectSize;
+        case UDP_REDIRECT: return length == kRedirectSize;
+        case UDP_DATA_DOWN:
+        case UDP_DATA_UP: return true;
+        default: return false;
+    }
 }
 
 std::vector<uint8_t> WriteProbe(const Probe& probe) {
@@ -102,7 +123,7 @@ std::vector<uint8_t> WriteRedirect(const Redirect& redirect) {
 }
 
 bool ReadProbe(const uint8_t* data, size_t length, Probe* out) {
-    if (!Typed(data, length, kProbeSize, UDP_PROBE)) return false;
+    if (!Typed(data, length, UDP_PROBE)) return false;
     out->destination = GetAddress(&data[1]);
     out->target = GetAddress(&data[17]);
     out->portHint = LoadU16LE(&data[33]);
@@ -110,21 +131,20 @@ bool ReadProbe(const uint8_t* data, size_t length, Probe* out) {
 }
 
 bool ReadIntroduce(const uint8_t* data, size_t length, UdpAddress* out) {
-    if (!Typed(data, length, kIntroduceSize, UDP_INTRODUCE)) return false;
+    if (!Typed(data, length, UDP_INTRODUCE)) return false;
     *out = GetAddress(&data[1]);
     return true;
 }
 
 bool ReadKeepAlive(const uint8_t* data, size_t length, uint32_t* capacity) {
-    if (!Typed(data, length, kKeepAliveSize, UDP_KEEPALIVE)) return false;
+    if (!Typed(data, length, UDP_KEEPALIVE)) return false;
     *capacity = LoadU32LE(&data[1]);
     return true;
 }
 
 bool ReadJoin(const uint8_t* data, size_t length, Join* out) {
-    if (!Typed(data, length, kJoinHeader, UDP_JOIN)) return false;
+    if (!Typed(data, length, UDP_JOIN)) return false;
     uint16_t helloLength = LoadU16LE(&data[21]);
-    if (helloLength > kMaxHello || length < kJoinHeader + helloLength) return false;
     std::memcpy(out->id.bytes, &data[1], 16);
     out->localPort = LoadU16LE(&data[17]);
     out->maxChildren = data[19];
@@ -134,9 +154,8 @@ bool ReadJoin(const uint8_t* data, size_t length, Join* out) {
 }
 
 bool ReadAccept(const uint8_t* data, size_t length, Accept* out) {
-    if (!Typed(data, length, kAcceptHeader, UDP_ACCEPT)) return false;
+    if (!Typed(data, length, UDP_ACCEPT)) return false;
     uint16_t replyLength = LoadU16LE(&data[9]);
-    if (length < kAcceptHeader + replyLength) return false;
     out->slot = data[1];
     out->parentPort = LoadU16LE(&data[3]);
     out->result = static_cast<int32_t>(LoadU32LE(&data[5]));
@@ -146,15 +165,15 @@ bool ReadAccept(const uint8_t* data, size_t length, Accept* out) {
 }
 
 bool ReadReject(const uint8_t* data, size_t length, int32_t* result) {
-    if (!Typed(data, length, kRejectSize, UDP_REJECT)) return false;
+    if (!Typed(data, length, UDP_REJECT)) return false;
     *result = static_cast<int32_t>(LoadU32LE(&data[1]));
     return true;
 }
 
 bool ReadRedirect(const uint8_t* data, size_t length, Redirect* out) {
-    if (!Typed(data, length, 5, UDP_REDIRECT)) return false;
+    if (!Typed(data, length, UDP_REDIRECT)) return false;
     uint32_t count = LoadU32LE(&data[1]);
-    if (count < 1 || count > kMaxRedirect || length < 5 + 16 * count) return false;
+    if (count < 1 || count > kMaxRedirect) return false;
     out->count = count;
     for (uint32_t i = 0; i < count; ++i) out->addresses[i] = GetAddress(&data[5 + 16 * i]);
     return true;

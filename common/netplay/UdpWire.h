@@ -1,7 +1,7 @@
 // Datagram layouts of the UDP transport. Byte 0 is the type; integers are
 // little-endian except inside addresses, which are 16-byte IPv4 socket
 // addresses in network order. Every reader takes the received length and
-// refuses a datagram too short for what it states.
+// refuses a datagram whose length is not its type's.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +85,12 @@ std::vector<uint8_t> WriteAccept(const Accept& accept);
 std::vector<uint8_t> WriteReject(int32_t result);
 std::vector<uint8_t> WriteRedirect(const Redirect& redirect);
 
+// True when the datagram is of a known type and exactly as long as that type
+// is: its fixed length, the stated hello or reply after a join's or an
+// accept's header, any payload of at most 1,022 bytes after a data type byte.
+// Both games' peers send nothing else, so anything else is dropped.
+bool HasItsLength(const uint8_t* data, size_t length);
+
 // Each reader checks the type byte and the length; false drops the datagram.
 bool ReadProbe(const uint8_t* data, size_t length, Probe* out);
 bool ReadIntroduce(const uint8_t* data, size_t length, UdpAddress* out);
@@ -92,7 +98,7 @@ bool ReadKeepAlive(const uint8_t* data, size_t length, uint32_t* capacity);
 bool ReadJoin(const uint8_t* data, size_t length, Join* out);
 bool ReadAccept(const uint8_t* data, size_t length, Accept* out);
 bool ReadReject(const uint8_t* data, size_t length, int32_t* result);
-// The count must be 1 to 4.
+// The count must be 1 to 4; the unused address slots are sent all the same.
 bool ReadRedirect(const uint8_t* data, size_t length, Redirect* out);
 
 // The port an introducer names for a prober seen at `observed`: a hint of

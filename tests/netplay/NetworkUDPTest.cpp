@@ -4,6 +4,8 @@
 // Every run is seeded, so a failure repeats.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/netplay/hub/NetTestSupport.h"
 
 using namespace nettest;
@@ -501,6 +503,178 @@ TEST(NetworkUDP, StrangersCannotSteerANode) {
         EXPECT_EQ(hostAfter.handshakeSlots.size(), hostBefore.handshakeSlots.size());
         EXPECT_TRUE(victimHits.empty()) << "a stranger made a node send to an address it named";
         p.mesh.hub.SetTap(nullptr);
+    }
+}
+
+// Datagrams from the node's own peers in another length than their type's
+// are dropped: each case checks that the whole datagram has its effect and
+// that one byte more or less has none.
+TEST(NetworkUDP, DatagramsOfAnotherLengthThanTheirTypesAreDropped) {
+    enum Phase { kProbing, kJoining, kConnected };
+    const UdpAddress host{kHostIp, kHostPort};
+    const UdpAddress joiner{kStrangerIp, 4000};
+    udpwire::Redirect redirect;
+    redirect.count = 1;
+    redirect.addresses[0] = {Ip(10, 0, 0, 5), 7000};
+    udpwire::Join join;
+    join.id = GameId(0);
+    join.hello = kHello.data();
+    join.helloLength = static_cast<uint16_t>(kHello.size());
+    struct Case {
+        const char* name;
+        Phase phase;
+        bool toHost;  // from a joiner to the host instead of from the host to the client
+        Bytes whole;
+        std::function<bool(Pair&)> effect;
+    };
+    auto state = [](int32_t want) {
+        return [want](Pair& p) { return p.client->udp.GetState() == want; };
+    };
+    const Case cases[] = {
+        {"probe answer", kProbing, false, {UDP_PROBE_ACK}, state(kUdpJoining)},
+        {"accept", kJoining, false, udpwire::WriteAccept({0, 1, 16, kHello.data(), 7}),
+         state(kUdpConnected)},
+        {"reject", kJoining, false, udpwire::WriteReject(-1), state(kUdpRejected)},
+        {"redirect", kJoining, false, udpwire::WriteRedirect(redirect), state(kUdpProbing)},
+        {"the parent's goodbye", kConnected, false, {UDP_DISCONNECT}, state(kUdpProbing)},
+        {"join", kConnected, true, udpwire::WriteJoin(join),
+         [](Pair& p) { return p.host->sink.Get().handshakeSlots.size() == 2; }},
+    };
+    for (const Case& c : cases) {
+        for (int change : {0, 1, -1}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(change));
+            Pair p(32, kNetworks[0]);
+            p.host->sink.answer = c.phase == kJoining ? 1 : 0;
+            if (c.phase == kProbing) p.mesh.hub.SetCut(kHostIp, true);
+            ASSERT_TRUE(p.client->udp.Connect("10.0.0.1", kHostPort, kHello.data(), 7));
+            const int32_t expected = c.phase == kProbing   ? kUdpProbing
+                                     : c.phase == kJoining ? kUdpJoining
+                                                           : kUdpConnected;
+            ASSERT_TRUE(p.mesh.RunUntil([&] { return p.client->udp.GetState() == expected; }));
+            Bytes bytes = c.whole;
+            if (change > 0) bytes.push_back(0);
+            if (change < 0) bytes.pop_back();
+            if (c.toHost)
+                p.host->udp.Dispatch(joiner, bytes.data(), bytes.size());
+            else
+                p.client->udp.Dispatch(host, bytes.data(), bytes.size());
+            EXPECT_EQ(c.effect(p), change == 0);
+        }
+    }
+}
+
+// Who answers the probes: the probed port, or another port of its address
+// (a NAT that gives the host's answers a port of its own, or a stranger on
+// the host's machine). The probed port's answer always wins; another port
+// is joined only while the probed one stays silent, and nothing goes to a
+// port the client has not taken.
+TEST(NetworkUDP, AnswersFromAnotherPortOfTheProbedAddress) {
+    const uint32_t kNatInside = Ip(192, 168, 9, 1), kNatPublic = Ip(198, 51, 100, 9);
+    enum Stranger { kNone, kAnswers, kAnswersAndAccepts };
+    struct Case {
+        const char* name;
+        bool forwarded;  // the host sits behind a NAT whose answers leave from another port
+        Stranger stranger;
+        nethub::HubFaults faults;
+        bool joinsTheProbedPort;
+        bool strangerTaken;  // the probed port was silent so long that the stranger's was tried
+    };
+    const Case cases[] = {
+        {"a stranger on the host's address answering and accepting all along",
+         false,
+         kAnswersAndAccepts,
+         {},
+         true,
+         false},
+        {"the same through 10-70 ms of jitter",
+         false,
+         kAnswersAndAccepts,
+         {0, 0, 0, 10, 60},
+         true,
+         false},
+        {"the probed port's answer, 400 ms late, wins over the stranger's taken",
+         false,
+         kAnswers,
+         {0, 0, 0, 200, 0},
+         true,
+         true},
+        {"a host whose answers come only from another port", true, kNone, {}, false, false},
+        {"the same through 10-70 ms of jitter", true, kNone, {0, 0, 0, 10, 60}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh(33);
+        const uint32_t hostIp = c.forwarded ? kNatPublic : kHostIp;
+        Node& host = c.forwarded ? mesh.Add(kNatInside, kNatPublic, kHostPort)
+                                 : mesh.Add(kHostIp, 0, kHostPort);
+        if (c.forwarded) mesh.hub.Forward(kNatPublic, kHostPort, kNatInside, kHostPort);
+        Node& client = mesh.Add(kClientIp);
+        mesh.hub.SetFaults(c.faults);
+        host.sink.reply = Bytes(68, 0x5A);
+        const UdpAddress probed{hostIp, kHostPort};
+        const UdpAddress strangerAt{kHostIp, kHostPort + 1};
+        auto stranger = mesh.hub.AddMachine(kHostIp)->CreateUdp();
+        ASSERT_TRUE(stranger->Bind(strangerAt.port));
+        // Where the client sent what, once it joined too.
+        std::vector<std::pair<UdpAddress, uint8_t>> sent;
+        mesh.hub.SetTap(
+            [&](const UdpAddress& from, const UdpAddress& to, const uint8_t* d, size_t n) {
+                if (from.ip == kClientIp && n) sent.emplace_back(to, d[0]);
+                return true;
+            });
+        const Bytes ack = {UDP_PROBE_ACK};
+        const Bytes accept = udpwire::WriteAccept({0, 1, 16, kHello.data(), 7});
+        const UdpAddress clientAt{kClientIp, client.udp.GetLocalPort()};
+        auto strangerRound = [&] {
+            if (c.stranger == kNone) return;
+            stranger->SendTo(clientAt, ack.data(), ack.size());
+            if (c.stranger == kAnswersAndAccepts)
+                stranger->SendTo(clientAt, accept.data(), accept.size());
+        };
+        strangerRound();  // before the first probe
+        mesh.Step();
+        ASSERT_TRUE(client.udp.Connect(c.forwarded ? "198.51.100.9" : "10.0.0.1", kHostPort,
+                                       kHello.data(), static_cast<uint16_t>(kHello.size())));
+        for (int i = 0; i < 5000 && client.udp.GetState() != kUdpConnected; ++i) {
+            if (c.stranger == kAnswersAndAccepts || i < 10) strangerRound();
+            mesh.Step();
+        }
+        ASSERT_EQ(client.udp.GetState(), kUdpConnected);
+        const UdpAddress parent = client.udp.GetParentAddress();
+        if (c.joinsTheProbedPort) {
+            EXPECT_EQ(parent, probed);
+        } else {
+            EXPECT_EQ(parent.ip, hostIp);
+            EXPECT_NE(parent.port, kHostPort);
+        }
+        EXPECT_EQ(host.udp.GetConnectedChildren(), 1u);
+        EXPECT_EQ(client.sink.Get().connectReply, Bytes(68, 0x5A));
+
+        // The session runs through the port taken, the stranger still sending.
+        for (uint8_t i = 0; i < 40; ++i) {
+            uint8_t up[2] = {0xA0, i}, down[2] = {0xB0, i};
+            client.udp.Send(up, 2, 0, nullptr);
+            host.udp.SendTo(0, down, 2, 0, nullptr);
+            strangerRound();
+            mesh.Step();
+        }
+        mesh.Run(1200);  // keep-alives both ways
+        EXPECT_EQ(host.sink.Get().childData.size(), 40u);
+        EXPECT_EQ(client.sink.Get().peerData.size(), 40u);
+        EXPECT_EQ(client.udp.GetState(), kUdpConnected);
+
+        size_t toStranger = 0, elsewhere = 0;
+        for (const auto& [to, type] : sent) {
+            if (to == strangerAt) {
+                ++toStranger;
+                EXPECT_EQ(type, UDP_JOIN) << "only join requests, while its port was tried";
+            } else if (to != probed && to != parent) {
+                ++elsewhere;
+            }
+        }
+        EXPECT_EQ(elsewhere, 0u);
+        EXPECT_EQ(toStranger > 0, c.strangerTaken);
+        mesh.hub.SetTap(nullptr);
     }
 }
 

@@ -156,6 +156,110 @@ TEST(UdpWire, ReadersRefuseShortAndInconsistentDatagrams) {
     for (const Case& c : cases) EXPECT_EQ(c.read(c.bytes), c.accepted) << c.name;
 }
 
+// Every type has one length (a join's and an accept's follow what they
+// state): the whole datagram passes, one byte more or less is dropped, by
+// the dispatcher's gate and by the type's reader alike.
+TEST(UdpWire, EveryTypeHasItsOneLength) {
+    uint8_t hello[40] = {};
+    Join join;
+    join.hello = hello;
+    join.helloLength = 40;
+    uint8_t reply[68] = {};
+    Redirect redirect;
+    redirect.count = 1;
+    using Reader = bool (*)(const std::vector<uint8_t>&);
+    const Reader none = nullptr;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> whole;
+        Reader read;
+    };
+    const Case cases[] = {
+        {"probe", WriteProbe(Probe{}),
+         [](const std::vector<uint8_t>& b) {
+             Probe p;
+             return ReadProbe(b.data(), b.size(), &p);
+         }},
+        {"introduction", WriteIntroduce(kA),
+         [](const std::vector<uint8_t>& b) {
+             UdpAddress a;
+             return ReadIntroduce(b.data(), b.size(), &a);
+         }},
+        {"probe answer", {UDP_PROBE_ACK}, none},
+        {"keep-alive", WriteKeepAlive(3),
+         [](const std::vector<uint8_t>& b) {
+             uint32_t c;
+             return ReadKeepAlive(b.data(), b.size(), &c);
+         }},
+        {"join with a hello", WriteJoin(join),
+         [](const std::vector<uint8_t>& b) {
+             Join j;
+             return ReadJoin(b.data(), b.size(), &j);
+         }},
+        {"join without a hello", WriteJoin(Join{}),
+         [](const std::vector<uint8_t>& b) {
+             Join j;
+             return ReadJoin(b.data(), b.size(), &j);
+         }},
+        {"accept with a reply", WriteAccept(Accept{0, 1, 16, reply, 68}),
+         [](const std::vector<uint8_t>& b) {
+             Accept a;
+             return ReadAccept(b.data(), b.size(), &a);
+         }},
+        {"accept without a reply", WriteAccept(Accept{}),
+         [](const std::vector<uint8_t>& b) {
+             Accept a;
+             return ReadAccept(b.data(), b.size(), &a);
+         }},
+        {"reject", WriteReject(-1),
+         [](const std::vector<uint8_t>& b) {
+             int32_t r;
+             return ReadReject(b.data(), b.size(), &r);
+         }},
+        {"redirect", WriteRedirect(redirect),
+         [](const std::vector<uint8_t>& b) {
+             Redirect r;
+             return ReadRedirect(b.data(), b.size(), &r);
+         }},
+        {"disconnect", {UDP_DISCONNECT}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> longer = c.whole, shorter = c.whole;
+        longer.push_back(0);
+        shorter.pop_back();
+        EXPECT_TRUE(HasItsLength(c.whole.data(), c.whole.size()));
+        EXPECT_FALSE(HasItsLength(longer.data(), longer.size()));
+        EXPECT_FALSE(HasItsLength(shorter.data(), shorter.size()));
+        if (c.read) {
+            EXPECT_TRUE(c.read(c.whole));
+            EXPECT_FALSE(c.read(longer));
+            EXPECT_FALSE(c.read(shorter));
+        }
+    }
+    // A probe answer in the lengths a stranger was seen to send.
+    for (const std::vector<uint8_t>& ack : {std::vector<uint8_t>{3, 0}, {3, 0, 0, 0, 0}})
+        EXPECT_FALSE(HasItsLength(ack.data(), ack.size()));
+    // A redirect of one address cut after it, once taken, is 21 bytes, not 69.
+    std::vector<uint8_t> cutRedirect = WriteRedirect(redirect);
+    cutRedirect.resize(21);
+    EXPECT_FALSE(HasItsLength(cutRedirect.data(), cutRedirect.size()));
+    // Payload: any length a datagram may have; unknown types never.
+    for (uint8_t type : {UDP_DATA_DOWN, UDP_DATA_UP}) {
+        std::vector<uint8_t> data(kMaxDatagram, 1);
+        data[0] = type;
+        EXPECT_TRUE(HasItsLength(data.data(), 1));
+        EXPECT_TRUE(HasItsLength(data.data(), data.size()));
+        data.push_back(1);
+        EXPECT_FALSE(HasItsLength(data.data(), data.size()));
+    }
+    for (uint8_t type : {0, 9, 10, 12, 15, 255}) {
+        std::vector<uint8_t> other(5, 0);
+        other[0] = type;
+        EXPECT_FALSE(HasItsLength(other.data(), other.size())) << int(type);
+    }
+}
+
 TEST(UdpWire, PortHintRule) {
     EXPECT_EQ(HintedPort(5000, 5), 5005);
     EXPECT_EQ(HintedPort(5000, 0), 5000);

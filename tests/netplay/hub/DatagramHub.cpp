@@ -110,6 +110,7 @@ void DatagramHub::SetFaults(const HubFaults& faults) {
 
 platform::SocketFactory* DatagramHub::AddMachine(uint32_t ip, uint32_t publicIp) {
     std::lock_guard<std::mutex> guard(m_);
+    if (auto it = machines_.find(ip); it != machines_.end()) return it->second->factory.get();
     auto machine = std::make_unique<Machine>();
     machine->ip = ip;
     machine->publicIp = publicIp;
@@ -117,6 +118,12 @@ platform::SocketFactory* DatagramHub::AddMachine(uint32_t ip, uint32_t publicIp)
     platform::SocketFactory* factory = machine->factory.get();
     machines_[ip] = std::move(machine);
     return factory;
+}
+
+void DatagramHub::Forward(uint32_t publicIp, uint16_t publicPort, uint32_t insideIp,
+                          uint16_t insidePort) {
+    std::lock_guard<std::mutex> guard(m_);
+    forwards_[{publicIp, publicPort}] = {insideIp, insidePort};
 }
 
 void DatagramHub::SetCut(uint32_t ip, bool cut) {
@@ -210,7 +217,9 @@ bool DatagramHub::Send(Endpoint* at, const SocketAddress& to, const void* data, 
         // Route: a NAT's public address lets in only those its socket has
         // sent to; an inside address is reached directly.
         Endpoint* destination = nullptr;
-        if (auto it = mapped_.find({to.ip, to.port}); it != mapped_.end()) {
+        if (auto f = forwards_.find({to.ip, to.port}); f != forwards_.end()) {
+            if (auto b = bound_.find(f->second); b != bound_.end()) destination = b->second;
+        } else if (auto it = mapped_.find({to.ip, to.port}); it != mapped_.end()) {
             if (it->second->contacted.count({source.ip, source.port}))
                 destination = it->second;
             else {

@@ -42,8 +42,14 @@ public:
     void SetFaults(const HubFaults& faults);
     // A machine with this address; behind a NAT its sockets are seen from
     // outside at publicIp with ports of the NAT's choosing, and only senders
-    // they have sent to may reach them. The factory lives as long as the hub.
+    // they have sent to may reach them. The factory lives as long as the hub;
+    // adding an address again gives the machine already there.
     platform::SocketFactory* AddMachine(uint32_t ip, uint32_t publicIp = 0);
+    // A port forwarding on a NAT: datagrams to publicIp:publicPort reach the
+    // socket bound at insideIp:insidePort, from anyone. What that socket sends
+    // still leaves through the NAT's own mapping, so its answers come from
+    // another port of publicIp.
+    void Forward(uint32_t publicIp, uint16_t publicPort, uint32_t insideIp, uint16_t insidePort);
     // Drops every datagram from or to the machine (a cable pulled) or lets
     // them pass again.
     void SetCut(uint32_t ip, bool cut);
@@ -93,6 +99,7 @@ private:
     std::set<uint32_t> cut_;
     std::map<std::pair<uint32_t, uint16_t>, Endpoint*> bound_;   // by inside address
     std::map<std::pair<uint32_t, uint16_t>, Endpoint*> mapped_;  // by NAT public address
+    std::map<std::pair<uint32_t, uint16_t>, std::pair<uint32_t, uint16_t>> forwards_;
 };
 
 }  // namespace nethub

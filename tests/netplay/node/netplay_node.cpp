@@ -28,7 +28,8 @@ const char kUsage[] =
     "                    --seed N --frames N --out FILE [--loss P] [--duplicate P]\n"
     "                    [--linger-ms N] [--limit-ms N] [--game velka|dorna]\n"
     "                    [--inputs script|knockout] [--frame-ms N]\n"
-    "The host listens on --port; a client or spectator joins 127.0.0.1:--host-port.\n"
+    "The host listens on --port; a client or spectator opens --port (0: any free\n"
+    "port) and joins 127.0.0.1:--host-port.\n"
     "--loss and --duplicate (0 to 1) drop or repeat this node's outgoing datagrams\n"
     "with a generator seeded by --seed. --inputs knockout plays words that bring\n"
     "two Bexlas of the earlier game to a knock-out; --frame-ms (16 where unset)\n"
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     UdpOptions options;
     options.sockets = &sockets;
     const NetplayGameId id = dorna ? dorna::GetNetplayGameId() : nettest::GameId(0);
-    if (!session.Udp().Open(id, static_cast<uint16_t>(host ? port : 0), options)) {
+    if (!session.Udp().Open(id, static_cast<uint16_t>(port), options)) {
         return Fail("cannot open the port");
     }
     session.BindPlayers();

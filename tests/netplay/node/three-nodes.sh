@@ -7,6 +7,10 @@
 # with words that lead to a knock-out, and must end by one before the pairs
 # run out. VELKA_NETPLAY_FRAMES sets the match's length (600 frames where
 # unset), NETPLAY_FRAME_MS the nodes' frame pace (16 ms where unset).
+# NETPLAY_STRANGER=1 adds a stranger on another port of 127.0.0.1 that sends
+# probe answers and acceptances at the client's and the spectator's port for
+# the whole session: the nodes must play as without it, and nothing may
+# reach the stranger's port.
 set -euo pipefail
 tools="$1"
 loss="${2:-0}"
@@ -19,6 +23,23 @@ inputs=script
 [ "$game" = dorna ] && inputs=knockout
 # A port from this process's id, away from the ephemeral range's usual start.
 port=$((20000 + $$ % 20000))
+clientPort=0
+watchPort=0
+stranger="${NETPLAY_STRANGER:-0}"
+if [ "$stranger" = 1 ]; then
+  # The stranger must know the joiners' ports before they open them: three
+  # ports the system has free, taken at once so they differ.
+  read -r clientPort watchPort strangerPort < <(python3 -c '
+import socket
+s = [socket.socket(socket.AF_INET, socket.SOCK_DGRAM) for _ in range(3)]
+for x in s: x.bind(("127.0.0.1", 0))
+print(*[x.getsockname()[1] for x in s])')
+  python3 "$(dirname "$0")/stranger.py" "$strangerPort" "$work/stranger.ready" "$work/stranger.txt" \
+    "$clientPort" "$watchPort" &
+  strangerPid=$!
+  for _ in $(seq 100); do [ -e "$work/stranger.ready" ] && break; sleep 0.05; done
+  [ -e "$work/stranger.ready" ] || { echo "the stranger did not start" >&2; exit 1; }
+fi
 node() {
   "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
     --limit-ms 90000 --game "$game" --inputs "$inputs" --frame-ms "${NETPLAY_FRAME_MS:-16}" "$@"
@@ -26,14 +47,25 @@ node() {
 node --role host --port "$port" --out "$work/host.txt" >"$work/host.out" &
 hostPid=$!
 sleep 0.3
-node --role client --port 0 --host-port "$port" --out "$work/client.txt" >"$work/client.out" &
+node --role client --port "$clientPort" --host-port "$port" --out "$work/client.txt" >"$work/client.out" &
 clientPid=$!
 sleep 0.5
-node --role spectator --port 0 --host-port "$port" --out "$work/spectator.txt" \
+node --role spectator --port "$watchPort" --host-port "$port" --out "$work/spectator.txt" \
   >"$work/spectator.out" &
 watchPid=$!
 status=0
 for pid in $hostPid $clientPid $watchPid; do wait "$pid" || status=1; done
+if [ "$stranger" = 1 ]; then
+  kill -TERM "$strangerPid"
+  wait "$strangerPid" || true
+  received="$(sed -n 's/^received //p' "$work/stranger.txt")"
+  [ "$received" = 0 ] || {
+    echo "$received datagrams reached the stranger's port:" >&2
+    grep -v "^sent" "$work/stranger.txt" | sort | uniq -c >&2
+    status=1
+  }
+  echo "the stranger sent $(sed -n 's/^sent //p' "$work/stranger.txt") datagrams and received $received"
+fi
 [ "$status" = 0 ] || { echo "a node failed" >&2; cat "$work"/*.out >&2; exit 1; }
 cat "$work/host.out"
 cmp "$work/host.out" "$work/client.out" || { echo "client differs" >&2; exit 1; }
