@@ -18,6 +18,6 @@ static_assert(kReplayMaxDeckCards >= static_cast<uint32_t>(StoryPlan::kMaxCardRo
               "a story opponent's deck must fit in a replay");
 
 const ReplayRules kReplayRules = {
-    IsReplayFighterId,     kReplayPalettes, kReplayMaxDifficulty,    kReplayMaxControlKind,
-    kReplayMaxStage,       kReplayMaxDeckCards, IsReplayVersionPlayable,
+    IsReplayFighterId, kReplayPalettes,     kReplayMaxDifficulty,    kReplayMaxControlKind,
+    kReplayMaxStage,   kReplayMaxDeckCards, IsReplayVersionPlayable,
 };

@@ -270,14 +270,14 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --repeat 0",
          "--repeat takes a period of 1 update or more"},
         // A replay holds the match; a file that is not one is refused whole.
-        {"'" + dir_->Path() + "' --replay x.rep --updates 5 --p1 test",
-         "--replay holds the seed"},
+        {"'" + dir_->Path() + "' --replay x.rep --updates 5 --p1 test", "--replay holds the seed"},
         {"'" + dir_->Path() + "' --replay missing.rep --updates 5",
          "cannot play missing.rep: the file cannot be opened"},
         {"'" + dir_->Path() + "' --replay fight.txt --updates 5", "cannot play fight.txt"},
         // A replay keeps the players' inputs: the computer's match has none.
-        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --computer both "
-                              "--record c.rep",
+        {"'" + dir_->Path() +
+             "' --seed 1 --updates 5 --p1 test --p2 test --computer both "
+             "--record c.rep",
          "--record needs a player the computer does not play"},
     };
     for (const Case& c : cases) {
@@ -354,8 +354,7 @@ TEST_F(BattleRun, ARecordedReplayPlaysBackToTheHashesOfItsRecording) {
 // count with one line within two seconds, under a 100 MB limit on the
 // runner's data.
 TEST_F(BattleRun, AReplayWithADeckNoMatchHoldsIsRefusedAtOnce) {
-    std::vector<uint8_t> bytes = {200, 0, 0, 0, 0, 0, 3, 7, 3, 0, 0, 1, 3, 0,
-                                  0, 2, 0, 0, 0, 0x50};
+    std::vector<uint8_t> bytes = {200, 0, 0, 0, 0, 0, 3, 7, 3, 0, 0, 1, 3, 0, 0, 2, 0, 0, 0, 0x50};
     const std::string file = dir_->File("replay/zz_deck.rep");
     fs::create_directories(dir_->File("replay"));
     fixtures::WriteBytes(file, bytes);

@@ -25,8 +25,8 @@ struct Output {
 // standard error goes to errFile and is read back, or is dropped when
 // errFile is empty. `wrap`, when given, is shell text the tool's command
 // follows (a limit set, a timeout it runs under).
-inline Output Run(const std::string& tool, const std::string& args,
-                  const std::string& errFile = "", const std::string& wrap = "") {
+inline Output Run(const std::string& tool, const std::string& args, const std::string& errFile = "",
+                  const std::string& wrap = "") {
     Output r;
     const std::string command = wrap + (wrap.empty() ? "" : " ") +
                                 "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +

@@ -92,8 +92,7 @@ int RunMain(int argc, char** argv) {
     if (!dorna::MountArchives(&failure)) return Fail(failure);
     if (replay) {
         dorna::ReplayRecorder* recorder = dorna::GetReplayRecorder();
-        if (const std::string error = runner::LoadReplay(recorder, args.replayPath);
-            !error.empty())
+        if (const std::string error = runner::LoadReplay(recorder, args.replayPath); !error.empty())
             return Fail(error);
         if (const std::string error =
                 runner::TakeReplayMode(recorder, dorna::kReplayStoryMode, &args, &story);

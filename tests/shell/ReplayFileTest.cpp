@@ -269,7 +269,8 @@ TEST(ReplayFile, ADeckPastWhatAMatchIsGivenIsRefusedBeforeItIsRead) {
     const uint64_t before = BytesReadSoFar();
     EXPECT_FALSE(rec.LoadReplayFile("deck.rep"));
     EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
-    EXPECT_EQ(rec.GetLoadError(), "match 1 of 1: first player: deck of 1342177280 cards is too long");
+    EXPECT_EQ(rec.GetLoadError(),
+              "match 1 of 1: first player: deck of 1342177280 cards is too long");
 }
 
 TEST(ReplayFile, ReadFileVersion) {

@@ -186,7 +186,7 @@ TEST_F(ReplayRecording, OnlyARecordingThatHoldsInputIsAReplay) {
     const struct {
         const char* what;
         InputBinding* player1;
-        int updates;  // RecordFrameInputs calls
+        int updates;   // RecordFrameInputs calls
         int received;  // PushInput words
         bool match, saved;
     } cases[] = {

@@ -786,8 +786,8 @@ TEST_F(BattleMenuTest, PauseAsksAboutTheReplayInTheModesThatRecord) {
     };
     const Case cases[] = {
         {"story left in its first scene", kModeStory, kReplayRecord, 4, false, false, 0},
-        {"story left in its first scene, always saving", kModeStory, kReplayRecord, 0, false,
-         false, 0},
+        {"story left in its first scene, always saving", kModeStory, kReplayRecord, 0, false, false,
+         0},
         {"versus left in its intro", kModeVersus, kReplayRecord, 1, false, false, 0},
         {"story", kModeStory, kReplayRecord, 4, true, false},
         {"story, continued", kModeStory, kReplayNone, 4, false, false},
