@@ -198,6 +198,9 @@ bool ParseReplay(ReplayByteReader& in, const ReplayRules& rules, ReplayHeader* h
                                    ": " + why);
         words += static_cast<uint32_t>(read[i].inputs.size());
     }
+    // Without a word the playback ends before its first update (a story
+    // left in its first scene): nothing of a match would be shown.
+    if (words == 0) return Fail(error, "the replay holds no match: none of its records has input");
     if (header) *header = h;
     if (matches) *matches = std::move(read);
     return true;

@@ -112,7 +112,8 @@ public:
 };
 
 // A whole file: version word, header and matches. Refuses a version that does
-// not play, a header without matches, and any damaged record; on failure the
+// not play, a header without matches, matches without a single input word,
+// and any damaged record; on failure the
 // outputs are left as they were. Only the bytes the header and records count
 // are read: what follows them is not looked at.
 bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,

@@ -85,6 +85,10 @@ public:
     void ClearCurrentInputs();
     // The current match's words not played back yet.
     uint32_t UnplayedWordCount();
+    // Whether a battle update has added a word since BeginRecording: until
+    // then the recording holds no match to offer (a story left in its first
+    // scene, a match left in its intro).
+    bool HasRecordedMatch();
     bool IsPlaybackDone();
     // The front word (0 when none) into *word and as the result; it stays.
     uint16_t PeekCurrentInput(uint16_t* word);
@@ -102,7 +106,8 @@ public:
                                      const std::tm& now);
     // Writes the recorded matches to the path, or, when a file of that name
     // appeared meanwhile, to the next free "_%d" name: an existing file is
-    // never replaced. False when nothing was written; savedPath gets the file.
+    // never replaced. False when nothing was written (also when the matches
+    // hold no input word, a file no game plays); savedPath gets the file.
     bool SaveReplayFile(const std::string& fileName, std::string* savedPath = nullptr);
     // Reads a replay; on any failure the records stay as they were, the file
     // name is emptied and LoadError says why.
@@ -135,4 +140,5 @@ private:
     CCriticalSection lock_;
     uint8_t lastMatchIndex_ = 0;
     uint8_t currentMatchIndex_ = 0;
+    bool updateRecorded_ = false;
 };

@@ -74,6 +74,7 @@ void TReplayRecorder<Traits>::BeginRecording(int32_t count, int32_t mode) {
     header_[kReplayHeaderMode] = static_cast<uint8_t>(mode);
     lastMatchIndex_ = 0;
     currentMatchIndex_ = 0;
+    updateRecorded_ = false;
     matches_.clear();
     // The header counts matches in one byte.
     matches_.resize(static_cast<size_t>(std::min(count, 255)));
@@ -145,6 +146,7 @@ void TReplayRecorder<Traits>::RecordFrameInputs() {
         m->inputs.push_back(w);
     }
     if (recordedInputs_[1]) m->inputs.push_back(replay_detail::WordOf(*recordedInputs_[1]));
+    if (recordedInputs_[0] || recordedInputs_[1]) updateRecorded_ = true;
 }
 
 template <class Traits>
@@ -194,6 +196,13 @@ uint32_t TReplayRecorder<Traits>::UnplayedWordCount() {
     ScopedLock hold(&lock_);
     const ReplayMatch* m = Current();
     return m ? static_cast<uint32_t>(m->inputs.size()) : 0;
+}
+
+template <class Traits>
+bool TReplayRecorder<Traits>::HasRecordedMatch() {
+    lock_.Enter();
+    ScopedLock hold(&lock_);
+    return updateRecorded_;
 }
 
 template <class Traits>
@@ -279,7 +288,9 @@ bool TReplayRecorder<Traits>::SaveReplayFile(const std::string& fileName, std::s
     {
         lock_.Enter();
         ScopedLock hold(&lock_);
-        if (matches_.empty() || lastMatchIndex_ >= matches_.size()) {
+        if (lastMatchIndex_ >= matches_.size() ||
+            std::all_of(matches_.begin(), matches_.begin() + lastMatchIndex_ + 1,
+                        [](const ReplayMatch& m) { return m.IsInputEmpty(); })) {
             replay_detail::LogSaveFailure(path, "nothing was recorded");
             return false;
         }
@@ -355,6 +366,7 @@ bool TReplayRecorder<Traits>::LoadReplayFile(const std::string& fileName) {
     matches_ = std::move(matches);
     lastMatchIndex_ = static_cast<uint8_t>(header_[kReplayHeaderMatchCount] - 1);
     currentMatchIndex_ = 0;
+    updateRecorded_ = false;
     ResetPlaybackInputs();
     return true;
 }

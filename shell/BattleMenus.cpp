@@ -32,7 +32,6 @@ constexpr int32_t kExitToSelect = 1;
 constexpr int32_t kExitToTitle = 2;
 
 uint32_t ReplaySaving() { return GetConfig() ? GetConfig()->replaySaving : 3; }
-bool Recording() { return GetReplayState() == kReplayRecord; }
 
 // The system's own texts, converted once to the game's code page.
 const std::string& Text(int n) {
@@ -94,7 +93,7 @@ bool CMenuBattle::Update() {
                 }
                 const int32_t request = item == 3 ? kExitToSelect : kExitToTitle;
                 const uint32_t saving = ReplaySaving();
-                if (!Recording() || saving == 2 || saving == 3) {
+                if (!HasReplayToSave() || saving == 2 || saving == 3) {
                     Leave(request);
                 } else if (saving == 4) {
                     ShowQuestionDialog(Text(item == 3 ? 0 : 1).c_str(), true);
@@ -190,7 +189,7 @@ bool CMenuEnd::Update() {
         case 0:
             if (Confirm() || Cancel()) {
                 PlaySystemSe(40);
-                if (Recording()) {
+                if (HasReplayToSave()) {
                     const uint32_t saving = ReplaySaving();
                     if (saving == 4) {
                         state = 1;

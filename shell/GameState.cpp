@@ -374,8 +374,12 @@ bool StoreProfileNamesInConfig(std::string* cause) {
     return SaveConfig(g_config, cause);
 }
 
+bool HasReplayToSave() {
+    return GetReplayState() == kReplayRecord && g_replayRecorder.HasRecordedMatch();
+}
+
 bool SaveCurrentReplay() {
-    if (GetReplayState() != kReplayRecord) return false;
+    if (!HasReplayToSave()) return false;
     std::string names[2];
     if (CNetworkBase* network = GetNetwork()) {
         // The fields come from the peer: at most 32 bytes, no end promised.

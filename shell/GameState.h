@@ -110,6 +110,9 @@ const char* DefaultProfileFile(int side);
 // The current profiles' names into the configuration, which is saved; false
 // (the cause in cause when given) when the save failed.
 bool StoreProfileNamesInConfig(std::string* cause = nullptr);
-// Writes the recorded replay; only while recording. False when no file was
-// written (not recording, or the write failed).
+// Whether there is a replay to offer: recording, and a battle update of a
+// match recorded (a story left in its first scene holds none).
+bool HasReplayToSave();
+// Writes the recorded replay; only while HasReplayToSave. False when no file
+// was written (nothing to save, or the write failed).
 bool SaveCurrentReplay();

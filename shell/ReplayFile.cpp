@@ -1,7 +1,6 @@
 #include "shell/ReplayFile.h"
 
-#include <limits>
-
+#include "common/scenario/StoryPlan.h"
 #include "engine/ShellServices.h"
 #include "shell/GameState.h"
 
@@ -15,9 +14,10 @@ bool IsReplayVersionPlayable(uint32_t version) {
     return version == GetDataVersion();
 }
 
-// A deck is bounded only by the bytes the file holds.
+static_assert(kReplayMaxDeckCards >= static_cast<uint32_t>(StoryPlan::kMaxCardRows),
+              "a story opponent's deck must fit in a replay");
+
 const ReplayRules kReplayRules = {
-    IsReplayFighterId,       kReplayPalettes, kReplayMaxDifficulty,
-    kReplayMaxControlKind,   kReplayMaxStage, std::numeric_limits<uint32_t>::max(),
-    IsReplayVersionPlayable,
+    IsReplayFighterId, kReplayPalettes,     kReplayMaxDifficulty,    kReplayMaxControlKind,
+    kReplayMaxStage,   kReplayMaxDeckCards, IsReplayVersionPlayable,
 };

@@ -18,6 +18,7 @@
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/InputManager.h"
@@ -39,7 +40,11 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kContinueFade = 60;
 
-bool RecordingReplay() { return GetReplayState() == kReplayRecord; }
+// A replay is offered and saved only once a battle update was recorded: a
+// story left in its first scene holds no match to play back.
+bool RecordingReplay() {
+    return GetReplayState() == kReplayRecord && GetReplayRecorder()->HasRecordedMatch();
+}
 bool AutoSaveReplay() { return GetConfig()->autoSaveReplay != 0; }
 
 // Saved without a question (the configuration's automatic save): a replay

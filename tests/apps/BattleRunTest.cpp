@@ -269,6 +269,16 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
          "--story takes player 2 from the story table"},
         {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --repeat 0",
          "--repeat takes a period of 1 update or more"},
+        // A replay holds the match; a file that is not one is refused whole.
+        {"'" + dir_->Path() + "' --replay x.rep --updates 5 --p1 test", "--replay holds the seed"},
+        {"'" + dir_->Path() + "' --replay missing.rep --updates 5",
+         "cannot play missing.rep: the file cannot be opened"},
+        {"'" + dir_->Path() + "' --replay fight.txt --updates 5", "cannot play fight.txt"},
+        // A replay keeps the players' inputs: the computer's match has none.
+        {"'" + dir_->Path() +
+             "' --seed 1 --updates 5 --p1 test --p2 test --computer both "
+             "--record c.rep",
+         "--record needs a player the computer does not play"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunBattlerun(c.args, dir_->Path());
@@ -277,6 +287,86 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// A match recorded with --record plays back with --replay in a fresh process
+// to the hashes of the recording, update for update, but for its last, where
+// the playback leaves the battle once the recorded words run out (a few
+// updates before the recording stopped, as in the game). A story stage's
+// replay passes its talk within fewer updates, then plays the recorded
+// fight's states in order to the same end.
+TEST_F(BattleRun, ARecordedReplayPlaysBackToTheHashesOfItsRecording) {
+    const std::string game = "'" + dir_->Path() + "'";
+    const std::string versus = "replay/bexla-tovik.rep";
+    const ProcessResult a = RunBattlerun(game +
+                                             " --seed 7 --updates 12000 --p1 bexla --p2 tovik "
+                                             "--hashes --inputs '" +
+                                             dir_->File("fight.txt") + "' --record " + versus,
+                                         dir_->Path());
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_NE(a.err.find("battlerun: replay written to " + versus), std::string::npos) << a.err;
+    const std::vector<std::string> la = Lines(a.out);
+    ASSERT_GT(la.size(), 1000u);
+    ASSERT_LT(la.size(), 12001u) << "the match ended";
+    const ProcessResult d =
+        RunBattlerun(game + " --replay " + versus + " --updates 12000 --hashes", dir_->Path());
+    ASSERT_EQ(d.status, 0) << d.err;
+    const std::vector<std::string> ld = Lines(d.out);
+    ASSERT_GE(ld.size() + 8, la.size());
+    ASSERT_LE(ld.size(), la.size());
+    EXPECT_TRUE(std::equal(ld.begin(), ld.end() - 2, la.begin()));
+
+    const std::string story = "replay/jandra-story.rep";
+    std::ofstream(dir_->File("story-player.txt")) << toolrun::StoryPlayerScript();
+    const ProcessResult s = RunBattlerun(
+        game + " --seed 3 --updates 6000 --p1 jandra --story 1 --hashes --toward --repeat " +
+            std::to_string(toolrun::kStoryPlayerPeriod) + " --inputs '" +
+            dir_->File("story-player.txt") + "' --record " + story,
+        dir_->Path());
+    ASSERT_EQ(s.status, 0) << s.err;
+    const ProcessResult p =
+        RunBattlerun(game + " --replay " + story + " --updates 6000 --hashes", dir_->Path());
+    ASSERT_EQ(p.status, 0) << p.err;
+    // Hash lines, then the result and story lines; only the hashes compared.
+    auto hashes = [](const std::string& out) {
+        std::vector<std::string> h;
+        for (const std::string& line : Lines(out))
+            if (line.find(':') == std::string::npos && line.size() > 17)
+                h.push_back(line.substr(line.size() - 16));
+        return h;
+    };
+    const std::vector<std::string> hs = hashes(s.out), hp = hashes(p.out);
+    ASSERT_GT(hp.size(), 500u);
+    ASSERT_LE(hp.size(), hs.size());
+    // The talk's updates differ in number: the playback's states, its last
+    // (the leaving) aside, are a run of the recording's.
+    bool found = false;
+    for (size_t at = 0; !found && at + hp.size() <= hs.size(); ++at)
+        found = std::equal(hp.begin(), hp.end() - 1, hs.begin() + static_cast<std::ptrdiff_t>(at));
+    EXPECT_TRUE(found) << "the playback's states are not the recording's";
+    const std::vector<std::string> ls = Lines(s.out), lp = Lines(p.out);
+    ASSERT_NE(ls.back().find(" won by player"), std::string::npos) << ls.back();
+    EXPECT_NE(lp.back().find(" won by player"), std::string::npos) << lp.back();
+}
+
+// The hostile replay: the first deck's count made 0x50000000 and the
+// file a sparse 3 GiB that could hold that many cards. It is refused by its
+// count with one line within two seconds, under a 100 MB limit on the
+// runner's data.
+TEST_F(BattleRun, AReplayWithADeckNoMatchHoldsIsRefusedAtOnce) {
+    std::vector<uint8_t> bytes = {200, 0, 0, 0, 0, 0, 3, 7, 3, 0, 0, 1, 3, 0, 0, 2, 0, 0, 0, 0x50};
+    const std::string file = dir_->File("replay/zz_deck.rep");
+    fs::create_directories(dir_->File("replay"));
+    fixtures::WriteBytes(file, bytes);
+    fs::resize_file(file, 3ull << 30);
+    const ProcessResult r = toolrun::Run(
+        "battlerun", "'" + dir_->Path() + "' --replay replay/zz_deck.rep --updates 100 --hashes",
+        dir_->File("battlerun.err"), "ulimit -d 102400; exec timeout 2");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "battlerun: cannot play replay/zz_deck.rep: match 1 of 1: first player: deck of "
+              "1342177280 cards is too long\n");
+    EXPECT_EQ(r.out, "");
 }
 
 // The engine's fatal error raised inside the match ends the runner as its

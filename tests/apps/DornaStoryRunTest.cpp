@@ -87,6 +87,10 @@ struct Play : storyrun::TapRun {
     std::vector<int32_t> unlock;
     // The story opponent's boss and story actions (710..771) seen in a fight.
     std::vector<int16_t> opponentStoryActions;
+    // The battle's state when the pause menu opened (-1: it never did), and
+    // whether a question showed over the battle.
+    int32_t pausedIn = -1;
+    bool sawBattleDialog = false;
 };
 Play g_play;
 
@@ -176,7 +180,13 @@ void PlayerTurn() {
         for (const int32_t id : g_play.unlock) dorna::GetScoreData()->unlockFlags[id] = 1;
     if (shown == kSceneTitle && dorna::IsDialogShown())
         g_play.titleMessage = dorna::GetDialogText();
-    if (shown == kSceneBattle) player = StoryBattleTurn();
+    if (shown == kSceneBattle) {
+        player = StoryBattleTurn();
+        if (dorna::IsDialogShown()) g_play.sawBattleDialog = true;
+        if (g_play.pausedIn < 0 && dorna::g_battleManager &&
+            dynamic_cast<dorna::CMenuBattle*>(dorna::GetTopMenu()))
+            g_play.pausedIn = dorna::g_battleManager->state;
+    }
     if (shown == kSceneEnding) {
         dorna::StoryRunner* runner = dorna::GetStoryRunner();
         dorna::Ending* ending = g_ending.load();
@@ -187,7 +197,9 @@ void PlayerTurn() {
         }
     }
     if (const InputWord menu = MenuTurn()) keys = menu;
+    const size_t tap = g_play.next;
     g_play.Take(shown, dorna::IsMenuOpen(), &keys);
+    const uint8_t key = g_play.next != tap ? g_play.taps[tap].key : 0;
     // The keyboard is player 1's device (the menus and the story's pages
     // read it); the fighter reads the profile's own manager.
     CInputManagerEx* keyboard = GetKeyboardInput();
@@ -197,6 +209,7 @@ void PlayerTurn() {
     fighter.external = 1;
     fighter.injected = player;
     headless::g_gameInputStep();
+    if (key) SetKeyState(key, 1);
 }
 
 class DornaStoryRun : public ::testing::Test {
@@ -403,6 +416,24 @@ TEST_F(DornaStoryRun, AStoryWithoutItsTableIsToldOnTheTitle) {
     EXPECT_EQ(ids.back(), kSceneTitle);
     EXPECT_EQ(g_play.stagesStarted, 0);
     EXPECT_EQ(g_play.titleMessage, platform::Utf8ToCp932("nobodyのストーリーを読み込めません"));
+}
+
+// Escape in the story's first scene, then back to the title from the pause
+// menu: no battle update was recorded, so no replay is offered (a question
+// would keep a file that plays nothing) and none is written.
+TEST_F(DornaStoryRun, LeftInItsFirstSceneAStoryOffersNoReplay) {
+    constexpr uint8_t kEscapeKey = 1;
+    std::vector<Tap> taps = {kWholeStory[0], kWholeStory[1], kWholeStory[2]};
+    taps.push_back({kSceneBattle, 0, 20, kEscapeKey});
+    taps.push_back({kSceneBattle, kInputUp, 20, 0, true});  // resume wraps up to the title
+    taps.push_back({kSceneBattle, kConfirm, 20, 0, true});
+    taps.push_back({kSceneTitle, 0, 60, 0, false, true});
+    const std::vector<int32_t> ids = Run(taps, 0, 60);
+    ASSERT_EQ(g_play.pausedIn, dorna::kBattleIntro) << "paused in the first scene";
+    EXPECT_FALSE(g_play.sawBattleDialog);
+    EXPECT_EQ(ids.back(), kSceneTitle);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSceneBattle), 1);
+    EXPECT_TRUE(Replays().empty());
 }
 
 // A whole story without a loss, its replay kept at the end menu, then played

@@ -23,11 +23,13 @@ struct Output {
 
 // Runs TOOL of the tools folder with ARGS (quoted by the caller). Its
 // standard error goes to errFile and is read back, or is dropped when
-// errFile is empty.
-inline Output Run(const std::string& tool, const std::string& args,
-                  const std::string& errFile = "") {
+// errFile is empty. `wrap`, when given, is shell text the tool's command
+// follows (a limit set, a timeout it runs under).
+inline Output Run(const std::string& tool, const std::string& args, const std::string& errFile = "",
+                  const std::string& wrap = "") {
     Output r;
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+    const std::string command = wrap + (wrap.empty() ? "" : " ") +
+                                "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                                 fixtures::ToolsDir() + "/" + tool + "' " + args +
                                 (errFile.empty() ? " 2>/dev/null" : " 2>'" + errFile + "'");
     FILE* p = popen(command.c_str(), "r");

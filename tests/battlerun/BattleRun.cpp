@@ -18,6 +18,7 @@
 #include "shell/Cards.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/ReplayRecorder.h"
 
 namespace battlerun {
 
@@ -95,6 +96,23 @@ Result Run(const Options& o) {
     g_battleShellSeam.openBattleMenu = [](int32_t) {};
     // The story's battle starts recording its replay when none is played.
     const int32_t replayState = GetReplayState();
+    // A replay is recorded and played back in the mode the game gives it:
+    // versus (the runner's matches otherwise play in the mode the program
+    // starts in), or the mode a loaded replay names.
+    static int32_t s_replayMode = kModeVersus;
+    const bool playBack = o.replay == runner::ReplayUse::kPlayBack;
+    const auto getGameMode = g_battleShellSeam.getGameMode;
+    if (playBack) {
+        const uint8_t recorded = GetReplayRecorder()->GetGameMode();
+        s_replayMode =
+            recorded == kModeStory || recorded == kModeStoryBattle ? recorded : kModeVersus;
+        SetReplayState(kReplayPlayBack);
+    } else if (o.replay == runner::ReplayUse::kRecord && !story) {
+        s_replayMode = kModeVersus;
+        SetReplayState(kReplayRecord);
+    }
+    if (o.replay != runner::ReplayUse::kNone && !story)
+        g_battleShellSeam.getGameMode = [] { return s_replayMode; };
 
     // Loader jobs 2 and 3 run on the loader thread in the game, under the
     // default rounding; only the game loop runs rounding upward. A story's
@@ -103,7 +121,7 @@ Result Run(const Options& o) {
     if (story) {
         CreateStoryBattleNoRunner();
         g_storyRunner = &storyRunner;
-    } else if (o.storyCards.empty()) {
+    } else if (o.storyCards.empty() && !(playBack && s_replayMode == kModeStoryBattle)) {
         CreateVersusBattle();
     } else {
         CreateStoryBattleNoRunner();
@@ -135,7 +153,11 @@ Result Run(const Options& o) {
             pager.injected = InputButtonBit(2);
             pager.Update();
         }
-        if (menu) menu->buttons[0] = g_battleManager && g_battleManager->state == kBattleResults;
+        // A replay plays the quote's pages from its recorded words; the menu
+        // buttons would pause it.
+        if (menu)
+            menu->buttons[0] =
+                !playBack && g_battleManager && g_battleManager->state == kBattleResults;
         const int32_t sceneId = scene->Update();
         if (o.draw) scene->Draw();
         ++r.updates;
@@ -180,6 +202,7 @@ Result Run(const Options& o) {
     DestroyBattleManagers();
     if (story) g_storyRunner = nullptr;
     SetReplayState(replayState);
+    g_battleShellSeam.getGameMode = getGameMode;
     g_battleShellSeam.openBattleMenu = openBattleMenu;
     return r;
 }

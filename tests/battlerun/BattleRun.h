@@ -55,6 +55,12 @@ struct Options {
     // From 1: that stage of player 1's story (fighters[1] is then the
     // table's); 0 a versus match.
     int32_t storyStage = 0;
+    // The game's replay recorder records the match in versus mode (a story
+    // stage records itself), or plays back the replay loaded into it in the
+    // mode its header names: its records hold the fighters, decks, seed,
+    // difficulty and the recorded players' inputs (a story replay's first
+    // record is the stage above).
+    runner::ReplayUse replay = runner::ReplayUse::kNone;
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
     bool draw = false;          // draw every update (the graphics must be started)

@@ -16,6 +16,8 @@
 #include "fighters/Fighters.h"
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
+#include "shell/GameState.h"
+#include "shell/ReplayRecorder.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/battlerun/RunnerCommon.h"
 #include "tests/battlerun/RunnerDraw.h"
@@ -26,7 +28,9 @@ const char kUsage[] =
     "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                 [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                 [--repeat N] [--toward] [--no-decks] [--hashes] [--draw]\n"
-    "                 [--frame FILE.bmp]\n"
+    "                 [--frame FILE.bmp] [--record NAME]\n"
+    "       battlerun GAMEDIR --replay FILE --updates N [--story STAGE] [--hashes]\n"
+    "                 [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
     "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
@@ -51,22 +55,38 @@ const char kUsage[] =
     "for and the fewest in the second half's fight (-1: none), the CPU time of an\n"
     "update in each half, then \"won by player|opponent at U\" (or \"not decided\")\n"
     "and, unless the player won, the opponent's phase and health at the end; the\n"
-    "run ends when the stage does.\n";
+    "run ends when the stage does.\n"
+    "--record NAME plays the match in versus mode and writes its replay through\n"
+    "the game's replay recorder to NAME below the game folder (a name taken gets\n"
+    "the next free \"_N\"), telling the file written on standard error; a player\n"
+    "must be left to the inputs. With --story the stage's story replay is written.\n"
+    "--replay FILE plays a replay back in the mode it was recorded in (FILE\n"
+    "relative to the game folder or absolute): its records give the fighters,\n"
+    "decks, seed, difficulty and inputs; a story replay plays as stage --story (1\n"
+    "when not given) of the recorded fighter's story. The playback ends where its\n"
+    "recorded inputs do, as in the game. A file the game would not play is one\n"
+    "error line.\n";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
-    if (const int status = runner::ParseArguments(argc, argv, "battlerun", kUsage, &args, true);
+    if (const int status =
+            runner::ParseArguments(argc, argv, "battlerun", kUsage, &args, true, true);
         status >= 0)
         return status;
-    const bool story = args.storyStage > 0;
+    if (args.byFrame) return Fail("unknown or incomplete argument: --by-frame");
+    const bool replay = !args.replayPath.empty();
+    bool story = args.storyStage > 0;
     if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
+    if (const std::string error = runner::RecordError(args, story); !error.empty())
+        return Fail(error);
     const std::string& gameDir = args.gameDir;
     const std::string* names = args.names;
     std::string framePath = args.framePath;
     battlerun::Options options;
     runner::CopyArguments(args, &options);
+    if (!args.recordPath.empty()) options.replay = runner::ReplayUse::kRecord;
     if (const int status = runner::StartDrawing("battlerun", args.draw); status >= 0) return status;
     InstallShellServices();
     InstallCharacterSeams();
@@ -88,14 +108,24 @@ int RunMain(int argc, char** argv) {
     int status = 0;
     {
         testfighter::Registration registration(battlerun::kTestFighterId);
-        for (int s = 0; s < (story ? 1 : 2); ++s) {
+        if (replay) {
+            // Loaded once the test fighter can be built, as a replay of it
+            // names it.
+            ReplayRecorder* recorder = GetReplayRecorder();
+            std::string error = runner::LoadReplay(recorder, args.replayPath);
+            if (error.empty()) error = runner::TakeReplayMode(recorder, kModeStory, &args, &story);
+            if (!error.empty()) status = Fail(error);
+            options.storyStage = static_cast<int32_t>(args.storyStage);
+            options.replay = runner::ReplayUse::kPlayBack;
+        }
+        for (int s = 0; status == 0 && !replay && s < (story ? 1 : 2); ++s) {
             options.fighters[s] = battlerun::FighterIdByName(names[s]);
             if (options.fighters[s] < 0) {
                 status = Fail("unknown fighter: " + names[s]);
                 break;
             }
         }
-        if (status == 0 && story) {
+        if (status == 0 && story && !replay) {
             const std::string error = runner::StoryStageError(
                 names[0], args.storyStage, battlerun::StoryStages(options.fighters[0]));
             if (!error.empty()) status = Fail(error);
@@ -108,7 +138,12 @@ int RunMain(int argc, char** argv) {
                     r.story.opponent >= 0 ? GetCharacterName(r.story.opponent) : nullptr;
                 runner::PrintStory(options.storyStage, opponent ? opponent : "none", r);
             }
-            if (!framePath.empty()) status = runner::WriteFrame("battlerun", framePath);
+            if (!args.recordPath.empty())
+                status = runner::SaveRecording("battlerun", GetReplayRecorder(), args.recordPath);
+            if (!framePath.empty()) {
+                const int written = runner::WriteFrame("battlerun", framePath);
+                if (status == 0) status = written;
+            }
         }
     }
     DestroyBattleSingletons();

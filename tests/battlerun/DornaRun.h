@@ -53,7 +53,7 @@ struct Options {
     // itself), or plays back the replay loaded into it, whose record holds
     // the fighters, decks, seed, level and the recorded players' inputs (a
     // story replay's first record is the stage above).
-    enum class Replay { kNone, kRecord, kPlayBack };
+    using Replay = runner::ReplayUse;
     Replay replay = Replay::kNone;
     // Called after each update with the battle and the update's index.
     std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;

@@ -78,13 +78,9 @@ int RunMain(int argc, char** argv) {
     if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     dornarun::Options options;
     runner::CopyArguments(args, &options);
-    if (!args.recordPath.empty()) {
-        // A replay keeps the players' inputs: with the computer on both
-        // sides it would hold none and play back one update.
-        if (options.computer[0] && (story || options.computer[1]))
-            return Fail("--record needs a player the computer does not play");
-        options.replay = dornarun::Options::Replay::kRecord;
-    }
+    if (const std::string error = runner::RecordError(args, story); !error.empty())
+        return Fail(error);
+    if (!args.recordPath.empty()) options.replay = dornarun::Options::Replay::kRecord;
     if (const int status = runner::StartDrawing("dornarun", args.draw); status >= 0) return status;
     dornarun::InstallGame();
     const std::string framePath =
@@ -96,12 +92,13 @@ int RunMain(int argc, char** argv) {
     if (!dorna::MountArchives(&failure)) return Fail(failure);
     if (replay) {
         dorna::ReplayRecorder* recorder = dorna::GetReplayRecorder();
-        if (!recorder->LoadReplayFile(args.replayPath))
-            return Fail("cannot play " + args.replayPath + ": " + recorder->GetLoadError());
-        const bool storyReplay = recorder->GetGameMode() == dorna::kReplayStoryMode;
-        if (story && !storyReplay) return Fail("--story plays a story replay only");
-        story = storyReplay;
-        if (story && options.storyStage == 0) options.storyStage = 1;
+        if (const std::string error = runner::LoadReplay(recorder, args.replayPath); !error.empty())
+            return Fail(error);
+        if (const std::string error =
+                runner::TakeReplayMode(recorder, dorna::kReplayStoryMode, &args, &story);
+            !error.empty())
+            return Fail(error);
+        options.storyStage = static_cast<int32_t>(args.storyStage);
         options.replay = dornarun::Options::Replay::kPlayBack;
     }
     for (int s = 0; s < (replay ? 0 : story ? 1 : 2); ++s) {
@@ -127,13 +124,8 @@ int RunMain(int argc, char** argv) {
     } else {
         runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
     }
-    if (!args.recordPath.empty()) {
-        std::string saved;
-        if (dorna::GetReplayRecorder()->SaveReplayFile(args.recordPath, &saved))
-            std::fprintf(stderr, "dornarun: replay written to %s\n", saved.c_str());
-        else
-            status = Fail("the replay was not written: " + args.recordPath);
-    }
+    if (!args.recordPath.empty())
+        status = runner::SaveRecording("dornarun", dorna::GetReplayRecorder(), args.recordPath);
     if (story)
         runner::PrintStory(
             options.storyStage,

@@ -129,6 +129,57 @@ struct Arguments {
     bool byFrame = false;
 };
 
+// One error line, "PROGRAM: WHAT", and the runners' error status.
+inline int Fail(const char* program, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", program, what.c_str());
+    return 2;
+}
+
+// What a runner does with its game's replay recorder: nothing, record the
+// match (--record), or play back the replay loaded into it (--replay).
+enum class ReplayUse { kNone, kRecord, kPlayBack };
+
+// --record: a replay keeps the players' inputs, so a player must be left to
+// them (with the computer on both sides it would hold none). "" when the
+// command line may record, else the error line.
+inline std::string RecordError(const Arguments& a, bool story) {
+    if (a.recordPath.empty()) return "";
+    if (a.computer[0] && (story || a.computer[1]))
+        return "--record needs a player the computer does not play";
+    return "";
+}
+
+// --replay FILE loaded into the game's recorder: "" or the error line.
+template <class Recorder>
+std::string LoadReplay(Recorder* recorder, const std::string& path) {
+    if (recorder->LoadReplayFile(path)) return "";
+    return "cannot play " + path + ": " + recorder->GetLoadError();
+}
+
+// After --replay: a story replay (header mode `storyMode`) plays as stage
+// --story of the recorded fighter's story, 1 when not given; a versus
+// replay refuses --story. Sets *story; "" or the error line.
+template <class Recorder>
+std::string TakeReplayMode(Recorder* recorder, uint8_t storyMode, Arguments* a, bool* story) {
+    const bool storyReplay = recorder->GetGameMode() == storyMode;
+    if (*story && !storyReplay) return "--story plays a story replay only";
+    *story = storyReplay;
+    if (*story && a->storyStage == 0) a->storyStage = 1;
+    return "";
+}
+
+// --record NAME: the recorder's matches written below the game folder (a
+// name taken gets the next free "_N"), the file told on standard error.
+// The exit status: 0, or 2 with a line when nothing was written.
+template <class Recorder>
+int SaveRecording(const char* program, Recorder* recorder, const std::string& path) {
+    std::string saved;
+    if (!recorder->SaveReplayFile(path, &saved))
+        return Fail(program, "the replay was not written: " + path);
+    std::fprintf(stderr, "%s: replay written to %s\n", program, saved.c_str());
+    return 0;
+}
+
 // The settings both runners take from the command line as given.
 template <class Options>
 void CopyArguments(const Arguments& a, Options* o) {
@@ -271,12 +322,6 @@ inline std::string StoryStageError(const std::string& fighter, uint32_t stage, i
     if (static_cast<int64_t>(stage) <= stages) return "";
     return "--story " + std::to_string(stage) + ": " + fighter + "'s story has " +
            std::to_string(stages) + (stages == 1 ? " stage" : " stages");
-}
-
-// One error line, "PROGRAM: WHAT", and the runners' error status.
-inline int Fail(const char* program, const std::string& what) {
-    std::fprintf(stderr, "%s: %s\n", program, what.c_str());
-    return 2;
 }
 
 inline bool ParseUnsigned(const char* text, uint32_t* out) {

@@ -18,6 +18,7 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Ending.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/ScoreData.h"
 #include "earlier/shell/Title.h"
 #include "engine/InputManager.h"
@@ -67,6 +68,19 @@ protected:
         services_->isScreenFadingOut = [] { return current_->fadingOut; };
         g_cardAwardCount = 0;
         GetConfig()->autoSaveReplay = 0;
+        RecordMatch(1);
+    }
+    // The recorder as a match's load and `updates` battle updates leave it
+    // (0: a story left in its first scene).
+    static void RecordMatch(int updates) {
+        static CInputManagerEx pad;
+        static InputSlot slot{&pad, 0};
+        ReplayRecorder* recorder = GetReplayRecorder();
+        recorder->BeginRecording(1, kModeStory);
+        BattleSetup setup;
+        setup.players[0].input = &slot;
+        recorder->StoreMatchSetup(0, setup);
+        for (int u = 0; u < updates; ++u) recorder->RecordFrameInputs();
     }
     void TearDown() override {
         ReleaseMenuResources();
@@ -208,17 +222,24 @@ TEST_F(EarlierBattleMenus, ThePauseMenuAsksAboutTheRecordedReplay) {
 }
 
 // Leaving a match from the pause menu, mode by mode as the title enters it:
-// the modes that record ask about the replay; arcade records nothing, and a
-// story stops recording once it is continued (the story manager's Continue).
+// the modes that record ask about the replay; arcade records nothing, a
+// story stops recording once it is continued (the story manager's Continue),
+// and a match left before its first battle update (a story's first scene)
+// holds nothing to keep.
 TEST_F(EarlierBattleMenus, ThePauseMenuAsksOnlyInTheModesThatRecord) {
     const struct {
         const char* name;
         int32_t titleItem;
         bool continued;
         bool asks;
+        int updates = 1;  // battle updates recorded
     } cases[] = {
-        {"story", 0, false, true},   {"story, continued", 0, true, false},
-        {"arcade", 1, false, false}, {"versus the computer", 2, false, true},
+        {"story", 0, false, true},
+        {"story, continued", 0, true, false},
+        {"story left in its first scene", 0, false, false, 0},
+        {"arcade", 1, false, false},
+        {"versus the computer", 2, false, true},
+        {"versus left in its intro", 2, false, false, 0},
         {"versus", 3, false, true},
     };
     for (const auto& c : cases) {
@@ -234,6 +255,7 @@ TEST_F(EarlierBattleMenus, ThePauseMenuAsksOnlyInTheModesThatRecord) {
                 JoinLoaderThread();
             }
             if (c.continued) SetReplayState(kReplayNone);
+            RecordMatch(c.updates);
             stand_ = StandInManager();
             saves = 0;
             auto* menu = new CMenuBattle(Manager());

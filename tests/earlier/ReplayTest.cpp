@@ -143,6 +143,7 @@ TEST_F(DornaReplay, RefusesWhatTheGameCannotPlay) {
         uint8_t fighter;
         uint32_t deckCards;
         const char* error;
+        uint32_t words = 1;
     } cases[] = {
         {"plays", 106, 3, 20, nullptr},
         {"another version", 107, 3, 1, "version"},
@@ -150,6 +151,7 @@ TEST_F(DornaReplay, RefusesWhatTheGameCannotPlay) {
         {"fighter id 15", 106, 15, 1, "no fighter"},
         {"a fighter without a class here", 106, 5, 1, "cannot be built"},
         {"a deck of 21 cards", 106, 3, 21, "too long"},
+        {"no input word: a story left in its first scene", 106, 3, 20, "holds no match", 0},
     };
     for (const Case& c : cases) {
         fixtures::Bytes b;
@@ -157,7 +159,8 @@ TEST_F(DornaReplay, RefusesWhatTheGameCannotPlay) {
         b.U8(0).U8(0).U32(0).U8(0).U8(0).U8(0);
         b.U8(c.fighter).U8(0).U32(c.deckCards);
         for (uint32_t k = 0; k < c.deckCards; ++k) b.U16(k);
-        b.U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U32(1).U32(0);
+        b.U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U32(1).U32(c.words);
+        for (uint32_t k = 0; k < c.words; ++k) b.U16(0);
         const std::vector<uint8_t> bytes = b.Get();
         std::ofstream(dir_.File("x.rep"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
@@ -202,6 +205,7 @@ TEST_F(DornaReplay, SavesNeverReplaceAnEarlierReplay) {
     ReplayRecorder rec;
     rec.BeginRecording(1, kModeVersusComputer);
     rec.StoreMatchSetup(0, MatchSetup(&s1, nullptr));
+    rec.RecordFrameInputs();
     std::vector<std::string> saved;
     for (int i = 0; i < 3; ++i) {
         std::string path;

@@ -11,6 +11,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
+#include "common/ReplayMenuText.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
@@ -217,12 +218,13 @@ TEST_F(EarlierTitleMenus, AnEmptyMusicRoomClosesAtOnce) {
 // ---------------------------------------------------------- replay browser
 
 // A playable replay of one match between fighters 0 and 1 in the mode.
-std::vector<uint8_t> ReplayBytes(uint8_t mode, uint32_t version = 106) {
+std::vector<uint8_t> ReplayBytes(uint8_t mode, uint32_t version = 106, uint32_t words = 1) {
     fixtures::Bytes b;
     b.U32(version).U8(0).U8(0).U8(12).U8(16).U8(mode).U8(0).U8(0).U8(1).U8(1).U8(0);
     b.U8(0).U8(0).U32(0).U8(0).U8(1).U8(0);
     b.U8(1).U8(0).U32(0).U8(1).U8(1).U8(0);
-    b.U8(1).U8(0).U8(0).U32(7).U32(0);
+    b.U8(1).U8(0).U8(0).U32(7).U32(words);
+    for (uint32_t k = 0; k < words; ++k) b.U16(0);
     return b.Get();
 }
 
@@ -269,21 +271,27 @@ TEST_F(EarlierReplayBrowser, EnteringAFolderAndCancellingReturnsToItsRow) {
 
 TEST_F(EarlierReplayBrowser, PlayingAReplayAsksTheTitleForTheLoadingScene) {
     Write("a_old.rep", ReplayBytes(3, 105));
+    // A story left in its first scene: its record holds no input word.
+    Write("a_story_unplayed.rep", ReplayBytes(0, 106, 0));
     Write("b_good.rep");
     CMenuReplay menu;
     EXPECT_EQ(g_sceneRequestMode, kModeVersus);
     Choose(menu, 0);
-    // Another version's replay is not loaded: the browser stays as it was
-    // and says so until the message is dismissed.
-    ASSERT_TRUE(Step(menu, 0));
-    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
-    EXPECT_EQ(menu.state, CMenuReplay::kPlay);
-    EXPECT_EQ(menu.deleteStep, CMenuReplay::kResult);
-    EXPECT_TRUE(IsDialogShown());
-    ASSERT_TRUE(Step(menu, 0));
-    EXPECT_EQ(menu.deleteStep, CMenuReplay::kBrowsing);
-    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
-    ASSERT_TRUE(Step(menu, -1, 1));
+    // Another version's replay, or one without a match, is not loaded: the
+    // browser stays as it was and says so until the message is dismissed.
+    for (const char* unplayable : {"a_old.rep", "a_story_unplayed.rep"}) {
+        SCOPED_TRACE(unplayable);
+        ASSERT_TRUE(Step(menu, 0));
+        EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+        EXPECT_EQ(menu.state, CMenuReplay::kPlay);
+        EXPECT_EQ(menu.deleteStep, CMenuReplay::kResult);
+        ASSERT_TRUE(IsDialogShown());
+        EXPECT_EQ(GetDialogText(), ReplayMenuText(kReplayCannotPlay));
+        ASSERT_TRUE(Step(menu, 0));
+        EXPECT_EQ(menu.deleteStep, CMenuReplay::kBrowsing);
+        EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+        ASSERT_TRUE(Step(menu, -1, 1));
+    }
     ASSERT_TRUE(Step(menu, 0));
     EXPECT_EQ(g_sceneRequest, kSceneLoading);
     EXPECT_EQ(GetReplayRecorder()->GetFileName(), "Replay/b_good.rep");
@@ -292,7 +300,7 @@ TEST_F(EarlierReplayBrowser, PlayingAReplayAsksTheTitleForTheLoadingScene) {
     EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
     // A browser opened later starts on the replay played last.
     CMenuReplay again;
-    EXPECT_EQ(again.cursor.position, 1);
+    EXPECT_EQ(again.cursor.position, 2);
 }
 
 TEST_F(EarlierReplayBrowser, DeletingAsksThenRemovesTheFileOrSaysItFailed) {

@@ -27,6 +27,7 @@
 #include "tests/battle/ModeMatch.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/shell/ReplayTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Formats.h"
 #include "tools/Layout.h"
@@ -206,9 +207,7 @@ TEST_F(ContinueTest, TheReplayQuestionSaysWhetherTheReplayWasWritten) {
             SCOPED_TRACE(std::string(asking.name) + (blocked ? ", blocked" : ", writable"));
             std::filesystem::remove_all(dir_.File("replay"));
             if (blocked) fixtures::WriteText(dir_.File("replay"), "not a folder");
-            ReplayRecorder* recorder = GetReplayRecorder();
-            recorder->BeginRecording(1, kModeStory);
-            recorder->StoreMatchSetup(0, BattleSetup{});
+            replaytest::RecordMatch(*GetReplayRecorder(), kModeStory);
             battle_->result = 0;
             std::unique_ptr<Menu> menu = asking.open();
             ASSERT_TRUE(IsDialogShown());

@@ -75,6 +75,8 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
         {"more matches than held", With(good, kHeader + 7, {2})},
         {"deck longer than the file", With(good, kP1 + 2, U32(0xFFFFFFFF))},
         {"deck one card too long", With(good, kP1 + 2, U32(4))},
+        {"deck past what a match is given", With(good, kP2 + 2, U32(kReplayMaxDeckCards + 1))},
+        {"no input word in any match", With(good, kWordCount, U32(0))},
         {"too many words", With(good, kWordCount, U32(kReplayMaxWords + 1))},
         {"words beyond the file", With(good, kWordCount, U32(5))},
         {"fighter 20", With(good, kP1, {20})},
@@ -106,7 +108,7 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
     EXPECT_FALSE(rec.LoadReplayFile("missing.rep"));
     EXPECT_EQ(rec.GetLoadError(), "the file cannot be opened");
     // Valid edge values still load: the boss, palette 7, difficulty 3,
-    // stage 127, the last control kind, an empty deck and no words.
+    // stage 127, the last control kind, an empty deck and a single word.
     std::vector<uint8_t> edge = With(good, kP2, {21, 7});
     edge = With(edge, kMatchTail, {3, 127});
     edge = With(edge, kP1Side + 1, {3});
@@ -114,13 +116,15 @@ TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
     fixtures::Bytes bare;
     bare.U32(200).U8(0).U8(0).U8(1).U8(1).U8(7).U8(0).U8(0).U8(1).U8(0).U8(0);
     for (int p = 0; p < 2; ++p) bare.U8(0).U8(0).U32(0).U8(p).U8(1).U8(0);
-    bare.U8(0).U8(0).U8(0).U32(1).U32(0);
+    bare.U8(0).U8(0).U8(0).U32(1).U32(1).U16(0);
     fixtures::WriteBytes(dir.File("bare.rep"), bare);
     ASSERT_TRUE(rec.LoadReplayFile("bare.rep")) << rec.GetLoadError();
     BattleSetup s;
     rec.LoadMatchSetup(0, &s);
     EXPECT_TRUE(s.players[0].deck.empty());
     EXPECT_EQ(s.players[0].input, nullptr);
+    EXPECT_FALSE(rec.IsPlaybackDone());
+    rec.PopCurrentInput();
     EXPECT_TRUE(rec.IsPlaybackDone());
 }
 
@@ -165,8 +169,8 @@ TEST(ReplayFile, AReplayOfAnySizeIsReadAsFarAsItsCountsOnly) {
     const Case cases[] = {
         {"words", With(good, kWordCount, U32(kReplayMaxWords)),
          "match 1 of 1: 8388608 input words are more than the file holds"},
-        {"deck", With(good, kP1 + 2, U32(0xFFFF)),
-         "match 1 of 1: first player: deck of 65535 cards is longer than the file"},
+        {"deck", With(good, kP1 + 2, U32(kReplayMaxDeckCards)),
+         "match 1 of 1: first player: deck of 255 cards is longer than the file"},
         {"matches", With(good, kHeader + 7, {255}), "match 2 of 255: the record ends early"},
     };
     for (const Case& c : cases) {
@@ -249,6 +253,24 @@ TEST(ReplayFile, InputWordsPastWhatAReplayHoldsAreRefusedBeforeTheyAreRead) {
             EXPECT_EQ(rec.GetMatch(0), before) << c.what;
         }
     }
+}
+
+// A deck longer than any a match is given is refused by its count, before
+// a card is read: the first 20 bytes of a replay with the first deck's count
+// made 0x50000000, in a sparse file of 3 GiB that could hold that many.
+TEST(ReplayFile, ADeckPastWhatAMatchIsGivenIsRefusedBeforeItIsRead) {
+    ReplayEnvironment env;
+    fixtures::TempDir dir(true);
+    std::vector<uint8_t> bytes = With(VersusReplayBytes(), kP1 + 2, U32(0x50000000));
+    bytes.resize(kP1 + 6);
+    fixtures::WriteBytes(dir.File("deck.rep"), bytes);
+    std::filesystem::resize_file(dir.File("deck.rep"), 3ull << 30);
+    ReplayRecorder rec;
+    const uint64_t before = BytesReadSoFar();
+    EXPECT_FALSE(rec.LoadReplayFile("deck.rep"));
+    EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
+    EXPECT_EQ(rec.GetLoadError(),
+              "match 1 of 1: first player: deck of 1342177280 cards is too long");
 }
 
 TEST(ReplayFile, ReadFileVersion) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
+#include "common/ReplayMenuText.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "shell/GameState.h"
@@ -146,18 +147,33 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
     const size_t secondFighterAt = 4 + 10 + 15;  // version, header, the first player's record
     ASSERT_EQ(noFighter[secondFighterAt], 15);
     noFighter[secondFighterAt] = 20;  // between the playable fighters and the boss
+    // The first deck's count made 0x50000000, the file cut after it and made
+    // a sparse 3 GiB that could hold that many cards.
+    std::vector<uint8_t> longDeck = replaytest::VersusReplayBytes();
+    longDeck.resize(4 + 10 + 6);
+    longDeck[4 + 10 + 2 + 3] = 0x50;
+    longDeck[4 + 10 + 2] = 0;
+    // A story left in its first scene: its record holds no input word.
+    std::vector<uint8_t> noMatch = replaytest::VersusReplayBytes();
+    noMatch.resize(countAt);
+    noMatch.insert(noMatch.end(), 4, 0);
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
+        uint64_t sparseSize = 0;  // made that long by a hole after the bytes
     } cases[] = {
         {"x1_foreign.rep", replaytest::VersusReplayBytes(201)},
         {"x2_truncated.rep", truncated},
         {"x3_count.rep", hugeCount},
         {"x4_empty.rep", {}},
         {"x5_nofighter.rep", noFighter},
+        {"x6_deck.rep", longDeck, 3ull << 30},
+        {"x7_nomatch.rep", noMatch},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         fixtures::WriteBytes(dir_.File(std::string("replay/") + c.name), c.bytes);
+        if (c.sparseSize) fs::resize_file(dir_.File(std::string("replay/") + c.name), c.sparseSize);
+    }
     ASSERT_TRUE(GetReplayRecorder()->LoadReplayFile("replay/good.rep"));
     const ReplayHeader header = GetReplayRecorder()->GetHeader();
 
@@ -171,12 +187,16 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
         ASSERT_TRUE(menu.Update());
         EXPECT_EQ(g_sceneRequest, kNoSceneRequest) << cases[i].name;
         EXPECT_TRUE(IsDialogShown()) << cases[i].name;
+        EXPECT_EQ(GetDialogText(), ReplayMenuText(kReplayCannotPlay)) << cases[i].name;
         EXPECT_EQ(menu.step, CMenuReplay::kMessage);
         // The recorder keeps the replay it held, the file stays as it was.
         EXPECT_EQ(GetReplayRecorder()->GetMatchCount(), 1u);
         EXPECT_EQ(GetReplayRecorder()->GetHeader(), header);
-        EXPECT_EQ(fixtures::ReadBytes(dir_.File(std::string("replay/") + cases[i].name)),
-                  cases[i].bytes);
+        const std::string path = dir_.File(std::string("replay/") + cases[i].name);
+        if (cases[i].sparseSize)
+            EXPECT_EQ(fs::file_size(path), cases[i].sparseSize);
+        else
+            EXPECT_EQ(fixtures::ReadBytes(path), cases[i].bytes);
         PressMenuInput(-1);
         ASSERT_TRUE(menu.Update());
         ASSERT_TRUE(TapMenu(menu, 0));  // the message closes; browsing again

@@ -338,10 +338,7 @@ TEST_F(ReplaySaving, HostileNetworkNamesStayInsideTheReplayFolder) {
         std::memcpy(network->playerNames[1], name, std::min<size_t>(32, std::strlen(name)));
         SetNetwork(network);
         SetReplayState(kReplayRecord);
-        ReplayRecorder& rec = *GetReplayRecorder();
-        rec.BeginRecording(1, kModeNetworkHost);
-        BattleSetup s;
-        rec.StoreMatchSetup(0, s);
+        replaytest::RecordMatch(*GetReplayRecorder(), kModeNetworkHost);
         SaveCurrentReplay();
         DeleteNetwork();
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -173,6 +174,46 @@ TEST_F(ReplayRecording, IndicesOutsideTheRecordsChangeNothing) {
     for (int i : {-1, 2}) rec.LoadMatchSetup(i, &s);
     EXPECT_EQ(s.seed, 77u);
     EXPECT_EQ(rec.GetCurrentMatchIndex(), 1);
+}
+
+// A recording holds a match to offer once a battle update added a word; a
+// file is written only when its records hold a word (a spectator's
+// received words count), since one without plays nothing. Loading a replay
+// or a new recording starts without a match again.
+TEST_F(ReplayRecording, OnlyARecordingThatHoldsInputIsAReplay) {
+    CInputManagerEx in1;
+    InputBinding b1{&in1, 0};
+    const struct {
+        const char* what;
+        InputBinding* player1;
+        int updates;   // RecordFrameInputs calls
+        int received;  // PushInput words
+        bool match, saved;
+    } cases[] = {
+        {"left before the first battle update", &b1, 0, 0, false, false},
+        {"the computer on both sides", nullptr, 3, 0, false, false},
+        {"a story's paged scene only", &b1, 0, 2, false, true},
+        {"a spectator's received words", nullptr, 0, 4, false, true},
+        {"one battle update", &b1, 1, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplayRecorder rec;
+        rec.BeginRecording(1, kModeVersus);
+        rec.StoreMatchSetup(0, VersusSetup(c.player1, nullptr));
+        for (int u = 0; u < c.updates; ++u) rec.RecordFrameInputs();
+        for (int w = 0; w < c.received; ++w) rec.PushInput(static_cast<uint16_t>(w));
+        EXPECT_EQ(rec.HasRecordedMatch(), c.match);
+        std::filesystem::remove_all(dir_.File("replay"));
+        EXPECT_EQ(rec.SaveReplayFile("replay/r.rep"), c.saved);
+        EXPECT_EQ(std::filesystem::exists(dir_.File("replay/r.rep")), c.saved);
+        if (!c.match) continue;
+        rec.BeginRecording(1, kModeVersus);
+        EXPECT_FALSE(rec.HasRecordedMatch()) << "a new recording";
+        rec.RecordFrameInputs();
+        ASSERT_TRUE(rec.LoadReplayFile("replay/r.rep")) << rec.GetLoadError();
+        EXPECT_FALSE(rec.HasRecordedMatch()) << "a loaded replay";
+    }
 }
 
 // The battle frame counter's low 16 bits at a frame of a stage; kept apart

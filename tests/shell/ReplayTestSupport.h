@@ -8,8 +8,11 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/InputManager.h"
 #include "engine/ShellServices.h"
+#include "shell/BattleSetup.h"
 #include "shell/ReplayName.h"
+#include "shell/ReplayRecorder.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace replaytest {
@@ -57,6 +60,19 @@ inline std::vector<uint8_t> VersusReplayBytes(uint32_t version = 200) {
     b.U8(2).U8(14).U8(30).U32(0xDEADBEEF);
     b.U32(4).U16(0x2014).U16(0x0202).U16(0x0000).U16(0x0008);
     return b.Get();
+}
+
+// A recording of one match in `mode` as the battle leaves it: the set-up
+// stored, and with `updates` that many battle updates of player 1's words
+// (0: left before the round call, no match to keep).
+inline void RecordMatch(ReplayRecorder& rec, int32_t mode, int updates = 1,
+                        BattleSetup setup = {}) {
+    static CInputManager pad;
+    static InputBinding binding{&pad, 0};
+    rec.BeginRecording(1, mode);
+    setup.players[0].input = &binding;
+    rec.StoreMatchSetup(0, setup);
+    for (int u = 0; u < updates; ++u) rec.RecordFrameInputs();
 }
 
 }  // namespace replaytest

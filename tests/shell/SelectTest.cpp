@@ -30,6 +30,7 @@
 #include "shell/Select.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/shell/ReplayTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Formats.h"
 #include "tools/Layout.h"
@@ -773,15 +774,21 @@ TEST_F(BattleMenuTest, PauseWaysOutSetTheExitRequest) {
 // Leaving a match from the pause menu, mode by mode with the replay state
 // the title (or the records screen) enters it with: a recorded match asks
 // with replay saving 4, keeps its replay at once with 0 and 1 and never with
-// 2 and 3; arcade records nothing, nor does a story once continued.
+// 2 and 3; arcade records nothing, nor does a story once continued, nor a
+// match left before its first battle update (a story's first scene).
 TEST_F(BattleMenuTest, PauseAsksAboutTheReplayInTheModesThatRecord) {
     struct Case {
         const char* name;
         int32_t mode, replay;
         uint32_t saving;
         bool asks, saves;
+        int updates = 1;  // battle updates recorded
     };
     const Case cases[] = {
+        {"story left in its first scene", kModeStory, kReplayRecord, 4, false, false, 0},
+        {"story left in its first scene, always saving", kModeStory, kReplayRecord, 0, false, false,
+         0},
+        {"versus left in its intro", kModeVersus, kReplayRecord, 1, false, false, 0},
         {"story", kModeStory, kReplayRecord, 4, true, false},
         {"story, continued", kModeStory, kReplayNone, 4, false, false},
         {"arcade", kModeArcade, kReplayNone, 4, false, false},
@@ -803,8 +810,7 @@ TEST_F(BattleMenuTest, PauseAsksAboutTheReplayInTheModesThatRecord) {
             SetGameMode(c.mode, c.replay);
             ASSERT_TRUE(shelltest::WaitForLoaderIdle());
             GetConfig()->replaySaving = c.saving;
-            GetReplayRecorder()->BeginRecording(1, c.mode);
-            GetReplayRecorder()->StoreMatchSetup(0, BattleSetup{});
+            replaytest::RecordMatch(*GetReplayRecorder(), c.mode, c.updates);
             std::filesystem::remove_all(dir.File("replay"));
             manager.result = 0;
             CMenuBattle menu(&manager);
@@ -849,6 +855,7 @@ TEST_F(BattleMenuTest, EndMenuWithoutABattleGoesToTheTitleAndWithOneToTheSelect)
 TEST_F(BattleMenuTest, EndMenuAsksAboutTheReplayWhileRecording) {
     SetGameMode(kModeVersus, kReplayRecord);
     ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    replaytest::RecordMatch(*GetReplayRecorder(), kModeVersus);
     GetConfig()->replaySaving = 4;
     CBattleManager manager;
     CMenuEnd menu(&manager);
