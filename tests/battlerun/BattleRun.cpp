@@ -104,8 +104,9 @@ Result Run(const Options& o) {
     const auto getGameMode = g_battleShellSeam.getGameMode;
     if (playBack) {
         const uint8_t recorded = GetReplayRecorder()->GetGameMode();
-        s_replayMode =
-            recorded == kModeStory || recorded == kModeStoryBattle ? recorded : kModeVersus;
+        s_replayMode = recorded == kModeStory || recorded == kModeStoryBattle
+                           ? int32_t{recorded}
+                           : int32_t{kModeVersus};
         SetReplayState(kReplayPlayBack);
     } else if (o.replay == runner::ReplayUse::kRecord && !story) {
         s_replayMode = kModeVersus;
