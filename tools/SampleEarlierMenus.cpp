@@ -20,14 +20,15 @@ void Append(std::vector<ArchiveEntry>& out, std::vector<ArchiveEntry> part) {
     for (ArchiveEntry& e : part) out.push_back(std::move(e));
 }
 
-// The backdrop over the dimmed scene: one plain panel behind the menus,
-// nearly opaque so that the title's own menu does not read through them.
+// The backdrop over the dimmed scene: one opaque panel over the whole
+// screen, so that nothing of the title (whose menu the configuration, replay
+// and records screens open over) reads between a menu's rows.
 void MenuBack(std::vector<ArchiveEntry>& out) {
     Layout l;
-    l.images.push_back({"menu_back.bmp", 0, 0, 640, 400});
-    l.objects.push_back(LayoutObject::Sprite(0, 0, 0, 40));
+    l.images.push_back({"menu_back.bmp", 0, 0, 640, 480});
+    l.objects.push_back(LayoutObject::Sprite(0, 0, 0, 0));
     out.push_back({"data/menu/menuBack.dat", EncodeLayout(l)});
-    out.push_back({"data/menu/menu_back.bmp", LabelledBox(640, 400, 0xE0101828u, "", 2)});
+    out.push_back({"data/menu/menu_back.bmp", LabelledBox(640, 480, 0xFF101828u, "", 2)});
 }
 
 }  // namespace
@@ -51,11 +52,12 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     // this game's own: its end-of-battle menu draws the layout as it is, so
     // the heading over the won cards (their rows from (60, 125)) is an
     // unnamed object, shown without set-up; it stands above the records'
-    // rows too (from (152, 96)), whose anchor 100 the records screen shows.
+    // rows too (from (152, 96)), whose anchor 100 the records screen shows,
+    // so it names what both lists hold.
     for (ArchiveEntry& e : SampleRecordsEntries())
-        if (e.name == "data/menu/result/result_anchor.bmp" ||
-            e.name == "data/menu/result/result_won.bmp")
-            out.push_back(std::move(e));
+        if (e.name == "data/menu/result/result_anchor.bmp") out.push_back(std::move(e));
+    out.push_back(
+        {"data/menu/result/result_won.bmp", LabelledBox(120, 14, 0xC0304080u, "CARDS", 2)});
     Layout l;
     l.images.push_back({"result_anchor.bmp", 0, 0, 32, 256});
     l.images.push_back({"result_won.bmp", 0, 0, 120, 14});

@@ -8,6 +8,7 @@
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
 #include "tools/SampleFighters.h"
+#include "tools/SampleRecords.h"
 #include "tools/SampleSelect.h"
 
 namespace tools {
@@ -194,8 +195,9 @@ std::vector<ArchiveEntry> SampleEarlierSelectEntries() {
         out.push_back({c + "cha_" + f.folder + ".bmp",
                        Figure(200, 360, 0xA0304870u, std::string("PORTRAIT ") + f.label)});
         select_screen::AddStandPose(f, select_screen::SelectGame::kEarlier, out);
-        out.push_back({std::string("data/stand/") + f.folder + ".bmp",
-                       Figure(320, 480, 0xB0406080u, std::string("STAND ") + f.label)});
+        // The records screen draws it over the players' name plates and
+        // under its rows: the later game's picture keeps clear of both.
+        out.push_back({std::string("data/stand/") + f.folder + ".bmp", StandPicture(f.label)});
     }
     const std::string b = "data/scene/select/bg/";
     out.push_back({b + "bg.dat", select_screen::WheelLayout(240, 248)});

@@ -39,6 +39,23 @@ std::vector<uint8_t> TitleColumn(const std::string& words) {
     return EncodeBitmap32(w, h, argb);
 }
 
+// Behind the won cards' two columns of 16 rows (x 60 and 320 from y 125,
+// each row 256 wide): one panel under one heading, so the second column
+// reads as the list's continuation and not against the doors' seam at x 320.
+constexpr int kWonX = 52, kWonY = 108, kWonW = 320 + 256 + 4 - kWonX, kWonH = 125 + 256 + 4 - kWonY;
+std::vector<uint8_t> WonPanel() {
+    constexpr int w = kWonW, h = kWonH;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0xF0141C30u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t& c = argb[static_cast<size_t>(y) * w + x];
+            if (y < 15) c = kTagFill | 0xFF000000u;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1 || y == 15) c = 0xFFFFFFFFu;
+        }
+    DrawPixelText(argb, w, h, 6, 3, "CARDS WON", 0xFFFFFFFFu, 2);
+    return EncodeBitmap32(w, h, argb);
+}
+
 }  // namespace
 
 // Every screen draws the picture 64 pixels left of its own x (records and
@@ -78,21 +95,21 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     l.objects.push_back(LayoutObject::Sprite(100, 0, kAnchorX, kAnchorY));
     // The end-of-match menu reads this layout too and shows its own objects:
     // the winner under the winner's name plate (the menu frame's plates
-    // stand at x 16 and 368, y 40, 256 wide) and the heading over the won
-    // cards, whose rows start at (60, 125).
+    // stand at x 16 and 368, y 40, 256 wide) and the panel with its heading
+    // under the won cards.
     l.images.push_back({"result_win1.bmp", 0, 0, kPlateW, kWinnerH});
     l.images.push_back({"result_win2.bmp", 0, 0, kPlateW, kWinnerH});
-    l.images.push_back({"result_won.bmp", 0, 0, 120, 14});
+    l.images.push_back({"result_won.bmp", 0, 0, kWonW, kWonH});
     l.objects.push_back(LayoutObject::Sprite(200, 1, 16, 76));
     l.objects.push_back(LayoutObject::Sprite(201, 2, 368, 76));
-    l.objects.push_back(LayoutObject::Sprite(210, 3, 56, 108));
+    l.objects.push_back(LayoutObject::Sprite(210, 3, kWonX, kWonY));
     out.push_back({dir + "result.dat", EncodeLayout(l)});
     out.push_back({dir + "result_anchor.bmp", TitleColumn("CARD RECORDS")});
     out.push_back(
         {dir + "result_win1.bmp", LabelledBox(kPlateW, kWinnerH, kWin1Fill, "1P WIN", 4)});
     out.push_back(
         {dir + "result_win2.bmp", LabelledBox(kPlateW, kWinnerH, kWin2Fill, "2P WIN", 4)});
-    out.push_back({dir + "result_won.bmp", LabelledBox(120, 14, kTagFill, "CARDS WON", 2)});
+    out.push_back({dir + "result_won.bmp", WonPanel()});
     // Two stages against the sample fighter, each difficulty with phase
     // cards of its own: the score keeps one record per card and opponent,
     // with the difficulty column it first appears in, so a card that stood

@@ -31,6 +31,8 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Formats.h"
 #include "tools/Layout.h"
+#include "tools/SampleRecords.h"
+#include "tools/SampleTitle.h"
 
 namespace {
 
@@ -283,6 +285,45 @@ TEST_F(EndMenuTest, ShowsWhichSideWonTheMatch) {
         EXPECT_FALSE(Shown(menu, 100));
         EXPECT_FALSE(Shown(menu, 210));  // no cards won
     }
+}
+
+// The end menu on the sample data, over the menus' doors that meet at
+// x 320: the 32 rows of won cards in their two columns (x 60 and 320 from
+// y 125, 256 x 16 each) stand on one plain panel, the seam hidden.
+class EndMenuSampleTest : public ::testing::Test, protected MenuFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphicsOnLooseFiles(&error)) << error;
+        for (const auto& part : {tools::SampleTitleEntries(), tools::SampleRecordsEntries()})
+            for (const tools::ArchiveEntry& e : part)
+                fixtures::WriteBytes(dir_.File(e.name), e.data);
+        Start(kModeVersusComputer, kReplayNone);
+    }
+    void TearDown() override {
+        Stop();
+        WonCards().Clear();
+    }
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(EndMenuSampleTest, BothColumnsOfWonCardsStandOnOnePanel) {
+    auto* menu = new CMenuEnd(nullptr);
+    OpenMenu(menu);
+    // Cards won, as the constructor shows them when there are; the rows
+    // themselves are left out, so that only what stands under them shows.
+    CDesignObjectBase* heading = menu->Layout().Find(CMenuEnd::kWonCardsHeading);
+    ASSERT_NE(heading, nullptr);
+    heading->m_visible = 1;
+    for (int i = 0; i < 17; ++i) UpdateMenus();
+    fixtures::ClearBackBuffer();
+    ASSERT_TRUE(DrawMenus());
+    fixtures::BackBuffer screen;
+    const uint32_t panel = screen.Pixel(60, 125);
+    int other = 0;
+    for (int y = 125; y < 125 + 16 * 16; ++y)
+        for (int x = 60; x < 320 + 256; ++x) other += screen.Pixel(x, y) != panel;
+    EXPECT_EQ(other, 0);
 }
 
 // ---- the select menu ------------------------------------------------------------
