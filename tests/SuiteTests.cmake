@@ -1,7 +1,7 @@
 # Run by ctest as it starts (a test include file): one test per suite of a
 # test program, each running only that suite. Set by the caller: program,
 # emulator (may be empty), environment, cost, long_suites (suites given a cost
-# of their own).
+# of their own), locked_suites (suites that hold a lock while they run).
 if(NOT EXISTS "${program}")
   get_filename_component(_name "${program}" NAME)
   add_test("${_name}_NOT_BUILT" "${_name}_NOT_BUILT")
@@ -28,5 +28,11 @@ foreach(_line IN LISTS _lines)
       endif()
     endforeach()
     set_tests_properties("${_suite}" PROPERTIES ENVIRONMENT "${environment}" COST ${_cost})
+    # locked_suites holds SUITE=LOCK entries: suites of one lock run one at a time.
+    foreach(_entry IN LISTS locked_suites)
+      if(_entry MATCHES "^(.*)=(.+)$" AND CMAKE_MATCH_1 STREQUAL _suite)
+        set_tests_properties("${_suite}" PROPERTIES RESOURCE_LOCK "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
   endif()
 endforeach()
