@@ -316,6 +316,43 @@ TEST_F(ReplaySaving, LeftoversOfReplaySavesCutShortAreRemovedFromTheFolder) {
               (std::vector<uint8_t>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
 }
 
+// A replay saved as the game saves one reads its folder's names once to
+// choose the name and once to save under it, however many replays are there
+// and whatever case the taken names have: the save's one pass finds the free
+// name and the leftovers of saves cut short together.
+TEST_F(ReplaySaving, ChoosingAndSavingAReplayReadTheFolderOnceEach) {
+    Record(kModeVersus);
+    for (int i = 0; i < 300; ++i)
+        fixtures::WriteText(dir_.File("replay/r" + std::to_string(i) + ".rep"), "");
+    fixtures::WriteText(dir_.File("replay/260307_0905_BEXLA_elvask.rep"), "taken");
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_elvask_0.REP"), "taken");
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_elvask_01.rep"), "not an ending");
+    const std::string leftover =
+        "replay/r7.rep." + std::to_string(fixtures::EndedProcessId()) + "-0.tmp";
+    fixtures::WriteText(dir_.File(leftover), "left over");
+
+    std::string name;
+    const int choosing =
+        fixtures::FolderListingsDuring([&] { name = rec_.MakeReplayFileName("A", "B"); });
+    if (choosing < 0) GTEST_SKIP() << "no seccomp trap on this processor";
+    EXPECT_EQ(choosing, 1);
+    EXPECT_EQ(name, "replay/260307_0905_bexla_elvask_1.rep");
+    std::string saved;
+    bool ok = false;
+    EXPECT_EQ(fixtures::FolderListingsDuring([&] { ok = rec_.SaveReplayFile(name, &saved); }), 1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(saved, name);
+    EXPECT_FALSE(fs::exists(dir_.File(leftover)));
+    // A name asked for whose first endings are taken, in any case.
+    EXPECT_EQ(fixtures::FolderListingsDuring(
+                  [&] { ok = rec_.SaveReplayFile("replay/260307_0905_Bexla_Elvask.rep", &saved); }),
+              1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(saved, "replay/260307_0905_Bexla_Elvask_2.rep");
+    EXPECT_EQ(fixtures::ReadBytes(dir_.File("replay/260307_0905_BEXLA_elvask.rep")),
+              (std::vector<uint8_t>{'t', 'a', 'k', 'e', 'n'}));
+}
+
 TEST_F(ReplaySaving, TemplateFromTheSettingsFile) {
     fixtures::WriteText(dir_.File("configexvlk.ini"),
                         "[replay]\nfile_vs=%p1 vs %p2\nfile_story=story_%c1\n");
