@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -363,6 +364,23 @@ TEST(FileWriter, LaterSavesFindNewLeftoversWithoutReadingTheFolder) {
         if (!c.removed && c.name != liveWriters) {
             EXPECT_EQ(fs::symlink_status(dir.File(c.name)).type(), TypeOf(c.kind)) << c.name;
         }
+
+    // A child's save (here of another file) watches on its own: it takes
+    // none of the notices this process's next save needs.
+    const std::string beforeFork = "config.dat." + ended + "-5.tmp";
+    fixtures::WriteText(dir.File(beforeFork), "left over");
+    const pid_t child = fork();
+    if (child == 0) {
+        CFileWriter w(dir.File("score.dat").c_str());
+        w.Write("s", 1);
+        _exit(w.Close() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(dir.File(beforeFork)));
+    EXPECT_EQ(save(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(beforeFork))));
     EXPECT_EQ(Text(target), std::to_string(version));
     EXPECT_EQ(Text(other), "precious");
 }
