@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
@@ -178,11 +174,6 @@ TEST_F(ReplaySaving, NoReplayIsOverwritten) {
 
 #if defined(__x86_64__) || defined(__aarch64__)
 #define KILL_AT_FSYNC 1
-#if defined(__x86_64__)
-constexpr uint32_t kAuditArch = AUDIT_ARCH_X86_64;
-#else
-constexpr uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
-#endif
 
 volatile sig_atomic_t g_fsyncsLeft = 0;
 
@@ -209,19 +200,7 @@ bool SaveKilledAtFsync(ReplayRecorder& rec, const std::string& name, int n) {
         sa.sa_flags = SA_SIGINFO;
         sigaction(SIGSYS, &sa, nullptr);
         g_fsyncsLeft = n;
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-            _exit(3);
+        if (!fixtures::TrapSystemCall(__NR_fsync)) _exit(3);
         _exit(rec.SaveReplayFile(name) ? 0 : 4);
     }
     int status = 0;
