@@ -19,26 +19,25 @@
 
 namespace {
 
-// n empty files named as the game names replays.
-bool FillFolder(const std::string& folder, int64_t n) {
-    if (!platform::MakeSureDirectoryPathExists(folder + "/")) return false;
-    for (int64_t i = 0; i < n; ++i) {
+// The benchmark's argument in empty files named as the game names replays;
+// false, the benchmark skipped, when they cannot be made.
+bool FillFolder(benchmark::State& state, const std::string& folder) {
+    const int64_t n = state.range(0);
+    bool ok = platform::MakeSureDirectoryPathExists(folder + "/");
+    for (int64_t i = 0; ok && i < n; ++i) {
         char name[96];
         std::snprintf(name, sizeof name, "%s/%06lld_1200_bexla_elvask.rep", folder.c_str(),
                       static_cast<long long>(i));
         const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
-        ::close(fd);
+        ok = fd >= 0 && ::close(fd) == 0;
     }
-    return true;
+    if (!ok) state.SkipWithError("the folder could not be filled");
+    return ok;
 }
 
 void BM_SaveReplayBesideReplays(benchmark::State& state) {
     fixtures::TempDir dir(true);
-    if (!FillFolder("replay", state.range(0))) {
-        state.SkipWithError("the folder could not be filled");
-        return;
-    }
+    if (!FillFolder(state, "replay")) return;
     CInputManagerEx input;
     InputBinding binding{&input, 0};
     ReplayRecorder rec;
@@ -69,10 +68,7 @@ BENCHMARK(BM_SaveReplayBesideReplays)->Arg(20000)->Iterations(5)->Unit(benchmark
 // The first save of a run is counted apart: it may read the folder once.
 void BM_SaveConfigBesideFiles(benchmark::State& state) {
     fixtures::TempDir dir(true);
-    if (!FillFolder(".", state.range(0))) {
-        state.SkipWithError("the folder could not be filled");
-        return;
-    }
+    if (!FillFolder(state, ".")) return;
     Config config;
     const auto start = std::chrono::steady_clock::now();
     if (!SaveConfig(config)) {
