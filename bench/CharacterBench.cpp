@@ -19,7 +19,8 @@ namespace {
 void BM_LoadPlaceholderFighter(benchmark::State& state) {
     fixtures::TempDir dir(true);
     std::string error;
-    if (!fixtures::StartGraphics(&error)) {
+    // Loose files, whatever a benchmark before left mounted or switched on.
+    if (!fixtures::StartGraphicsOnLooseFiles(&error)) {
         state.SkipWithError(("no graphics: " + error).c_str());
         return;
     }

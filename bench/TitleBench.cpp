@@ -63,6 +63,7 @@ struct StartedShell {
     CSceneManager manager;
     std::unique_ptr<CTitle> title;
     bool ok = false;
+    bool oldConverted = g_useConvertedResources;
 
     // From the archives to the title's first frame.
     bool Start() {
@@ -89,6 +90,7 @@ struct StartedShell {
         title.reset();
         manager.Shutdown();
         g_packageIndex.Clear();
+        g_useConvertedResources = oldConverted;
     }
 };
 

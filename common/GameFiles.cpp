@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+bool SameGameFileName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
@@ -15,8 +13,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     }
     return true;
 }
-
-}  // namespace
 
 std::string ResolveGameFile(const std::string& relative) {
     namespace fs = std::filesystem;
@@ -39,7 +35,7 @@ std::string ResolveGameFile(const std::string& relative) {
                 fs::directory_iterator it(folder, ec), end;
                 for (; !ec && it != end; it.increment(ec)) {
                     std::string name = it->path().filename().string();
-                    if (EqualIgnoringCase(name, part) && (found.empty() || name < found))
+                    if (SameGameFileName(name, part) && (found.empty() || name < found))
                         found = name;
                 }
                 if (found.empty())

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -99,13 +101,6 @@ std::string NormaliseReplayPath(const std::string& path) {
 
 namespace {
 
-// The path of the n-th candidate: -1 plain, else "_n".
-std::string Candidate(const std::string& base, int n) {
-    std::string name = n < 0 ? base + ".rep" : base + "_" + std::to_string(n) + ".rep";
-    // A file that differs only in case is the same file where the data was made.
-    return ResolveGameFile(name);
-}
-
 std::string StemOf(const std::string& path) {
     const std::string ending = ".rep";
     if (path.size() >= ending.size() &&
@@ -114,11 +109,75 @@ std::string StemOf(const std::string& path) {
     return path;
 }
 
+// A replay's names in its folder: the one asked for, else "<stem>_%d.rep".
+struct ReplayNames {
+    std::string folder;  // with its '/', empty for the current folder
+    std::string plain;
+    std::string stem;
+
+    // -1 the plain name, else the n-th ending.
+    std::string Path(int n) const {
+        return folder + (n < 0 ? plain : stem + "_" + std::to_string(n) + ".rep");
+    }
+};
+
+ReplayNames NamesOf(const std::string& path) {
+    const size_t cut = path.rfind('/');
+    ReplayNames names;
+    // A folder that differs only in case is the same folder where the data was made.
+    if (cut != std::string::npos) names.folder = ResolveGameFile(path.substr(0, cut)) + "/";
+    names.plain = path.substr(cut + 1);
+    names.stem = StemOf(names.plain);
+    return names;
+}
+
+// Which of the names a name in the folder is, the case of its letters aside
+// (they are one file where the data was made): -1 the plain one, n the n-th
+// ending, -2 none.
+int EndingOf(const ReplayNames& names, std::string_view entry) {
+    if (SameGameFileName(entry, names.plain)) return -1;
+    const std::string_view ending = ".rep";
+    const size_t head = names.stem.size() + 1;
+    if (entry.size() <= head + ending.size() || entry[head - 1] != '_' ||
+        !SameGameFileName(entry.substr(0, head - 1), names.stem) ||
+        !SameGameFileName(entry.substr(entry.size() - ending.size()), ending))
+        return -2;
+    const std::string_view digits = entry.substr(head, entry.size() - head - ending.size());
+    if (digits.size() > 1 && digits[0] == '0') return -2;  // not a name the endings make
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return -2;
+        n = n * 10 + (c - '0');
+        if (n >= kMaxSuffix) return -2;
+    }
+    return n;
+}
+
+// The names taken in the folder, from one pass over it that keeps no other
+// name; with `sweep`, the same pass removes the temporaries that replay saves
+// cut short left there.
+std::set<int> TakenNames(const ReplayNames& names, bool sweep) {
+    std::set<int> taken;
+    const auto note = [&](const char* entry) {
+        const int n = EndingOf(names, entry);
+        if (n >= -1) taken.insert(n);
+    };
+    const std::string folder = names.folder.empty() ? "." : names.folder;
+    if (sweep)
+        platform::RemoveLeftoverTemporariesIn(folder, ".rep", note);
+    else
+        platform::ForEachName(folder, note);
+    return taken;
+}
+
 }  // namespace
 
 std::string FindFreeReplayName(const std::string& base) {
+    const ReplayNames names = NamesOf(base + ".rep");
+    const std::set<int> taken = TakenNames(names, false);
     for (int n = -1; n < kMaxSuffix; ++n) {
-        std::string path = Candidate(base, n);
+        if (taken.count(n) != 0) continue;
+        std::string path = names.Path(n);
         if (!platform::PathExists(path)) return path;
     }
     return {};
@@ -158,15 +217,12 @@ void SyncFolderOf(const std::string& path) {
 
 std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               std::string* why) {
-    const std::string stem = StemOf(path);
-    const std::string first = ResolveGameFile(path);
-    const size_t cut = first.rfind('/');
-    platform::RemoveLeftoverTemporariesIn(cut == std::string::npos ? "." : first.substr(0, cut),
-                                          ".rep");
+    const ReplayNames names = NamesOf(path);
+    const std::set<int> taken = TakenNames(names, true);
     // Not a ".rep" name, so no list shows it; one per save, so two savers
     // never share it.
     platform::SaveTemporary temp;
-    if (!WriteTemporary(temp, first, bytes)) {
+    if (!WriteTemporary(temp, names.Path(-1), bytes)) {
         if (why) *why = Reason(errno);
         return {};
     }
@@ -174,10 +230,11 @@ std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t
     std::string saved;
     int error = EEXIST;
     for (int n = -1; n < kMaxSuffix && saved.empty(); ++n) {
-        const std::string candidate = n < 0 ? first : Candidate(stem, n);
+        if (taken.count(n) != 0) continue;
+        const std::string candidate = names.Path(n);
         if (platform::PathExists(candidate)) continue;
         // link() fails when the name exists, whatever it is, so nothing is
-        // replaced, not even a file that appeared after the check above.
+        // replaced, not even a file that appeared after the look above.
         if (::link(temp.Name().c_str(), candidate.c_str()) == 0)
             saved = candidate;
         else if ((error = errno) != EEXIST)

@@ -24,14 +24,16 @@ void ReplacePlaceholder(std::string& s, const std::string& from, const std::stri
 std::string TwoDigits(int v);
 
 // base + ".rep", else base + "_0.rep", "_1.rep", ...: the first that does not
-// exist. Empty when none is found.
+// exist, letter case aside, from one pass over the folder's names. Empty when
+// none is found.
 std::string FindFreeReplayName(const std::string& base);
 // Writes the bytes to a temporary file beside `path` and, once they are on
 // the disk, gives them that name or the first free "_%d" name after it, one
 // that does not exist yet: the name never shows a partial file and never
 // replaces another replay. The temporaries that replay saves cut short left
-// in that folder are removed first. Returns the name used; empty on failure,
-// with the reason in `why`.
+// in that folder are removed first, in the one pass over its names that
+// finds the free ones. Returns the name used; empty on failure, with the
+// reason in `why`.
 std::string PublishReplayFile(const std::string& path, const std::vector<uint8_t>& bytes,
                               std::string* why);
 

@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -206,31 +209,126 @@ bool WriterIsGone(pid_t pid, unsigned long long serial) {
     return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Removes the leftovers in the folder: the fixed name (when not empty) and
-// every "<stem>.<pid>-<n>.tmp" whose stem is one of the targets' and whose
-// writer is gone. Never follows a link, never removes anything but a
-// regular file or a link.
-void SweepLeftovers(const std::string& folder, const std::string& fixedName,
-                    const std::function<bool(const std::string& stem)>& isTarget) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
-    const int fd = ::dirfd(dir);
+enum class Verdict {
+    kNotTarget,  // not a temporary of the target's saves
+    kRemoved,    // a leftover, removed (or the name was free already)
+    kLive,       // a temporary whose writer still runs
+    kStays,      // under a temporary's name, but neither a file nor a link
+};
+
+// Removes `name` from the folder when it is a leftover of a target's saves:
+// the fixed name (when not empty) or "<stem>.<pid>-<n>.tmp" whose stem
+// `isTarget` takes and whose writer is gone. Never follows a link, never
+// removes anything but a regular file or a link.
+Verdict RemoveIfLeftover(int folder, const char* name, const std::string& fixedName,
+                         const std::function<bool(const std::string& stem)>& isTarget) {
+    std::string stem;
+    pid_t pid = 0;
+    unsigned long long serial = 0;
+    const bool fixed = !fixedName.empty() && name == fixedName;
+    if (!fixed && !(ParseTemporaryName(name, &stem, &pid, &serial) && isTarget(stem)))
+        return Verdict::kNotTarget;
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Verdict::kRemoved;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return Verdict::kStays;
+    // Held across the unlink: a temporary this process makes under that
+    // name meanwhile is its own, not the leftover.
     std::lock_guard<std::mutex> hold(g_heldLock);
-    for (const std::string& name : names) {
-        std::string stem;
-        pid_t pid = 0;
-        unsigned long long serial = 0;
-        const bool leftover = (!fixedName.empty() && name == fixedName) ||
-                              (ParseTemporaryName(name, &stem, &pid, &serial) && isTarget(stem) &&
-                               WriterIsGone(pid, serial));
-        if (!leftover) continue;
-        struct stat st {};
-        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlinkat(fd, name.c_str(), 0);
-    }
+    if (!fixed && !WriterIsGone(pid, serial)) return Verdict::kLive;
+    ::unlinkat(folder, name, 0);
+    return Verdict::kRemoved;
+}
+
+// One pass over the folder's names, which are kept nowhere; `visit` gets the
+// folder's descriptor for calls relative to it. False when it cannot be read.
+bool VisitNames(const std::string& folder,
+                const std::function<void(int folderFd, const char* name)>& visit) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) visit(fd, entry->d_name);
     ::closedir(dir);
+    return true;
+}
+
+// The temporaries of one folder's saves that this process keeps an eye on:
+// those it found in the folder once, and those the system said appeared
+// since, until each is known to be no leftover. Reading a folder of many
+// files costs far more than a save, so only a folder's first save in a
+// process reads it whole.
+struct WatchedFolder {
+    bool listed = false;  // read whole since its watch began
+    bool full = false;    // more names than are kept: read it whole again
+    std::set<std::string> names;
+};
+
+// Temporaries' names kept for one folder, and folders watched: beyond
+// these, saves fall back to reading the folder.
+constexpr size_t kWatchedNamesMax = 4096;
+constexpr size_t kWatchedFoldersMax = 64;
+
+struct Watches {
+    std::mutex lock;
+    pid_t owner = 0;  // a child makes its own: reading the shared one would take its parent's news
+    int fd = -1;      // the system's notices of new names; -1 when it gives none
+    std::map<int, WatchedFolder> folders;  // by watch descriptor
+};
+Watches g_watches;
+
+void Note(WatchedFolder& folder, const char* name) {
+    const size_t length = std::strlen(name);
+    if (length <= 4 || std::strcmp(name + length - 4, ".tmp") != 0) return;
+    if (folder.names.size() < kWatchedNamesMax)
+        folder.names.emplace(name, length);
+    else
+        folder.full = true;
+}
+
+// Every notice the system has queued: new names into their folders' sets.
+void ReadNotices(Watches& w) {
+    alignas(inotify_event) char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        for (size_t at = 0; at + sizeof(inotify_event) <= static_cast<size_t>(n);) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += sizeof(inotify_event) + e->len;
+            if (e->mask & IN_Q_OVERFLOW) {
+                // Notices were lost: every folder is read whole again.
+                for (auto& folder : w.folders) folder.second = WatchedFolder();
+                continue;
+            }
+            const auto it = w.folders.find(e->wd);
+            if (it == w.folders.end()) continue;
+            if (e->mask & IN_IGNORED)
+                w.folders.erase(it);  // the folder is gone
+            else if (e->len != 0)
+                Note(it->second, e->name);
+        }
+    }
+}
+
+// With w.lock held: the folder's record, its notices read up to now; null
+// when the system keeps no watch on it.
+WatchedFolder* Watch(Watches& w, const std::string& folder) {
+    const pid_t self = ::getpid();
+    if (w.owner != self) {
+        if (w.fd >= 0) ::close(w.fd);
+        w.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        w.owner = self;
+        w.folders.clear();
+    }
+    if (w.fd < 0) return nullptr;
+    if (w.folders.size() >= kWatchedFoldersMax) {
+        for (const auto& f : w.folders) ::inotify_rm_watch(w.fd, f.first);
+        w.folders.clear();
+    }
+    // The same folder, by whatever path, gives the same descriptor.
+    const int wd = ::inotify_add_watch(w.fd, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+    if (wd < 0) return nullptr;
+    ReadNotices(w);
+    return &w.folders[wd];
 }
 
 }  // namespace
@@ -297,14 +395,53 @@ void RemoveLeftoverTemporaries(const std::string& target) {
     const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut + 1);
     const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
     if (name.empty()) return;
-    SweepLeftovers(folder, name + ".tmp", [&](const std::string& stem) { return stem == name; });
+    const std::string fixedName = name + ".tmp";
+    const auto isTarget = [&](const std::string& stem) { return stem == name; };
+    std::lock_guard<std::mutex> hold(g_watches.lock);
+    WatchedFolder* watched = Watch(g_watches, folder);
+    if (!watched) {
+        VisitNames(folder, [&](int fd, const char* entry) {
+            RemoveIfLeftover(fd, entry, fixedName, isTarget);
+        });
+        return;
+    }
+    if (!watched->listed || watched->full) {
+        // What was there before the watch began (or past what it kept).
+        *watched = WatchedFolder();
+        watched->listed = VisitNames(folder, [&](int fd, const char* entry) {
+            const Verdict verdict = RemoveIfLeftover(fd, entry, fixedName, isTarget);
+            if (verdict == Verdict::kNotTarget || verdict == Verdict::kLive) Note(*watched, entry);
+        });
+    }
+    if (watched->names.empty()) return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (auto it = watched->names.begin(); it != watched->names.end();) {
+        const Verdict verdict = RemoveIfLeftover(fd, it->c_str(), fixedName, isTarget);
+        struct stat st {};
+        // Another target's stays for its saves while it is there.
+        const bool keep = verdict == Verdict::kLive ||
+                          (verdict == Verdict::kNotTarget &&
+                           ::fstatat(fd, it->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0);
+        it = keep ? std::next(it) : watched->names.erase(it);
+    }
+    ::close(fd);
 }
 
-void RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending) {
-    SweepLeftovers(folder.empty() ? "." : folder, std::string(), [&](const std::string& stem) {
+bool RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending,
+                                 const std::function<void(const char* name)>& seen) {
+    const auto isTarget = [&](const std::string& stem) {
         return stem.size() > ending.size() &&
                stem.compare(stem.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    return VisitNames(folder.empty() ? "." : folder, [&](int fd, const char* name) {
+        if (RemoveIfLeftover(fd, name, std::string(), isTarget) != Verdict::kRemoved && seen)
+            seen(name);
     });
+}
+
+bool ForEachName(const std::string& folder, const std::function<void(const char* name)>& visit) {
+    return VisitNames(folder.empty() ? "." : folder, [&](int, const char* name) { visit(name); });
 }
 
 bool PathExists(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -88,11 +89,19 @@ private:
 // its "<target>.<pid>-<n>.tmp" whose process is gone, and "<target>.tmp", the
 // fixed name saves used before. Only regular files and links go (a link
 // itself, never what it leads to); a folder, FIFO or anything else under
-// such a name stays, and so does every other name.
+// such a name stays, and so does every other name. A folder is read whole
+// only at its first save in a process; later saves look only at the names
+// the system says appeared in it since (and at a live writer's temporary
+// until it goes), so a save beside many files costs what a plain save does.
 void RemoveLeftoverTemporaries(const std::string& target);
 // The same for every name in `folder` that ends in `ending`: its
-// "<name>.<pid>-<n>.tmp" whose process is gone.
-void RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending);
+// "<name>.<pid>-<n>.tmp" whose process is gone. The same pass hands every
+// name it leaves to `seen`, when given. False when the folder cannot be read.
+bool RemoveLeftoverTemporariesIn(const std::string& folder, const std::string& ending,
+                                 const std::function<void(const char* name)>& seen = nullptr);
+// Every name in the folder ("." and ".." too), in one pass that keeps none of
+// them. False when the folder cannot be read.
+bool ForEachName(const std::string& folder, const std::function<void(const char* name)>& visit);
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -292,6 +293,96 @@ TEST(FileWriter, ASaveRemovesItsOwnLeftoversOnly) {
     const size_t kept = static_cast<size_t>(std::count_if(
         std::begin(cases), std::end(cases), [](const Case& c) { return !c.removed; }));
     EXPECT_EQ(NamesIn(dir.Path()).size(), kept + 2);  // the target and the folder "elsewhere"
+}
+
+// Only a folder's first save in a process reads the folder's names; later
+// saves look only at the names that appeared in it since, so a folder of
+// many files costs them nothing. What appears between two saves (made there
+// or moved in) is sorted as a first save sorts it, and a live writer's
+// temporary goes at the first save after its writer has ended.
+TEST(FileWriter, LaterSavesFindNewLeftoversWithoutReadingTheFolder) {
+    fixtures::TempDir dir;
+    const std::string target = dir.File("config.dat");
+    for (int i = 0; i < 200; ++i) fixtures::WriteText(dir.File("other" + std::to_string(i)), "");
+    int version = 0;
+    const auto save = [&] {
+        return fixtures::FolderListingsDuring([&] {
+            const std::string text = std::to_string(++version);
+            CFileWriter w(target.c_str());
+            w.Write(text.data(), static_cast<uint32_t>(text.size()));
+            EXPECT_TRUE(w.Close());
+        });
+    };
+    const int first = save();
+    if (first < 0) GTEST_SKIP() << "no seccomp trap on this processor";
+    EXPECT_EQ(first, 1);
+
+    std::optional<fixtures::LiveProcess> live(std::in_place);
+    const std::string ended = std::to_string(fixtures::EndedProcessId());
+    const std::string alive = std::to_string(live->Id());
+    const std::string self = std::to_string(getpid());
+    const std::string liveWriters = "config.dat." + alive + "-0.tmp";
+    struct Case {
+        std::string name;
+        Planted kind;
+        bool movedIn;
+        bool removed;  // by the next save
+    };
+    const Case cases[] = {
+        {"config.dat.tmp", Planted::kFile, false, true},
+        {"config.dat." + ended + "-0.tmp", Planted::kFile, false, true},
+        {"config.dat." + ended + "-1.tmp", Planted::kLink, false, true},
+        {"config.dat." + ended + "-2.tmp", Planted::kFile, true, true},
+        {"config.dat." + self + "-99999999999.tmp", Planted::kFile, false, true},
+        {"config.dat." + ended + "-3.tmp", Planted::kFifo, false, false},
+        {"config.dat." + ended + "-4.tmp", Planted::kFolder, false, false},
+        {liveWriters, Planted::kFile, false, false},
+        {"score.dat." + ended + "-0.tmp", Planted::kFile, false, false},
+        {"config.dat." + ended + "-0.tmp.old", Planted::kFile, false, false},
+    };
+    const std::string other = dir.File("elsewhere/other.txt");
+    fixtures::WriteText(other, "precious");
+    for (const Case& c : cases) {
+        if (c.movedIn) {
+            Plant(c.kind, dir.File("elsewhere/" + c.name), other);
+            fs::rename(dir.File("elsewhere/" + c.name), dir.File(c.name));
+        } else {
+            Plant(c.kind, dir.File(c.name), other);
+        }
+    }
+    EXPECT_EQ(save(), 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::symlink_status(dir.File(c.name)).type(),
+                  c.removed ? fs::file_type::not_found : TypeOf(c.kind))
+            << c.name;
+
+    // The live writer ends without a word to the folder.
+    live.reset();
+    EXPECT_EQ(save(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(liveWriters))));
+    for (const Case& c : cases)
+        if (!c.removed && c.name != liveWriters) {
+            EXPECT_EQ(fs::symlink_status(dir.File(c.name)).type(), TypeOf(c.kind)) << c.name;
+        }
+
+    // A child's save (here of another file) watches on its own: it takes
+    // none of the notices this process's next save needs.
+    const std::string beforeFork = "config.dat." + ended + "-5.tmp";
+    fixtures::WriteText(dir.File(beforeFork), "left over");
+    const pid_t child = fork();
+    if (child == 0) {
+        CFileWriter w(dir.File("score.dat").c_str());
+        w.Write("s", 1);
+        _exit(w.Close() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(dir.File(beforeFork)));
+    EXPECT_EQ(save(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(beforeFork))));
+    EXPECT_EQ(Text(target), std::to_string(version));
+    EXPECT_EQ(Text(other), "precious");
 }
 
 TEST(ModulePaths, ProgramFolderCut) {

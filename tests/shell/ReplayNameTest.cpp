@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
@@ -178,11 +174,6 @@ TEST_F(ReplaySaving, NoReplayIsOverwritten) {
 
 #if defined(__x86_64__) || defined(__aarch64__)
 #define KILL_AT_FSYNC 1
-#if defined(__x86_64__)
-constexpr uint32_t kAuditArch = AUDIT_ARCH_X86_64;
-#else
-constexpr uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
-#endif
 
 volatile sig_atomic_t g_fsyncsLeft = 0;
 
@@ -209,19 +200,7 @@ bool SaveKilledAtFsync(ReplayRecorder& rec, const std::string& name, int n) {
         sa.sa_flags = SA_SIGINFO;
         sigaction(SIGSYS, &sa, nullptr);
         g_fsyncsLeft = n;
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-            _exit(3);
+        if (!fixtures::TrapSystemCall(__NR_fsync)) _exit(3);
         _exit(rec.SaveReplayFile(name) ? 0 : 4);
     }
     int status = 0;
@@ -314,6 +293,43 @@ TEST_F(ReplaySaving, LeftoversOfReplaySavesCutShortAreRemovedFromTheFolder) {
     EXPECT_TRUE(fs::is_directory(dir_.File("replay/e.rep." + ended + "-3.tmp")));
     EXPECT_EQ(fixtures::ReadBytes(other),
               (std::vector<uint8_t>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+}
+
+// A replay saved as the game saves one reads its folder's names once to
+// choose the name and once to save under it, however many replays are there
+// and whatever case the taken names have: the save's one pass finds the free
+// name and the leftovers of saves cut short together.
+TEST_F(ReplaySaving, ChoosingAndSavingAReplayReadTheFolderOnceEach) {
+    Record(kModeVersus);
+    for (int i = 0; i < 300; ++i)
+        fixtures::WriteText(dir_.File("replay/r" + std::to_string(i) + ".rep"), "");
+    fixtures::WriteText(dir_.File("replay/260307_0905_BEXLA_elvask.rep"), "taken");
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_elvask_0.REP"), "taken");
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_elvask_01.rep"), "not an ending");
+    const std::string leftover =
+        "replay/r7.rep." + std::to_string(fixtures::EndedProcessId()) + "-0.tmp";
+    fixtures::WriteText(dir_.File(leftover), "left over");
+
+    std::string name;
+    const int choosing =
+        fixtures::FolderListingsDuring([&] { name = rec_.MakeReplayFileName("A", "B"); });
+    if (choosing < 0) GTEST_SKIP() << "no seccomp trap on this processor";
+    EXPECT_EQ(choosing, 1);
+    EXPECT_EQ(name, "replay/260307_0905_bexla_elvask_1.rep");
+    std::string saved;
+    bool ok = false;
+    EXPECT_EQ(fixtures::FolderListingsDuring([&] { ok = rec_.SaveReplayFile(name, &saved); }), 1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(saved, name);
+    EXPECT_FALSE(fs::exists(dir_.File(leftover)));
+    // A name asked for whose first endings are taken, in any case.
+    EXPECT_EQ(fixtures::FolderListingsDuring(
+                  [&] { ok = rec_.SaveReplayFile("replay/260307_0905_Bexla_Elvask.rep", &saved); }),
+              1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(saved, "replay/260307_0905_Bexla_Elvask_2.rep");
+    EXPECT_EQ(fixtures::ReadBytes(dir_.File("replay/260307_0905_BEXLA_elvask.rep")),
+              (std::vector<uint8_t>{'t', 'a', 'k', 'e', 'n'}));
 }
 
 TEST_F(ReplaySaving, TemplateFromTheSettingsFile) {
