@@ -41,7 +41,8 @@ TEST(SampleScript, EachMomentGetsItsMove) {
         {"an attack close by on the right side", right, "520, 150, 10000, false, -1", "R +3 "},
         {"a shot near: guard", left, "0, 300, 50, false, -1", "R +2 "},
         {"a card paid for: play it", left, "0, 300, 10000, true, 105", "R +9 "},
-        {"close: a light attack", left, "0, 100, 10000, false, -1", "R +4 "},
+        {"just out of reach: walk on", left, "0, 110, 10000, false, -1", "+3 "},
+        {"close: a light attack", left, "0, 80, 10000, false, -1", "R +4 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
