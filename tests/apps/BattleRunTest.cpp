@@ -361,7 +361,10 @@ TEST_F(BattleRun, AReplayWithADeckNoMatchHoldsIsRefusedAtOnce) {
     fs::resize_file(file, 3ull << 30);
     const ProcessResult r = toolrun::Run(
         "battlerun", "'" + dir_->Path() + "' --replay replay/zz_deck.rep --updates 100 --hashes",
-        dir_->File("battlerun.err"), "ulimit -d 102400; exec timeout 2");
+        dir_->File("battlerun.err"),
+        // The address checker maps its shadow memory first, past any such
+        // limit, and starts slowly: there only the time is bounded.
+        fixtures::kAddressChecker ? "exec timeout 10" : "ulimit -d 102400; exec timeout 2");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,
               "battlerun: cannot play replay/zz_deck.rep: match 1 of 1: first player: deck of "

@@ -294,19 +294,6 @@ TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTi
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
 }
 
-// GCC and clang each name the address checker in their own way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressChecker = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressChecker = true;
-#else
-constexpr bool kAddressChecker = false;
-#endif
-#else
-constexpr bool kAddressChecker = false;
-#endif
-
 // Ten whole matches in one process: what a battle loads (stage, fighters,
 // patterns, layouts, sounds) goes when it ends, so the resident size after
 // the tenth is within a few MB of that after the second (the first match
@@ -336,7 +323,7 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     // The address checker holds freed memory in quarantine and never hands it
     // back, so the size only means something in a plain build; there the
     // matches still run under the leak checker.
-    if (!kAddressChecker) {
+    if (!fixtures::kAddressChecker) {
         EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
     }
 }
