@@ -7,6 +7,7 @@
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
+#include "tests/main/ShellState.h"
 #include "tests/main/TestEntry.h"
 
 namespace {
@@ -29,5 +30,6 @@ void InstallTestSeams() {
 
 int main(int argc, char** argv) {
     InstallTestSeams();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testentry::ShellStateKeeper());
     return testentry::RunAllTests(argc, argv);
 }
