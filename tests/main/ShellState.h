@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 #include "common/Input.h"
@@ -19,6 +20,7 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Menu.h"
+#include "shell/ReplayRecorder.h"
 #include "shell/ScoreData.h"
 
 namespace testentry {
@@ -33,7 +35,8 @@ public:
           score_(GetScoreData()->Contents()),
           sceneRequest_(g_sceneRequest),
           sceneRequestMode_(g_sceneRequestMode),
-          menuDevice_(GetMenuInputDevice()) {
+          menuDevice_(GetMenuInputDevice()),
+          replayFile_(GetReplayRecorder()->GetFileName()) {
         for (int side = 0; side < 2; ++side) {
             hadInput_[side] = GetPlayerInput(side) != nullptr;
             device_[side] = GetPlayerInputDevice(side);
@@ -55,6 +58,10 @@ public:
         GetScoreData()->Apply(score_);
         g_sceneRequest = sceneRequest_;
         g_sceneRequestMode = sceneRequestMode_;
+        // The replay menu opens on the replay loaded last: a failed load
+        // names none.
+        if (replayFile_.empty() && !GetReplayRecorder()->GetFileName().empty())
+            GetReplayRecorder()->LoadReplayFile("");
         if (GetMenuInputDevice() != menuDevice_) DriveMenuFrom(menuDevice_);
         // A side's manager anew from its device: one a test made (a
         // session's) is gone with the test.
@@ -92,6 +99,7 @@ private:
     ScoreContents score_;
     int32_t sceneRequest_, sceneRequestMode_;
     uint8_t menuDevice_;
+    std::string replayFile_;
     bool hadInput_[2];
     uint8_t device_[2];
 };
