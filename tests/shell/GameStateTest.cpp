@@ -12,8 +12,14 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/Menu.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
+#include "shell/ReplayRecorder.h"
+#include "shell/ScoreData.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/main/ShellState.h"
+#include "tests/shell/ReplayTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -236,6 +242,49 @@ TEST(GameWide, InstallFillsTheEngineAndBattleSeams) {
         EXPECT_EQ(g_shellServices.startLoaderJob(9), 0);
     }
     EXPECT_EQ(g_shellServices.initGameData, before);  // restored
+}
+
+// What one test changes of the game's state the next one does not see, in
+// whatever order the tests run: the test program puts it back.
+TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
+    DriveMenuFrom(-1);
+    SetPlayerInputDevice(0, kDeviceByteKeyboard);
+    ReleasePlayerInput(1);
+    const testentry::ShellState saved;
+    const int32_t mode = GetGameMode(), replayState = GetReplayState();
+    const uint32_t difficulty = GetConfig()->difficulty, progress = GetScoreData()->storyProgress;
+    const int8_t stage = GetBattleSetup()->stage;
+    const int32_t requestMode = g_sceneRequestMode;
+
+    SetGameMode(kModeArcade, kReplayPlayBack);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    GetConfig()->difficulty = difficulty + 1;
+    GetScoreData()->storyProgress = progress + 3;
+    GetBattleSetup()->stage = static_cast<int8_t>(stage + 5);
+    g_sceneRequestMode = requestMode + 2;
+    DriveMenuFrom(0);
+    SetPlayerInputDevice(0, 0);
+    SetPlayerInputDevice(1, kDeviceByteKeyboard);
+    ASSERT_EQ(GetMenuInputDevice(), 0);
+    g_inputDevices.InjectJoystickStates({});
+    fixtures::TempDir dir(true);
+    replaytest::ReplayEnvironment replayClock;
+    fixtures::WriteBytes("last.rep", replaytest::VersusReplayBytes());
+    ASSERT_TRUE(GetReplayRecorder()->LoadReplayFile("last.rep"));
+
+    saved.Restore();
+    EXPECT_EQ(GetGameMode(), mode);
+    EXPECT_EQ(GetReplayState(), replayState);
+    EXPECT_EQ(GetConfig()->difficulty, difficulty);
+    EXPECT_EQ(GetScoreData()->storyProgress, progress);
+    EXPECT_EQ(GetBattleSetup()->stage, stage);
+    EXPECT_EQ(g_sceneRequestMode, requestMode);
+    // The controller is gone: the menus and player 1 are on the keyboard again.
+    EXPECT_EQ(GetMenuInputDevice(), kDeviceByteKeyboard);
+    EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput());
+    EXPECT_EQ(GetPlayerInput(1), nullptr);
+    // The replay menu opens on no replay played last.
+    EXPECT_EQ(GetReplayRecorder()->GetFileName(), "");
 }
 
 }  // namespace
