@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
     aitool::OfferCrashReport(
         crashFile, reportUrl, std::cin, std::cout,
-        [&](const std::string& report) { aitool::HttpPost(reportUrl, report); });
+        [&](const std::string& report) { return aitool::PostCrashReport(reportUrl, report); });
     aitool::AiTool tool(settings);
     if (!tool.desktop.Open()) {
         std::fprintf(stderr, "dorna_ai: no display to find the game's window on\n");
