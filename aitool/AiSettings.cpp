@@ -1,12 +1,12 @@
 #include "aitool/AiSettings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/File.h"
 
@@ -15,6 +15,7 @@ namespace aitool {
 namespace {
 
 constexpr size_t kTextLimit = 255;
+const char kNoSuchFile[] = "no such file";
 // A settings file holds a few dozen lines of at most 255 bytes each.
 constexpr size_t kSettingsFileLimit = 64 * 1024;
 
@@ -142,15 +143,12 @@ int AiSettings::ReadText(const std::string& text, int* stoppedAt) {
 int AiSettings::ReadFile(const std::string& path) {
     std::string text, cause;
     switch (platform::ReadRegularFile(path, kSettingsFileLimit, text, &cause)) {
-        case platform::RegularFileRead::kMissing: {
-            // A link that leads round to itself is no missing file: it is
-            // there, and never will be read.
-            std::error_code ec;
-            (void)std::filesystem::status(path, ec);
-            if (ec != std::errc::too_many_symbolic_link_levels) return 0;
-            cause = "a link that loops back on itself";
+        case platform::RegularFileRead::kMissing:
+            // A link to no file is no missing file: it is there, and never
+            // will be read.
+            cause = NoFileCause(path);
+            if (cause == kNoSuchFile) return 0;
             break;
-        }
         case platform::RegularFileRead::kUnreadable: break;
         case platform::RegularFileRead::kOk: {
             int line = 0;
@@ -166,6 +164,13 @@ int AiSettings::ReadFile(const std::string& path) {
     std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n", path.c_str(),
                  cause.c_str());
     return 0;
+}
+
+std::string NoFileCause(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return kNoSuchFile;
+    return stat(path.c_str(), &st) != 0 && errno == ELOOP ? "a link that loops back on itself"
+                                                          : "a link that leads to nothing";
 }
 
 int64_t ParseSettingNumber(const char* text, int64_t fallback) {

@@ -131,6 +131,9 @@ TEST(AiSettings, ASettingsNameHeldByAnythingButASettingsFileIsNotRead) {
             {"link to itself",
              [](const std::string& p) { std::filesystem::create_symlink("dorna_ai.ini", p); },
              "a link that loops back on itself"},
+            {"link to nothing",
+             [](const std::string& p) { std::filesystem::create_symlink("absent.ini", p); },
+             "a link that leads to nothing"},
         });
     for (const Case& c : cases) {
         fixtures::TempDir dir;

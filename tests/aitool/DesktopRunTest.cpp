@@ -685,9 +685,10 @@ TEST(DesktopRun, AnErrorInMainIsSaidOnceAndLetsGoOfItsKeys) {
 }
 
 // A script name that holds no regular file (a FIFO, a folder, a link to a
-// device), given as the argument or typed at the prompt: one line names
-// what holds it, nothing is opened to wait on, and with no Enter to come
-// the tool ends within a second.
+// device, a link that loops or leads to nothing), given as the argument or
+// typed at the prompt: one line names what holds it and is the only one
+// said of it, nothing is opened to wait on, and with no Enter to come the
+// tool ends within a second.
 TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -696,6 +697,8 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     ASSERT_EQ(mkfifo(dir.File("script/fifo.ai").c_str(), 0600), 0);
     fs::create_directories(dir.File("script/folder.ai"));
     fs::create_symlink("/dev/zero", dir.File("script/zero.ai"));
+    fs::create_symlink("loop.ai", dir.File("script/loop.ai"));
+    fs::create_symlink("gone.ai", dir.File("script/dangling.ai"));
     std::ofstream(dir.File("typed")) << "script/fifo.ai\n";
     const pid_t game = StartFakeGame(dir.File("game.log"), {"60"});
     ASSERT_GT(game, 0);
@@ -704,10 +707,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         std::string input, name, holder;
     };
     const Case cases[] = {
-        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO"},
-        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder"},
-        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device"},
-        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO"},
+        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO has its name"},
+        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder has its name"},
+        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device has its name"},
+        {{"script/loop.ai"}, "/dev/null", "script/loop.ai", "a link that loops back on itself"},
+        {{"script/dangling.ai"}, "/dev/null", "script/dangling.ai", "a link that leads to nothing"},
+        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO has its name"},
     };
     for (const Case& c : cases) {
         const pid_t tool = t.Start(c.args, c.input);
@@ -715,10 +720,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         const int status = WaitForExit(tool, 1);
         const std::string line = "Error:require(" + c.name +
                                  ") fileread failed(ファイル読み取りに失敗しました): " + c.holder +
-                                 " has its name\n";
+                                 "\n";
         const std::string said = ReadText(dir.File("tool.out")) + ReadText(dir.File("tool.log"));
         EXPECT_EQ(status, 2) << c.args[0] << ": " << said;  // no Enter can come
         EXPECT_EQ(CountIn(dir.File("tool.out"), line), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "Error:"), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "PANIC"), 0u) << c.args[0] << ": " << said;
     }
     kill(game, SIGTERM);
     WaitForExit(game);
