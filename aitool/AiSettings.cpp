@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/File.h"
+#include "platform/Ini.h"
 
 namespace aitool {
 
@@ -105,37 +106,32 @@ void AiSettings::SetDefaults() {
 int AiSettings::ReadText(const std::string& text, int* stoppedAt) {
     std::string section = "root";
     int stored = 0;
-    int lineNumber = 1;  // of the text's own lines, for the reader
-    auto stop = [stoppedAt](int number, int result) {
+    int number = 0;  // of the text's own lines, for the reader
+    auto stop = [stoppedAt, &number](int result) {
         if (stoppedAt) *stoppedAt = number;
         return result;
     };
-    size_t at = 0;
-    while (at < text.size()) {
+    // Lines as the games take their settings' lines: a byte-order mark
+    // before the first would hide its key, and a CR alone ends a line.
+    for (const std::string_view whole : platform::ProfileLines(text)) {
+        ++number;
         // A line of more than 255 bytes is read in pieces, each a line.
-        size_t end = text.find('\n', at);
-        const size_t lineEnd = end == std::string::npos ? text.size() : end;
-        size_t take = std::min(lineEnd - at, kTextLimit);
-        std::string line = text.substr(at, take);
-        const int number = lineNumber;
-        at += take;
-        if (at == lineEnd && end != std::string::npos) {
-            ++at;  // the newline itself
-            ++lineNumber;
+        for (size_t at = 0; at == 0 || at < whole.size(); at += kTextLimit) {
+            std::string line(whole.substr(at, kTextLimit));
+            if (section != "VekName") RemoveBlanks(line);
+            if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0)
+                continue;
+            if (line[0] == '[') {
+                const size_t close = line.find(']');
+                if (close == std::string::npos) return stop(-1);
+                section = line.substr(1, close - 1);
+                continue;
+            }
+            const size_t eq = line.find('=');
+            if (eq == std::string::npos) return stop(-2);
+            Set(section, line.substr(0, eq), line.substr(eq + 1));
+            ++stored;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (section != "VekName") RemoveBlanks(line);
-        if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0) continue;
-        if (line[0] == '[') {
-            const size_t close = line.find(']');
-            if (close == std::string::npos) return stop(number, -1);
-            section = line.substr(1, close - 1);
-            continue;
-        }
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos) return stop(number, -2);
-        Set(section, line.substr(0, eq), line.substr(eq + 1));
-        ++stored;
     }
     return stored;
 }
