@@ -363,7 +363,9 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 // lets go of the key its script held, finds the new one without starting
 // one itself (GamePath is set: only F10 would), reads it (the script,
 // loaded anew at the new battle, sees its health) and plays it (its key
-// reaches the new window).
+// reaches the new window). The side it plays is said at the first battle,
+// and again only when it changes: in the new game the keyboard plays the
+// right side, which the tool follows (its fighter is the right one).
 TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -403,10 +405,10 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     // after it says so: a loaded machine can hold it up in between).
     const platform::Desktop desktop;
     EXPECT_TRUE(waitFor([&] { return !desktop.KeyHeld(0x2C); }));
-    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
+    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_KEYBOARD_RIGHT", "1"}});
     const bool playedNext = next > 0 && waitFor([&] {
                                 return pressedIn(nextLog) &&
-                                       ReadText(toolOut).find("loaded 7000\n") != std::string::npos;
+                                       ReadText(toolOut).find("loaded 8000\n") != std::string::npos;
                             });
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool);
@@ -417,11 +419,21 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     ASSERT_GT(next, 0);
     EXPECT_TRUE(playedNext) << said << ReadText(nextLog);
     EXPECT_EQ(CountIn(toolOut, gone), 1u) << said;
-    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 7000\n");
+    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 8000\n");
     EXPECT_NE(firstRead, std::string::npos) << said;
     EXPECT_NE(nextRead, std::string::npos) << said;
     EXPECT_LT(firstRead, said.find(gone)) << said;
     EXPECT_GT(nextRead, said.find(gone)) << said;
+    const std::string left =
+                          "dorna_ai plays the left side (player 1) with player 1's keys: the "
+                          "one side the game plays from the keyboard\n",
+                      right =
+                          "dorna_ai plays the right side (player 2) with player 2's keys: "
+                          "the one side the game plays from the keyboard\n";
+    EXPECT_EQ(CountIn(toolOut, "dorna_ai plays the "), 2u) << said;
+    EXPECT_LT(said.find(left), firstRead) << said;
+    EXPECT_GT(said.find(right), said.find(gone)) << said;
+    EXPECT_LT(said.find(right), nextRead) << said;
     EXPECT_FALSE(fs::exists(dir.File("started")));
     EXPECT_EQ(status, 0) << said;
 }
