@@ -317,7 +317,9 @@ TEST(LuaHost, AScriptThatFailsToLoadOrRunIsSaidInOneLine) {
         testing::internal::CaptureStdout();
         h.host.Run("script.ai");
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out, c.said + "----------\nENTERで再読み込みします\n");
+        // After the battle start's side line.
+        const std::string said = out.substr(std::min(out.find("Error:"), out.size()));
+        EXPECT_EQ(said, c.said + "----------\nENTERで再読み込みします\n") << out;
         EXPECT_FALSE(h.tool.keys.Pressed(4));
     }
 }
