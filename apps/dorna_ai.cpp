@@ -84,12 +84,14 @@ int main(int argc, char** argv) {
     static const std::string crashFile = folder + "/crash.txt";
     aitool::InstallCrashHandler(crashFile.c_str());
     aitool::AiSettings settings;
-    aitool::LoadSettings(settings, ".", platform::CountProcesses("dorna_ai"));
+    const int copies = platform::CountProcesses("dorna_ai");
+    aitool::LoadSettings(settings, ".", copies);
     const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
     aitool::OfferCrashReport(
         crashFile, reportUrl, std::cin, std::cout,
-        [&](const std::string& report) { aitool::HttpPost(reportUrl, report); });
+        [&](const std::string& report) { return aitool::PostCrashReport(reportUrl, report); });
     aitool::AiTool tool(settings);
+    tool.secondCopy = copies == 2;
     if (!tool.desktop.Open()) {
         std::fprintf(stderr, "dorna_ai: no display to find the game's window on\n");
         return 2;

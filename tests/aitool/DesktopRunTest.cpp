@@ -363,7 +363,9 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 // lets go of the key its script held, finds the new one without starting
 // one itself (GamePath is set: only F10 would), reads it (the script,
 // loaded anew at the new battle, sees its health) and plays it (its key
-// reaches the new window).
+// reaches the new window). The side it plays is said at the first battle,
+// and again only when it changes: in the new game the keyboard plays the
+// right side, which the tool follows (its fighter is the right one).
 TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -403,10 +405,10 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     // after it says so: a loaded machine can hold it up in between).
     const platform::Desktop desktop;
     EXPECT_TRUE(waitFor([&] { return !desktop.KeyHeld(0x2C); }));
-    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
+    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_KEYBOARD_RIGHT", "1"}});
     const bool playedNext = next > 0 && waitFor([&] {
                                 return pressedIn(nextLog) &&
-                                       ReadText(toolOut).find("loaded 7000\n") != std::string::npos;
+                                       ReadText(toolOut).find("loaded 8000\n") != std::string::npos;
                             });
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool);
@@ -417,11 +419,21 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     ASSERT_GT(next, 0);
     EXPECT_TRUE(playedNext) << said << ReadText(nextLog);
     EXPECT_EQ(CountIn(toolOut, gone), 1u) << said;
-    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 7000\n");
+    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 8000\n");
     EXPECT_NE(firstRead, std::string::npos) << said;
     EXPECT_NE(nextRead, std::string::npos) << said;
     EXPECT_LT(firstRead, said.find(gone)) << said;
     EXPECT_GT(nextRead, said.find(gone)) << said;
+    const std::string left =
+                          "dorna_ai plays the left side (player 1) with player 1's keys: the "
+                          "one side the game plays from the keyboard\n",
+                      right =
+                          "dorna_ai plays the right side (player 2) with player 2's keys: "
+                          "the one side the game plays from the keyboard\n";
+    EXPECT_EQ(CountIn(toolOut, "dorna_ai plays the "), 2u) << said;
+    EXPECT_LT(said.find(left), firstRead) << said;
+    EXPECT_GT(said.find(right), said.find(gone)) << said;
+    EXPECT_LT(said.find(right), nextRead) << said;
     EXPECT_FALSE(fs::exists(dir.File("started")));
     EXPECT_EQ(status, 0) << said;
 }
@@ -685,9 +697,10 @@ TEST(DesktopRun, AnErrorInMainIsSaidOnceAndLetsGoOfItsKeys) {
 }
 
 // A script name that holds no regular file (a FIFO, a folder, a link to a
-// device), given as the argument or typed at the prompt: one line names
-// what holds it, nothing is opened to wait on, and with no Enter to come
-// the tool ends within a second.
+// device, a link that loops or leads to nothing), given as the argument or
+// typed at the prompt: one line names what holds it and is the only one
+// said of it, nothing is opened to wait on, and with no Enter to come the
+// tool ends within a second.
 TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -696,6 +709,8 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     ASSERT_EQ(mkfifo(dir.File("script/fifo.ai").c_str(), 0600), 0);
     fs::create_directories(dir.File("script/folder.ai"));
     fs::create_symlink("/dev/zero", dir.File("script/zero.ai"));
+    fs::create_symlink("loop.ai", dir.File("script/loop.ai"));
+    fs::create_symlink("gone.ai", dir.File("script/dangling.ai"));
     std::ofstream(dir.File("typed")) << "script/fifo.ai\n";
     const pid_t game = StartFakeGame(dir.File("game.log"), {"60"});
     ASSERT_GT(game, 0);
@@ -704,10 +719,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         std::string input, name, holder;
     };
     const Case cases[] = {
-        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO"},
-        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder"},
-        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device"},
-        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO"},
+        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO has its name"},
+        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder has its name"},
+        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device has its name"},
+        {{"script/loop.ai"}, "/dev/null", "script/loop.ai", "a link that loops back on itself"},
+        {{"script/dangling.ai"}, "/dev/null", "script/dangling.ai", "a link that leads to nothing"},
+        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO has its name"},
     };
     for (const Case& c : cases) {
         const pid_t tool = t.Start(c.args, c.input);
@@ -715,10 +732,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         const int status = WaitForExit(tool, 1);
         const std::string line = "Error:require(" + c.name +
                                  ") fileread failed(ファイル読み取りに失敗しました): " + c.holder +
-                                 " has its name\n";
+                                 "\n";
         const std::string said = ReadText(dir.File("tool.out")) + ReadText(dir.File("tool.log"));
         EXPECT_EQ(status, 2) << c.args[0] << ": " << said;  // no Enter can come
         EXPECT_EQ(CountIn(dir.File("tool.out"), line), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "Error:"), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "PANIC"), 0u) << c.args[0] << ": " << said;
     }
     kill(game, SIGTERM);
     WaitForExit(game);
