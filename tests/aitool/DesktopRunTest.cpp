@@ -18,9 +18,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "aitool/Tool.h"
+#include "platform/Desktop.h"
 #include "platform/ProcessAccess.h"
 #include "platform/Threads.h"
 #include "tests/apps/ProgramRun.h"
@@ -176,6 +178,35 @@ TEST(DesktopRun, WindowsClosingDuringTheSearchAreSkipped) {
     EXPECT_EQ(desktop.WindowProcess(window), game);
     kill(game, SIGTERM);
     WaitForExit(game);
+}
+
+// Another thread lets go of the keys held through a Desktop, on a
+// connection of its own, and the presses that follow are refused, so that a
+// thread kept from stopping cannot press again after the release. In a
+// child process: the refusal holds for the rest of the process.
+TEST(DesktopRun, HeldKeysAreLetGoFromAnotherThreadAndPressesRefusedAfter) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::Desktop desktop;
+        int fault = 0;
+        if (!desktop.SendKey(0x2C, false) || !desktop.SendKey(0xCD, false) ||
+            !desktop.KeyHeld(0x2C) || !desktop.KeyHeld(0xCD))
+            fault |= 1;
+        desktop.SendKey(0xCD, true);  // let go already: not among the held
+        int released = -2;
+        std::thread([&] { released = platform::ReleaseHeldKeysOnOwnConnection(); }).join();
+        if (released != 1) fault |= 2;
+        if (desktop.KeyHeld(0x2C)) fault |= 4;
+        if (desktop.SendKey(0x2C, false) || desktop.KeyHeld(0x2C)) fault |= 8;
+        if (!desktop.SendKey(0x2C, true)) fault |= 16;  // releases still go
+        _exit(fault);
+    }
+    EXPECT_EQ(WaitForExit(child), 0);
 }
 
 }  // namespace
