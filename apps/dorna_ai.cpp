@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     // asks for the stop too, rather than killing the tool at its next print.
     platform::StartStopDeadline(
         500, 0,
-        "dorna_ai: the script had not given control back 0.5 s after the stop; its keys were "
-        "let go",
+        "dorna_ai: not stopped 0.5 s after the request (a script that does not give control "
+        "back); every key it held was let go",
         [] { platform::ReleaseHeldKeysOnOwnConnection(); }, true);
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());

@@ -713,8 +713,8 @@ TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
         "local s = string.rep('a', 64 * 1024 * 1024) s:find('.-b')",
     };
     const std::string line =
-        "dorna_ai: the script had not given control back 0.5 s after the stop; its keys were let "
-        "go\n";
+        "dorna_ai: not stopped 0.5 s after the request (a script that does not give control back); "
+        "every key it held was let go\n";
     for (const char* body : bodies) {
         std::ofstream(t.dir.File("script/stuck.ai"))
             << "function main() key_on(4) key_on(front) wait(5) " << body << " end\n";
@@ -740,6 +740,32 @@ TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
         EXPECT_TRUE(EveryKeyReleased(keys)) << body << ": " << said;
         EXPECT_EQ(ReadText(t.dir.File("tool.log")), line) << body;
     }
+}
+
+// A stop while the tool gives the game it started from GamePath time to
+// come up ends that wait: the tool ends at once and as usual, not by the
+// stop's deadline.
+TEST(DesktopRun, AStopEndsTheWaitForTheGameItStarted) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const std::string start = t.dir.File("start.sh");
+    std::ofstream(start) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n";
+    fs::permissions(start, fs::perms::owner_all);
+    std::ofstream(t.dir.File("dorna_ai.ini")) << "GamePath=" << start << "\n";
+    std::ofstream(t.dir.File("script/idle.ai")) << "function main() while true do yield() end end\n";
+    const pid_t tool = t.Start({"script/idle.ai"});
+    ASSERT_GT(tool, 0);
+    const bool started = WaitUntil([&] { return fs::exists(t.dir.File("started")); });
+    const uint32_t stop = platform::GetTickMs();
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool, 3);
+    const uint32_t took = platform::GetTickMs() - stop;
+    const std::string said = ReadText(t.dir.File("tool.out")) + ReadText(t.dir.File("tool.log"));
+    ASSERT_TRUE(started) << said;
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_LT(took, 1000u);
+    EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << said;
 }
 
 // While the tool plays, the thread that waits for a stop sleeps in one call
