@@ -150,6 +150,8 @@ void OnTerminate(int) {
     errno = saved;
 }
 
+void OnClosedPipe(int) {}
+
 struct StopDeadline {
     int wakeFd = -1;
     uint32_t graceMs = 0;
@@ -229,7 +231,14 @@ bool StartStopDeadline(uint32_t graceMs, int status, const std::string& line,
     d->expired = std::move(expired);
     d->watchOutput = watchOutput;
     // A write to a closed pipe fails; the watch ends the program for it.
-    if (watchOutput) ::signal(SIGPIPE, SIG_IGN);
+    // Caught rather than ignored: the programs it starts get the default
+    // action back.
+    if (watchOutput) {
+        struct sigaction sa {};
+        sa.sa_handler = OnClosedPipe;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGPIPE, &sa, nullptr);
+    }
     // The stop signals are left to the other threads, the main one among
     // them: the thread hears of them through the pipe.
     sigset_t stops, previous;

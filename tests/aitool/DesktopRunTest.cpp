@@ -283,9 +283,9 @@ struct ToolFolder {
                 int output = -1) {
         args.insert(args.begin(), dir.File("dorna_ai"));
         const int in = open(input.c_str(), O_RDONLY);
-        const int out = output >= 0 ? output
-                                    : open(dir.File("tool.out").c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out =
+            output >= 0 ? output
+                        : open(dir.File("tool.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const pid_t pid =
             Spawn(args, {}, dir.File("tool.log"), {{in, STDIN_FILENO}, {out, STDOUT_FILENO}});
         close(in);
@@ -753,7 +753,8 @@ TEST(DesktopRun, AStopEndsTheWaitForTheGameItStarted) {
     std::ofstream(start) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n";
     fs::permissions(start, fs::perms::owner_all);
     std::ofstream(t.dir.File("dorna_ai.ini")) << "GamePath=" << start << "\n";
-    std::ofstream(t.dir.File("script/idle.ai")) << "function main() while true do yield() end end\n";
+    std::ofstream(t.dir.File("script/idle.ai"))
+        << "function main() while true do yield() end end\n";
     const pid_t tool = t.Start({"script/idle.ai"});
     ASSERT_GT(tool, 0);
     const bool started = WaitUntil([&] { return fs::exists(t.dir.File("started")); });
@@ -813,13 +814,15 @@ TEST(DesktopRun, TheStopsWaitNeverWakesWhileTheToolPlays) {
 
 // The tool's output into a pipe whose reader goes after two lines, as with
 // `dorna_ai script/pr.ai | head -2`: the tool ends within a second of it
-// as a closed console ends it, every pressed key let go.
+// as a closed console ends it, every pressed key let go. A program the
+// script starts is not left ignoring a closed pipe.
 TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
     ASSERT_FALSE(t.x.Display().empty());
     std::ofstream(t.dir.File("script/pr.ai"))
-        << "function main() key_on(4) key_on(front) while true do print('tick') wait(60) end "
+        << "os.execute('grep SigIgn /proc/self/status > ignored.txt')\n"
+           "function main() key_on(4) key_on(front) while true do print('tick') wait(60) end "
            "end\n";
     const std::string gameLog = t.dir.File("game.log");
     const pid_t game = StartFakeGame(gameLog, {"60"});
@@ -830,8 +833,8 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     close(fds[1]);
     ASSERT_GT(tool, 0);
     std::string read;
-    for (pollfd p{fds[0], POLLIN, 0};
-         std::count(read.begin(), read.end(), '\n') < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+    for (pollfd p{fds[0], POLLIN, 0}; std::count(read.begin(), read.end(), '\n') < 2 &&
+                                      poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
         char c;
         if (::read(fds[0], &c, 1) != 1) break;
         read += c;
@@ -851,6 +854,10 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     EXPECT_TRUE(BothPressed(ScriptKeyEvents(gameLog))) << said;
     EXPECT_TRUE(EveryKeyReleased(keys)) << said;
     EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << said;
+    // Written where the script's top level runs: its own folder.
+    const std::string ignored = ReadText(t.dir.File("script/ignored.txt"));
+    ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
+    EXPECT_EQ(std::stoull(ignored.substr(7), nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u);
 }
 
 // An error inside main, after it has pressed two keys: said once, with the
