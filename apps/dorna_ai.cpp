@@ -86,9 +86,15 @@ int main(int argc, char** argv) {
     // asks for the stop too, rather than killing the tool at its next print.
     platform::StartStopDeadline(
         500, 0,
-        "dorna_ai: not stopped 0.5 s after the request (a script that does not give control "
-        "back); every key it held was let go",
-        [] { platform::ReleaseHeldKeysOnOwnConnection(); }, true);
+        [] {
+            const bool released = platform::ReleaseHeldKeysOnOwnConnection() >= 0;
+            return std::string(
+                       "dorna_ai: not stopped 0.5 s after the request (a script that does not "
+                       "give control back); ") +
+                   (released ? "every key it held was let go"
+                             : "its keys could not be let go: the display cannot be opened");
+        },
+        true);
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
     // Kept for the signal handler for the whole run.

@@ -156,8 +156,7 @@ struct StopDeadline {
     int wakeFd = -1;
     uint32_t graceMs = 0;
     int status = 0;
-    std::string line;
-    std::function<void()> expired;
+    std::function<std::string()> expired;
     bool watchOutput = false;
     std::mutex m;
     std::condition_variable cv;
@@ -169,37 +168,39 @@ StopDeadline* g_stopDeadline = nullptr;
 // Sleeps in one poll until the handler's wake-up or, watched, an output
 // that reports an error or a hang-up (asked for no events, a pipe, a
 // terminal or a socket reports only these; a file or /dev/null nothing).
-void WaitForStopRequest(StopDeadline& d) {
+// False when it cannot wait.
+bool WaitForStopRequest(StopDeadline& d) {
     pollfd fds[3] = {{d.wakeFd, POLLIN, 0},
                      {d.watchOutput ? STDOUT_FILENO : -1, 0, 0},
                      {d.watchOutput ? STDERR_FILENO : -1, 0, 0}};
     for (;;) {
-        if (g_terminate.load()) return;
+        if (g_terminate.load()) return true;
         if (::poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
-            return;  // cannot wait: taken as a request rather than never ending
+            return false;
         }
-        if (fds[0].revents != 0) return;
+        if (fds[0].revents != 0) return true;
         for (int i = 1; i < 3; ++i) {
             if (fds[i].revents & POLLNVAL) {
                 fds[i].fd = -1;  // not open: no output to lose
             } else if (fds[i].revents & (POLLERR | POLLHUP)) {
                 g_terminate.store(true);
-                return;
+                return true;
             }
         }
     }
 }
 
 void RunStopDeadline(StopDeadline* d) {
-    WaitForStopRequest(*d);
+    // Unable to wait, the deadline is given up: the main thread's own
+    // look at the request remains.
+    if (!WaitForStopRequest(*d)) return;
     {
         std::unique_lock lock(d->m);
         if (d->cv.wait_for(lock, std::chrono::milliseconds(d->graceMs), [d] { return d->met; }))
             return;
     }
-    if (d->expired) d->expired();
-    EndProcessNow(d->status, d->line);
+    EndProcessNow(d->status, d->expired ? d->expired() : std::string());
 }
 }  // namespace
 
@@ -216,8 +217,8 @@ bool TerminationRequested() { return g_terminate.load(); }
 
 void ClearTerminationRequest() { g_terminate.store(false); }
 
-bool StartStopDeadline(uint32_t graceMs, int status, const std::string& line,
-                       std::function<void()> expired, bool watchOutput) {
+bool StartStopDeadline(uint32_t graceMs, int status, std::function<std::string()> expired,
+                       bool watchOutput) {
     if (g_stopDeadline) return false;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
@@ -227,7 +228,6 @@ bool StartStopDeadline(uint32_t graceMs, int status, const std::string& line,
     d->wakeFd = fds[0];
     d->graceMs = graceMs;
     d->status = status;
-    d->line = line;
     d->expired = std::move(expired);
     d->watchOutput = watchOutput;
     // A write to a closed pipe fails; the watch ends the program for it.

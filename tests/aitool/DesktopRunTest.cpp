@@ -742,6 +742,34 @@ TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
     }
 }
 
+// The display gone as well when such a script is stopped: the line says the
+// keys could not be let go, and the tool ends all the same.
+TEST(DesktopRun, TermEndsAStuckScriptWhoseDisplayHasGone) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/stuck.ai"))
+        << "function main() key_on(4) wait(5) debug.sethook() while true do end end\n";
+    const std::string gameLog = t.dir.File("game.log");
+    const pid_t game = StartFakeGame(gameLog);
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/stuck.ai"});
+    ASSERT_GT(tool, 0);
+    const bool pressed = WaitUntil([&] { return !KeyLines(gameLog).empty(); });
+    usleep(300000);
+    kill(game, SIGKILL);
+    WaitForExit(game);
+    t.x.Kill();
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool, 3);
+    const std::string said = ReadText(t.dir.File("tool.log"));
+    ASSERT_TRUE(pressed) << ReadText(gameLog);
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(said,
+              "dorna_ai: not stopped 0.5 s after the request (a script that does not give control "
+              "back); its keys could not be let go: the display cannot be opened\n");
+}
+
 // A stop while the tool gives the game it started from GamePath time to
 // come up ends that wait: the tool ends at once and as usual, not by the
 // stop's deadline.
