@@ -20,6 +20,7 @@
 #include "aitool/CrashReport.h"
 #include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
+#include "platform/Desktop.h"
 #include "platform/Number.h"
 #include "platform/Process.h"
 #include "platform/ProcessAccess.h"
@@ -78,6 +79,22 @@ int main(int argc, char** argv) {
     // The console closing (SIGHUP) ends the tool as TERM and INT do, with
     // every key let go.
     platform::InstallTerminationHandler(true);
+    // A script can keep the main thread from ever looking at a stop (a loop
+    // in an error handler or a finaliser runs without the line hook, a long
+    // library call has none): past half a second another thread lets go of
+    // the keys and ends the tool. An output that can no longer be written
+    // asks for the stop too, rather than killing the tool at its next print.
+    platform::StartStopDeadline(
+        500, 0,
+        [] {
+            const bool released = platform::ReleaseHeldKeysOnOwnConnection() >= 0;
+            return std::string(
+                       "dorna_ai: not stopped 0.5 s after the request (a script that does not "
+                       "give control back); ") +
+                   (released ? "every key it held was let go"
+                             : "its keys could not be let go: the display cannot be opened");
+        },
+        true);
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
     // Kept for the signal handler for the whole run.
@@ -113,5 +130,6 @@ int main(int argc, char** argv) {
     host.Run(name);
     tool.keys.ReleaseAll();
     tool.keys.Flush();
+    platform::StopDeadlineMet();
     return host.ExitCode();
 }
