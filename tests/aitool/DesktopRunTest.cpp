@@ -772,8 +772,19 @@ TEST(DesktopRun, TermEndsAStuckScriptWhoseDisplayHasGone) {
     kill(game, SIGKILL);
     WaitForExit(game);
     t.x.Kill();
+    // Hold the display's number as a running server would, so that no X
+    // server a neighbour test starts meanwhile takes it over.
+    const std::string lock = "/tmp/.X" + t.x.Display().substr(1) + "-lock";
+    const int lockFd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+    if (lockFd >= 0) {
+        char pid[16];
+        const int n = std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(getpid()));
+        EXPECT_EQ(write(lockFd, pid, n), n);
+        close(lockFd);
+    }
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool, 3);
+    if (lockFd >= 0) unlink(lock.c_str());
     const std::string said = ReadText(t.dir.File("tool.log"));
     ASSERT_TRUE(pressed) << ReadText(gameLog);
     EXPECT_EQ(status, 0) << said;
@@ -872,9 +883,17 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     const pid_t tool = t.Start({"script/pr.ai"}, "/dev/null", fds[1]);
     close(fds[1]);
     ASSERT_GT(tool, 0);
+    // The side line at the battle's start, then the script's prints.
     std::string read;
-    for (pollfd p{fds[0], POLLIN, 0}; std::count(read.begin(), read.end(), '\n') < 2 &&
-                                      poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+    auto ticks = [&] {
+        size_t n = 0;
+        for (size_t at = read.find("tick\n"); at != std::string::npos;
+             at = read.find("tick\n", at + 1))
+            ++n;
+        return n;
+    };
+    for (pollfd p{fds[0], POLLIN, 0};
+         ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
         char c;
         if (::read(fds[0], &c, 1) != 1) break;
         read += c;
@@ -888,7 +907,10 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     kill(game, SIGTERM);
     WaitForExit(game);
     const std::string said = read + ReadText(gameLog) + ReadText(t.dir.File("tool.log"));
-    ASSERT_EQ(read, "tick\ntick\n") << said;
+    ASSERT_EQ(read,
+              "dorna_ai plays the left side (player 1) with player 1's keys: the one side the "
+              "game plays from the keyboard\ntick\ntick\n")
+        << said;
     EXPECT_EQ(status, 0) << said;
     EXPECT_LT(took, 1000u);
     EXPECT_TRUE(BothPressed(ScriptKeyEvents(gameLog))) << said;
