@@ -1,20 +1,22 @@
 #include "aitool/AiSettings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/File.h"
+#include "platform/Ini.h"
 
 namespace aitool {
 
 namespace {
 
 constexpr size_t kTextLimit = 255;
+const char kNoSuchFile[] = "no such file";
 // A settings file holds a few dozen lines of at most 255 bytes each.
 constexpr size_t kSettingsFileLimit = 64 * 1024;
 
@@ -104,37 +106,32 @@ void AiSettings::SetDefaults() {
 int AiSettings::ReadText(const std::string& text, int* stoppedAt) {
     std::string section = "root";
     int stored = 0;
-    int lineNumber = 1;  // of the text's own lines, for the reader
-    auto stop = [stoppedAt](int number, int result) {
+    int number = 0;  // of the text's own lines, for the reader
+    auto stop = [stoppedAt, &number](int result) {
         if (stoppedAt) *stoppedAt = number;
         return result;
     };
-    size_t at = 0;
-    while (at < text.size()) {
+    // Lines as the games take their settings' lines: a byte-order mark
+    // before the first would hide its key, and a CR alone ends a line.
+    for (const std::string_view whole : platform::ProfileLines(text)) {
+        ++number;
         // A line of more than 255 bytes is read in pieces, each a line.
-        size_t end = text.find('\n', at);
-        const size_t lineEnd = end == std::string::npos ? text.size() : end;
-        size_t take = std::min(lineEnd - at, kTextLimit);
-        std::string line = text.substr(at, take);
-        const int number = lineNumber;
-        at += take;
-        if (at == lineEnd && end != std::string::npos) {
-            ++at;  // the newline itself
-            ++lineNumber;
+        for (size_t at = 0; at == 0 || at < whole.size(); at += kTextLimit) {
+            std::string line(whole.substr(at, kTextLimit));
+            if (section != "VekName") RemoveBlanks(line);
+            if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0)
+                continue;
+            if (line[0] == '[') {
+                const size_t close = line.find(']');
+                if (close == std::string::npos) return stop(-1);
+                section = line.substr(1, close - 1);
+                continue;
+            }
+            const size_t eq = line.find('=');
+            if (eq == std::string::npos) return stop(-2);
+            Set(section, line.substr(0, eq), line.substr(eq + 1));
+            ++stored;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (section != "VekName") RemoveBlanks(line);
-        if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0) continue;
-        if (line[0] == '[') {
-            const size_t close = line.find(']');
-            if (close == std::string::npos) return stop(number, -1);
-            section = line.substr(1, close - 1);
-            continue;
-        }
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos) return stop(number, -2);
-        Set(section, line.substr(0, eq), line.substr(eq + 1));
-        ++stored;
     }
     return stored;
 }
@@ -142,15 +139,12 @@ int AiSettings::ReadText(const std::string& text, int* stoppedAt) {
 int AiSettings::ReadFile(const std::string& path) {
     std::string text, cause;
     switch (platform::ReadRegularFile(path, kSettingsFileLimit, text, &cause)) {
-        case platform::RegularFileRead::kMissing: {
-            // A link that leads round to itself is no missing file: it is
-            // there, and never will be read.
-            std::error_code ec;
-            (void)std::filesystem::status(path, ec);
-            if (ec != std::errc::too_many_symbolic_link_levels) return 0;
-            cause = "a link that loops back on itself";
+        case platform::RegularFileRead::kMissing:
+            // A link to no file is no missing file: it is there, and never
+            // will be read.
+            cause = NoFileCause(path);
+            if (cause == kNoSuchFile) return 0;
             break;
-        }
         case platform::RegularFileRead::kUnreadable: break;
         case platform::RegularFileRead::kOk: {
             int line = 0;
@@ -166,6 +160,13 @@ int AiSettings::ReadFile(const std::string& path) {
     std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n", path.c_str(),
                  cause.c_str());
     return 0;
+}
+
+std::string NoFileCause(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return kNoSuchFile;
+    return stat(path.c_str(), &st) != 0 && errno == ELOOP ? "a link that loops back on itself"
+                                                          : "a link that leads to nothing";
 }
 
 int64_t ParseSettingNumber(const char* text, int64_t fallback) {

@@ -43,6 +43,11 @@ private:
     std::vector<Entry> entries_;
 };
 
+// What stands at a name where no file could be read: "no such file", or
+// the link that is there but leads to none ("a link that loops back on
+// itself", "a link that leads to nothing").
+std::string NoFileCause(const std::string& path);
+
 // A C integer literal with automatic base; a text that is missing, does not
 // start with a decimal digit, or reads as 0 gives the fallback.
 int64_t ParseSettingNumber(const char* text, int64_t fallback);

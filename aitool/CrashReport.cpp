@@ -11,6 +11,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -29,6 +30,7 @@ namespace {
 
 // The handler writes at most 2,047 bytes: a larger file is no report of its.
 constexpr size_t kReportLimit = 2048;
+constexpr int kExchangeSeconds = 5;
 const char* const kRegisterNames[10] = {"RAX", "RCX", "RDX", "RBX", "RSP",
                                         "RBP", "RSI", "RDI", "RIP", "EFL"};
 
@@ -136,20 +138,27 @@ void OnFault(int sig, siginfo_t* info, void* context) {
     raise(sig);
 }
 
-int Connect(const UrlParts& url) {
+int Connect(const UrlParts& url, std::string* why) {
     addrinfo hints{}, *found = nullptr;
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     const std::string port = std::to_string(url.port);
-    if (getaddrinfo(url.host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return -1;
+    const int looked = getaddrinfo(url.host.c_str(), port.c_str(), &hints, &found);
+    if (looked != 0 || !found) {
+        *why = "no address for " + url.host + " (" + gai_strerror(looked) + ")";
+        return -1;
+    }
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0) {
+    if (fd < 0) {
+        *why = std::string("no socket (") + std::strerror(errno) + ")";
+    } else {
         // A few seconds for the connection and each exchange: a user's
         // answer must not leave the tool hanging on a dead address.
-        const timeval limit{5, 0};
+        const timeval limit{kExchangeSeconds, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         if (connect(fd, found->ai_addr, found->ai_addrlen) != 0) {
+            *why = "no connection to " + url.host + ":" + port + " (" + std::strerror(errno) + ")";
             close(fd);
             freeaddrinfo(found);
             return -1;
@@ -157,6 +166,58 @@ int Connect(const UrlParts& url) {
     }
     freeaddrinfo(found);
     return fd;
+}
+
+// Sends the whole request and reads the server's answer until it closes:
+// the raw answer, or nothing with why.
+std::optional<std::string> Exchange(const UrlParts& url, const std::string& body,
+                                    std::string* why) {
+    const int fd = Connect(url, why);
+    if (fd < 0) return std::nullopt;
+    const std::string request = BuildPostRequest(url, body);
+    size_t sent = 0;
+    int error = 0;
+    while (sent < request.size()) {
+        const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) {
+            error = errno;
+            break;
+        }
+        sent += static_cast<size_t>(n);
+    }
+    std::string reply;
+    bool timedOut = false;
+    if (sent == request.size()) {
+        char buffer[1024];
+        for (;;) {
+            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+            timedOut = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            if (n <= 0 || reply.size() > (1u << 20)) break;
+            reply.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+    if (sent != request.size()) {
+        *why = std::string("the request could not be sent (") +
+               std::strerror(error != 0 ? error : EPIPE) + ")";
+        return std::nullopt;
+    }
+    if (reply.empty()) {
+        *why = timedOut ? "no answer from the server within " + std::to_string(kExchangeSeconds) +
+                              " seconds"
+                        : "the server closed the connection without an answer";
+        return std::nullopt;
+    }
+    return reply;
+}
+
+// The answer's first line as it may be shown: printable ASCII, cut short.
+std::string ShownStatusLine(const std::string& reply) {
+    std::string line = reply.substr(0, std::min(reply.find("\r\n"), size_t{80}));
+    for (char& c : line)
+        if (c < 0x20 || c > 0x7E) c = '?';
+    return line;
 }
 
 }  // namespace
@@ -204,9 +265,13 @@ void InstallCrashHandler(const char* path) {
     for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) sigaction(sig, &a, nullptr);
 }
 
-std::optional<UrlParts> ParseUrl(const std::string& url) {
+std::optional<UrlParts> ParseUrl(const std::string& url, std::string* why) {
+    const auto unusable = [why](const char* cause) -> std::optional<UrlParts> {
+        if (why) *why = cause;
+        return std::nullopt;
+    };
     const size_t sep = url.find("://");
-    if (sep == std::string::npos) return std::nullopt;
+    if (sep == std::string::npos) return unusable("no address of the form http://host/path");
     UrlParts p;
     const std::string scheme = url.substr(0, sep);
     if (scheme == "http")
@@ -214,7 +279,7 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
     else if (scheme == "ftp")
         p.scheme = 1;
     else
-        return std::nullopt;
+        return unusable("not an http address");
     const std::string rest = url.substr(sep + 3);
     const size_t colon = rest.find(':'), slash = rest.find('/');
     if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) {
@@ -223,13 +288,14 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
             colon + 1, slash == std::string::npos ? std::string::npos : slash - colon - 1);
         // A port is 1 to 65535 in decimal digits; anything else is no address.
         const std::optional<uint16_t> n = platform::ParseNumber<uint16_t>(port);
-        if (!n || *n == 0) return std::nullopt;
+        if (!n || *n == 0) return unusable("the port is not a number from 1 to 65535");
         p.port = *n;
     } else {
         p.host = rest.substr(0, slash);
     }
     if (slash != std::string::npos) p.path = rest.substr(slash);
-    if (p.host.empty() || p.host.size() > 63) return std::nullopt;
+    if (p.host.empty()) return unusable("no host name");
+    if (p.host.size() > 63) return unusable("a host name longer than 63 bytes");
     return p;
 }
 
@@ -246,27 +312,10 @@ std::string BuildPostRequest(const UrlParts& url, const std::string& body) {
 std::optional<std::string> HttpPost(const std::string& url, const std::string& body) {
     const std::optional<UrlParts> parts = ParseUrl(url);
     if (!parts || parts->scheme != 0) return std::nullopt;
-    const int fd = Connect(*parts);
-    if (fd < 0) return std::nullopt;
-    const std::string request = BuildPostRequest(*parts, body);
-    size_t sent = 0;
-    while (sent < request.size()) {
-        const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
-    }
-    std::string reply;
-    if (sent == request.size()) {
-        char buffer[1024];
-        for (;;) {
-            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0 || reply.size() > (1u << 20)) break;
-            reply.append(buffer, static_cast<size_t>(n));
-        }
-    }
-    shutdown(fd, SHUT_RDWR);
-    close(fd);
-    if (sent != request.size()) return std::nullopt;
+    std::string why;
+    const std::optional<std::string> answer = Exchange(*parts, body, &why);
+    if (!answer) return std::nullopt;
+    const std::string& reply = *answer;
     const size_t end = reply.find("\r\n\r\n");
     if (end == std::string::npos) return std::nullopt;
     const std::string headers = reply.substr(0, end);
@@ -288,19 +337,41 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
     return decoded;
 }
 
+std::string PostCrashReport(const std::string& url, const std::string& report) {
+    std::string why;
+    const std::optional<UrlParts> parts = ParseUrl(url, &why);
+    if (!parts) return why;
+    if (parts->scheme != 0) return "an ftp address: reports go by http only";
+    const std::optional<std::string> reply = Exchange(*parts, report, &why);
+    if (!reply) return why;
+    // "HTTP/1.x 2xx": anything else, a redirection too, did not take it.
+    const bool received = reply->size() >= 12 && reply->compare(0, 7, "HTTP/1.") == 0 &&
+                          (*reply)[8] == ' ' && (*reply)[9] == '2' &&
+                          std::isdigit(static_cast<unsigned char>((*reply)[10])) &&
+                          std::isdigit(static_cast<unsigned char>((*reply)[11]));
+    if (received) return "";
+    return "the server answered \"" + ShownStatusLine(*reply) + "\"";
+}
+
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
-                      std::ostream& out, const std::function<void(const std::string&)>& send) {
+                      std::ostream& out,
+                      const std::function<std::string(const std::string&)>& send) {
     // Only a regular file the size of a report is shown, and only that file
     // is removed: whatever else holds the name is not the tool's to remove.
     // A link is no report, whatever it leads to: the file read must be the
     // one the name itself holds, also when a link took its place meanwhile.
+    // The handler's report is a new file renamed to the name, with no other
+    // name: a file with more, a hard link to a file of the user's, is none.
     platform::RemoveLeftoverTemporaries(path);  // what a crash cut short on its way
     struct stat st {};
     const auto notShown = [&](const std::string& cause) {
         out << path << ": not shown (" << cause << ")\n";
     };
+    const char* const hardLinked = "a file with other names (hard links) has its name";
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
         return notShown("a link has its name");
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return notShown(hardLinked);
     std::string report, cause;
     platform::FileIdentity read;
     switch (platform::ReadRegularFile(path, kReportLimit, report, &cause, &read)) {
@@ -312,9 +383,10 @@ void OfferCrashReport(const std::string& path, const std::string& url, std::istr
         static_cast<uint64_t>(st.st_dev) != read.device ||
         static_cast<uint64_t>(st.st_ino) != read.inode)
         return notShown("it changed while it was read");
-    platform::RemoveFileIfSame(path, read);
+    if (st.st_nlink > 1) return notShown(hardLinked);
     out << report;
     if (url.empty()) {
+        platform::RemoveFileIfSame(path, read);
         out << "(no report address set: CrashReportUrl in dorna_ai.ini)\n";
         return;
     }
@@ -322,14 +394,22 @@ void OfferCrashReport(const std::string& path, const std::string& url, std::istr
     std::string line;
     for (;;) {
         out << "送信しますか？Y/N " << std::flush;
-        if (!std::getline(in, line)) return;
+        if (!std::getline(in, line)) return;  // no answer: asked again next time
         const char c = line.empty() ? '\0' : line[0];
         if (c == 'Y' || c == 'y') {
+            // Said sent only once the server has said it received it.
+            const std::string failure = send(report);
+            if (!failure.empty()) {
+                out << "送信できませんでした (not sent: " << failure
+                    << "); the report stays for the next start\n";
+                return;
+            }
+            platform::RemoveFileIfSame(path, read);
             out << "送信しました\n";
-            send(report);
             return;
         }
         if (c == 'N' || c == 'n') {
+            platform::RemoveFileIfSame(path, read);
             out << "送信を中止しました\n";
             return;
         }

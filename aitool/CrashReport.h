@@ -40,19 +40,29 @@ struct UrlParts {
     std::string path = "/";
     uint16_t port = 80;
 };
-std::optional<UrlParts> ParseUrl(const std::string& url);
+// Nothing for an unusable address; `why` (when given) then says why in a
+// few words.
+std::optional<UrlParts> ParseUrl(const std::string& url, std::string* why = nullptr);
 // The whole request as sent: headers, body, two line ends and a zero byte.
 std::string BuildPostRequest(const UrlParts& url, const std::string& body);
 // Posts the body; the reply's body, or nothing (no connection within a few
 // seconds, a failed send, a reply without headers).
 std::optional<std::string> HttpPost(const std::string& url, const std::string& body);
+// Posts a report: empty when the server's answer said it was received (a
+// 2xx status), otherwise why it was not sent (an unusable address, no
+// connection, no answer, or the answer's status line).
+std::string PostCrashReport(const std::string& url, const std::string& report);
 
 // At start: a report left by a crash is shown; with an address set, the
-// user is asked and the report sent on yes. The report file is then removed.
-// Only a regular file of at most 2,048 bytes is a report (a link to one is
-// not): anything else under the name is said in one line on `out` and left
-// alone.
+// user is asked and the report sent on yes. `send` gives what PostCrashReport
+// does. The report file is removed once it has been received, declined, or
+// shown with no address to send it to; a report not sent, or whose question
+// got no answer, stays for the next start. Only a regular file of at most
+// 2,048 bytes with no other name is a report (a link to one, or a hard link
+// to a file of the user's, is not): anything else under the name is said in
+// one line on `out` and left alone.
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
-                      std::ostream& out, const std::function<void(const std::string&)>& send);
+                      std::ostream& out,
+                      const std::function<std::string(const std::string&)>& send);
 
 }  // namespace aitool

@@ -12,7 +12,9 @@ constexpr int32_t kUp = 0, kDown = 1, kLeft = 2, kRight = 3;
 constexpr uint32_t kKeyboardSource = 0x6300, kOtherSource = 0xF310;
 }  // namespace
 
-void KeySynth::ReadKeyMap(GameView& view, AiSettings& settings) {
+SideChoice KeySynth::ReadKeyMap(GameView& view, AiSettings& settings) {
+    using Why = SideChoice::Why;
+    SideChoice choice;
     uint32_t words[2];
     if (view.ReadInputSources(words)) {
         const int64_t player = settings.Number("Player", 1);
@@ -20,10 +22,41 @@ void KeySynth::ReadKeyMap(GameView& view, AiSettings& settings) {
             settings.Set("default", "Player", "2");
         else if (player == 2 && words[1] == kOtherSource && words[0] == kKeyboardSource)
             settings.Set("default", "Player", "1");
+        const bool left = words[0] == kKeyboardSource, right = words[1] == kKeyboardSource;
+        const bool followed =
+            (left && words[1] == kOtherSource) || (right && words[0] == kOtherSource);
+        choice.why = followed        ? Why::kKeyboardSide
+                     : left && right ? Why::kBothKeyboard
+                     : left || right ? Why::kOtherUnknown
+                                     : Why::kNoKeyboard;
     }
+    choice.right = view.RightSide();
     uint32_t keys[10];
-    if (!view.ReadKeyConfig(view.RightSide() ? 1 : 0, keys)) return;
-    for (int i = 0; i < 10; ++i) map_[i] = static_cast<uint8_t>(keys[i]);
+    choice.keysRead = view.ReadKeyConfig(choice.right ? 1 : 0, keys);
+    if (choice.keysRead)
+        for (int i = 0; i < 10; ++i) map_[i] = static_cast<uint8_t>(keys[i]);
+    return choice;
+}
+
+std::string SideLine(const SideChoice& c, bool secondCopy) {
+    using Why = SideChoice::Why;
+    const std::string player = c.right ? "2" : "1";
+    std::string line =
+        std::string("dorna_ai plays the ") + (c.right ? "right" : "left") + " side (player " +
+        player + ") with " +
+        (c.keysRead ? "player " + player + "'s keys"
+                    : "the keys it had (player " + player + "'s could not be read)") +
+        ": ";
+    if (c.why == Why::kKeyboardSide) return line + "the one side the game plays from the keyboard";
+    line += secondCopy ? "the other side from its Player setting, as the second copy"
+                       : "its Player setting";
+    switch (c.why) {
+        case Why::kBothKeyboard: return line + ", both sides playing from the keyboard";
+        case Why::kNoKeyboard: return line + ", no side playing from the keyboard";
+        case Why::kOtherUnknown:
+            return line + ", one side on the keyboard and the other's input unknown";
+        default: return line + ", the game's inputs unread";
+    }
 }
 
 void KeySynth::Queue(uint8_t scanCode, bool up) {

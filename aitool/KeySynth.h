@@ -7,11 +7,30 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 
 namespace aitool {
 
 class GameView;
 class AiSettings;
+
+// The side a battle's start left the tool on, and why.
+struct SideChoice {
+    enum class Why {
+        kKeyboardSide,   // the one side the game plays from the keyboard
+        kBothKeyboard,   // the setting: both sides play from the keyboard
+        kNoKeyboard,     // the setting: neither does
+        kOtherUnknown,   // the setting: one does, the other from no input the tool knows
+        kSourcesUnread,  // the setting: the game's inputs could not be read
+    };
+    bool right = false;
+    Why why = Why::kSourcesUnread;
+    bool keysRead = false;  // that side's key configuration was read
+};
+// The console's line for it, e.g. "dorna_ai plays the right side (player 2)
+// with player 2's keys: ..."; `secondCopy` when the setting was turned over
+// because a first copy runs.
+std::string SideLine(const SideChoice& choice, bool secondCopy);
 
 class KeySynth {
 public:
@@ -20,8 +39,8 @@ public:
     explicit KeySynth(Sender send) : send_(std::move(send)) {}
 
     // At a battle's start: follows the side the keyboard drives and takes
-    // that side's key configuration.
-    void ReadKeyMap(GameView& view, AiSettings& settings);
+    // that side's key configuration; the side taken and why.
+    SideChoice ReadKeyMap(GameView& view, AiSettings& settings);
 
     void Press(int32_t id);
     void Release(int32_t id);

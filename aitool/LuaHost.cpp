@@ -9,6 +9,7 @@
 #include <lua.hpp>
 #include <optional>
 
+#include "aitool/AiSettings.h"
 #include "aitool/Tool.h"
 #include "platform/File.h"
 #include "platform/Threads.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The restart's sentinel error: its address marks it.
 char g_restartSentinel;
+// The error of a script that failed to load or run, already said.
+char g_saidSentinel;
 
 constexpr uint8_t kF11 = 0x57, kF12 = 0x58;
 
@@ -89,18 +92,20 @@ void Report(const char* what, const std::string& name, int code, bool load, cons
 }
 
 // A loaded chunk (or the load's error message) on the stack, called
-// protected; a restart's sentinel passes on to the caller's caller.
+// protected; a restart's sentinel passes on to the caller's caller. A
+// failure is said in one line, the first: a chunk that did not load is not
+// called, as calling its message would only fail again.
 bool CallLoaded(lua_State* L, const std::string& name, int loadCode) {
-    if (loadCode != 0) Report("require", name, loadCode, true, lua_tostring(L, -1));
+    if (loadCode != 0) {
+        Report("require", name, loadCode, true, lua_tostring(L, -1));
+        lua_pop(L, 1);
+        return false;
+    }
     const int code = lua_pcall(L, 0, 0, 0);
-    if (code == 0) return loadCode == 0;
+    if (code == 0) return true;
     // A restart's sentinel: the flag stays set and the caller raises it anew
     // once its own frame is clear.
-    const bool sentinel = IsSentinel(L);
-    if (!sentinel)
-        // After a failed load the call fails on the load's message, which
-        // has been said.
-        Report("call", name, code, false, loadCode == 0 ? lua_tostring(L, -1) : nullptr);
+    if (!IsSentinel(L)) Report("call", name, code, false, lua_tostring(L, -1));
     lua_pop(L, 1);
     return false;
 }
@@ -422,7 +427,9 @@ bool LuaHost::RunScriptFile(const std::string& name) {
     std::string text, cause;
     int code = LUA_ERRFILE;
     switch (platform::ReadRegularFile(file, kScriptFileLimit, text, &cause)) {
-        case platform::RegularFileRead::kMissing: lua_pushstring(L_, "no such file"); break;
+        case platform::RegularFileRead::kMissing:
+            lua_pushstring(L_, NoFileCause(file).c_str());
+            break;
         case platform::RegularFileRead::kUnreadable: lua_pushstring(L_, cause.c_str()); break;
         case platform::RegularFileRead::kOk:
             // A first line "#..." (a program's own line) is passed over, its
@@ -622,6 +629,7 @@ bool LuaHost::Panic() {
     tool_.keys.Flush();
     const int top = lua_gettop(L_);
     for (int i = 1; i <= top; ++i) {
+        if (lua_touserdata(L_, i) == &g_saidSentinel) continue;
         const char* text = lua_tostring(L_, i);
         std::printf("PANIC: %s(line:%d)\n", text ? text : luaL_typename(L_, i),
                     static_cast<int>(currentLine));
@@ -662,11 +670,17 @@ void LuaHost::Run(const std::string& name) {
         if (FrameStep()) {
             lua_pushcfunction(L_, [](lua_State* L) -> int {
                 LuaHost* h = static_cast<LuaHost*>(lua_touserdata(L, 1));
+                bool ran;
                 {
                     const std::string path = h->scriptPath;
-                    h->RunScriptFile(path);
+                    ran = h->RunScriptFile(path);
                 }
                 CheckRestart(L, h);
+                // Its failure has been said: the pause follows without more.
+                if (!ran) {
+                    lua_pushlightuserdata(L, &g_saidSentinel);
+                    lua_error(L);
+                }
                 // Without main the framework's api_main fails inside the
                 // framework: the error names the script instead.
                 lua_getglobal(L, "main");

@@ -46,6 +46,9 @@ public:
     KeySynth keys;
     Console console;
     uint8_t scene = 255, previousScene = 255;
+    // Set when a first copy of the tool ran as this one started: its
+    // setting's side was turned over.
+    bool secondCopy = false;
     std::string gamePath;  // the game's program, from its process
     uint64_t window = 0;
 
@@ -64,6 +67,7 @@ private:
     bool accessHintShown_ = false;
     bool waitingSaid_ = false;
     int startedPid_ = 0;
+    int sideSaid_ = -1;  // the side last said on the console, -1 none yet
 };
 
 }  // namespace aitool

@@ -20,6 +20,7 @@
 #include "aitool/CrashReport.h"
 #include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
+#include "platform/Desktop.h"
 #include "platform/Number.h"
 #include "platform/Process.h"
 #include "platform/ProcessAccess.h"
@@ -78,18 +79,36 @@ int main(int argc, char** argv) {
     // The console closing (SIGHUP) ends the tool as TERM and INT do, with
     // every key let go.
     platform::InstallTerminationHandler(true);
+    // A script can keep the main thread from ever looking at a stop (a loop
+    // in an error handler or a finaliser runs without the line hook, a long
+    // library call has none): past half a second another thread lets go of
+    // the keys and ends the tool. An output that can no longer be written
+    // asks for the stop too, rather than killing the tool at its next print.
+    platform::StartStopDeadline(
+        500, 0,
+        [] {
+            const bool released = platform::ReleaseHeldKeysOnOwnConnection() >= 0;
+            return std::string(
+                       "dorna_ai: not stopped 0.5 s after the request (a script that does not "
+                       "give control back); ") +
+                   (released ? "every key it held was let go"
+                             : "its keys could not be let go: the display cannot be opened");
+        },
+        true);
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
     // Kept for the signal handler for the whole run.
     static const std::string crashFile = folder + "/crash.txt";
     aitool::InstallCrashHandler(crashFile.c_str());
     aitool::AiSettings settings;
-    aitool::LoadSettings(settings, ".", platform::CountProcesses("dorna_ai"));
+    const int copies = platform::CountProcesses("dorna_ai");
+    aitool::LoadSettings(settings, ".", copies);
     const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
     aitool::OfferCrashReport(
         crashFile, reportUrl, std::cin, std::cout,
-        [&](const std::string& report) { aitool::HttpPost(reportUrl, report); });
+        [&](const std::string& report) { return aitool::PostCrashReport(reportUrl, report); });
     aitool::AiTool tool(settings);
+    tool.secondCopy = copies == 2;
     if (!tool.desktop.Open()) {
         std::fprintf(stderr, "dorna_ai: no display to find the game's window on\n");
         return 2;
@@ -111,5 +130,6 @@ int main(int argc, char** argv) {
     host.Run(name);
     tool.keys.ReleaseAll();
     tool.keys.Flush();
+    platform::StopDeadlineMet();
     return host.ExitCode();
 }

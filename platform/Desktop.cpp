@@ -4,8 +4,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -96,9 +99,28 @@ Window Find(Display* d, Window w, const std::string& cls, const std::string& tit
     return found;
 }
 
+// The X key codes this process holds down, for a thread that must let go
+// of them without the Desktop that pressed them. A press and the note of
+// it are one step under the lock, so no press slips past the release.
+std::timed_mutex g_heldLock;
+bool g_held[256] = {};
+bool g_pressesRefused = false;
+
+void EndOnLostDisplay(Display*, void*) {
+    const char line[] = "lost the display while letting go of the keys\n";
+    ssize_t ignored = ::write(2, line, sizeof line - 1);
+    (void)ignored;
+    ::_exit(1);
+}
+
 }  // namespace
 
-Desktop::Desktop() : display_(XOpenDisplay(nullptr)) {}
+Desktop::Desktop() {
+    // Another thread may open a connection of its own (the held keys'
+    // release); a library that already does this on loading says so.
+    XInitThreads();
+    display_ = XOpenDisplay(nullptr);
+}
 
 Desktop::~Desktop() {
     if (display_) XCloseDisplay(D(display_));
@@ -181,10 +203,35 @@ bool Desktop::SendKey(uint8_t keyCode, bool up) const {
     const int key = LinuxKeyOfKeyCode(keyCode);
     if (!display_ || key == 0) return false;
     Display* d = D(display_);
-    if (!XTestFakeKeyEvent(d, static_cast<unsigned int>(key + 8), up ? False : True, CurrentTime))
-        return false;
+    const unsigned int x = static_cast<unsigned int>(key + 8);
+    std::lock_guard lock(g_heldLock);
+    if (!up && g_pressesRefused) return false;
+    if (!XTestFakeKeyEvent(d, x, up ? False : True, CurrentTime)) return false;
     XFlush(d);
+    if (x < 256) g_held[x] = !up;
     return true;
+}
+
+int ReleaseHeldKeysOnOwnConnection() {
+    // The pressing thread may be stuck inside a send (a display that does
+    // not answer): after a while the release goes on without the lock.
+    std::unique_lock lock(g_heldLock, std::chrono::milliseconds(200));
+    g_pressesRefused = true;
+    std::vector<unsigned int> held;
+    for (unsigned int x = 0; x < 256; ++x)
+        if (g_held[x]) held.push_back(x);
+    if (held.empty()) return 0;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return -1;
+    // Xlib's own ending would call exit() under the other threads.
+    XSetIOErrorExitHandler(d, EndOnLostDisplay, nullptr);
+    for (unsigned int x : held) {
+        XTestFakeKeyEvent(d, x, False, CurrentTime);
+        g_held[x] = false;
+    }
+    XSync(d, False);
+    XCloseDisplay(d);
+    return static_cast<int>(held.size());
 }
 
 int LinuxKeyOfKeyCode(uint8_t keyCode) {

@@ -34,6 +34,13 @@ private:
     void* display_ = nullptr;
 };
 
+// Lets go of every key that this process's Desktops hold down, through a
+// connection of its own to the display of $DISPLAY, and refuses presses
+// from then on: for a thread other than the one that pressed them, when
+// that one cannot come back to do it. The keys let go, -1 when the display
+// cannot be opened.
+int ReleaseHeldKeysOnOwnConnection();
+
 // The Linux input key number of a DirectInput key code (0 when none): the
 // plain keys share their numbers; the extended ones (bit 7) are listed.
 int LinuxKeyOfKeyCode(uint8_t keyCode);

@@ -42,20 +42,29 @@ bool ReadAll(const std::string& path, std::string& out) {
 
 }  // namespace
 
+std::vector<std::string_view> ProfileLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    // Editors save UTF-8 with a byte-order mark; left in, it would hide the
+    // first line's section or key.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    while (!text.empty()) {
+        const size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        const size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+    return lines;
+}
+
 std::optional<std::string> ReadProfileValue(const std::string& path, const std::string& section,
                                             const std::string& key) {
     std::string text;
     if (!ReadAll(path, text)) return std::nullopt;
-    // Editors save UTF-8 with a byte-order mark; left in, it would hide the
-    // first section's name.
-    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool inSection = false;
     bool sectionSeen = false;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = Trim(text.substr(pos, end - pos));
-        pos = end + 1;
+    for (const std::string_view raw : ProfileLines(text)) {
+        std::string line = Trim(std::string(raw));
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             size_t close = line.find(']');

@@ -2,14 +2,22 @@
 // sections and keys match without regard to ASCII case, blanks around keys and
 // values are dropped, a value in matching quotes loses them, ';' starts a
 // comment line, and the first section and key of a name win. A leading UTF-8
-// byte-order mark is skipped.
+// byte-order mark is skipped, and a line ends at CR LF, LF or a CR alone.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
+
+// The lines of a settings text as the profile reader takes them, without
+// their ends: a leading UTF-8 byte-order mark is skipped, and CR LF, LF or a
+// CR alone ends a line (a last line without an end counts too). Views into
+// `text`.
+std::vector<std::string_view> ProfileLines(std::string_view text);
 
 // The value of section/key in the file at path, or nothing when the file,
 // section or key is missing.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,8 +11,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -128,8 +135,73 @@ bool TakeShowRequest() {
 
 namespace {
 std::atomic<bool> g_terminate{false};
+// The write end of the stop deadline's pipe once its thread runs: the
+// handler wakes the thread through it.
+std::atomic<int> g_stopWakeFd{-1};
 
-void OnTerminate(int) { g_terminate.store(true); }
+void OnTerminate(int) {
+    g_terminate.store(true);
+    const int fd = g_stopWakeFd.load();
+    if (fd < 0) return;
+    const int saved = errno;
+    const char c = 's';
+    ssize_t ignored = ::write(fd, &c, 1);  // non-blocking: a full pipe has its wake-up
+    (void)ignored;
+    errno = saved;
+}
+
+void OnClosedPipe(int) {}
+
+struct StopDeadline {
+    int wakeFd = -1;
+    uint32_t graceMs = 0;
+    int status = 0;
+    std::function<std::string()> expired;
+    bool watchOutput = false;
+    std::mutex m;
+    std::condition_variable cv;
+    bool met = false;
+};
+// Never freed: the thread may still wait while static objects are destroyed.
+StopDeadline* g_stopDeadline = nullptr;
+
+// Sleeps in one poll until the handler's wake-up or, watched, an output
+// that reports an error or a hang-up (asked for no events, a pipe, a
+// terminal or a socket reports only these; a file or /dev/null nothing).
+// False when it cannot wait.
+bool WaitForStopRequest(StopDeadline& d) {
+    pollfd fds[3] = {{d.wakeFd, POLLIN, 0},
+                     {d.watchOutput ? STDOUT_FILENO : -1, 0, 0},
+                     {d.watchOutput ? STDERR_FILENO : -1, 0, 0}};
+    for (;;) {
+        if (g_terminate.load()) return true;
+        if (::poll(fds, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (fds[0].revents != 0) return true;
+        for (int i = 1; i < 3; ++i) {
+            if (fds[i].revents & POLLNVAL) {
+                fds[i].fd = -1;  // not open: no output to lose
+            } else if (fds[i].revents & (POLLERR | POLLHUP)) {
+                g_terminate.store(true);
+                return true;
+            }
+        }
+    }
+}
+
+void RunStopDeadline(StopDeadline* d) {
+    // Unable to wait, the deadline is given up: the main thread's own
+    // look at the request remains.
+    if (!WaitForStopRequest(*d)) return;
+    {
+        std::unique_lock lock(d->m);
+        if (d->cv.wait_for(lock, std::chrono::milliseconds(d->graceMs), [d] { return d->met; }))
+            return;
+    }
+    EndProcessNow(d->status, d->expired ? d->expired() : std::string());
+}
 }  // namespace
 
 void InstallTerminationHandler(bool hangupToo) {
@@ -144,6 +216,63 @@ void InstallTerminationHandler(bool hangupToo) {
 bool TerminationRequested() { return g_terminate.load(); }
 
 void ClearTerminationRequest() { g_terminate.store(false); }
+
+bool StartStopDeadline(uint32_t graceMs, int status, std::function<std::string()> expired,
+                       bool watchOutput) {
+    if (g_stopDeadline) return false;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    // The thread's end blocks; only the handler's end must never.
+    ::fcntl(fds[0], F_SETFL, 0);
+    auto* d = new StopDeadline;
+    d->wakeFd = fds[0];
+    d->graceMs = graceMs;
+    d->status = status;
+    d->expired = std::move(expired);
+    d->watchOutput = watchOutput;
+    // A write to a closed pipe fails; the watch ends the program for it.
+    // Caught rather than ignored: the programs it starts get the default
+    // action back.
+    if (watchOutput) {
+        struct sigaction sa {};
+        sa.sa_handler = OnClosedPipe;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGPIPE, &sa, nullptr);
+    }
+    // The stop signals are left to the other threads, the main one among
+    // them: the thread hears of them through the pipe.
+    sigset_t stops, previous;
+    sigemptyset(&stops);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stops, sig);
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    try {
+        std::thread thread(RunStopDeadline, d);
+        pthread_setname_np(thread.native_handle(), "stopdeadline");
+        thread.detach();
+    } catch (const std::system_error&) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        delete d;
+        return false;
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    g_stopDeadline = d;
+    g_stopWakeFd.store(fds[1]);
+    // A request that came before the thread could hear of it.
+    if (g_terminate.load()) OnTerminate(0);
+    return true;
+}
+
+void StopDeadlineMet() {
+    StopDeadline* d = g_stopDeadline;
+    if (!d) return;
+    {
+        std::lock_guard lock(d->m);
+        d->met = true;
+    }
+    d->cv.notify_all();
+}
 
 void EndProcessNow(int status, const std::string& line) {
     if (!line.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -48,6 +50,22 @@ std::string UserRuntimeDir(std::string* error = nullptr);
 void InstallTerminationHandler(bool hangupToo = false);
 bool TerminationRequested();
 void ClearTerminationRequest();
+
+// For a program whose main thread runs code that may never come back (a
+// user's script): a thread that sleeps until a stop request and then gives
+// the main thread `graceMs` to end. Past that it calls `expired` and ends
+// the process with `status`, the line `expired` gives on stderr. With
+// `watchOutput`, stdout or stderr that can no longer be written (the reader
+// of its pipe has gone, its terminal has hung up) is a stop request as
+// SIGHUP is, and a write to a closed pipe fails instead of killing the
+// program. The thread blocks in one call until then, never waking on its
+// own. Once, after InstallTerminationHandler; false when the thread cannot
+// be started.
+bool StartStopDeadline(uint32_t graceMs, int status, std::function<std::string()> expired,
+                       bool watchOutput);
+// The main thread has let go of what it holds and is ending: a stop
+// request from now on finds the deadline met.
+void StopDeadlineMet();
 
 // Writes the line (when not empty) to stderr and ends the process at once:
 // no exit handlers or static destructors run, so none can block on an

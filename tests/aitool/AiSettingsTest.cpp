@@ -100,6 +100,41 @@ TEST(AiSettings, TheLineThatEndsAFilesReadingIsNamed) {
     }
 }
 
+// A settings file read as the games read theirs: an editor's byte-order
+// mark before the first line does not hide its key, and a CR alone ends a
+// line as LF and CR LF do; only a mark at the very start is one.
+TEST(AiSettings, AByteOrderMarkAndCrLineEndsAreReadAsTheGamesReadThem) {
+    struct Case {
+        std::string text;
+        const char* startup;  // StartupAI afterwards
+        const char* player;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFStartupAI=script/calm.ai\n", "script/calm.ai", "1"},
+        {"\xEF\xBB\xBF[ai]\r\nStartupAI=script/calm.ai\r\nPlayer=2\r\n", "script/calm.ai", "2"},
+        {"StartupAI=script/calm.ai\rPlayer=2\r", "script/calm.ai", "2"},
+        {"; note\rStartupAI=script/calm.ai\r\rPlayer=2", "script/calm.ai", "2"},
+        {"Player=2\n\xEF\xBB\xBFStartupAI=script/calm.ai\n", "dialog", "2"},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        Write(dir.File("dorna_ai.ini"), c.text);
+        AiSettings s;
+        testing::internal::CaptureStderr();
+        aitool::LoadSettings(s, dir.Path(), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.text;
+        EXPECT_EQ(s.Get("StartupAI"), c.startup) << c.text;
+        EXPECT_EQ(s.Get("Player"), c.player) << c.text;
+    }
+    // A malformed line's number counts lines ended by a CR alone.
+    int line = 0;
+    AiSettings s;
+    EXPECT_EQ(s.ReadText("a=1\rb=2\r\rnoequals\rc=3", &line), -2);
+    EXPECT_EQ(line, 4);
+    EXPECT_EQ(s.Get("b"), "2");
+    EXPECT_FALSE(s.Get("c"));
+}
+
 // Each settings file is read only when it is a regular file of a settings
 // file's size (a link to one is followed): anything else under the name is
 // said in one line and never waited on or read from, and the other files
@@ -131,6 +166,9 @@ TEST(AiSettings, ASettingsNameHeldByAnythingButASettingsFileIsNotRead) {
             {"link to itself",
              [](const std::string& p) { std::filesystem::create_symlink("dorna_ai.ini", p); },
              "a link that loops back on itself"},
+            {"link to nothing",
+             [](const std::string& p) { std::filesystem::create_symlink("absent.ini", p); },
+             "a link that leads to nothing"},
         });
     for (const Case& c : cases) {
         fixtures::TempDir dir;

@@ -151,8 +151,10 @@ TEST(CrashReport, TheNextStartAsksBeforeSendingAndOnlyWithAnAddress) {
         std::istringstream in(c.answer);
         std::ostringstream out;
         bool sent = false;
-        OfferCrashReport(path, c.url, in, out,
-                         [&](const std::string& r) { sent = r == "Exception!!!\n"; });
+        OfferCrashReport(path, c.url, in, out, [&](const std::string& r) {
+            sent = r == "Exception!!!\n";
+            return std::string();
+        });
         EXPECT_EQ(sent, c.sent) << c.url;
         EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(path));  // asked once
@@ -195,6 +197,11 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
                  std::filesystem::create_symlink(store.File("report.txt"), p);
              },
              "a link has its name"},
+            {"hard link to a file of the user's",
+             [&](const std::string& p) {
+                 std::filesystem::create_hard_link(store.File("report.txt"), p);
+             },
+             "a file with other names (hard links) has its name"},
             {"report with 40-digit numbers",
              [&](const std::string& p) { std::ofstream(p) << longNumbers; }, ""},
         });
@@ -205,8 +212,10 @@ TEST(CrashReport, OnlyARegularReportIsShownAndRemoved) {
         std::istringstream in("y\n");
         std::ostringstream out;
         bool sent = false;
-        OfferCrashReport(path, "http://reports.example/post", in, out,
-                         [&](const std::string&) { sent = true; });
+        OfferCrashReport(path, "http://reports.example/post", in, out, [&](const std::string&) {
+            sent = true;
+            return std::string();
+        });
         if (*c.cause) {
             EXPECT_EQ(out.str(), path + ": not shown (" + c.cause + ")\n") << c.kind;
         } else {
@@ -232,10 +241,143 @@ TEST(CrashReport, TheNextStartRemovesAReportCutShort) {
     for (const std::string& p : {cut, running}) std::ofstream(p) << "Exception!!!\n";
     std::istringstream in;
     std::ostringstream out;
-    OfferCrashReport(path, "", in, out, [](const std::string&) {});
+    OfferCrashReport(path, "", in, out, [](const std::string&) { return std::string(); });
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(std::filesystem::exists(cut));
     EXPECT_TRUE(std::filesystem::exists(running));
+}
+
+// A loopback HTTP server for one connection at a time: it reads each
+// request to its closing zero byte, then answers with the next reply of its
+// list (an empty reply: it closes without a word).
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 1) != 0)
+            return;
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/post";
+        received.resize(replies_.size());
+        peer_ = std::thread([this] {
+            for (size_t i = 0; i < replies_.size(); ++i) {
+                const int c = accept(fd_, nullptr, nullptr);
+                if (c < 0) return;
+                char b[4096];
+                while (received[i].empty() || received[i].back() != '\0') {
+                    const ssize_t n = recv(c, b, sizeof b, 0);
+                    if (n <= 0) break;
+                    received[i].append(b, static_cast<size_t>(n));
+                }
+                send(c, replies_[i].data(), replies_[i].size(), MSG_NOSIGNAL);
+                close(c);
+            }
+        });
+    }
+    ~LoopbackServer() {
+        Join();
+        close(fd_);
+    }
+    // Once every reply has gone.
+    void Join() {
+        if (peer_.joinable()) peer_.join();
+    }
+    std::string url;
+    std::vector<std::string> received;
+
+private:
+    std::vector<std::string> replies_;
+    int fd_ = -1;
+    std::thread peer_;
+};
+
+// Y to the question: the report is said sent, and removed, only when the
+// server's answer says it was received (a 2xx status); an error status, a
+// redirection or a connection closed without an answer leaves it in place,
+// said in one line with the answer. Each request reached the server whole.
+TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
+    struct Case {
+        std::string reply;
+        const char* said;  // the line after the question
+        bool kept;
+    };
+    const std::string notSent = "送信できませんでした (not sent: ";
+    const std::string kept = "); the report stays for the next start\n";
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "送信しました\n", false},
+        {"HTTP/1.0 204 No Content\r\n\r\n", "送信しました\n", false},
+        {"HTTP/1.1 500 Internal Server Error\r\n\r\n",
+         "the server answered \"HTTP/1.1 500 Internal Server Error\"", true},
+        {"HTTP/1.1 302 Found\r\nLocation: /x\r\n\r\n", "the server answered \"HTTP/1.1 302 Found\"",
+         true},
+        {"HTTP/1.1 404 \x1b[2Jgone\r\n\r\n", "the server answered \"HTTP/1.1 404 ?[2Jgone\"", true},
+        {"", "the server closed the connection without an answer", true},
+    };
+    std::vector<std::string> replies;
+    for (const Case& c : cases) replies.push_back(c.reply);
+    LoopbackServer server(replies);
+    ASSERT_FALSE(server.url.empty());
+    const std::string report = "Exception!!!\nCode: 0000000b\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        fixtures::TempDir dir;
+        const std::string path = dir.File("crash.txt");
+        std::ofstream(path) << report;
+        std::istringstream in("y\n");
+        std::ostringstream out;
+        alarm(20);
+        OfferCrashReport(path, server.url, in, out,
+                         [&](const std::string& r) { return PostCrashReport(server.url, r); });
+        alarm(0);
+        const std::string said = out.str().substr(out.str().find("Y/N ") + 4);
+        EXPECT_EQ(said, c.kept ? notSent + c.said + kept : std::string(c.said));
+        EXPECT_EQ(std::filesystem::exists(path), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(ReadAll(path), report);
+        }
+    }
+    server.Join();
+    for (const std::string& r : server.received)
+        EXPECT_EQ(r, BuildPostRequest(*ParseUrl(server.url), report));
+}
+
+// An address that cannot be used: Y gets one line saying the report was not
+// sent and why, and the report stays for the next start.
+TEST(CrashReport, AnUnusableAddressSaysWhyTheReportWasNotSent) {
+    struct Case {
+        std::string url;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:-5/post", "the port is not a number from 1 to 65535"},
+        {"http://127.0.0.1:" + std::string(40, '9') + "/post",
+         "the port is not a number from 1 to 65535"},
+        {"http://127.0.0.1:/post", "the port is not a number from 1 to 65535"},
+        {"http://" + std::string(70, 'h') + "/post", "a host name longer than 63 bytes"},
+        {"ftp://127.0.0.1/post", "an ftp address: reports go by http only"},
+        {"mailto:me@example", "no address of the form http://host/path"},
+        {"gopher://127.0.0.1/", "not an http address"},
+        {"http://:80/post", "no host name"},
+        {"http://127.0.0.1:1/post", "no connection to 127.0.0.1:1 (Connection refused)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        fixtures::TempDir dir;
+        const std::string path = dir.File("crash.txt");
+        std::ofstream(path) << "Exception!!!\n";
+        std::istringstream in("Y\n");
+        std::ostringstream out;
+        OfferCrashReport(path, c.url, in, out,
+                         [&](const std::string& r) { return PostCrashReport(c.url, r); });
+        const std::string said = out.str().substr(out.str().find("Y/N ") + 4);
+        EXPECT_EQ(said, "送信できませんでした (not sent: " + c.why +
+                            "); the report stays for the next start\n");
+        EXPECT_EQ(ReadAll(path), "Exception!!!\n");
+    }
 }
 
 TEST(CrashReport, UrlsAndTheRequest) {

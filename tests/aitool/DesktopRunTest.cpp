@@ -14,12 +14,15 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "aitool/Tool.h"
+#include "platform/Desktop.h"
 #include "platform/ProcessAccess.h"
 #include "platform/Threads.h"
 #include "tests/apps/ProgramRun.h"
@@ -177,6 +180,35 @@ TEST(DesktopRun, WindowsClosingDuringTheSearchAreSkipped) {
     WaitForExit(game);
 }
 
+// Another thread lets go of the keys held through a Desktop, on a
+// connection of its own, and the presses that follow are refused, so that a
+// thread kept from stopping cannot press again after the release. In a
+// child process: the refusal holds for the rest of the process.
+TEST(DesktopRun, HeldKeysAreLetGoFromAnotherThreadAndPressesRefusedAfter) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::Desktop desktop;
+        int fault = 0;
+        if (!desktop.SendKey(0x2C, false) || !desktop.SendKey(0xCD, false) ||
+            !desktop.KeyHeld(0x2C) || !desktop.KeyHeld(0xCD))
+            fault |= 1;
+        desktop.SendKey(0xCD, true);  // let go already: not among the held
+        int released = -2;
+        std::thread([&] { released = platform::ReleaseHeldKeysOnOwnConnection(); }).join();
+        if (released != 1) fault |= 2;
+        if (desktop.KeyHeld(0x2C)) fault |= 4;
+        if (desktop.SendKey(0x2C, false) || desktop.KeyHeld(0x2C)) fault |= 8;
+        if (!desktop.SendKey(0x2C, true)) fault |= 16;  // releases still go
+        _exit(fault);
+    }
+    EXPECT_EQ(WaitForExit(child), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -245,15 +277,19 @@ struct ToolFolder {
         fs::create_directories(dir.File("script"));
     }
     // dorna_ai with the arguments, its input from the file; its output goes
-    // to "tool.out" and its errors to "tool.log" in the folder.
-    pid_t Start(std::vector<std::string> args, const std::string& input = "/dev/null") {
+    // to `output` when given, else to "tool.out", and its errors to
+    // "tool.log" in the folder.
+    pid_t Start(std::vector<std::string> args, const std::string& input = "/dev/null",
+                int output = -1) {
         args.insert(args.begin(), dir.File("dorna_ai"));
         const int in = open(input.c_str(), O_RDONLY);
-        const int out = open(dir.File("tool.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out =
+            output >= 0 ? output
+                        : open(dir.File("tool.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const pid_t pid =
             Spawn(args, {}, dir.File("tool.log"), {{in, STDIN_FILENO}, {out, STDOUT_FILENO}});
         close(in);
-        close(out);
+        if (output < 0) close(out);
         return pid;
     }
 };
@@ -363,7 +399,9 @@ TEST(DesktopRun, AFailingScriptWithTheConsolesInputClosedEndsTheTool) {
 // lets go of the key its script held, finds the new one without starting
 // one itself (GamePath is set: only F10 would), reads it (the script,
 // loaded anew at the new battle, sees its health) and plays it (its key
-// reaches the new window).
+// reaches the new window). The side it plays is said at the first battle,
+// and again only when it changes: in the new game the keyboard plays the
+// right side, which the tool follows (its fighter is the right one).
 TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -403,10 +441,10 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     // after it says so: a loaded machine can hold it up in between).
     const platform::Desktop desktop;
     EXPECT_TRUE(waitFor([&] { return !desktop.KeyHeld(0x2C); }));
-    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_HEALTH", "7000"}});
+    const pid_t next = StartFakeGame(nextLog, {"60"}, {{"FAKE_GAME_KEYBOARD_RIGHT", "1"}});
     const bool playedNext = next > 0 && waitFor([&] {
                                 return pressedIn(nextLog) &&
-                                       ReadText(toolOut).find("loaded 7000\n") != std::string::npos;
+                                       ReadText(toolOut).find("loaded 8000\n") != std::string::npos;
                             });
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool);
@@ -417,11 +455,21 @@ TEST(DesktopRun, TheToolFollowsTheGameToItsNextRun) {
     ASSERT_GT(next, 0);
     EXPECT_TRUE(playedNext) << said << ReadText(nextLog);
     EXPECT_EQ(CountIn(toolOut, gone), 1u) << said;
-    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 7000\n");
+    const size_t firstRead = said.find("loaded 9000\n"), nextRead = said.find("loaded 8000\n");
     EXPECT_NE(firstRead, std::string::npos) << said;
     EXPECT_NE(nextRead, std::string::npos) << said;
     EXPECT_LT(firstRead, said.find(gone)) << said;
     EXPECT_GT(nextRead, said.find(gone)) << said;
+    const std::string left =
+                          "dorna_ai plays the left side (player 1) with player 1's keys: the "
+                          "one side the game plays from the keyboard\n",
+                      right =
+                          "dorna_ai plays the right side (player 2) with player 2's keys: "
+                          "the one side the game plays from the keyboard\n";
+    EXPECT_EQ(CountIn(toolOut, "dorna_ai plays the "), 2u) << said;
+    EXPECT_LT(said.find(left), firstRead) << said;
+    EXPECT_GT(said.find(right), said.find(gone)) << said;
+    EXPECT_LT(said.find(right), nextRead) << said;
     EXPECT_FALSE(fs::exists(dir.File("started")));
     EXPECT_EQ(status, 0) << said;
 }
@@ -653,6 +701,227 @@ TEST(DesktopRun, F12ReloadsASpinningScript) {
     EXPECT_EQ(status, 0) << said;
 }
 
+// Every key the game saw go down went up again after.
+bool EveryKeyReleased(const std::vector<KeyLine>& keys) {
+    std::map<int, std::string> last;
+    for (const KeyLine& k : keys) last[k.key] = k.kind;
+    return std::all_of(last.begin(), last.end(), [](const auto& k) { return k.second == "up"; });
+}
+
+// Scripts that keep the tool's own thread from ever looking at a stop: a
+// loop in xpcall's message handler or in a finaliser (Lua runs both without
+// the line hook), the hook taken away, one long library call. TERM ends the
+// tool within 1.5 s all the same, every key it pressed let go, with one
+// line saying why.
+TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const char* const bodies[] = {
+        "xpcall(function() while true do end end, function() while true do end end)",
+        "debug.sethook() while true do end",
+        "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end "
+        "p = nil collectgarbage()",
+        "local s = string.rep('a', 64 * 1024 * 1024) s:find('.-b')",
+    };
+    const std::string line =
+        "dorna_ai: not stopped 0.5 s after the request (a script that does not give control back); "
+        "every key it held was let go\n";
+    for (const char* body : bodies) {
+        std::ofstream(t.dir.File("script/stuck.ai"))
+            << "function main() key_on(4) key_on(front) wait(5) " << body << " end\n";
+        const std::string gameLog = t.dir.File("game.log");
+        const pid_t game = StartFakeGame(gameLog);
+        ASSERT_GT(game, 0);
+        const pid_t tool = t.Start({"script/stuck.ai"});
+        ASSERT_GT(tool, 0);
+        const bool pressed = WaitUntil([&] { return BothPressed(ScriptKeyEvents(gameLog)); });
+        usleep(300000);  // past wait(5): stuck
+        const uint32_t stop = platform::GetTickMs();
+        kill(tool, SIGTERM);
+        const int status = WaitForExit(tool, 3);
+        const uint32_t took = platform::GetTickMs() - stop;
+        usleep(100000);  // the game's log of the last events
+        const std::vector<KeyLine> keys = KeyLines(gameLog);
+        kill(game, SIGTERM);
+        WaitForExit(game);
+        const std::string said = ReadText(gameLog) + ReadText(t.dir.File("tool.log"));
+        ASSERT_TRUE(pressed) << body << ": " << said;
+        EXPECT_EQ(status, 0) << body << ": " << said;
+        EXPECT_LT(took, 1500u) << body;
+        EXPECT_TRUE(EveryKeyReleased(keys)) << body << ": " << said;
+        EXPECT_EQ(ReadText(t.dir.File("tool.log")), line) << body;
+    }
+}
+
+// The display gone as well when such a script is stopped: the line says the
+// keys could not be let go, and the tool ends all the same.
+TEST(DesktopRun, TermEndsAStuckScriptWhoseDisplayHasGone) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/stuck.ai"))
+        << "function main() key_on(4) wait(5) debug.sethook() while true do end end\n";
+    const std::string gameLog = t.dir.File("game.log");
+    const pid_t game = StartFakeGame(gameLog);
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/stuck.ai"});
+    ASSERT_GT(tool, 0);
+    const bool pressed = WaitUntil([&] { return !KeyLines(gameLog).empty(); });
+    usleep(300000);
+    kill(game, SIGKILL);
+    WaitForExit(game);
+    t.x.Kill();
+    // Hold the display's number as a running server would, so that no X
+    // server a neighbour test starts meanwhile takes it over.
+    const std::string lock = "/tmp/.X" + t.x.Display().substr(1) + "-lock";
+    const int lockFd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+    if (lockFd >= 0) {
+        char pid[16];
+        const int n = std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(getpid()));
+        EXPECT_EQ(write(lockFd, pid, n), n);
+        close(lockFd);
+    }
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool, 3);
+    if (lockFd >= 0) unlink(lock.c_str());
+    const std::string said = ReadText(t.dir.File("tool.log"));
+    ASSERT_TRUE(pressed) << ReadText(gameLog);
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(said,
+              "dorna_ai: not stopped 0.5 s after the request (a script that does not give control "
+              "back); its keys could not be let go: the display cannot be opened\n");
+}
+
+// A stop while the tool gives the game it started from GamePath time to
+// come up ends that wait: the tool ends at once and as usual, not by the
+// stop's deadline.
+TEST(DesktopRun, AStopEndsTheWaitForTheGameItStarted) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const std::string start = t.dir.File("start.sh");
+    std::ofstream(start) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n";
+    fs::permissions(start, fs::perms::owner_all);
+    std::ofstream(t.dir.File("dorna_ai.ini")) << "GamePath=" << start << "\n";
+    std::ofstream(t.dir.File("script/idle.ai"))
+        << "function main() while true do yield() end end\n";
+    const pid_t tool = t.Start({"script/idle.ai"});
+    ASSERT_GT(tool, 0);
+    const bool started = WaitUntil([&] { return fs::exists(t.dir.File("started")); });
+    const uint32_t stop = platform::GetTickMs();
+    kill(tool, SIGTERM);
+    const int status = WaitForExit(tool, 3);
+    const uint32_t took = platform::GetTickMs() - stop;
+    const std::string said = ReadText(t.dir.File("tool.out")) + ReadText(t.dir.File("tool.log"));
+    ASSERT_TRUE(started) << said;
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_LT(took, 1000u);
+    EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << said;
+}
+
+// While the tool plays, the thread that waits for a stop sleeps in one call
+// and never wakes: its context switches stay as they were.
+TEST(DesktopRun, TheStopsWaitNeverWakesWhileTheToolPlays) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/play.ai"))
+        << "function main() while true do key_event(4) wait(10) end end\n";
+    const std::string gameLog = t.dir.File("game.log");
+    const pid_t game = StartFakeGame(gameLog);
+    ASSERT_GT(game, 0);
+    const pid_t tool = t.Start({"script/play.ai"});
+    ASSERT_GT(tool, 0);
+    const bool playing = WaitUntil([&] { return KeyLines(gameLog).size() >= 4; });
+    const std::string tasks = "/proc/" + std::to_string(tool) + "/task";
+    std::string status;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator(tasks, ec))
+        if (ReadText(task.path().string() + "/comm") == "stopdeadline\n")
+            status = task.path().string() + "/status";
+    const auto switches = [&] {
+        std::istringstream in(ReadText(status));
+        std::string line, counts;
+        while (std::getline(in, line))
+            if (line.find("ctxt_switches") != std::string::npos) counts += line + "\n";
+        return counts;
+    };
+    const std::string before = switches();
+    usleep(1500000);
+    const std::string after = switches();
+    const size_t keysMeanwhile = KeyLines(gameLog).size();
+    kill(tool, SIGTERM);
+    const int exit = WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    ASSERT_TRUE(playing) << ReadText(gameLog);
+    ASSERT_FALSE(status.empty()) << "no thread waits for the stop";
+    ASSERT_NE(before.find("voluntary_ctxt_switches"), std::string::npos) << before;
+    EXPECT_EQ(after, before);
+    EXPECT_GT(keysMeanwhile, 8u);  // it played meanwhile
+    EXPECT_EQ(exit, 0);
+}
+
+// The tool's output into a pipe whose reader goes after two lines, as with
+// `dorna_ai script/pr.ai | head -2`: the tool ends within a second of it
+// as a closed console ends it, every pressed key let go. A program the
+// script starts is not left ignoring a closed pipe.
+TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/pr.ai"))
+        << "os.execute('grep SigIgn /proc/self/status > ignored.txt')\n"
+           "function main() key_on(4) key_on(front) while true do print('tick') wait(60) end "
+           "end\n";
+    const std::string gameLog = t.dir.File("game.log");
+    const pid_t game = StartFakeGame(gameLog, {"60"});
+    ASSERT_GT(game, 0);
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    const pid_t tool = t.Start({"script/pr.ai"}, "/dev/null", fds[1]);
+    close(fds[1]);
+    ASSERT_GT(tool, 0);
+    // The side line at the battle's start, then the script's prints.
+    std::string read;
+    auto ticks = [&] {
+        size_t n = 0;
+        for (size_t at = read.find("tick\n"); at != std::string::npos;
+             at = read.find("tick\n", at + 1))
+            ++n;
+        return n;
+    };
+    for (pollfd p{fds[0], POLLIN, 0};
+         ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+        char c;
+        if (::read(fds[0], &c, 1) != 1) break;
+        read += c;
+    }
+    close(fds[0]);
+    const uint32_t closed = platform::GetTickMs();
+    const int status = WaitForExit(tool, 3);
+    const uint32_t took = platform::GetTickMs() - closed;
+    usleep(100000);
+    const std::vector<KeyLine> keys = KeyLines(gameLog);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::string said = read + ReadText(gameLog) + ReadText(t.dir.File("tool.log"));
+    ASSERT_EQ(read,
+              "dorna_ai plays the left side (player 1) with player 1's keys: the one side the "
+              "game plays from the keyboard\ntick\ntick\n")
+        << said;
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_LT(took, 1000u);
+    EXPECT_TRUE(BothPressed(ScriptKeyEvents(gameLog))) << said;
+    EXPECT_TRUE(EveryKeyReleased(keys)) << said;
+    EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << said;
+    // Written where the script's top level runs: its own folder.
+    const std::string ignored = ReadText(t.dir.File("script/ignored.txt"));
+    ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
+    EXPECT_EQ(std::stoull(ignored.substr(7), nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u);
+}
+
 // An error inside main, after it has pressed two keys: said once, with the
 // script's message, file and line, and both keys are let go while the
 // frames go on.
@@ -685,9 +954,10 @@ TEST(DesktopRun, AnErrorInMainIsSaidOnceAndLetsGoOfItsKeys) {
 }
 
 // A script name that holds no regular file (a FIFO, a folder, a link to a
-// device), given as the argument or typed at the prompt: one line names
-// what holds it, nothing is opened to wait on, and with no Enter to come
-// the tool ends within a second.
+// device, a link that loops or leads to nothing), given as the argument or
+// typed at the prompt: one line names what holds it and is the only one
+// said of it, nothing is opened to wait on, and with no Enter to come the
+// tool ends within a second.
 TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
@@ -696,6 +966,8 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
     ASSERT_EQ(mkfifo(dir.File("script/fifo.ai").c_str(), 0600), 0);
     fs::create_directories(dir.File("script/folder.ai"));
     fs::create_symlink("/dev/zero", dir.File("script/zero.ai"));
+    fs::create_symlink("loop.ai", dir.File("script/loop.ai"));
+    fs::create_symlink("gone.ai", dir.File("script/dangling.ai"));
     std::ofstream(dir.File("typed")) << "script/fifo.ai\n";
     const pid_t game = StartFakeGame(dir.File("game.log"), {"60"});
     ASSERT_GT(game, 0);
@@ -704,10 +976,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         std::string input, name, holder;
     };
     const Case cases[] = {
-        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO"},
-        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder"},
-        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device"},
-        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO"},
+        {{"script/fifo.ai"}, "/dev/null", "script/fifo.ai", "a FIFO has its name"},
+        {{"script/folder.ai"}, "/dev/null", "script/folder.ai", "a folder has its name"},
+        {{"script/zero.ai"}, "/dev/null", "script/zero.ai", "a device has its name"},
+        {{"script/loop.ai"}, "/dev/null", "script/loop.ai", "a link that loops back on itself"},
+        {{"script/dangling.ai"}, "/dev/null", "script/dangling.ai", "a link that leads to nothing"},
+        {{"dialog"}, dir.File("typed"), "script/fifo.ai", "a FIFO has its name"},
     };
     for (const Case& c : cases) {
         const pid_t tool = t.Start(c.args, c.input);
@@ -715,10 +989,12 @@ TEST(DesktopRun, AScriptThatIsNoFileIsSaidAtOnce) {
         const int status = WaitForExit(tool, 1);
         const std::string line = "Error:require(" + c.name +
                                  ") fileread failed(ファイル読み取りに失敗しました): " + c.holder +
-                                 " has its name\n";
+                                 "\n";
         const std::string said = ReadText(dir.File("tool.out")) + ReadText(dir.File("tool.log"));
         EXPECT_EQ(status, 2) << c.args[0] << ": " << said;  // no Enter can come
         EXPECT_EQ(CountIn(dir.File("tool.out"), line), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "Error:"), 1u) << c.args[0] << ": " << said;
+        EXPECT_EQ(CountIn(dir.File("tool.out"), "PANIC"), 0u) << c.args[0] << ": " << said;
     }
     kill(game, SIGTERM);
     WaitForExit(game);

@@ -12,6 +12,7 @@
 #include "aitool/AiSettings.h"
 #include "aitool/GameMemory.h"
 #include "aitool/KeySynth.h"
+#include "aitool/Tool.h"
 
 namespace {
 
@@ -114,6 +115,102 @@ TEST(KeySynth, ABattleStartFollowsTheKeyboardsSide) {
     // Already on the right side: nothing moves.
     keys.k.ReadKeyMap(view, settings);
     EXPECT_EQ(settings.Number("Player", 1), 2);
+}
+
+// The side a battle's start leaves the tool on and the line that says it:
+// the keyboard's one side wins over the setting; with both sides or neither
+// on the keyboard the setting holds (turned over for a second copy).
+TEST(KeySynth, TheSideTakenIsSaidWithWhoseKeysAndWhy) {
+    struct Case {
+        uint32_t left, right;  // the sides' input sources (both 0: unread)
+        const char* player;    // the setting
+        bool secondCopy;
+        const char* line;
+    };
+    const uint32_t keyboard = 0x00C06300, other = 0x1234F310;
+    const Case cases[] = {
+        {other, keyboard, "1", false,
+         "dorna_ai plays the right side (player 2) with player 2's keys: the one side the game "
+         "plays from the keyboard"},
+        {keyboard, other, "2", true,
+         "dorna_ai plays the left side (player 1) with player 1's keys: the one side the game "
+         "plays from the keyboard"},
+        {keyboard, keyboard, "2", false,
+         "dorna_ai plays the right side (player 2) with player 2's keys: its Player setting, "
+         "both sides playing from the keyboard"},
+        {keyboard, keyboard, "2", true,
+         "dorna_ai plays the right side (player 2) with player 2's keys: the other side from "
+         "its Player setting, as the second copy, both sides playing from the keyboard"},
+        {other, other, "1", false,
+         "dorna_ai plays the left side (player 1) with player 1's keys: its Player setting, no "
+         "side playing from the keyboard"},
+        {keyboard, 0, "2", false,
+         "dorna_ai plays the right side (player 2) with player 2's keys: its Player setting, one "
+         "side on the keyboard and the other's input unknown"},
+        {0, 0, "1", false,
+         "dorna_ai plays the left side (player 1) with player 1's keys: its Player setting, the "
+         "game's inputs unread"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Memory m;
+        if (c.left || c.right) {
+            m.words[0x006E62DC] = c.left;
+            m.words[0x006E62E0] = c.right;
+        }
+        for (uint32_t i = 0; i < 10; ++i) {
+            m.words[0x006E6598 + 4 * i] = 0x10 + i;
+            m.words[0x006E6940 + 4 * i] = 0x20 + i;
+        }
+        aitool::AiSettings settings;
+        settings.SetDefaults();
+        settings.Set("root", "Player", c.player);
+        aitool::GameView view(settings, &m);
+        Keys keys;
+        const aitool::SideChoice side = keys.k.ReadKeyMap(view, settings);
+        EXPECT_EQ(aitool::SideLine(side, c.secondCopy), c.line);
+        EXPECT_EQ(keys.k.ScanCode(0), side.right ? 0x20 : 0x10);
+    }
+    // A side whose keys cannot be read keeps the keys the tool had.
+    Memory m;
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    aitool::GameView view(settings, &m);
+    Keys keys;
+    EXPECT_EQ(aitool::SideLine(keys.k.ReadKeyMap(view, settings), false),
+              "dorna_ai plays the left side (player 1) with the keys it had (player 1's could not "
+              "be read): its Player setting, the game's inputs unread");
+    EXPECT_EQ(keys.k.ScanCode(0), 0x26);
+}
+
+// The side is said at the first battle's start and then only when a battle
+// starts on the other side, not at every battle.
+TEST(KeySynth, TheSideIsSaidAtTheFirstBattleAndWhenItChanges) {
+    Memory m;
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    aitool::AiTool tool(settings);
+    tool.view.SetMemory(&m);
+    const uint32_t keyboard = 0x6300, other = 0xF310;
+    struct Battle {
+        uint32_t left, right;
+    };
+    testing::internal::CaptureStdout();
+    for (const Battle& b : {Battle{keyboard, other}, Battle{keyboard, other},
+                            Battle{other, keyboard}, Battle{other, keyboard}}) {
+        m.words[0x006E62DC] = b.left;
+        m.words[0x006E62E0] = b.right;
+        for (const uint32_t scene : {3u, 5u, 5u}) {
+            m.words[0x006ECE7C] = scene;
+            tool.Poll([] { return false; });
+        }
+    }
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said,
+              "dorna_ai plays the left side (player 1) with the keys it had (player 1's could not "
+              "be read): the one side the game plays from the keyboard\n"
+              "dorna_ai plays the right side (player 2) with the keys it had (player 2's could "
+              "not be read): the one side the game plays from the keyboard\n");
 }
 
 }  // namespace

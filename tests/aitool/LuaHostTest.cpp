@@ -152,16 +152,18 @@ TEST(LuaHost, ScriptNamesPickFilesAndFolders) {
 }
 
 // A script that fails is said in one line with Lua's own message (its file
-// and line), and a failed load is followed by the failed call of what the
-// load left; what is not a regular file is never opened.
+// and line); a chunk that did not load is not called as well; what is not a
+// regular file is never opened, and a link that leads to no file is said to
+// be one.
 TEST(LuaHost, AFailingScriptIsSaidWithItsOwnMessage) {
     fixtures::TempDir dir(true);
     std::ofstream(dir.File("broken.ai")) << "function (\n";
     std::ofstream(dir.File("run.ai")) << "x = 1\nerror('boom')\n";
     std::ofstream(dir.File("exec.ai")) << "#!/usr/bin/env lua\nerror('here')\n";
     std::filesystem::create_directories(dir.File("folder.ai"));
+    std::filesystem::create_symlink("loop.ai", dir.File("loop.ai"));
+    std::filesystem::create_symlink("absent.ai", dir.File("dangling.ai"));
     const std::string fileread = "fileread failed(ファイル読み取りに失敗しました)";
-    const std::string callAfterLoad = "run error(実行時エラー)\n";
     struct Case {
         const char* name;
         std::string said;
@@ -169,14 +171,14 @@ TEST(LuaHost, AFailingScriptIsSaidWithItsOwnMessage) {
     const Case cases[] = {
         {"broken.ai",
          "Error:require(broken.ai) syntax error(構文エラーが発生しました): broken.ai:1: '<name>' "
-         "expected near '('\nError:call(broken.ai) " +
-             callAfterLoad},
+         "expected near '('\n"},
         {"run.ai", "Error:call(run.ai) run error(実行時エラー): run.ai:2: boom\n"},
         {"exec.ai", "Error:call(exec.ai) run error(実行時エラー): exec.ai:2: here\n"},
-        {"folder.ai", "Error:require(folder.ai) " + fileread +
-                          ": a folder has its name\nError:call(folder.ai) " + callAfterLoad},
-        {"none.ai", "Error:require(none.ai) " + fileread + ": no such file\nError:call(none.ai) " +
-                        callAfterLoad},
+        {"folder.ai", "Error:require(folder.ai) " + fileread + ": a folder has its name\n"},
+        {"none.ai", "Error:require(none.ai) " + fileread + ": no such file\n"},
+        {"loop.ai", "Error:require(loop.ai) " + fileread + ": a link that loops back on itself\n"},
+        {"dangling.ai",
+         "Error:require(dangling.ai) " + fileread + ": a link that leads to nothing\n"},
     };
     for (const Case& c : cases) {
         Host h;
@@ -280,29 +282,46 @@ TEST(LuaHost, AHundredRestartsKeepTheStacksAndTheHeapFlat) {
     h.host.Run("script.ai");
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(restarts, 100);
-    size_t panics = 0;
-    for (size_t at = out.find("PANIC:"); at != std::string::npos; at = out.find("PANIC:", at + 1))
-        ++panics;
-    EXPECT_EQ(panics, 100u);
+    size_t pauses = 0;
+    for (size_t at = out.find("ENTER"); at != std::string::npos; at = out.find("ENTER", at + 1))
+        ++pauses;
+    EXPECT_EQ(pauses, 100u);
     EXPECT_EQ(depthAt100, depthAt10);
     EXPECT_LT(heapAt100, heapAt10 + 64 * 1024);
     EXPECT_EQ(h.host.State(), nullptr);
 }
 
-// An error at the script's top level leaves it without main: the error is
-// said once with the script's message, and the pause after it names the
-// script, not the framework's chunk whose api_main then has no main to run.
-TEST(LuaHost, ATopLevelErrorNamesTheScriptNotTheFramework) {
-    BattleHost h("key_on(4)\nerror('boom')\n");
-    h.host.enterPressed = [&] { return ++h.enters, aitool::LuaHost::ConsoleEnter::kNone; };
-    h.host.keepGoing = [&] { return h.enters == 0; };
-    testing::internal::CaptureStdout();
-    h.host.Run("script.ai");
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out,
-              "Error:call(script.ai) run error(実行時エラー): script.ai:2: boom\n"
-              "PANIC: script.ai: no function main(line:2)\n----------\nENTERで再読み込みします\n");
-    EXPECT_FALSE(h.tool.keys.Pressed(4));
+// A script that does not load, or whose top level fails, is said in one
+// line, the first, with the script's message: no line follows for the call
+// of what did not load, nor for the main it then lacks; the pause follows.
+TEST(LuaHost, AScriptThatFailsToLoadOrRunIsSaidInOneLine) {
+    struct Case {
+        const char* script;  // null: no file
+        std::string said;
+    };
+    const Case cases[] = {
+        {"key_on(4)\nerror('boom')\n",
+         "Error:call(script.ai) run error(実行時エラー): script.ai:2: boom\n"},
+        {"function (\n",
+         "Error:require(script.ai) syntax error(構文エラーが発生しました): script.ai:1: "
+         "'<name>' expected near '('\n"},
+        {nullptr,
+         "Error:require(script.ai) fileread failed(ファイル読み取りに失敗しました): no such "
+         "file\n"},
+    };
+    for (const Case& c : cases) {
+        BattleHost h(c.script ? c.script : "");
+        if (!c.script) std::filesystem::remove(h.dir.File("script.ai"));
+        h.host.enterPressed = [&] { return ++h.enters, aitool::LuaHost::ConsoleEnter::kNone; };
+        h.host.keepGoing = [&] { return h.enters == 0; };
+        testing::internal::CaptureStdout();
+        h.host.Run("script.ai");
+        const std::string out = testing::internal::GetCapturedStdout();
+        // After the battle start's side line.
+        const std::string said = out.substr(std::min(out.find("Error:"), out.size()));
+        EXPECT_EQ(said, c.said + "----------\nENTERで再読み込みします\n") << out;
+        EXPECT_FALSE(h.tool.keys.Pressed(4));
+    }
 }
 
 // A console whose input has ended can never give the Enter the error pause

@@ -66,4 +66,47 @@ TEST(SampleScript, EachMomentGetsItsMove) {
     }
 }
 
+// What the script says over many frames, each frame's values given by a
+// function of the frame's number; main runs one frame per resume.
+const char kFrames[] = R"(
+front, back, d_front, d_back, u_front, u_back, y = 3, 2, 11, 10, 13, 12, 0
+enemy_act, dis, obj_dis = 0, 300, 10000
+local co = coroutine.create(main)
+for frame = 1, 300 do
+  is_card_use, my_card = moment(frame)
+  assert(coroutine.resume(co))
+end
+)";
+
+// The card it plays is said when the stock comes to pay for it, not at
+// every frame it goes on paying: after a knock-out the stock pays on and on
+// and no card comes out.
+TEST(SampleScript, ACardIsSaidOnlyWhenTheStockComesToPayForIt) {
+    struct Case {
+        const char* moments;  // moment(frame): is_card_use, my_card
+        const char* said;
+    };
+    const Case cases[] = {
+        {"function moment(f) return true, 100 end", "card 100\n"},
+        {"function moment(f) return f < 100 or f > 200, 100 end", "card 100\ncard 100\n"},
+        {"function moment(f) return true, f < 150 and 100 or 105 end", "card 100\ncard 105\n"},
+        {"function moment(f) return false, 100 end", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moments);
+        aitool::AiSettings settings;
+        settings.SetDefaults();
+        aitool::AiTool tool(settings);
+        aitool::LuaHost host(tool);
+        host.InitState();
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(host.RunScriptFile(programrun::BuildDir() + "/apps/script/sample.ai"));
+        lua_State* L = host.State();
+        const bool ran = luaL_dostring(L, (std::string(c.moments) + kFrames).c_str()) == 0;
+        const std::string said = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ran) << lua_tostring(L, -1);
+        EXPECT_EQ(said, c.said);
+    }
+}
+
 }  // namespace

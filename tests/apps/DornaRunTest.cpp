@@ -35,6 +35,17 @@ ProcessResult RunDornarun(const std::string& args, const std::string& errFile) {
     return {o.status, toolrun::Lines(o.out), std::move(o.err)};
 }
 
+// The story line's last field, "still N"; -1 when it has none.
+int StillOf(const std::string& story) {
+    const size_t at = story.rfind(" still ");
+    int still = -1;
+    char rest = 0;
+    if (at == std::string::npos ||
+        std::sscanf(story.c_str() + at, " still %d%c", &still, &rest) != 1)
+        return -1;
+    return still;
+}
+
 class DornaRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -151,6 +162,21 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
             EXPECT_GE(hit, attack) << args;
             // The talk and the round call take about two seconds.
             EXPECT_LT(hit, 600) << args;
+            // "still" counts the updates since either side's health last
+            // changed: none when the run ends on the first hit, and no more
+            // than the updates run after it.
+            const int still = StillOf(story);
+            EXPECT_GE(still, 0) << story;
+            EXPECT_LE(still, 899 - hit) << story;
+            const std::string cut = Game() + " --seed 3 --updates " + std::to_string(hit + 1) +
+                                    " --p1 bexla --story " + std::to_string(stage) + " --level " +
+                                    std::to_string(level);
+            const ProcessResult c = Run(cut);
+            ASSERT_EQ(c.status, 0) << cut << "\n" << c.err;
+            ASSERT_FALSE(c.lines.empty()) << cut;
+            EXPECT_NE(c.lines.back().find(" not decided phase 1 health "), std::string::npos)
+                << c.lines.back();
+            EXPECT_EQ(StillOf(c.lines.back()), 0) << c.lines.back();
         }
     }
 }
@@ -297,8 +323,12 @@ TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
     ASSERT_GE(b.lines.size(), 3u);
     EXPECT_EQ(b.lines[b.lines.size() - 3], a.lines[a.lines.size() - 3]);
     // The story line less the measures of the updates asked for (the two
-    // runs ask for different counts) and of the machine's time.
+    // runs ask for different counts), of the machine's time, and the updates
+    // since the last change of health (a replay passes the scenes in fewer
+    // updates).
     auto withoutMeasures = [](std::string line) {
+        const size_t still = line.rfind(" still ");
+        if (still != std::string::npos) line.erase(still);
         const size_t from = line.find(" objects most ");
         const size_t cpu = line.find(" cpu_us_per_update ");
         if (from == std::string::npos || cpu == std::string::npos) return line;

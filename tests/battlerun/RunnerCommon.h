@@ -219,6 +219,13 @@ struct StoryReport {
     // half's fight (-1 when it had none): objects that pile up raise it.
     int32_t objectsMost[2] = {0, 0};
     int32_t objectsLeastLater = -1;
+    // Either side's health as last seen, the update on which it last changed
+    // and the last update seen: a fight that stands still shows as a long
+    // stretch with no change.
+    int32_t healthSeen[2] = {-1, -1};
+    int32_t healthChanged = 0;
+    int32_t lastUpdate = 0;
+    int32_t Still() const { return lastUpdate - healthChanged; }
 };
 
 // What a run gives back: the hashes (and fields when asked) per update, the
@@ -279,6 +286,14 @@ void NoteStory(const Manager& m, uint32_t u, uint32_t updates, int32_t fightStat
             alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
     int32_t& most = s.objectsMost[u < updates / 2 ? 0 : 1];
     most = std::max(most, alive);
+    s.lastUpdate = static_cast<int32_t>(u);
+    for (int side = 0; side < 2; ++side) {
+        const auto* f = m.fighters[side];
+        if (f && f->health != s.healthSeen[side]) {
+            s.healthSeen[side] = f->health;
+            s.healthChanged = static_cast<int32_t>(u);
+        }
+    }
     const auto* o = m.fighters[1];
     if (!o || m.state != fightState) return;
     if (u >= updates / 2)
@@ -468,7 +483,7 @@ inline void PrintStory(int32_t stage, const char* opponentName, const Result& r)
     else
         std::printf(" not decided");
     if (s.winner != 0) std::printf(" phase %d health %d", s.phaseAtEnd, s.opponentHealth);
-    std::printf("\n");
+    std::printf(" still %d\n", s.Still());
 }
 
 }  // namespace runner

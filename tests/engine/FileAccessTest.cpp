@@ -463,8 +463,8 @@ TEST(IniFile, ProfileStringSemantics) {
 }
 
 // An editor's UTF-8 byte-order mark before the first section; only a mark at
-// the very start is one.
-TEST(IniFile, LeadingByteOrderMarkIsSkipped) {
+// the very start is one. A CR alone ends a line, as LF and CR LF do.
+TEST(IniFile, ALeadingByteOrderMarkIsSkippedAndACrAloneEndsALine) {
     struct Case {
         const char* text;
         const char* section;
@@ -479,6 +479,9 @@ TEST(IniFile, LeadingByteOrderMarkIsSkipped) {
         {"[a]\nk=\xEF\xBB\xBFv\n",                                "a",         "k",    "\xEF\xBB\xBFv"},
         {"\n\xEF\xBB\xBF[a]\nk=1\n",                              "a",         "k",    nullptr},
         {"\xEF\xBB[a]\nk=1\n",                                     "a",         "k",    nullptr},
+        {"[a]\rj=0\rk=1\r[b]\rk=2\r",                               "b",         "k",    "2"},
+        {"\xEF\xBB\xBF[a]\rk=1",                                      "a",         "k",    "1"},
+        {"[a]\r\n\rk=1\r\n",                                         "a",         "k",    "1"},
     };
     // clang-format on
     fixtures::TempDir dir(true);

@@ -95,9 +95,15 @@ int main(int argc, char** argv) {
     Fighter(kLeft, 320.0f, 1, static_cast<uint16_t>(health ? std::atoi(health) : 9000), 0);
     Fighter(kRight, 700.0f, -1, 8000, 10);
     Put<uint32_t>(0x006E7010, 3);
-    Put<uint32_t>(0x006E62DC, 0x6300);  // the keyboard feeds the left side
+    // The keyboard feeds the left side and the other input the right, or
+    // the other way round with FAKE_GAME_KEYBOARD_RIGHT; both sides' keys
+    // are the same.
+    const bool keyboardRight = std::getenv("FAKE_GAME_KEYBOARD_RIGHT") != nullptr;
+    Put<uint32_t>(0x006E62DC, keyboardRight ? 0xF310 : 0x6300);
+    Put<uint32_t>(0x006E62E0, keyboardRight ? 0x6300 : 0xF310);
     const uint8_t keys[10] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F, 0x1E, 0x1F};
     for (uint32_t i = 0; i < 10; ++i) Put<uint32_t>(0x006E6598 + 4 * i, keys[i]);
+    for (uint32_t i = 0; i < 10; ++i) Put<uint32_t>(0x006E6940 + 4 * i, keys[i]);
 
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
