@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,29 +149,45 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
     });
 }
 
-// A battle start names every entry still empty, each once.
+// A battle start names every entry still empty, each once. The log names an
+// entry once per process, and any battle an earlier test started has named
+// them already: the check runs in a freshly started copy of this program (the
+// thread-safe death-test style re-executes it), which reports what it found
+// and ends with status 0 only when all holds.
 TEST(BattleSeams, BattleStartNamesEmptyEntriesOnce) {
-    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
-    fixtures::ScopedSeam<BattleWorldSeam> world(g_battleWorldSeam);
-    fixtures::ScopedSeam<FighterSeam> fighter(g_fighterSeam);
-    fixtures::ScopedSeam<BattleEffectSeam> effect(g_battleEffectSeam);
-    shell->playSystemSe = [](uint32_t) {};
-    world->setStage = [](int32_t, int32_t) {};
-    effect->weatherTimer = &g_timer;
-    testing::internal::CaptureStderr();
-    LogEmptyBattleSeams();
-    const std::string first = testing::internal::GetCapturedStderr();
-    for (const char* line : {"seam: BattleShellSeam.getWeatherEffectId is empty\n",
-                             "seam: BattleWorldSeam.setStageOffset is empty\n",
-                             "seam: FighterSeam.readDamageValues is empty\n",
-                             "seam: BattleEffectSeam.readOwnerStatus is empty\n"})
-        EXPECT_NE(first.find(line), std::string::npos) << line;
-    // Filled entries are not named.
-    for (const char* entry : {"playSystemSe", "setStage ", "weatherTimer"})
-        EXPECT_EQ(first.find(entry), std::string::npos) << entry;
-    testing::internal::CaptureStderr();
-    LogEmptyBattleSeams();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+            fixtures::ScopedSeam<BattleWorldSeam> world(g_battleWorldSeam);
+            fixtures::ScopedSeam<FighterSeam> fighter(g_fighterSeam);
+            fixtures::ScopedSeam<BattleEffectSeam> effect(g_battleEffectSeam);
+            shell->playSystemSe = [](uint32_t) {};
+            world->setStage = [](int32_t, int32_t) {};
+            effect->weatherTimer = &g_timer;
+            testing::internal::CaptureStderr();
+            LogEmptyBattleSeams();
+            const std::string first = testing::internal::GetCapturedStderr();
+            testing::internal::CaptureStderr();
+            LogEmptyBattleSeams();
+            const std::string second = testing::internal::GetCapturedStderr();
+            std::string wrong;
+            for (const char* line : {"seam: BattleShellSeam.getWeatherEffectId is empty\n",
+                                     "seam: BattleWorldSeam.setStageOffset is empty\n",
+                                     "seam: FighterSeam.readDamageValues is empty\n",
+                                     "seam: BattleEffectSeam.readOwnerStatus is empty\n"})
+                if (first.find(line) == std::string::npos)
+                    wrong += std::string("not named: ") + line;
+            // Filled entries are not named.
+            for (const char* entry : {"playSystemSe", "setStage ", "weatherTimer"})
+                if (first.find(entry) != std::string::npos)
+                    wrong += std::string("named: ") + entry + "\n";
+            if (!second.empty()) wrong += "named again: " + second;
+            std::fputs(wrong.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(wrong.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The fade and music calls of the battle side reach the shell's entries
