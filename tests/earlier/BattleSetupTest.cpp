@@ -12,9 +12,12 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "earlier/shell/ScoreData.h"
 #include "engine/MathUtil.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/main/DornaShellState.h"
 
 namespace {
 
@@ -154,6 +157,42 @@ TEST_F(EarlierBattleSetup, TheStoryMatchMakesPlayerTwoTheOpponent) {
     EXPECT_EQ(s.stage, 0);
     EXPECT_EQ(s.players[0].deck, (std::vector<uint16_t>{7, 8}));
     EXPECT_EQ(s.players[1].input, nullptr);
+}
+
+// What one whole run changes of the game's state (a configuration or a score
+// changed in its menus, the mode, the setup) the next one does not see: the
+// earlier game's test entry puts it back after each test.
+TEST_F(EarlierBattleSetup, WhatATestChangesIsPutBackForTheNext) {
+    const testentry::DornaShellState saved;
+    const int32_t mode = dorna::GetGameMode(), replayState = dorna::GetReplayState();
+    const uint8_t autoSave = dorna::GetConfig()->autoSaveReplay;
+    const uint32_t difficulty = dorna::GetConfig()->difficulty;
+    const uint8_t unlocked = dorna::GetScoreData()->unlockFlags[8];
+    const uint8_t progress = dorna::GetScoreData()->storyProgress[0];
+    const uint8_t stage = dorna::GetBattleSetup()->stage;
+    const int32_t request = dorna::g_sceneRequest, requestMode = dorna::g_sceneRequestMode;
+
+    dorna::SetGameMode(mode == dorna::kModeStory ? dorna::kModeArcade : dorna::kModeStory,
+                       dorna::kReplayPlayBack);
+    JoinLoaderThread();
+    dorna::GetConfig()->autoSaveReplay = static_cast<uint8_t>(1 - autoSave);
+    dorna::GetConfig()->difficulty = difficulty + 1;
+    dorna::GetScoreData()->unlockFlags[8] = static_cast<uint8_t>(1 - unlocked);
+    dorna::GetScoreData()->storyProgress[0] = static_cast<uint8_t>(progress ^ 0x0F);
+    dorna::GetBattleSetup()->stage = static_cast<uint8_t>(stage + 5);
+    dorna::g_sceneRequest = request + 1;
+    dorna::g_sceneRequestMode = requestMode + 2;
+
+    saved.Restore();
+    EXPECT_EQ(dorna::GetGameMode(), mode);
+    EXPECT_EQ(dorna::GetReplayState(), replayState);
+    EXPECT_EQ(dorna::GetConfig()->autoSaveReplay, autoSave);
+    EXPECT_EQ(dorna::GetConfig()->difficulty, difficulty);
+    EXPECT_EQ(dorna::GetScoreData()->unlockFlags[8], unlocked);
+    EXPECT_EQ(dorna::GetScoreData()->storyProgress[0], progress);
+    EXPECT_EQ(dorna::GetBattleSetup()->stage, stage);
+    EXPECT_EQ(dorna::g_sceneRequest, request);
+    EXPECT_EQ(dorna::g_sceneRequestMode, requestMode);
 }
 
 }  // namespace
