@@ -9,6 +9,7 @@
 
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
+#include "common/TitleNotice.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/GameData.h"
@@ -163,6 +164,7 @@ TEST_F(EarlierBattleSetup, TheStoryMatchMakesPlayerTwoTheOpponent) {
 // changed in its menus, the mode, the setup) the next one does not see: the
 // earlier game's test entry puts it back after each test.
 TEST_F(EarlierBattleSetup, WhatATestChangesIsPutBackForTheNext) {
+    TakeTitleNotice();  // none left for the title
     const testentry::DornaShellState saved;
     const int32_t mode = dorna::GetGameMode(), replayState = dorna::GetReplayState();
     const uint8_t autoSave = dorna::GetConfig()->autoSaveReplay;
@@ -182,6 +184,7 @@ TEST_F(EarlierBattleSetup, WhatATestChangesIsPutBackForTheNext) {
     dorna::GetBattleSetup()->stage = static_cast<uint8_t>(stage + 5);
     dorna::g_sceneRequest = request + 1;
     dorna::g_sceneRequestMode = requestMode + 2;
+    SetTitleNotice("a story without its table");
 
     saved.Restore();
     EXPECT_EQ(dorna::GetGameMode(), mode);
@@ -193,6 +196,7 @@ TEST_F(EarlierBattleSetup, WhatATestChangesIsPutBackForTheNext) {
     EXPECT_EQ(dorna::GetBattleSetup()->stage, stage);
     EXPECT_EQ(dorna::g_sceneRequest, request);
     EXPECT_EQ(dorna::g_sceneRequestMode, requestMode);
+    EXPECT_EQ(TakeTitleNotice(), "");
 }
 
 }  // namespace

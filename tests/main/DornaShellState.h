@@ -1,6 +1,7 @@
 // The earlier game's process-wide state that its whole runs change through
 // the game's own calls: the game mode and replay state, the match setup, the
-// configuration, the score data and the scene request. The configuration and
+// configuration, the score data, the scene request and the notice left for
+// the title. The configuration and
 // the score are read from a test's own folder only when it holds them, so a
 // record one test changed in memory would reach the next test: every test
 // gets this state as it found it, the way a fresh process has it.
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "common/LoaderJobs.h"
+#include "common/TitleNotice.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Menu.h"
@@ -27,7 +30,10 @@ public:
           config_(*dorna::GetConfig()),
           score_(*dorna::GetScoreData()),
           sceneRequest_(dorna::g_sceneRequest),
-          sceneRequestMode_(dorna::g_sceneRequestMode) {}
+          sceneRequestMode_(dorna::g_sceneRequestMode),
+          titleNotice_(TakeTitleNotice()) {
+        SetTitleNotice(titleNotice_);
+    }
 
     void Restore() const {
         if (dorna::GetGameMode() != mode_ || dorna::GetReplayState() != replayState_) {
@@ -44,6 +50,7 @@ public:
         *dorna::GetScoreData() = score_;
         dorna::g_sceneRequest = sceneRequest_;
         dorna::g_sceneRequestMode = sceneRequestMode_;
+        SetTitleNotice(titleNotice_);
     }
 
 private:
@@ -52,6 +59,7 @@ private:
     dorna::Config config_;
     dorna::ScoreData score_;
     int32_t sceneRequest_, sceneRequestMode_;
+    std::string titleNotice_;
 };
 
 // Takes the state as each test starts and puts it back once the test (and

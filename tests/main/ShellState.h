@@ -1,9 +1,9 @@
 // The later game's process-wide state that tests change through the game's
 // own calls: the game mode and replay state, the match setup, the settings,
-// the score data, the scene request, the players' inputs and the device that
-// last drove the menus. A test program runs many suites in one process (and
-// in any order under shuffling), so every test gets this state as it found
-// it, the way a fresh process has it.
+// the score data, the scene request, the notice left for the title, the
+// players' inputs and the device that last drove the menus. A test program runs many suites in one
+// process (and in any order under shuffling), so every test gets this state as it found it, the way
+// a fresh process has it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/ScoreFile.h"
+#include "common/TitleNotice.h"
 #include "shell/BattleSetup.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
@@ -36,7 +37,9 @@ public:
           sceneRequest_(g_sceneRequest),
           sceneRequestMode_(g_sceneRequestMode),
           menuDevice_(GetMenuInputDevice()),
-          replayFile_(GetReplayRecorder()->GetFileName()) {
+          replayFile_(GetReplayRecorder()->GetFileName()),
+          titleNotice_(TakeTitleNotice()) {
+        SetTitleNotice(titleNotice_);
         for (int side = 0; side < 2; ++side) {
             hadInput_[side] = GetPlayerInput(side) != nullptr;
             device_[side] = GetPlayerInputDevice(side);
@@ -58,6 +61,9 @@ public:
         GetScoreData()->Apply(score_);
         g_sceneRequest = sceneRequest_;
         g_sceneRequestMode = sceneRequestMode_;
+        // A story started without its table leaves a notice that the next
+        // title would open over its menu.
+        SetTitleNotice(titleNotice_);
         // The replay menu opens on the replay loaded last: a failed load
         // names none.
         if (replayFile_.empty() && !GetReplayRecorder()->GetFileName().empty())
@@ -100,6 +106,7 @@ private:
     int32_t sceneRequest_, sceneRequestMode_;
     uint8_t menuDevice_;
     std::string replayFile_;
+    std::string titleNotice_;
     bool hadInput_[2];
     uint8_t device_[2];
 };

@@ -250,6 +250,7 @@ TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
     DriveMenuFrom(-1);
     SetPlayerInputDevice(0, kDeviceByteKeyboard);
     ReleasePlayerInput(1);
+    TakeTitleNotice();  // none left for the title
     const testentry::ShellState saved;
     const int32_t mode = GetGameMode(), replayState = GetReplayState();
     const uint32_t difficulty = GetConfig()->difficulty, progress = GetScoreData()->storyProgress;
@@ -262,6 +263,7 @@ TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
     GetScoreData()->storyProgress = progress + 3;
     GetBattleSetup()->stage = static_cast<int8_t>(stage + 5);
     g_sceneRequestMode = requestMode + 2;
+    SetTitleNotice("a story without its table");
     DriveMenuFrom(0);
     SetPlayerInputDevice(0, 0);
     SetPlayerInputDevice(1, kDeviceByteKeyboard);
@@ -279,6 +281,7 @@ TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
     EXPECT_EQ(GetScoreData()->storyProgress, progress);
     EXPECT_EQ(GetBattleSetup()->stage, stage);
     EXPECT_EQ(g_sceneRequestMode, requestMode);
+    EXPECT_EQ(TakeTitleNotice(), "");
     // The controller is gone: the menus and player 1 are on the keyboard again.
     EXPECT_EQ(GetMenuInputDevice(), kDeviceByteKeyboard);
     EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput());
