@@ -362,4 +362,23 @@ TEST_F(TextureManagerTest, LoadersAndDeleterRunBesideTheDrawingThread) {
     g_textureManager.Release(red);
 }
 
+// A state one suite leaves on the shared device is gone when the next suite
+// starts graphics: the test program ends each suite on a released device.
+TEST(SharedDevice, TheNextSuiteStartsOnAFreshDevice) {
+    ASSERT_TRUE(fixtures::StartGraphics());
+    auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    ::testing::TestEventListener* const perSuite = fixtures::GraphicsSuiteListener();
+    ASSERT_EQ(listeners.Release(perSuite), perSuite) << "not installed";
+    listeners.Append(perSuite);
+    uint32_t fresh = 0;
+    ASSERT_EQ(GetDirect3DDevice()->GetRenderState(gfx::RenderState::StencilEnable, &fresh),
+              gfx::Result::Ok);
+    GetDirect3DDevice()->SetRenderState(gfx::RenderState::StencilEnable, fresh ? 0 : 1);
+    perSuite->OnTestSuiteEnd(*::testing::UnitTest::GetInstance()->current_test_suite());
+    ASSERT_TRUE(fixtures::StartGraphics());
+    uint32_t now = 0;
+    GetDirect3DDevice()->GetRenderState(gfx::RenderState::StencilEnable, &now);
+    EXPECT_EQ(now, fresh);
+}
+
 }  // namespace
