@@ -1,7 +1,8 @@
 // The later game's process-wide state that tests change through the game's
 // own calls: the game mode and replay state, the match setup, the settings,
 // the score data, the scene request, the notice left for the title, the
-// players' inputs and the device that last drove the menus. A test program runs many suites in one
+// players' inputs, the device that last drove the menus, and whether files
+// are read from mounted archives and converted resources. A test program runs many suites in one
 // process (and in any order under shuffling), so every test gets this state as it found it, the way
 // a fresh process has it.
 #pragma once
@@ -17,6 +18,8 @@
 #include "common/LoaderJobs.h"
 #include "common/ScoreFile.h"
 #include "common/TitleNotice.h"
+#include "engine/FileAccess.h"
+#include "engine/Package.h"
 #include "shell/BattleSetup.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
@@ -38,7 +41,9 @@ public:
           sceneRequestMode_(g_sceneRequestMode),
           menuDevice_(GetMenuInputDevice()),
           replayFile_(GetReplayRecorder()->GetFileName()),
-          titleNotice_(TakeTitleNotice()) {
+          titleNotice_(TakeTitleNotice()),
+          converted_(g_useConvertedResources),
+          unmounted_(g_packageIndex.EntryCount() == 0) {
         SetTitleNotice(titleNotice_);
         for (int side = 0; side < 2; ++side) {
             hadInput_[side] = GetPlayerInput(side) != nullptr;
@@ -64,6 +69,11 @@ public:
         // A story started without its table leaves a notice that the next
         // title would open over its menu.
         SetTitleNotice(titleNotice_);
+        // A test that mounts a sample folder's archives deletes the folder:
+        // a later test's loose file would be looked for in them. (A mount
+        // made for a whole suite is there as its tests start, and stays.)
+        g_useConvertedResources = converted_;
+        if (unmounted_) g_packageIndex.Clear();
         // The replay menu opens on the replay loaded last: a failed load
         // names none.
         if (replayFile_.empty() && !GetReplayRecorder()->GetFileName().empty())
@@ -107,6 +117,7 @@ private:
     uint8_t menuDevice_;
     std::string replayFile_;
     std::string titleNotice_;
+    bool converted_, unmounted_;
     bool hadInput_[2];
     uint8_t device_[2];
 };

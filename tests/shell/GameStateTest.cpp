@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileAccess.h"
 #include "engine/InputDevices.h"
 #include "engine/MathUtil.h"
+#include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
@@ -264,6 +266,10 @@ TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
     GetBattleSetup()->stage = static_cast<int8_t>(stage + 5);
     g_sceneRequestMode = requestMode + 2;
     SetTitleNotice("a story without its table");
+    const bool converted = g_useConvertedResources;
+    ASSERT_EQ(g_packageIndex.EntryCount(), 0u);
+    g_useConvertedResources = !converted;
+    g_packageIndex.Add("a.bmp", g_packageIndex.AddArchive("gone/velkaa.dat"), 4, 0);
     DriveMenuFrom(0);
     SetPlayerInputDevice(0, 0);
     SetPlayerInputDevice(1, kDeviceByteKeyboard);
@@ -282,6 +288,8 @@ TEST_F(GameState, WhatATestChangesIsPutBackForTheNext) {
     EXPECT_EQ(GetBattleSetup()->stage, stage);
     EXPECT_EQ(g_sceneRequestMode, requestMode);
     EXPECT_EQ(TakeTitleNotice(), "");
+    EXPECT_EQ(g_useConvertedResources, converted);
+    EXPECT_EQ(g_packageIndex.EntryCount(), 0u);
     // The controller is gone: the menus and player 1 are on the keyboard again.
     EXPECT_EQ(GetMenuInputDevice(), kDeviceByteKeyboard);
     EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput());
