@@ -1064,6 +1064,7 @@ protected:
         std::unique_ptr<aitool::AiTool> tool;
         std::string failure;  // why there is no battle
         int attachMs = 0;     // from the game's start to the reader's attachment
+        bool played = false;  // a test moved the fighters (and may end the game)
         ~Game() {
             if (pid > 0) kill(pid, SIGTERM), WaitForExit(pid);
         }
@@ -1071,6 +1072,10 @@ protected:
 
     static void SetUpTestSuite() {
         if (!HaveProgram("Xvfb")) return;
+        StartGame();
+    }
+
+    static void StartGame() {
         std::string failures;
         for (int attempt = 1; attempt <= 3; ++attempt) {
             delete game_;
@@ -1184,6 +1189,10 @@ protected:
 
     void SetUp() override {
         if (!game_) GTEST_SKIP() << "no Xvfb";
+        // A test that played the battle leaves it (or ends the game): the
+        // tests after it, in whatever order they run, get a new battle at
+        // its round's start.
+        if (game_->failure.empty() && (game_->played || game_->pid <= 0)) StartGame();
         ASSERT_TRUE(game_->failure.empty()) << game_->failure << "\n" << ReadText(game_->log);
     }
 
@@ -1310,6 +1319,7 @@ function main()
 end
 )";
     const std::string log = folder + "/tool.log";
+    game_->played = true;
     const pid_t tool = Spawn({folder + "/dorna_ai", "script/walk.ai"}, {}, log, {{2, 1}});
     ASSERT_GT(tool, 0);
     // The game stalls once, for 0.6 s, as soon as the walk is seen going.
