@@ -1492,15 +1492,21 @@ protected:
         if (platform::TraceScope() >= 1)
             GTEST_SKIP() << "this system lets a program read only the programs it started";
         if (!game_) {
-            game_ = std::make_unique<Game>();
-            ASSERT_FALSE(game_->x.Display().empty());
-            game_->tools = game_->dir.File("ai");
-            fs::create_directories(game_->tools + "/script");
-            fs::copy_file(BuildDir() + "/apps/dorna_ai", game_->tools + "/dorna_ai");
+            ASSERT_NO_FATAL_FAILURE(NewGame());
         }
         setenv("DISPLAY", game_->x.Display().c_str(), 1);
     }
     static void TearDownTestSuite() { game_.reset(); }
+
+    // A display and a folder with the tool, the game not started yet.
+    static void NewGame() {
+        game_ = std::make_unique<Game>();
+        ASSERT_FALSE(game_->x.Display().empty());
+        game_->tools = game_->dir.File("ai");
+        fs::create_directories(game_->tools + "/script");
+        fs::copy_file(BuildDir() + "/apps/dorna_ai", game_->tools + "/dorna_ai");
+        setenv("DISPLAY", game_->x.Display().c_str(), 1);
+    }
 
     // Starts the game (once) and brings it into the battle; what went
     // wrong, or "".
@@ -1561,6 +1567,11 @@ std::unique_ptr<RealGameSides::Game> RealGameSides::game_;
 // right side), the right one with player 2's keys for the match, and the
 // test's own reader sees both fighters go forward.
 TEST_F(RealGameSides, WithPlayer2TheToolAndASecondCopyWalkBothFightersForward) {
+    // The tools start before the game: a battle a test before this one left
+    // (in whatever order they run) ends, and the game starts anew.
+    if (game_->pid > 0) {
+        ASSERT_NO_FATAL_FAILURE(NewGame());
+    }
     Game& g = *game_;
     std::ofstream(g.tools + "/dorna_ai.ini") << "Player = 2\n";
     // Walking frames counted (a stall lets go of the keys and pressing
