@@ -142,8 +142,10 @@ TEST(FrameClock, TicksOnlyOnceStarted) {
     platform::SleepMs(30);
     EXPECT_EQ(clock.Ticks(), 0u);
     ASSERT_TRUE(clock.Start());
+    const int started = CountThreads();
+    EXPECT_GT(started, before);
     ASSERT_TRUE(clock.Start());
-    EXPECT_EQ(CountThreads(), before + 1);
+    EXPECT_EQ(CountThreads(), started);
     clock.WaitTick(e);
     clock.WaitTick(e);
     EXPECT_GE(clock.Ticks(), 1u);
@@ -159,10 +161,12 @@ TEST(FrameClockDeathTest, StaticInitialisationStartsNoThread) {
         {
             const int atStart = CountThreads();
             g_frameClock.Start();
-            std::fprintf(stderr, "threads %d, then %d\n", atStart, CountThreads());
+            // A thread checker's runtime adds one of its own with the first.
+            const bool more = CountThreads() > atStart;
+            std::fprintf(stderr, "threads %d; started, more: %s\n", atStart, more ? "yes" : "no");
             std::_Exit(0);
         },
-        testing::ExitedWithCode(0), "threads 1, then 2\n");
+        testing::ExitedWithCode(0), "threads 1; started, more: yes\n");
 }
 
 }  // namespace
