@@ -1,7 +1,8 @@
 // The earlier game's match runner on its sample data: Bexla against Bexla
 // through the versus manager from the intro to the match's end, the same
 // hashes in fresh processes, another seed's differ, its replay file plays
-// back to the same hashes; each stage of Bexla's story, whose opponent
+// back to the same hashes, and so does a story stage whose opponent holds
+// 30 cards; each stage of Bexla's story, whose opponent
 // attacks in its first phase; Tulva's story stages end with an idle player,
 // and so does Pirra's stage as her story's opponent; a won stage ends
 // silently and a story replay cut by the update bound ends with its inputs;
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ReplayFile.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "tests/apps/ToolRun.h"
 #include "tests/fixtures/Fixtures.h"
 
@@ -337,6 +340,63 @@ TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
     };
     EXPECT_EQ(withoutMeasures(b.lines.back()), withoutMeasures(a.lines.back()));
     EXPECT_NE(a.lines.back().find(" not decided"), std::string::npos) << a.lines.back();
+}
+
+// A story stage whose opponent's deck holds 30 cards (the story table gives
+// it one card a row; a profile's decks hold 20): recorded and saved through
+// the game's recorder, its replay loads with that deck and plays back in a
+// fresh process to the recording's states. The playback passes the talk
+// within fewer updates, so its states are a run of the recording's.
+TEST_F(DornaRun, AStoryStageWithThirtyOpponentCardsPlaysBackToItsRecording) {
+    fixtures::TempDir folder;
+    ASSERT_TRUE(fixtures::WriteEarlierSampleGame(folder.Path()));
+    std::string table = "1\n1,bexla,30\n";
+    for (int row = 0; row < 30; ++row) {
+        const std::string id = std::to_string(10 + row % 4);
+        table += id + "," + id + "," + id + "," + id + ",0\n";
+    }
+    std::string error;
+    ASSERT_TRUE(fixtures::PutInArchive(folder.File("dorna/dornac.dat"), "data/csv/bexla/story.csv",
+                                       {table.begin(), table.end()}, &error))
+        << error;
+    const std::string game = "'" + folder.File("dorna") + "'", replay = "Replay/thirty.rep";
+    const ProcessResult s =
+        Run(game + " --seed 3 --updates 6000 --p1 bexla --story 1 --hashes " +
+            "--toward --repeat " + std::to_string(toolrun::kStoryPlayerPeriod) + " --inputs '" +
+            dir_->File("story-player.txt") + "' --record " + replay);
+    ASSERT_EQ(s.status, 0) << s.err;
+    ASSERT_NE(s.err.find("replay written to " + replay), std::string::npos) << s.err;
+
+    const std::vector<uint8_t> bytes = fixtures::ReadBytes(folder.File("dorna/" + replay));
+    ReplayHeader header{};
+    std::vector<ReplayMatch> matches;
+    ASSERT_TRUE(
+        ParseReplayFile(bytes.data(), bytes.size(), dorna::kReplayRules, &header, &matches, &error))
+        << error;
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].decks[1].size(), 30u);
+
+    const ProcessResult p = Run(game + " --replay " + replay + " --updates 6000 --hashes");
+    ASSERT_EQ(p.status, 0) << p.err;
+    // Hash lines, then the result and story lines; only the hashes compared.
+    auto hashes = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> h;
+        for (const std::string& line : lines)
+            if (line.find(':') == std::string::npos && line.size() > 17)
+                h.push_back(line.substr(line.size() - 16));
+        return h;
+    };
+    const std::vector<std::string> hs = hashes(s.lines), hp = hashes(p.lines);
+    ASSERT_GT(hp.size(), 500u);
+    ASSERT_LE(hp.size(), hs.size());
+    bool found = false;
+    for (size_t at = 0; !found && at + hp.size() <= hs.size(); ++at)
+        found = std::equal(hp.begin(), hp.end() - 1, hs.begin() + static_cast<std::ptrdiff_t>(at));
+    EXPECT_TRUE(found) << "the playback's states are not the recording's";
+    ASSERT_FALSE(s.lines.empty());
+    ASSERT_FALSE(p.lines.empty());
+    EXPECT_NE(s.lines.back().find(" won by player"), std::string::npos) << s.lines.back();
+    EXPECT_NE(p.lines.back().find(" won by player"), std::string::npos) << p.lines.back();
 }
 
 // Every stage of every fighter's sample story at every level, with a player
