@@ -203,7 +203,8 @@ void StartWinQuote(Quote* quote, const F* winner, const F* loser, NameOf nameOf)
 
 // Story round end: slow motion (every 4th frame before `slowUntil`, then
 // every frame; no input after it when `releaseAfter`); a player who gets up
-// has full health again. The fight goes on once both stand ready.
+// has full health again. The fight goes on once both stand ready, or once
+// the round end's wait is over (EndRoundEndWait).
 template <class M>
 int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
     const uint32_t f = m.stateFrame;
@@ -219,6 +220,7 @@ int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
         m.PostUpdateFighters();
     }
     m.FinishFrame();
+    EndRoundEndWait(m, slowUntil);
     if (m.fighters[0]->ready && m.fighters[1]->ready) m.SetState(kFight);
     return 0;
 }

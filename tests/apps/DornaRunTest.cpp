@@ -56,6 +56,8 @@ protected:
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
         std::ofstream(dir_->File("story-player.txt")) << toolrun::StoryPlayerScript();
+        // Walks in and strikes, over and over (--repeat 8 --toward).
+        std::ofstream(dir_->File("strike.txt")) << "0 0x18 0\n4 0x08 0\n";
         // Not a replay, under a replay's name.
         std::ofstream(dir_->File("dorna/fight.rep")) << toolrun::FightScript();
     }
@@ -219,6 +221,31 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
         EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)), std::string::npos)
             << args << "\n"
             << story;
+    }
+}
+
+// Lisket's second stage, where a knock-out during her decoy attack once left
+// her opponent out of its knock-down, never ready, and the round end waiting
+// for good: each run is decided, the knock-downs finishing by themselves
+// (the round end's wait never has to end one).
+TEST_F(DornaRun, LisketsSecondStageIsDecidedWhenSheFallsDuringHerDecoys) {
+    const struct {
+        int level, seed;
+        bool computer;
+    } cases[] = {{3, 3, true}, {2, 10, true}, {2, 19, true}, {2, 2, false}, {3, 9, false}};
+    constexpr unsigned kBound = 40000;
+    for (const auto& c : cases) {
+        const std::string player =
+            c.computer ? " --computer 1"
+                       : " --inputs '" + dir_->File("strike.txt") + "' --repeat 8 --toward";
+        const std::string args = Game() + " --seed " + std::to_string(c.seed) + " --updates " +
+                                 std::to_string(kBound) + " --p1 lisket --story 2 --level " +
+                                 std::to_string(c.level) + player;
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        EXPECT_NE(r.lines[1].find(" won by "), std::string::npos) << args << "\n" << r.lines[1];
+        EXPECT_EQ(r.err.find("did not get up"), std::string::npos) << args << "\n" << r.err;
     }
 }
 
