@@ -189,8 +189,8 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // A player who plays (toolrun::StoryPlayerScript) wins the story stages
 // that no player could: the opponent guards every blow it can from
 // difficulty 2 on and guard damage stops at 1 hit point, so its scripted
-// attacks must leave it open; and a phase whose declaration the player cut
-// short (health still 0) must fall to the next hit. Morvel's last phase
+// attacks must leave it open; and a phase whose declaration the player cuts
+// short has its health all the same. Morvel's last phase
 // hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
 // for good; Kessin's third is the computer's own fight; Gilvane hovers
 // behind a core that shields her until hits burst it; Pirra's sweeping
@@ -246,6 +246,34 @@ TEST_F(DornaRun, LisketsSecondStageIsDecidedWhenSheFallsDuringHerDecoys) {
         ASSERT_EQ(r.lines.size(), 2u) << args;
         EXPECT_NE(r.lines[1].find(" won by "), std::string::npos) << args << "\n" << r.lines[1];
         EXPECT_EQ(r.err.find("did not get up"), std::string::npos) << args << "\n" << r.err;
+    }
+}
+
+// Story stages in which the computer player cut the next phase's declaration
+// short (a hit or a guard in its first frames, before it restored the
+// phase's health): the phase then fought on at no health, neither side's
+// health moving again. Each is decided within the bound.
+TEST_F(DornaRun, StoryPhasesCutShortAtTheirDeclarationAreDecided) {
+    const struct {
+        const char* fighter;
+        int stage, level, seed;
+    } cases[] = {{"vashel", 1, 3, 777},
+                 {"vashel", 1, 1, 22},
+                 {"feldra", 1, 2, 17},
+                 {"feldra", 1, 3, 9},
+                 {"ambrel", 2, 1, 4}};
+    constexpr unsigned kBound = 40000;
+    for (const auto& c : cases) {
+        const std::string args = Game() + " --seed " + std::to_string(c.seed) + " --updates " +
+                                 std::to_string(kBound) + " --p1 " + c.fighter + " --story " +
+                                 std::to_string(c.stage) + " --level " + std::to_string(c.level) +
+                                 " --computer 1";
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        const std::string& story = r.lines[1];
+        EXPECT_NE(story.find(" won by "), std::string::npos) << args << "\n" << story;
+        EXPECT_EQ(story.find(" health 0 "), std::string::npos) << args << "\n" << story;
     }
 }
 

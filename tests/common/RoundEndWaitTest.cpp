@@ -92,7 +92,8 @@ TEST(RoundEndWait, AFighterThatNeverGetsUpIsTakenAsUpOnceTheWaitIsOver) {
 }
 
 // A fighter that gets up, even late, ends the round end itself: the wait
-// changes nothing where the knock-down finishes.
+// changes nothing where the knock-down finishes. Its health comes back from
+// the versus round call, and in a story from the round end as it gets up.
 TEST(RoundEndWait, AFighterThatGetsUpEndsTheRoundEndWhenItDoes) {
     for (const Row& row : kRows) {
         Manager m;
@@ -101,7 +102,7 @@ TEST(RoundEndWait, AFighterThatGetsUpEndsTheRoundEndWhenItDoes) {
         m.upAt = row.slowUntil + battle_steps::kRoundEndWait - 1;
         EXPECT_EQ(RunRoundEnd(m, row, m.upAt + 10), m.upAt) << row.slowUntil;
         EXPECT_EQ(m.state, row.next);
-        EXPECT_EQ(m.b.health, 0) << "its own flow gives the health back";
+        EXPECT_EQ(m.b.health, row.form == Form::Story ? 300 : 0) << row.slowUntil;
     }
 }
 
