@@ -959,8 +959,7 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
             ++n;
         return n;
     };
-    for (pollfd p{fds[0], POLLIN, 0};
-         ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+    for (pollfd p{fds[0], POLLIN, 0}; ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
         char c;
         if (::read(fds[0], &c, 1) != 1) break;
         read += c;
