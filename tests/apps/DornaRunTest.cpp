@@ -433,21 +433,10 @@ TEST_F(DornaRun, AStoryStageWithThirtyOpponentCardsPlaysBackToItsRecording) {
 
     const ProcessResult p = Run(game + " --replay " + replay + " --updates 6000 --hashes");
     ASSERT_EQ(p.status, 0) << p.err;
-    // Hash lines, then the result and story lines; only the hashes compared.
-    auto hashes = [](const std::vector<std::string>& lines) {
-        std::vector<std::string> h;
-        for (const std::string& line : lines)
-            if (line.find(':') == std::string::npos && line.size() > 17)
-                h.push_back(line.substr(line.size() - 16));
-        return h;
-    };
-    const std::vector<std::string> hs = hashes(s.lines), hp = hashes(p.lines);
+    const std::vector<std::string> hs = toolrun::HashesOf(s.lines), hp = toolrun::HashesOf(p.lines);
     ASSERT_GT(hp.size(), 500u);
     ASSERT_LE(hp.size(), hs.size());
-    bool found = false;
-    for (size_t at = 0; !found && at + hp.size() <= hs.size(); ++at)
-        found = std::equal(hp.begin(), hp.end() - 1, hs.begin() + static_cast<std::ptrdiff_t>(at));
-    EXPECT_TRUE(found) << "the playback's states are not the recording's";
+    EXPECT_TRUE(toolrun::IsRunOf(hp, hs)) << "the playback's states are not the recording's";
     ASSERT_FALSE(s.lines.empty());
     ASSERT_FALSE(p.lines.empty());
     EXPECT_NE(s.lines.back().find(" won by player"), std::string::npos) << s.lines.back();
