@@ -244,9 +244,13 @@ int32_t CBattleManagerStory::UpdateRoundEnd() {
 int32_t CBattleManagerStory::UpdateDialogue() {
     ReleaseAllInput();
     SlideHudOut();
+    // The scene between two phases may stand the opponent up (or it gets up
+    // on its own meanwhile): it goes into the fight with its phase's health.
+    const bool down[2] = {fighters[0]->down != 0, fighters[1]->down != 0};
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r == 0) SetState(kBattleFight);
     battle_steps::IdleStep(*this);
+    for (int i = 0; i < 2; ++i) battle_steps::RestoreRisenHealth(fighters[i], down[i]);
     return 0;
 }
 
@@ -313,6 +317,7 @@ void CBattleManagerStory::AddScores() {
 void CBattleManagerStory::CheckRoundEnd() {
     Character* p = fighters[0];
     Character* o = fighters[1];
+    battle_steps::KnockOutThoseLeftAtNoHealth(*this);
     bool lifeLost = false;
     if (p->down) {
         playerDowned = 1;

@@ -30,6 +30,7 @@ void BM_FrameClockTicks(benchmark::State& state) {
         });
     for (auto _ : state) {
         FrameClock clock(16);
+        clock.Start();
         FrameClock::TickEvent e = clock.Register();
         clock.WaitTick(e);
         std::vector<double> intervals;

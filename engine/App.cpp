@@ -98,6 +98,7 @@ bool App::Init(const AppParams& params) {
     if (!deleteThread_.Start(SceneDeleteThreadProc, this))
         return InitFailed("the scene-deletion thread");
     deleteThread_.SetPriority(platform::kPriorityIdle);
+    if (!clock_->Start()) return InitFailed("the frame clock");
     if (!gameThread_.Start(GameLoopThreadProc, this)) return InitFailed("the game-loop thread");
     return true;
 }

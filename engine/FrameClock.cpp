@@ -6,9 +6,15 @@
 FrameClock g_frameClock;
 
 FrameClock::FrameClock(uint32_t periodMs)
-    : events_(std::make_shared<const EventList>()), periodMs_(periodMs) {
-    thread_.Start(ThreadProc, this);
-    thread_.SetPriority(platform::kPriorityTimeCritical);
+    : events_(std::make_shared<const EventList>()), periodMs_(periodMs) {}
+
+bool FrameClock::Start() {
+    std::lock_guard<std::mutex> lock(startLock_);
+    if (!started_ && thread_.Start(ThreadProc, this)) {
+        thread_.SetPriority(platform::kPriorityTimeCritical);
+        started_ = true;
+    }
+    return started_;
 }
 
 FrameClock::~FrameClock() {

@@ -1,5 +1,7 @@
 // The 16 ms heartbeat: a time-critical thread that signals every registered
 // tick event once per period. The game loop waits for its event once a turn.
+// The thread runs from Start on, not from construction: a program that links
+// the engine without running a game loop (the AI tool) wakes no clock.
 #pragma once
 
 #include <atomic>
@@ -19,6 +21,9 @@ public:
     ~FrameClock();
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
+
+    // Starts the clock's thread; later calls only return whether it runs.
+    bool Start();
 
     // A new auto-reset event, signalled on every tick from now on.
     TickEvent Register();
@@ -47,6 +52,8 @@ private:
     void Publish(EventList list);
 
     ThreadHandle thread_;
+    std::mutex startLock_;
+    bool started_ = false;  // under startLock_
     // The published list: its lock is held only to copy or swap the pointer,
     // never while waiting, so no waiter or tick blocks on the clock's lock.
     std::shared_ptr<const EventList> Events() const;

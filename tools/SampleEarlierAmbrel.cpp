@@ -155,12 +155,11 @@ std::vector<ArchiveEntry> SampleEarlierAmbrelEntries() {
     entries.push_back(
         {"data/csv/ambrel/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "ambrel", kStoryCards);
-    // Her story's pictures and win quotes come from the scenes both games
-    // draw alike.
+    // Her story's pictures come from the scenes both games draw alike, the
+    // win quotes too, as this game reads them.
     for (ArchiveEntry& e : SampleScenarioEntries())
-        if (e.name.rfind("data/character/ambrel/stand/", 0) == 0 ||
-            e.name == "data/scenario/ambrel/win.txt")
-            entries.push_back(std::move(e));
+        if (e.name.rfind("data/character/ambrel/stand/", 0) == 0) entries.push_back(std::move(e));
+    entries.push_back({"data/scenario/ambrel/win.txt", SampleEarlierWinQuotes("ambrel")});
     // Her spell cards show background picture 4, her phases picture 2: the
     // placeholder's one picture under those numbers too.
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

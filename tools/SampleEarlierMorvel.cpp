@@ -163,12 +163,11 @@ std::vector<ArchiveEntry> SampleEarlierMorvelEntries() {
     entries.push_back(
         {"data/csv/morvel/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "morvel", kStoryCards);
-    // Its story's pictures and win quotes come from the scenes both games
-    // draw alike.
+    // Its story's pictures come from the scenes both games draw alike, the
+    // win quotes too, as this game reads them.
     for (ArchiveEntry& e : SampleScenarioEntries())
-        if (e.name.rfind("data/character/morvel/stand/", 0) == 0 ||
-            e.name == "data/scenario/morvel/win.txt")
-            entries.push_back(std::move(e));
+        if (e.name.rfind("data/character/morvel/stand/", 0) == 0) entries.push_back(std::move(e));
+    entries.push_back({"data/scenario/morvel/win.txt", SampleEarlierWinQuotes("morvel")});
     // Its spell cards and phases show background picture 2: the
     // placeholder's one picture under that number too.
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

@@ -154,12 +154,11 @@ std::vector<ArchiveEntry> SampleEarlierPirraEntries() {
     entries.push_back(
         {"data/csv/pirra/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "pirra", kStoryCards);
-    // Her story's pictures and win quotes come from the scenes both games
-    // draw alike.
+    // Her story's pictures come from the scenes both games draw alike, the
+    // win quotes too, as this game reads them.
     for (ArchiveEntry& e : SampleScenarioEntries())
-        if (e.name.rfind("data/character/pirra/stand/", 0) == 0 ||
-            e.name == "data/scenario/pirra/win.txt")
-            entries.push_back(std::move(e));
+        if (e.name.rfind("data/character/pirra/stand/", 0) == 0) entries.push_back(std::move(e));
+    entries.push_back({"data/scenario/pirra/win.txt", SampleEarlierWinQuotes("pirra")});
     // Her spell cards and phases show background picture 2: the
     // placeholder's one picture under that number too.
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

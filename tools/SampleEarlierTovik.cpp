@@ -220,9 +220,8 @@ std::vector<ArchiveEntry> SampleEarlierTovikEntries() {
     AddSampleCardPictures(entries, "tovik", kStoryCards);
     // His story's pictures come from the scenes both games draw alike.
     for (ArchiveEntry& e : SampleScenarioEntries())
-        if (e.name.rfind("data/character/tovik/stand/", 0) == 0 ||
-            e.name == "data/scenario/tovik/win.txt")
-            entries.push_back(std::move(e));
+        if (e.name.rfind("data/character/tovik/stand/", 0) == 0) entries.push_back(std::move(e));
+    entries.push_back({"data/scenario/tovik/win.txt", SampleEarlierWinQuotes("tovik")});
     // His spell cards show background picture 5: the placeholder's one
     // picture under each number.
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

@@ -157,9 +157,8 @@ std::vector<ArchiveEntry> SampleEarlierTulvaEntries() {
         {"data/csv/tulva/storySpell.csv", SampleEarlierStoryCardTableCsv(kStoryCards)});
     AddSampleCardPictures(entries, "tulva", kStoryCards);
     for (ArchiveEntry& e : SampleScenarioEntries())
-        if (e.name.rfind("data/character/tulva/stand/", 0) == 0 ||
-            e.name == "data/scenario/tulva/win.txt")
-            entries.push_back(std::move(e));
+        if (e.name.rfind("data/character/tulva/stand/", 0) == 0) entries.push_back(std::move(e));
+    entries.push_back({"data/scenario/tulva/win.txt", SampleEarlierWinQuotes("tulva")});
     // Her spell cards and phases show background picture 2: the
     // placeholder's one picture under that number too.
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

@@ -268,8 +268,19 @@ std::string EndingScript(const std::string& n) {
 }
 
 // Quote labels: the battle picks one of the loser's name with R or U and a
-// number, of the name and a number, or a common one.
-std::string WinScript(const std::string& n) {
+// number, of the name and a number, or a common one. A balloon is one line
+// high and shows the page so far: a balloon's line ends its page (\), so the
+// next speaker's balloon starts empty. The earlier game has no balloons:
+// there the two speak in the window, each with a face.
+std::string WinScript(const std::string& n, bool balloons) {
+    const std::string exchange = balloons ? "Balloon:win,1,0,-220\n"
+                                            "Too easy!\\\n"
+                                            "Balloon:lose,2,0,-160\n"
+                                            "Ugh...@\n"
+                                          : "Face:win,smile\n"
+                                            "Too easy!\\\n"
+                                            "Face:lose,angry\n"
+                                            "Ugh...@\n";
     return "# " + n +
            "'s win quotes; \"win\" and \"lose\" are the two fighters.\n"
            "Label:common0\n"
@@ -281,11 +292,8 @@ std::string WinScript(const std::string& n) {
            "Face:lose,angry\n"
            "Next time...@\n"
            "End:\n"
-           "Label:common1\n"
-           "Balloon:win,1,0,-220\n"
-           "Too easy!@\n"
-           "Balloon:lose,2,0,-160\n"
-           "Ugh...@\n"
+           "Label:common1\n" +
+           exchange +
            "End:\n"
            "Label:" +
            n +
@@ -371,6 +379,10 @@ std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 }  // namespace
 }  // namespace scenario
 
+std::vector<uint8_t> SampleEarlierWinQuotes(const std::string& folder) {
+    return scenario::Text(scenario::WinScript(folder, false));
+}
+
 std::vector<ArchiveEntry> SampleScenarioEntries() {
     using namespace scenario;
     std::vector<ArchiveEntry> out;
@@ -396,7 +408,7 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         for (const char* face : {"normal", "smile", "angry"})
             out.push_back({"data/character/" + n + "/stand/" + face + ".bmp",
                            Stand(n + " " + face, 0xFF7090C0u)});
-        out.push_back({"data/scenario/" + n + "/win.txt", Text(WinScript(n))});
+        out.push_back({"data/scenario/" + n + "/win.txt", Text(WinScript(n, true))});
         out.push_back({"data/stand/" + n + ".bmp", StandPicture(f.label)});
     }
     for (const std::string n : kSceneFighters) {

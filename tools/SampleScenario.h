@@ -6,6 +6,8 @@
 // ending, together using every scenario command.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/Archive.h"
@@ -13,5 +15,9 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleScenarioEntries();
+
+// The win quotes of a fighter both games have, as the earlier game reads
+// them (it has no speech balloons).
+std::vector<uint8_t> SampleEarlierWinQuotes(const std::string& folder);
 
 }  // namespace tools

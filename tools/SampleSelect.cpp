@@ -355,7 +355,8 @@ std::vector<uint8_t> WheelFrame() {
 }
 
 // The pause menu's items: every mode shows a subset, each item its own plate.
-constexpr const char* kPauseItems[5] = {"BACK TO THE FIGHT", "1P KEY CONFIG", "2P KEY CONFIG",
+// The first resumes what was paused, a story's scene as well as a fight.
+constexpr const char* kPauseItems[5] = {"RESUME", "1P KEY CONFIG", "2P KEY CONFIG",
                                         "BACK TO THE SELECT", "BACK TO THE TITLE"};
 
 std::vector<uint8_t> MenuLayout(std::initializer_list<int> items) {
@@ -434,6 +435,10 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
     out.push_back({"data/guide/04.bmp", Guide("UP/DOWN STAGE  LEFT/RIGHT MUSIC  Z FIGHT  X BACK")});
     for (ArchiveEntry& e : SamplePauseMenuEntries()) out.push_back(std::move(e));
     return out;
+}
+
+const char* SamplePauseItemLabel(int32_t item) {
+    return item >= 0 && item < 5 ? select_screen::kPauseItems[item] : "";
 }
 
 std::vector<ArchiveEntry> SamplePauseMenuEntries() {

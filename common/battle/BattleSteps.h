@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "common/battle/BattleCamera.h"
@@ -92,8 +93,40 @@ int32_t Fight(M& m) {
 // 120, then every frame.
 inline bool RoundEndFullStep(uint32_t frame) { return frame > 120 || frame % 4 == 0; }
 
-// Round end: slow motion until both fighters stand ready, then the next
-// round call.
+// How long a round end waits for its fighters to stand ready once its slow
+// motion is over. A fighter taken out of its knock-down by anything but
+// getting up (one of its objects, a script) never says it is ready, and the
+// match would stand still for good. The longest knock-down a fighter plays
+// (a scripted fall and rise) takes about 830 frames.
+constexpr uint32_t kRoundEndWait = 1200;
+
+// The frame of a round end whose slow motion lasts `slowUntil` frames from
+// which nobody is waited for any longer.
+inline uint32_t RoundEndWaitEnd(uint32_t slowUntil) {
+    return slowUntil > UINT32_MAX - kRoundEndWait ? UINT32_MAX : slowUntil + kRoundEndWait;
+}
+
+// Past that frame a fighter not yet ready is taken as up: no longer down,
+// ready, at full health. Logged: the fighter's own flow failed to finish its
+// knock-down.
+template <class M>
+void EndRoundEndWait(M& m, uint32_t slowUntil) {
+    if (m.stateFrame < RoundEndWaitEnd(slowUntil)) return;
+    for (int side = 0; side < 2; ++side) {
+        auto* f = m.fighters[side];
+        if (f->ready) continue;
+        std::fprintf(stderr,
+                     "battle: fighter %d did not get up within %u frames of the round end; it "
+                     "stands again (action %d)\n",
+                     side, static_cast<unsigned>(m.stateFrame), static_cast<int>(f->actionId));
+        f->down = 0;
+        f->ready = 1;
+        f->health = f->maxHealth;
+    }
+}
+
+// Round end: slow motion until both fighters stand ready (or the wait is
+// over, EndRoundEndWait), then the next round call.
 template <class M>
 int32_t RoundEnd(M& m) {
     const uint32_t f = m.stateFrame;
@@ -107,6 +140,7 @@ int32_t RoundEnd(M& m) {
         m.PostUpdateFighters();
     }
     m.FinishFrame();
+    EndRoundEndWait(m, 120);
     if (bothReady()) m.SetState(kRoundCall);
     return 0;
 }

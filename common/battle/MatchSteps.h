@@ -201,9 +201,21 @@ void StartWinQuote(Quote* quote, const F* winner, const F* loser, NameOf nameOf)
 
 // ---- Story battles ----
 
+// A story fighter that a step stood up again (down before it, up after it)
+// has its full health: the player that of its next life, the card-driven
+// opponent that of its next phase, whose maximum the phase change set.
+template <class F>
+void RestoreRisenHealth(F* f, bool wasDown) {
+    if (wasDown && f->down == 0) f->health = f->maxHealth;
+}
+
 // Story round end: slow motion (every 4th frame before `slowUntil`, then
-// every frame; no input after it when `releaseAfter`); a player who gets up
-// has full health again. The fight goes on once both stand ready.
+// every frame; no input after it when `releaseAfter`); whoever gets up has
+// full health again in that very update, before the hit check. The
+// opponent's phase declaration restores it too, but only frames into the
+// fight: a hit or a guard before then left the phase running at no health.
+// The fight goes on once both stand ready, or once the round end's wait is
+// over (EndRoundEndWait).
 template <class M>
 int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
     const uint32_t f = m.stateFrame;
@@ -211,20 +223,33 @@ int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
         m.UpdateInput();
         if (releaseAfter && f > slowUntil) m.ReleaseAllInput();
         auto* p = m.fighters[0];
-        const bool wasDown = p->down != 0;
+        auto* o = m.fighters[1];
+        const bool playerDown = p->down != 0;
+        const bool opponentDown = o->down != 0;
         m.UpdateFighters();
-        if (wasDown && p->down == 0) p->health = p->maxHealth;
+        RestoreRisenHealth(p, playerDown);
+        RestoreRisenHealth(o, opponentDown);
         m.CheckHits();
         m.SeparateFighters();
         m.PostUpdateFighters();
     }
     m.FinishFrame();
+    EndRoundEndWait(m, slowUntil);
     if (m.fighters[0]->ready && m.fighters[1]->ready) m.SetState(kFight);
     return 0;
 }
 
 // The story opponent's card-driven control mode (both games number it 2).
 constexpr uint8_t kControlStoryCards = 2;
+
+// Before the story's round check: a fighter standing in the fight at no
+// health is knocked out now. A hit reports a knock-out only as it takes the
+// last health, so one that got there otherwise would fight on at 0 for good.
+template <class M>
+void KnockOutThoseLeftAtNoHealth(M& m) {
+    for (auto* f : m.fighters)
+        if (f && f->health <= 0 && f->down == 0) m.OnKnockOut(f);
+}
 
 // A story knock-out: the fighter is down for good (2) under a spark that
 // tells a card-driven opponent's state: 64 while it has cards left, 66

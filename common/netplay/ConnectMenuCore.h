@@ -34,7 +34,7 @@ class CInputManager;
 
 // The calls of a kit, declared inside it after its Session and Config.
 // Button(n) is the menu input's counter of button n; Text(utf8) the game's
-// text; ShowQuestion highlights the first answer; RunQuestion gives 0 open,
+// text; ShowQuestion opens on the second answer (no); RunQuestion gives 0 open,
 // 2 cancelled, 3 the first answer, 4 the second; RunMessage 0 while open;
 // NewSession makes the game-wide object (null when none can be made);
 // RunProfileChooser gives 0 open, 1 chosen, anything else cancelled;
@@ -439,11 +439,14 @@ private:
                     GetClipboardText(buffer, sizeof buffer);
                     const std::string found = FindClipboardAddress(buffer);
                     HostPort hp;
+                    mode = kJoinClipboard;
                     if (!found.empty() && ParseHostPort(found, &hp)) {
-                        mode = kJoinClipboard;
                         hostText = hp.host;
                         port = hp.port;
                         Kit::ShowQuestion(found + Kit::Text(" へ接続します"));
+                    } else {
+                        // Said, as the other joins say why they stop.
+                        Refuse("クリップボードに接続先のアドレスがありません");
                     }
                     break;
                 }

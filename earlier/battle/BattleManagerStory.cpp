@@ -229,6 +229,7 @@ void CBattleManagerStory::OnKnockOut(Character* fighter) {
 void CBattleManagerStory::CheckRoundEnd() {
     Character* p = fighters[0];
     Character* o = fighters[1];
+    battle_steps::KnockOutThoseLeftAtNoHealth(*this);
     bool fell = false;
     if (p->down) {
         playerFell = 1;

@@ -4,6 +4,7 @@
 
 #include "common/ReplayName.h"
 #include "common/ReplayRecorderImpl.h"
+#include "common/scenario/StoryPlan.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/shell/GameData.h"
 #include "engine/FileAccess.h"
@@ -27,6 +28,9 @@ std::string ReadTemplate(const IniFile& ini, bool opened, const char* key) {
 }
 
 }  // namespace
+
+static_assert(kReplayMaxDeckCards >= static_cast<uint32_t>(StoryPlan::kMaxCardRows),
+              "a story opponent's deck must fit in a replay");
 
 const ReplayRules kReplayRules = {
     IsFighterId, 8, 3, kControlPracticeDummy, 255, kReplayMaxDeckCards, IsVersionPlayable,

@@ -1,5 +1,5 @@
 // The earlier game's replay recorder: the shared recorder on dorna's set-up
-// records, its limits (15 fighters, decks of at most 20 cards), its file
+// records, its limits (15 fighters, decks of at most 255 cards), its file
 // names under "Replay" and its version word 106. One game-wide instance
 // (GetReplayRecorder).
 #pragma once
@@ -13,7 +13,10 @@
 
 namespace dorna {
 
-constexpr uint32_t kReplayMaxDeckCards = 20;
+// The longest deck the recorder can be given, so that every replay it saves
+// loads: a story opponent's holds a card per row of its stage (up to 255), a
+// profile's at most 255 ids (a one-byte count).
+constexpr uint32_t kReplayMaxDeckCards = 255;
 extern const ReplayRules kReplayRules;
 
 // Header byte 4 of a story replay; every other mode names a versus replay.

@@ -406,11 +406,15 @@ void LisketObject::Update920() {
             speedX = -speedX;
         }
     } else if (EnteredSequence(11) && P(3) == 1.0f && fighter) {
-        // The chosen decoy: Lisket reappears where it landed.
-        fighter->x = x;
-        fighter->y = y;
-        fighter->SetAction(kActionStoryCardPhase);
-        fighter->fighterCounters[2] = 60;
+        // The chosen decoy: Lisket reappears where it landed, unless she is
+        // knocked out: called back from her knock-down she would never get
+        // up, and the round end waits for that.
+        if (!CreatorDown() && fighter->down == 0) {
+            fighter->x = x;
+            fighter->y = y;
+            fighter->SetAction(kActionStoryCardPhase);
+            fighter->fighterCounters[2] = 60;
+        }
         End();
     } else if (EnteredSequence(13)) {
         workValues[0] = 50.0f - RandomFloat(50);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -368,6 +369,72 @@ TEST(DesktopRun, AToolKeptFromRunningKeepsItsKeysHeld) {
     ASSERT_EQ(keys.size(), 1u) << ReadText(gameLog) << ReadText(toolLog);
     EXPECT_EQ(keys[0].kind, "down");
     EXPECT_EQ(keys[0].key, 0x2C);
+}
+
+// Context switches of each thread of the process so far, by thread id.
+std::map<std::string, long> SwitchesByThread(pid_t pid) {
+    std::map<std::string, long> switches;
+    std::error_code ec;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::istringstream in(ReadText(task.path().string() + "/status"));
+        long n = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                n += std::stol(line.substr(line.find(':') + 1));
+        switches[task.path().filename().string()] = n;
+    }
+    return switches;
+}
+
+// Over a second, the switches of the tool's threads other than its main one
+// (a thread that started in the second counts whole), and of its main one.
+struct Wakeups {
+    long others = 0, main = 0;
+};
+Wakeups WakeupsInASecond(pid_t pid) {
+    const auto before = SwitchesByThread(pid);
+    usleep(1000000);
+    Wakeups w;
+    for (const auto& [tid, n] : SwitchesByThread(pid)) {
+        const auto was = before.find(tid);
+        const long woke = n - (was == before.end() ? 0 : was->second);
+        (tid == std::to_string(pid) ? w.main : w.others) += woke;
+    }
+    return w;
+}
+
+// While the tool waits for the game and while its script plays, only its
+// main thread wakes (about every frame): the engine it links runs no clock
+// thread of its own. A thread that sleeps until it is needed is allowed.
+TEST(DesktopRun, OnlyTheToolsMainThreadWakesWhileItWaitsOrPlays) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const fixtures::TempDir& dir = t.dir;
+    std::ofstream(dir.File("script/hold.ai"))
+        << "function main()\n  key_on(4)\n  while true do yield() end\nend\n";
+    const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
+    const pid_t tool = t.Start({"script/hold.ai"});
+    ASSERT_GT(tool, 0);
+    usleep(300000);  // past its start-up, looking for the game
+    const Wakeups waiting = WakeupsInASecond(tool);
+    const pid_t game = StartFakeGame(gameLog, {"30"});
+    ASSERT_GT(game, 0);
+    for (int i = 0; i < kGenerousSeconds * 20 && KeyLines(gameLog).empty(); ++i) usleep(50000);
+    const bool playing = !KeyLines(gameLog).empty();
+    const Wakeups play = WakeupsInASecond(tool);
+    kill(tool, SIGTERM);
+    WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::string said = ReadText(dir.File("tool.out")) + ReadText(toolLog);
+    ASSERT_TRUE(playing) << said;
+    // A 16 ms clock would wake about 60 times a second.
+    EXPECT_LE(waiting.others, 3) << said;
+    EXPECT_LE(play.others, 3) << said;
+    // The count sees a thread that waits on the game's frames.
+    EXPECT_GE(play.main, 20) << said;
 }
 
 // Run with its input closed, the tool's pause after a script that fails
@@ -892,8 +959,7 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
             ++n;
         return n;
     };
-    for (pollfd p{fds[0], POLLIN, 0};
-         ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+    for (pollfd p{fds[0], POLLIN, 0}; ticks() < 2 && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
         char c;
         if (::read(fds[0], &c, 1) != 1) break;
         read += c;

@@ -327,23 +327,12 @@ TEST_F(BattleRun, ARecordedReplayPlaysBackToTheHashesOfItsRecording) {
     const ProcessResult p =
         RunBattlerun(game + " --replay " + story + " --updates 6000 --hashes", dir_->Path());
     ASSERT_EQ(p.status, 0) << p.err;
-    // Hash lines, then the result and story lines; only the hashes compared.
-    auto hashes = [](const std::string& out) {
-        std::vector<std::string> h;
-        for (const std::string& line : Lines(out))
-            if (line.find(':') == std::string::npos && line.size() > 17)
-                h.push_back(line.substr(line.size() - 16));
-        return h;
-    };
-    const std::vector<std::string> hs = hashes(s.out), hp = hashes(p.out);
+    const std::vector<std::string> hs = toolrun::HashesOf(Lines(s.out)),
+                                   hp = toolrun::HashesOf(Lines(p.out));
     ASSERT_GT(hp.size(), 500u);
     ASSERT_LE(hp.size(), hs.size());
-    // The talk's updates differ in number: the playback's states, its last
-    // (the leaving) aside, are a run of the recording's.
-    bool found = false;
-    for (size_t at = 0; !found && at + hp.size() <= hs.size(); ++at)
-        found = std::equal(hp.begin(), hp.end() - 1, hs.begin() + static_cast<std::ptrdiff_t>(at));
-    EXPECT_TRUE(found) << "the playback's states are not the recording's";
+    // The talk's updates differ in number.
+    EXPECT_TRUE(toolrun::IsRunOf(hp, hs)) << "the playback's states are not the recording's";
     const std::vector<std::string> ls = Lines(s.out), lp = Lines(p.out);
     ASSERT_NE(ls.back().find(" won by player"), std::string::npos) << ls.back();
     EXPECT_NE(lp.back().find(" won by player"), std::string::npos) << lp.back();

@@ -1,7 +1,8 @@
 // The earlier game's match runner on its sample data: Bexla against Bexla
 // through the versus manager from the intro to the match's end, the same
 // hashes in fresh processes, another seed's differ, its replay file plays
-// back to the same hashes; each stage of Bexla's story, whose opponent
+// back to the same hashes, and so does a story stage whose opponent holds
+// 30 cards; each stage of Bexla's story, whose opponent
 // attacks in its first phase; Tulva's story stages end with an idle player,
 // and so does Pirra's stage as her story's opponent; a won stage ends
 // silently and a story replay cut by the update bound ends with its inputs;
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ReplayFile.h"
+#include "earlier/shell/ReplayRecorder.h"
 #include "tests/apps/ToolRun.h"
 #include "tests/fixtures/Fixtures.h"
 
@@ -53,6 +56,8 @@ protected:
         ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
         std::ofstream(dir_->File("story-player.txt")) << toolrun::StoryPlayerScript();
+        // Walks in and strikes, over and over (--repeat 8 --toward).
+        std::ofstream(dir_->File("strike.txt")) << "0 0x18 0\n4 0x08 0\n";
         // Not a replay, under a replay's name.
         std::ofstream(dir_->File("dorna/fight.rep")) << toolrun::FightScript();
     }
@@ -184,8 +189,8 @@ TEST_F(DornaRun, EachSampleStoryStagesOpponentAttacksInItsFirstPhase) {
 // A player who plays (toolrun::StoryPlayerScript) wins the story stages
 // that no player could: the opponent guards every blow it can from
 // difficulty 2 on and guard damage stops at 1 hit point, so its scripted
-// attacks must leave it open; and a phase whose declaration the player cut
-// short (health still 0) must fall to the next hit. Morvel's last phase
+// attacks must leave it open; and a phase whose declaration the player cuts
+// short has its health all the same. Morvel's last phase
 // hovers out of reach of a jab; Vashel's last phase at 2-3 once stood still
 // for good; Kessin's third is the computer's own fight; Gilvane hovers
 // behind a core that shields her until hits burst it; Pirra's sweeping
@@ -216,6 +221,59 @@ TEST_F(DornaRun, APlayingPlayerWinsStagesOnceUnwinnable) {
         EXPECT_NE(story.find(" won by player at " + std::to_string(updates - 1)), std::string::npos)
             << args << "\n"
             << story;
+    }
+}
+
+// Lisket's second stage, where a knock-out during her decoy attack once left
+// her opponent out of its knock-down, never ready, and the round end waiting
+// for good: each run is decided, the knock-downs finishing by themselves
+// (the round end's wait never has to end one).
+TEST_F(DornaRun, LisketsSecondStageIsDecidedWhenSheFallsDuringHerDecoys) {
+    const struct {
+        int level, seed;
+        bool computer;
+    } cases[] = {{3, 3, true}, {2, 10, true}, {2, 19, true}, {2, 2, false}, {3, 9, false}};
+    constexpr unsigned kBound = 40000;
+    for (const auto& c : cases) {
+        const std::string player =
+            c.computer ? " --computer 1"
+                       : " --inputs '" + dir_->File("strike.txt") + "' --repeat 8 --toward";
+        const std::string args = Game() + " --seed " + std::to_string(c.seed) + " --updates " +
+                                 std::to_string(kBound) + " --p1 lisket --story 2 --level " +
+                                 std::to_string(c.level) + player;
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        EXPECT_NE(r.lines[1].find(" won by "), std::string::npos) << args << "\n" << r.lines[1];
+        EXPECT_EQ(r.err.find("did not get up"), std::string::npos) << args << "\n" << r.err;
+    }
+}
+
+// Story stages in which the computer player cut the next phase's declaration
+// short (a hit or a guard in its first frames, before it restored the
+// phase's health): the phase then fought on at no health, neither side's
+// health moving again. Each is decided within the bound.
+TEST_F(DornaRun, StoryPhasesCutShortAtTheirDeclarationAreDecided) {
+    const struct {
+        const char* fighter;
+        int stage, level, seed;
+    } cases[] = {{"vashel", 1, 3, 777},
+                 {"vashel", 1, 1, 22},
+                 {"feldra", 1, 2, 17},
+                 {"feldra", 1, 3, 9},
+                 {"ambrel", 2, 1, 4}};
+    constexpr unsigned kBound = 40000;
+    for (const auto& c : cases) {
+        const std::string args = Game() + " --seed " + std::to_string(c.seed) + " --updates " +
+                                 std::to_string(kBound) + " --p1 " + c.fighter + " --story " +
+                                 std::to_string(c.stage) + " --level " + std::to_string(c.level) +
+                                 " --computer 1";
+        const ProcessResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << args;
+        const std::string& story = r.lines[1];
+        EXPECT_NE(story.find(" won by "), std::string::npos) << args << "\n" << story;
+        EXPECT_EQ(story.find(" health 0 "), std::string::npos) << args << "\n" << story;
     }
 }
 
@@ -337,6 +395,52 @@ TEST_F(DornaRun, AStoryReplayCutByTheUpdateBoundEndsWithItsInputs) {
     };
     EXPECT_EQ(withoutMeasures(b.lines.back()), withoutMeasures(a.lines.back()));
     EXPECT_NE(a.lines.back().find(" not decided"), std::string::npos) << a.lines.back();
+}
+
+// A story stage whose opponent's deck holds 30 cards (the story table gives
+// it one card a row; a profile's decks hold 20): recorded and saved through
+// the game's recorder, its replay loads with that deck and plays back in a
+// fresh process to the recording's states. The playback passes the talk
+// within fewer updates, so its states are a run of the recording's.
+TEST_F(DornaRun, AStoryStageWithThirtyOpponentCardsPlaysBackToItsRecording) {
+    fixtures::TempDir folder;
+    ASSERT_TRUE(fixtures::WriteEarlierSampleGame(folder.Path()));
+    std::string table = "1\n1,bexla,30\n";
+    for (int row = 0; row < 30; ++row) {
+        const std::string id = std::to_string(10 + row % 4);
+        table += id + "," + id + "," + id + "," + id + ",0\n";
+    }
+    std::string error;
+    ASSERT_TRUE(fixtures::PutInArchive(folder.File("dorna/dornac.dat"), "data/csv/bexla/story.csv",
+                                       {table.begin(), table.end()}, &error))
+        << error;
+    const std::string game = "'" + folder.File("dorna") + "'", replay = "Replay/thirty.rep";
+    const ProcessResult s =
+        Run(game + " --seed 3 --updates 6000 --p1 bexla --story 1 --hashes " +
+            "--toward --repeat " + std::to_string(toolrun::kStoryPlayerPeriod) + " --inputs '" +
+            dir_->File("story-player.txt") + "' --record " + replay);
+    ASSERT_EQ(s.status, 0) << s.err;
+    ASSERT_NE(s.err.find("replay written to " + replay), std::string::npos) << s.err;
+
+    const std::vector<uint8_t> bytes = fixtures::ReadBytes(folder.File("dorna/" + replay));
+    ReplayHeader header{};
+    std::vector<ReplayMatch> matches;
+    ASSERT_TRUE(
+        ParseReplayFile(bytes.data(), bytes.size(), dorna::kReplayRules, &header, &matches, &error))
+        << error;
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].decks[1].size(), 30u);
+
+    const ProcessResult p = Run(game + " --replay " + replay + " --updates 6000 --hashes");
+    ASSERT_EQ(p.status, 0) << p.err;
+    const std::vector<std::string> hs = toolrun::HashesOf(s.lines), hp = toolrun::HashesOf(p.lines);
+    ASSERT_GT(hp.size(), 500u);
+    ASSERT_LE(hp.size(), hs.size());
+    EXPECT_TRUE(toolrun::IsRunOf(hp, hs)) << "the playback's states are not the recording's";
+    ASSERT_FALSE(s.lines.empty());
+    ASSERT_FALSE(p.lines.empty());
+    EXPECT_NE(s.lines.back().find(" won by player"), std::string::npos) << s.lines.back();
+    EXPECT_NE(p.lines.back().find(" won by player"), std::string::npos) << p.lines.back();
 }
 
 // Every stage of every fighter's sample story at every level, with a player

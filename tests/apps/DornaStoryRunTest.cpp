@@ -124,9 +124,12 @@ InputWord StoryBattleTurn() {
         // The fight to lose: the opponent knocks the player down every 30
         // updates (the run is not replayed: a continue ends the recording).
         // Any other: the player knocks the opponent down every 30 updates
-        // while a phase runs (its declaration gives it health), wherever the
-        // phase takes it (a turret in the air is out of reach).
-        if (dorna::g_battleFrame % 30 == 0) {
+        // while a phase runs, wherever the phase takes it (a turret in the
+        // air is out of reach); not while it gets up into its next phase or
+        // stands before declaring it: it has the phase's health from its
+        // getting up, and a blow there would end the phase undeclared.
+        const bool gettingUp = (o->actionId >= 197 && o->actionId <= 199) || o->actionId == 700;
+        if (dorna::g_battleFrame % 30 == 0 && (losing || !gettingUp)) {
             dorna::Character* down = losing ? p : o;
             if (!down->down && down->health > 0) {
                 m->ApplyDamage(losing ? o : p, down, 32000, 1000, 1, 0);
@@ -139,8 +142,7 @@ InputWord StoryBattleTurn() {
     if (state == dorna::kBattleIntro || state == dorna::kBattleResult)
         return g_play.turns % 12 == 0 ? kConfirm : 0;
     // Walking up without attacking: hits on an opponent between phases
-    // (no health until its next declaration) would knock it down again
-    // before it could declare.
+    // would knock it down again before it could declare.
     if (state == dorna::kBattleFight && !losing) return kInputRight;
     return 0;
 }

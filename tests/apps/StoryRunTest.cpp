@@ -102,8 +102,10 @@ void KnockDown(CBattleManagerStory& story, Character* by, Character* down) {
 }
 
 // The real opponents' fight: the player stands, and the test knocks the
-// opponent down as soon as a blow could land (so also in any gap between
-// its phases), except in the stage to lose once its opponent plays its last
+// opponent down as soon as a blow could land once a phase runs (not while
+// it gets up into the next one or stands before declaring it: it has that
+// phase's health from its getting up, and the blow would end the phase
+// undeclared), except in the stage to lose once its opponent plays its last
 // card, whose phase takes the player's lives.
 void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
     Character* p = story.fighters[0];
@@ -121,8 +123,9 @@ void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
     if (LosingBattle() && o->handCount == 1) return;
     // A blow where a real one could land: on an opponent up, with health,
     // not invulnerable and with hurt boxes.
-    if (!o->down && o->health > 0 && o->strikeInvulnerability == 0 && o->hurtBoxCount > 0 &&
-        !IsMenuOpen())
+    const bool gettingUp = (o->actionId >= 197 && o->actionId <= 199) || o->actionId == 700;
+    if (!o->down && !gettingUp && o->health > 0 && o->strikeInvulnerability == 0 &&
+        o->hurtBoxCount > 0 && !IsMenuOpen())
         KnockDown(story, p, o);
 }
 
@@ -349,8 +352,9 @@ TEST_F(StoryRun, EveryStageWithALossAndAContinueThroughTheEndingAndTheStaffRoll)
 // stage on the boss's final card ("Last Mountain") and continued: the
 // continue restarts the stage with its first card ("Falling Mountain") and
 // the final card follows it again before the ending. The blow that lands as
-// soon as it can finds the boss getting up between the two: without health
-// it cannot be knocked out there, which would end the final phase unfought.
+// soon as it can waits while the boss gets up between the two: it has the
+// final phase's health from then, and a blow there would end the phase
+// unfought.
 TEST_F(StoryRun, AContinueOnTheBossesFinalCardFightsEveryPhaseAgain) {
     Configure(3, 0);
     std::vector<Tap> taps(kWholeStory.begin(), kWholeStory.begin() + 3);

@@ -5,6 +5,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,28 @@ inline std::vector<std::string> Lines(const std::string& out) {
     for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
         lines.push_back(out.substr(start, i - start));
     return lines;
+}
+
+// The hashes of a runner's "UPDATE HASH" lines (its result and story lines
+// left out).
+inline std::vector<std::string> HashesOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> h;
+    for (const std::string& line : lines)
+        if (line.find(':') == std::string::npos && line.size() > 17)
+            h.push_back(line.substr(line.size() - 16));
+    return h;
+}
+
+// Whether a playback's hashes, its last (the leaving) aside, are a run of the
+// recording's: a story's talk passes in fewer updates in a playback.
+inline bool IsRunOf(const std::vector<std::string>& played,
+                    const std::vector<std::string>& recorded) {
+    if (played.empty()) return false;
+    for (size_t at = 0; at + played.size() <= recorded.size(); ++at)
+        if (std::equal(played.begin(), played.end() - 1,
+                       recorded.begin() + static_cast<std::ptrdiff_t>(at)))
+            return true;
+    return false;
 }
 
 // Both players walk in and attack on a cycle, so that hits, trades, rounds

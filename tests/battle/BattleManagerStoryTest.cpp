@@ -203,6 +203,65 @@ TEST_F(Story, OpponentsCardPhasesLeadToRoundOverOrIntermission) {
     }
 }
 
+// A card-driven opponent knocked out of a phase has its next phase's health
+// in the update it gets up, in the round over and in the scene between two
+// phases alike, before the fight goes on: its own declaration restores it
+// only frames into the fight.
+TEST_F(Story, AnOpponentGetsUpWithItsNextPhasesHealth) {
+    runner_.stepsLeft = 1000;  // the scene lasts
+    for (const int32_t state : {kBattleRoundOver, kBattleDialogue}) {
+        SCOPED_TRACE(state);
+        Character& o = F(1);
+        o.controlMode = kControlStoryCards;
+        o.hand.assign(1, HandCard{});
+        o.hand[0].id = 13;
+        o.maxHealth = 4000;
+        o.health = 0;
+        o.down = 2;
+        o.ready = 0;
+        o.SetAction(99);
+        F(0).down = 0;
+        F(0).ready = 1;
+        battle_->stageValue = 0;
+        battle_->state = state;
+        battle_->stateFrame = 0;
+        for (int i = 0; i < 1000 && o.down != 0; ++i) {
+            ++battle_->stateFrame;
+            if (state == kBattleRoundOver)
+                battle_->UpdateRoundEnd();
+            else
+                battle_->UpdateDialogue();
+        }
+        ASSERT_EQ(o.down, 0) << "got up";
+        EXPECT_EQ(o.health, 4000);
+    }
+}
+
+// Whoever stands in the story's fight at no health, got there by whatever
+// took it without reporting the knock-out, is knocked out at the round
+// check: the player loses a life, the opponent its phase.
+TEST_F(Story, NobodyFightsOnAtNoHealth) {
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Character& o = F(1);
+        o.controlMode = kControlStoryCards;
+        o.hand.assign(2, HandCard{});
+        o.hand[1].cost = 350;
+        F(0).roundWins = 3;
+        for (int s = 0; s < 2; ++s) {
+            F(s).health = F(s).maxHealth = 1000;
+            F(s).down = 0;
+        }
+        F(side).health = 0;
+        battle_->state = kBattleFight;
+        battle_->CheckRoundEnd();
+        EXPECT_EQ(battle_->state, kBattleRoundOver);
+        EXPECT_EQ(F(side).down, 2);
+        EXPECT_EQ(F(0).roundWins, side == 0 ? 2 : 3);
+        EXPECT_EQ(o.hand.size(), side == 1 ? 1u : 2u);
+    }
+}
+
 TEST_F(Story, DoubleKnockOutAtTheLastPhaseGoesToThePlayer) {
     F(0).down = 2;
     F(1).down = 2;

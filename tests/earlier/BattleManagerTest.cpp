@@ -484,6 +484,82 @@ TEST_F(DornaManagerTest, StoryWinScoresAndMovesOnToTheNextStage) {
     EXPECT_EQ(m->fighters[0]->opponent, m->fighters[1]);
 }
 
+// A card-driven opponent knocked out of its first phase gets up in the round
+// end into its next one with that phase's health, before the fight goes on:
+// its own declaration would restore it only frames later, and a hit or a
+// guard before then left the phase at no health for good. A hit as the
+// fight resumes then takes health off the new phase instead of knocking it
+// out at once.
+TEST_F(DornaManagerTest, AStoryOpponentGetsUpIntoItsNextPhaseWithThatPhasesHealth) {
+    FakeRunner::Install(*runner_);
+    seam_->getGameMode = [] { return kManagerModeStory; };
+    auto* m = new CBattleManagerStory();
+    manager_.reset(m);
+    BattleSetup setup = Setup(2, 5, 3);
+    setup.players[1].opponentKind = kControlStoryCards;
+    m->Load(setup);
+    Character* o = m->fighters[1];
+    ASSERT_EQ(o->controlMode, kControlStoryCards);
+    o->hand.assign(2, HandCard{});
+    o->hand[0].cost = 300;
+    o->hand[1].id = 13;
+    o->hand[1].cost = 350;
+    o->RefreshHandCount();
+    bool knockedOut = false;
+    auto fight = [&knockedOut](CBattleManagerBase& b) {
+        if (!knockedOut && b.stateFrame == 30) {
+            KnockOut(b, 1);
+            knockedOut = true;
+        }
+    };
+    // Up to the update on which the fight goes on again.
+    for (int i = 0; i < 5000 && !(knockedOut && m->state == kBattleFight); ++i)
+        ASSERT_EQ(Play(*m, 1, fight), 0);
+    ASSERT_TRUE(knockedOut);
+    ASSERT_EQ(m->state, kBattleFight);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kBattleRoundEnd), 1);
+    EXPECT_EQ(o->down, 0);
+    EXPECT_EQ(o->maxHealth, 350);
+    EXPECT_EQ(o->health, 350) << "the next phase's health, before anything can hit it";
+    m->ApplyDamage(m->fighters[0], o, 100, 1000, 1, 0);
+    ASSERT_EQ(Play(*m, 1, fight), 0);
+    EXPECT_EQ(o->health, 250);
+    EXPECT_EQ(o->down, 0);
+    EXPECT_EQ(m->state, kBattleFight);
+    EXPECT_EQ(o->hand.size(), 1u) << "the phase goes on";
+}
+
+// Whoever stands in the story's fight at no health, got there by whatever
+// took it without reporting the knock-out, is knocked out at the round
+// check: the player loses a life, the opponent its phase.
+TEST_F(DornaManagerTest, NobodyFightsOnAtNoHealthInAStory) {
+    FakeRunner::Install(*runner_);
+    seam_->getGameMode = [] { return kManagerModeStory; };
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        states.clear();
+        auto* m = new CBattleManagerStory();
+        manager_.reset(m);
+        BattleSetup setup = Setup(2, 5, 3);
+        setup.players[1].opponentKind = kControlStoryCards;
+        m->Load(setup);
+        Character* o = m->fighters[1];
+        o->hand.assign(2, HandCard{});
+        o->hand[1].cost = 350;
+        o->RefreshHandCount();
+        for (int i = 0; i < 5000 && m->state != kBattleFight; ++i)
+            ASSERT_EQ(Play(*m, 1, [](CBattleManagerBase&) {}), 0);
+        ASSERT_EQ(m->state, kBattleFight);
+        m->fighters[side]->health = 0;
+        ASSERT_EQ(m->fighters[side]->down, 0);
+        ASSERT_EQ(Play(*m, 1, [](CBattleManagerBase&) {}), 0);
+        EXPECT_EQ(m->state, kBattleRoundEnd);
+        EXPECT_EQ(m->fighters[side]->down, 2);
+        EXPECT_EQ(m->fighters[0]->roundWins, side == 0 ? 2 : 3);
+        EXPECT_EQ(o->hand.size(), side == 1 ? 1u : 2u);
+    }
+}
+
 TEST_F(DornaManagerTest, ReplayOfAStoryRunsASceneWithinOneUpdate) {
     FakeRunner::Install(*runner_);
     static int sceneSteps;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/SampleEarlierAmbrel.h"
+#include "tools/SampleEarlierDrenna.h"
+#include "tools/SampleEarlierGilvane.h"
+#include "tools/SampleEarlierHovra.h"
+#include "tools/SampleEarlierKessin.h"
+#include "tools/SampleEarlierMorvel.h"
+#include "tools/SampleEarlierOxtara.h"
+#include "tools/SampleEarlierPirra.h"
+#include "tools/SampleEarlierStory.h"
+#include "tools/SampleEarlierTovik.h"
+#include "tools/SampleEarlierTulva.h"
+#include "tools/SampleEarlierVashel.h"
+#include "tools/SampleEarlierZimora.h"
 
 namespace {
 
@@ -97,6 +111,54 @@ TEST_F(DornaScenario, TheWindowKeywordSetsTheBoxAndTheLaterGamesKeywordsAreText)
         EXPECT_EQ(scene_->ShownText(), c.page);
     }
     EXPECT_EQ(JoinLines(scene_->log), "");
+}
+
+// Every sample win quote reads as this game reads it: each of its quotes
+// plays to its end and no page shows a line shaped as a command
+// ("Keyword:..."), as the later game's balloons would be.
+TEST_F(DornaScenario, TheSampleWinQuotesShowOnlyDialogue) {
+    using Entries = std::vector<tools::ArchiveEntry> (*)();
+    const Entries fighters[] = {
+        tools::SampleEarlierAmbrelEntries,  tools::SampleEarlierDrennaEntries,
+        tools::SampleEarlierGilvaneEntries, tools::SampleEarlierHovraEntries,
+        tools::SampleEarlierKessinEntries,  tools::SampleEarlierMorvelEntries,
+        tools::SampleEarlierOxtaraEntries,  tools::SampleEarlierPirraEntries,
+        tools::SampleEarlierStoryEntries,   tools::SampleEarlierTovikEntries,
+        tools::SampleEarlierTulvaEntries,   tools::SampleEarlierVashelEntries,
+        tools::SampleEarlierZimoraEntries};
+    auto commandShaped = [](const std::string& line) {
+        size_t i = 0;
+        while (i < line.size() && std::isalpha(static_cast<unsigned char>(line[i]))) ++i;
+        return i > 0 && i < line.size() && line[i] == ':';
+    };
+    size_t quotes = 0;
+    for (Entries entries : fighters) {
+        for (const tools::ArchiveEntry& e : entries()) {
+            const std::string suffix = "/win.txt";
+            if (e.name.size() < suffix.size() ||
+                e.name.compare(e.name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            const std::string script(e.data.begin(), e.data.end());
+            std::istringstream in(script);
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("Label:", 0) != 0) continue;
+                const std::string label = line.substr(6);
+                SCOPED_TRACE(e.name + " " + label);
+                ++quotes;
+                scene_->LoadFromText(script, e.name.c_str());
+                ASSERT_TRUE(scene_->JumpToLabel(label.c_str()));
+                int frames = 0;
+                for (; frames < 2000 && Frame(frames % 5 == 4 ? 1 : 0) != 0; ++frames) {
+                    std::string page = scene_->ShownText() + "<br>";
+                    for (size_t at = 0, next; (next = page.find("<br>", at)) != std::string::npos;
+                         at = next + 4)
+                        EXPECT_FALSE(commandShaped(page.substr(at, next - at))) << page;
+                }
+                EXPECT_LT(frames, 2000);
+            }
+        }
+    }
+    EXPECT_GE(quotes, 13u);
 }
 
 // The message style puts three lines of the 24-row face in the 80 rows of

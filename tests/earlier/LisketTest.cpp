@@ -197,6 +197,38 @@ TEST(EarlierLisket, DecoysCarryOneRealAndNeverDrawFromZero) {
     g_difficulty = saved;
 }
 
+// The real decoy, landing (entering its sequence 11), calls Lisket back to
+// where it stands in her story idle; a knocked-out Lisket stays in her
+// knock-down, whether her health is still gone or her next phase has given
+// it back: called back she would never get up, and her round end would wait
+// for good.
+TEST(EarlierLisket, TheRealDecoyCallsBackOnlyAStandingLisket) {
+    const struct {
+        int16_t health;
+        uint8_t down;
+        int16_t action;
+        bool calledBack;
+    } rows[] = {{300, 0, kActionStand, true},
+                {0, 2, kActionHardLanding, false},
+                {300, 2, kActionHardLanding, false},
+                {0, 1, kActionLying, false}};
+    for (const auto& row : rows) {
+        LisketWorld w(true);
+        w.a->SetAction(row.action);
+        w.a->health = row.health;
+        w.a->down = row.down;
+        const float p[4] = {0.0f, 0.0f, 10.0f, 1.0f};
+        w.a->SpawnObject(920, 640.0f, 0.0f, 1, 1, p, 4);
+        for (int i = 0; i < 200 && CountLisketLive(*w.a, 920) > 0; ++i)
+            w.a->objectManager->Update();
+        EXPECT_EQ(CountLisketLive(*w.a, 920), 0) << row.health << " " << int(row.down);
+        EXPECT_EQ(w.a->actionId, row.calledBack ? int16_t{kActionStoryStand} : row.action)
+            << row.health << " " << int(row.down);
+        EXPECT_FLOAT_EQ(w.a->x, row.calledBack ? 640.0f : 400.0f)
+            << row.health << " " << int(row.down);
+    }
+}
+
 TEST(EarlierLisket, TwinFansOpenByTheLevel) {
     const int32_t saved = g_difficulty;
     g_difficulty = 3;

@@ -150,7 +150,8 @@ TEST_F(DornaReplay, RefusesWhatTheGameCannotPlay) {
         {"the later game's version word", 0x10000 + 106, 3, 1, "version"},
         {"fighter id 15", 106, 15, 1, "no fighter"},
         {"a fighter without a class here", 106, 5, 1, "cannot be built"},
-        {"a deck of 21 cards", 106, 3, 21, "too long"},
+        {"a story opponent's deck of 255 cards", 106, 3, 255, nullptr},
+        {"a deck of 256 cards", 106, 3, 256, "too long"},
         {"no input word: a story left in its first scene", 106, 3, 20, "holds no match", 0},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/FrameClock.h"
@@ -22,6 +25,7 @@ int CountImmediateWaits(FrameClock& clock, FrameClock::TickEvent e, int turns, u
 
 TEST(FrameClock, TicksPaceTheWaiter) {
     FrameClock clock(20);
+    ASSERT_TRUE(clock.Start());
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);  // align with the clock
     uint32_t start = platform::GetTickMs();
@@ -38,6 +42,7 @@ TEST(FrameClock, TicksPaceTheWaiter) {
 TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
     // A long period keeps the timings clear of scheduling delays.
     FrameClock clock(200);
+    ASSERT_TRUE(clock.Start());
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
     platform::SleepMs(650);  // three ticks missed, the next one 150 ms away
@@ -55,6 +60,7 @@ TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
 
 TEST(FrameClock, AWaiterSlowerThanThePeriodNeverWaits) {
     FrameClock clock(40);
+    ASSERT_TRUE(clock.Start());
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
     EXPECT_GE(CountImmediateWaits(clock, e, 4, 60), 3);
@@ -69,6 +75,7 @@ public:
 
 TEST(FrameClock, ABusyLockNeitherSkipsTicksNorStopsTheClock) {
     HeldClock clock(2);
+    ASSERT_TRUE(clock.Start());
     FrameClock::TickEvent e = clock.Register();
     std::atomic<bool> held{false};
     std::atomic<bool> release{false};
@@ -116,6 +123,50 @@ TEST(FrameClock, UnregisterWakesTheWaiter) {
     EXPECT_EQ(clock.Unregister(e), 1);
     waiter.join();
     EXPECT_TRUE(woke.load());
+}
+
+// The threads of this process.
+int CountThreads() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+// Until a game starts it the clock neither ticks nor has a thread, and
+// starting it twice starts one thread.
+TEST(FrameClock, TicksOnlyOnceStarted) {
+    FrameClock clock(1);
+    FrameClock::TickEvent e = clock.Register();
+    const int before = CountThreads();
+    platform::SleepMs(30);
+    EXPECT_EQ(clock.Ticks(), 0u);
+    ASSERT_TRUE(clock.Start());
+    const int started = CountThreads();
+    EXPECT_GT(started, before);
+    ASSERT_TRUE(clock.Start());
+    EXPECT_EQ(CountThreads(), started);
+    clock.WaitTick(e);
+    clock.WaitTick(e);
+    EXPECT_GE(clock.Ticks(), 1u);
+    EXPECT_EQ(clock.Unregister(e), 1);
+}
+
+// A fresh process of a program that links the engine (this test's) has no
+// thread but its main one after static initialisation: the game-wide clock
+// is built then but runs only once started.
+TEST(FrameClockDeathTest, StaticInitialisationStartsNoThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int atStart = CountThreads();
+            g_frameClock.Start();
+            // A thread checker's runtime adds one of its own with the first.
+            const bool more = CountThreads() > atStart;
+            std::fprintf(stderr, "threads %d; started, more: %s\n", atStart, more ? "yes" : "no");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "threads 1; started, more: yes\n");
 }
 
 }  // namespace

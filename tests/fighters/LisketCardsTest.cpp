@@ -549,21 +549,41 @@ TEST(LisketStoryObjects, TheShowerShotIsHarmfulOnlyInTheCloneState) {
 }
 
 // The chosen decoy of 730 brings Lisket back where it lands; the others
-// only fade.
+// only fade. One that lands after Lisket was knocked out leaves her in her
+// knock-down, whether her health is still gone or given back: called back
+// she would never get up, and the round end would wait for good.
 TEST(LisketStoryObjects, TheChosenDecoyMovesLisket) {
-    for (const float chosen : {1.0f, 0.0f}) {
+    enum class Down { No, NoHealth, HealthBack };
+    const struct {
+        float chosen;
+        Down down;
+    } rows[] = {
+        {1.0f, Down::No}, {0.0f, Down::No}, {1.0f, Down::NoHealth}, {1.0f, Down::HealthBack}};
+    for (const auto& row : rows) {
         SampleWorld world;
         Pair p;
         Lisket& l = *p.a;
         l.x = 300.0f;
         l.SetAction(730);
-        LisketObject* o = Spawn(l, 920, 300.0f, 0.0f, {-60.0f, 22.0f, 1.0f, chosen});
+        LisketObject* o = Spawn(l, 920, 300.0f, 0.0f, {-60.0f, 22.0f, 1.0f, row.chosen});
         float landedX = 0.0f;
-        for (int t = 0; t < 1000 && l.actionId == 730; ++t) {
-            if (o->alive && o->sequenceIndex == 10) landedX = o->x;
+        for (int t = 0; t < 1000 && o->alive; ++t) {
+            if (o->sequenceIndex == 10) {
+                landedX = o->x;
+                if (row.down != Down::No && l.down == 0) {
+                    // Knocked out while the decoy stands landed.
+                    l.health = row.down == Down::NoHealth ? 0 : l.maxHealth;
+                    l.down = 2;
+                    l.SetAction(97);
+                }
+            }
             l.objectManager->Update();
         }
-        if (chosen == 1.0f) {
+        EXPECT_FALSE(o->alive) << row.chosen << " " << int(row.down);
+        if (row.down != Down::No) {
+            EXPECT_EQ(l.actionId, 97) << int(row.down);
+            EXPECT_FLOAT_EQ(l.x, 300.0f) << int(row.down);
+        } else if (row.chosen == 1.0f) {
             EXPECT_EQ(l.actionId, 700);
             EXPECT_FLOAT_EQ(l.x, landedX);
             EXPECT_EQ(l.fighterCounters[2], 60);

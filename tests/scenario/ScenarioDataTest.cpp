@@ -639,15 +639,23 @@ TEST_F(ScenarioDataTest, SampleScriptsUseEveryCommandAndPlayToTheirEnds) {
           "CG",    "Sleep",     "Next",      "Font",    "Color",        "WindowColor", "WindowPos",
           "Hide",  "Result",    "StaffRoll", "End"})
         EXPECT_TRUE(used.count(k)) << k;
+    // The sample's balloon parts: every balloon holds all its lines, which
+    // start 28 pixels below its top (two would be 64 pixels of text).
+    SpeechBalloon& balloon = scene_->Balloon();
+    balloon.LoadParts();
+    ASSERT_GT(balloon.height, 0);
     // The ending's last page waits for the staff roll, which lets it go on
     // (here every 300 frames).
     auto playToEnd = [&](const std::string& what, bool staffRoll) {
         SCOPED_TRACE(what);
-        int frames = 0;
+        int frames = 0, tallestText = 0;
         while (frames < 5000 && Frame(frames % 5 == 4 ? 1 : 0)) {
             ++frames;
             if (staffRoll && frames % 300 == 0) scene_->waiting = false;
+            if (const SpeechBalloon::Entry* shown = balloon.Current())
+                tallestText = std::max(tallestText, shown->textHeight);
         }
+        EXPECT_LE(tallestText + 28, balloon.height);
         EXPECT_LT(frames, 5000);
         EXPECT_FALSE(scene_->ShownText().empty() && frames == 0);
     };

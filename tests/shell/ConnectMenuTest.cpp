@@ -240,6 +240,29 @@ TEST_F(ConnectMenuTest, EscapeWhileJoiningClosesTheSession) {
     EXPECT_EQ(GetNetwork(), nullptr);
 }
 
+// CLIPBOARD with no address there says so, and the message goes back to the
+// list; nothing is opened.
+TEST_F(ConnectMenuTest, AClipboardWithoutAnAddressIsSaidAndNothingIsOpened) {
+    char held[64] = {};
+    GetClipboardText(held, sizeof held);
+    ASSERT_STREQ(held, "");  // no clipboard headless
+    CMenuConnect menu;
+    menu.top.position = 4;
+    Press(1);
+    menu.Update();
+    EXPECT_EQ(menu.subState, 10);  // the message
+    EXPECT_TRUE(IsDialogShown());
+    Press(0);
+    menu.Update();
+    EXPECT_TRUE(IsDialogShown());  // until confirmed
+    Press(1);
+    menu.Update();
+    EXPECT_EQ(menu.mode, CMenuConnect::kTop);
+    EXPECT_FALSE(IsDialogShown());
+    EXPECT_EQ(FakeJoin::made, 0);
+    EXPECT_EQ(GetNetwork(), nullptr);
+}
+
 TEST_F(ConnectMenuTest, AnOutOfRangeHostPortIsRefusedAndNothingIsOpened) {
     CMenuConnect menu;
     menu.mode = CMenuConnect::kHost;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PauseMenuItems.h"
 #include "engine/Design.h"
 #include "tools/Archive.h"
 #include "tools/SampleConfigMenu.h"
@@ -100,6 +102,49 @@ void ExpectLayoutsHoldTheirObjects(const Files& files, std::initializer_list<Lit
         for (const Ids& run : screen.ids)
             for (uint32_t id = run.first; id <= std::max(run.first, run.last); id += run.step)
                 EXPECT_TRUE(held.count(id)) << "object " << id;
+    }
+}
+
+// What the pause menu reads, top to bottom, in each game mode: the first
+// row resumes, fitting a story's scene as well as a fight.
+TEST(SampleLayouts, ThePauseMenuReadsItsItemsInEveryMode) {
+    const Files files = SampleScreens({tools::SamplePauseMenuEntries});
+    const std::vector<std::string> story = {"RESUME", "1P KEY CONFIG", "BACK TO THE SELECT",
+                                            "BACK TO THE TITLE"};
+    struct Case {
+        int32_t mode;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {0, story},
+        {1, story},
+        {2, story},
+        {3,
+         {"RESUME", "1P KEY CONFIG", "2P KEY CONFIG", "BACK TO THE SELECT", "BACK TO THE TITLE"}},
+        {7, {"RESUME", "1P KEY CONFIG", "BACK TO THE TITLE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        const PauseMenuItems menu = PauseMenuItemsFor(c.mode);
+        ASSERT_TRUE(files.count(menu.layout)) << menu.layout;
+        const std::vector<uint8_t>& data = files.at(menu.layout);
+        DesignFileData layout;
+        std::string error;
+        ASSERT_TRUE(ParseDesignFile(data.data(), data.size(), &layout, &error)) << error;
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < menu.items.size(); ++i) {
+            const auto object =
+                std::find_if(layout.objects.begin(), layout.objects.end(),
+                             [&](const DesignObjectRecord& o) { return o.id == 100 + 10 * i; });
+            ASSERT_NE(object, layout.objects.end()) << "row " << i;
+            ASSERT_LT(object->image, layout.images.size());
+            const std::string& picture = layout.images[object->image].name;
+            int32_t item = -1;
+            ASSERT_EQ(std::sscanf(picture.c_str(), "item_%d.bmp", &item), 1) << picture;
+            EXPECT_EQ(item, menu.items[i]) << picture;
+            rows.push_back(tools::SamplePauseItemLabel(item));
+        }
+        EXPECT_EQ(rows, c.rows);
     }
 }
 

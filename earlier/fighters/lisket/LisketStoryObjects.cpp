@@ -231,7 +231,10 @@ void LisketObject::Update920() {
             speedX = -speedX;
         }
     } else if (EnteredSequence(11) && P(3) == 1.0f) {
-        if (Lisket* o = Owner()) {
+        // A knocked-out owner stays in her knock-down: called back here she
+        // would never get up, and the round end waits for that.
+        Lisket* o = Owner();
+        if (o && !OwnerDown() && o->down == 0) {
             o->x = x;
             o->y = y;
             o->SetAction(kActionStoryStand);
