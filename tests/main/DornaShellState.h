@@ -18,6 +18,7 @@
 #include "earlier/shell/Config.h"
 #include "earlier/shell/Menu.h"
 #include "earlier/shell/ScoreData.h"
+#include "tests/main/StateKeeper.h"
 
 namespace testentry {
 
@@ -62,20 +63,6 @@ private:
     std::string titleNotice_;
 };
 
-// Takes the state as each test starts and puts it back once the test (and
-// its fixture's tear-down) has ended.
-class DornaShellStateKeeper : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override { saved_ = new DornaShellState(); }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        if (!saved_) return;
-        saved_->Restore();
-        delete saved_;
-        saved_ = nullptr;
-    }
-
-private:
-    DornaShellState* saved_ = nullptr;
-};
+using DornaShellStateKeeper = StateKeeper<DornaShellState>;
 
 }  // namespace testentry

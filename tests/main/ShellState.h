@@ -26,6 +26,7 @@
 #include "shell/Menu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/ScoreData.h"
+#include "tests/main/StateKeeper.h"
 
 namespace testentry {
 
@@ -122,20 +123,6 @@ private:
     uint8_t device_[2];
 };
 
-// Takes the state as each test starts and puts it back once the test (and
-// its fixture's tear-down) has ended.
-class ShellStateKeeper : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override { saved_ = new ShellState(); }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        if (!saved_) return;
-        saved_->Restore();
-        delete saved_;
-        saved_ = nullptr;
-    }
-
-private:
-    ShellState* saved_ = nullptr;
-};
+using ShellStateKeeper = StateKeeper<ShellState>;
 
 }  // namespace testentry
