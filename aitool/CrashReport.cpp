@@ -368,10 +368,10 @@ void OfferCrashReport(const std::string& path, const std::string& url, std::istr
         out << path << ": not shown (" << cause << ")\n";
     };
     const char* const hardLinked = "a file with other names (hard links) has its name";
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return notShown("a link has its name");
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1)
-        return notShown(hardLinked);
+    if (lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return notShown("a link has its name");
+        if (S_ISREG(st.st_mode) && st.st_nlink > 1) return notShown(hardLinked);
+    }
     std::string report, cause;
     platform::FileIdentity read;
     switch (platform::ReadRegularFile(path, kReportLimit, report, &cause, &read)) {
