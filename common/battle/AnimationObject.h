@@ -146,6 +146,12 @@ public:
 
     // One animation tick; true when the action's animation has ended.
     bool AdvanceFrame();
+    // A frame a rule cuts short: the next frame at once, and from a
+    // sequence's last frame on into the next sequence, as the frame's end
+    // would have gone (a bare NextFrame there starts the sequence over, and a
+    // rule that waits for the next sequence waits for ever). True when the
+    // action's chain wrapped back to its first sequence.
+    bool CutFrameShort() { return NextFrame() && NextSequence(); }
     // ---- Frame events: what this update's animation step has just done ----
     // This update entered frame f (of whichever sequence): the step moved
     // there and no tick of it has passed.
