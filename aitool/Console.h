@@ -10,6 +10,12 @@ namespace aitool {
 
 class GameView;
 
+// What the tool shows while it looks for the game (its title) and the line
+// it prints as it starts the game from GamePath (UTF-8): the game by the
+// name its player knows.
+inline constexpr const char* kSearchTitle = "dornaを検索しています";
+inline constexpr const char* kStartingGame = "dornaを自動起動します";
+
 // The title text for a scene (code page 932). The profile names are read
 // afresh for the network scenes through `profileName` (side 0 left, 1 right).
 std::string SceneTitle(uint8_t scene, const GameView& view,
