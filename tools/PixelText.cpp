@@ -34,6 +34,11 @@ const char* PixelGlyph(char c) {
     }
 }
 
+void CheckReadableText(const std::string& text, int scale) {
+    if (scale < kReadableTextScale && !text.empty())
+        throw std::invalid_argument("text \"" + text + "\" below the readable scale");
+}
+
 int PixelTextWidth(const std::string& text, int scale) {
     return text.empty() ? 0 : static_cast<int>(text.size()) * 4 * scale - scale;
 }

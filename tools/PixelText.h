@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,25 @@ namespace tools {
 // punctuation (lower case is drawn as capitals, anything else blank).
 const char* PixelGlyph(char c);
 
+// The least scale of text a player reads: the font at 2 is 10 pixels high,
+// which reads at the window's 640 x 480 without a closer look (at 1 it is 5).
+// Sample pictures are drawn at their own size, so this is the height on the
+// screen too.
+inline constexpr int kReadableTextScale = 2;
+
+// Throws std::invalid_argument for text below the readable scale.
+void CheckReadableText(const std::string& text, int scale);
+
 // Pixel width of text drawn at scale.
 int PixelTextWidth(const std::string& text, int scale);
 
 // Draws text into pixels (width x height, any pixel type) with its top-left
 // at (x, y), each font pixel scale x scale; pixels outside are skipped.
+// Throws std::invalid_argument below kReadableTextScale.
 template <class T>
 void DrawPixelText(std::vector<T>& pixels, int width, int height, int x, int y,
                    const std::string& text, T ink, int scale) {
+    CheckReadableText(text, scale);
     int pen = x;
     for (char ch : text) {
         const char* g = PixelGlyph(ch);

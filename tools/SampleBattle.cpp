@@ -13,12 +13,6 @@ namespace tools {
 namespace battle {
 namespace {
 
-// 3 x 5 digits, rows top to bottom, bit 2 the left column.
-constexpr uint8_t kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
 template <class Pixel>
 struct Canvas {
     int width, height;
@@ -40,20 +34,18 @@ struct Canvas {
             }
         }
     }
-    // The number centred on (cx, top), digits scale times their size.
-    void Number(int value, int cx, int top, int scale, Pixel ink) {
-        const std::string text = std::to_string(value);
-        const int advance = 4 * scale;
-        int x = cx - (static_cast<int>(text.size()) * advance - scale) / 2;
-        for (char c : text) {
-            const uint8_t* rows = kDigits[c - '0'];
-            for (int r = 0; r < 5; ++r)
-                for (int col = 0; col < 3; ++col)
-                    if (rows[r] & (4 >> col))
-                        for (int sy = 0; sy < scale; ++sy)
-                            for (int sx = 0; sx < scale; ++sx)
-                                Put(x + col * scale + sx, top + r * scale + sy, ink);
-            x += advance;
+    // The number as a mark that reads the same mirrored (the games draw a
+    // fighter and its effects facing either way): one row per digit, top to
+    // bottom, of as many dots as the digit (a bar for 0), each row centred
+    // on (cx, top); dots and gaps scale pixels wide.
+    void Mark(int value, int cx, int top, int scale, Pixel ink) {
+        const std::string digits = std::to_string(value);
+        for (size_t row = 0; row < digits.size(); ++row) {
+            const int y = top + static_cast<int>(row) * 2 * scale, n = digits[row] - '0';
+            const int w = n == 0 ? 4 * scale : (2 * n - 1) * scale;
+            for (int x = 0; x < w; ++x)
+                if (n == 0 || (x / scale) % 2 == 0)
+                    for (int sy = 0; sy < scale; ++sy) Put(cx - w / 2 + x, y + sy, ink);
         }
     }
 };
@@ -252,7 +244,7 @@ void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
     if (a.kind == kCrouch) numberTop = bottom - 38;
     if (a.kind == kLying) numberTop = bottom - 17;
     if (a.kind == kProjectile) numberTop = y0 + kCellH / 2 - 5;
-    sheet.Number(a.id, a.kind == kAttack ? cx - 8 : cx, numberTop, 2, kInk);
+    sheet.Mark(a.id, a.kind == kAttack ? cx - 8 : cx, numberTop, 2, kInk);
 }
 
 PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration, PatternGame game) {
@@ -541,7 +533,7 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
             const int top = (c / kEffectColumns) * kEffectCell;
             const uint32_t colour = EffectColour(ids[index]);
             sheet.Ellipse(cx, top + kEffectCell - 2, 21, 21, colour & 0x80FFFFFFu, colour);
-            sheet.Number(ids[index], cx, top + kEffectCell / 2 - 5, 2, 0xFFFFFFFFu);
+            sheet.Mark(ids[index], cx, top + kEffectCell / 2 - 5, 2, 0xFFFFFFFFu);
         }
         char name[64];
         std::snprintf(name, sizeof name, "data/effect/effect%02d.bmp", s);
@@ -650,7 +642,7 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
     // The face and one spell background, 32-bit.
     Canvas<uint32_t> face(128, 128);
     face.Ellipse(64, 120, 48, 56, 0xFF3060E0u, 0xFF101018u);
-    face.Number(0, 64, 50, 4, 0xFFFFFFFFu);
+    face.Mark(0, 64, 50, 4, 0xFFFFFFFFu);
     entries.push_back({base + "face/face000.bmp", EncodeBitmap32(128, 128, face.pixels)});
     Canvas<uint32_t> back(256, 256);
     for (int y = 0; y < 256; ++y)

@@ -1,7 +1,8 @@
 // Generated battle data for the sample game and the tests: the common
 // character pattern set (placeholder fighter shapes with their action ids
-// drawn in, frames with the flags and boxes the framework reads) with its
-// pictures and palette, and the battle effect pattern file with its pictures.
+// marked in rows of dots, no text, as the games mirror them; frames with the flags and boxes the
+// framework reads) with its pictures and palette, and the battle effect pattern file with its
+// pictures.
 #pragma once
 
 #include <array>

@@ -18,6 +18,9 @@ namespace {
 constexpr uint32_t kPanelFill = 0xC0304060u;
 constexpr uint32_t kTabFill = 0xC0203048u;
 constexpr uint32_t kMarkFill = 0xFF806020u;
+// The card's marks (its type, level or cost) hold a word of up to seven
+// letters at the readable size.
+constexpr int kMarkW = 64, kMarkH = 14;
 
 // Translucent, so the menu cursor drawn under a cell shows through it.
 constexpr uint32_t kCellFill = 0x70305070u;
@@ -110,15 +113,16 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
     const uint32_t tab = AddImage(l, "tab.bmp", 48, 16);
     const uint32_t view = AddImage(l, "view.bmp", 352, 124);
     const uint32_t deckLabel = deckRow ? AddImage(l, "deckrow.bmp", 200, 20) : 0;
-    const uint32_t spell = AddImage(l, "spell.bmp", 48, 12);
-    const uint32_t other = AddImage(l, "other.bmp", 48, 12);
-    const uint32_t level[5] = {AddImage(l, "level0.bmp", 48, 12), AddImage(l, "level1.bmp", 48, 12),
-                               AddImage(l, "level2.bmp", 48, 12), AddImage(l, "level3.bmp", 48, 12),
-                               AddImage(l, "level4.bmp", 48, 12)};
+    const uint32_t spell = AddImage(l, "spell.bmp", kMarkW, kMarkH);
+    const uint32_t other = AddImage(l, "other.bmp", kMarkW, kMarkH);
+    const uint32_t level[5] = {
+        AddImage(l, "level0.bmp", kMarkW, kMarkH), AddImage(l, "level1.bmp", kMarkW, kMarkH),
+        AddImage(l, "level2.bmp", kMarkW, kMarkH), AddImage(l, "level3.bmp", kMarkW, kMarkH),
+        AddImage(l, "level4.bmp", kMarkW, kMarkH)};
     const uint32_t plain = AddImage(l, "digits.bmp", 10, 14);
     const uint32_t red = AddImage(l, "digits_red.bmp", 10, 14);
     const uint32_t count = AddImage(l, "count.bmp", 96, 20);
-    const uint32_t cost = AddImage(l, "cost.bmp", 48, 12);
+    const uint32_t cost = AddImage(l, "cost.bmp", kMarkW, kMarkH);
 
     // clang-format off
     l.objects = {
@@ -147,25 +151,25 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
         std::vector<uint32_t> argb(240 * 16, kTabFill);
         for (int i = 0; i < 5; ++i) {
             for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 240 + 48 * i] = 0xFFFFFFFFu;
-            const int w = PixelTextWidth(labels.tabs[i], 1);
-            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 5, std::string(labels.tabs[i]),
-                          0xFFFFFFFFu, 1);
+            const int w = PixelTextWidth(labels.tabs[i], 2);
+            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 3, std::string(labels.tabs[i]),
+                          0xFFFFFFFFu, 2);
         }
         out.push_back({dir + "tabs.bmp", EncodeBitmap32(240, 16, argb)});
     }
     out.push_back({dir + "tab.bmp", Frame(48, 16, 0xFFFFD040u)});
     out.push_back({dir + "view.bmp", Frame(352, 124, 0xFF8090C0u)});
     if (deckRow) out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
-    out.push_back({dir + "spell.bmp", LabelledBox(48, 12, kMarkFill, labels.type2, 1)});
-    out.push_back({dir + "other.bmp", LabelledBox(48, 12, kMarkFill, labels.other, 1)});
+    out.push_back({dir + "spell.bmp", LabelledBox(kMarkW, kMarkH, kMarkFill, labels.type2, 2)});
+    out.push_back({dir + "other.bmp", LabelledBox(kMarkW, kMarkH, kMarkFill, labels.other, 2)});
     for (int i = 0; i < 5; ++i)
         out.push_back({dir + "level" + std::to_string(i) + ".bmp",
-                       LabelledBox(48, 12, 0xFF307050u,
-                                   labels.pips + std::to_string(i + labels.firstPip), 1)});
+                       LabelledBox(kMarkW, kMarkH, 0xFF307050u,
+                                   labels.pips + std::to_string(i + labels.firstPip), 2)});
     out.push_back({dir + "digits.bmp", Digits(0xFFFFFFFFu)});
     out.push_back({dir + "digits_red.bmp", Digits(0xFFFF6060u)});
     out.push_back({dir + "count.bmp", LabelledBox(96, 20, kPanelFill, "CARDS", 2)});
-    out.push_back({dir + "cost.bmp", LabelledBox(48, 12, kMarkFill, "COST", 1)});
+    out.push_back({dir + "cost.bmp", LabelledBox(kMarkW, kMarkH, kMarkFill, "COST", 2)});
     for (const SampleFighter& f : kSampleFighters)
         out.push_back({dir + "name/" + f.folder + ".bmp", NamePicture(f.label)});
 }
@@ -175,8 +179,7 @@ std::vector<ArchiveEntry> SampleDeckEditorEntries() {
     std::vector<ArchiveEntry> out;
     FighterGrid(out);
     SampleDeckEditorPage(
-        out,
-        {{"ALL", "COMMON", "SKILL", "SPELL", "IN DECK"}, "SPELL", "COMMON", "LEVEL ", 1, true});
+        out, {{"ALL", "COMMON", "SKILL", "SPELL", "DECK"}, "SPELL", "COMMON", "LEVEL ", 1, true});
     AddSampleGuides(out, {
                              {12, "ARROWS CHOOSE  Z EDIT DECKS  X BACK"},
                              {13, "UP/DOWN CARD  LEFT/RIGHT FILTER  Z EDIT  F1 EMPTY  X END"},

@@ -58,7 +58,7 @@ std::vector<ArchiveEntry> SampleEarlierDeckEntries() {
     std::vector<ArchiveEntry> out;
     earlierdecks::FighterChoice(out);
     SampleDeckEditorPage(
-        out, {{"ALL", "OWN", "SYSTEM", "SPELL", "IN DECK"}, "SPELL", "SKILL", "COST ", 0, false});
+        out, {{"ALL", "OWN", "SYSTEM", "SPELL", "DECK"}, "SPELL", "SKILL", "COST ", 0, false});
     AddSampleGuides(out, {
                              {12, "ARROWS CHOOSE  Z EDIT THE DECK  X BACK"},
                              {13, "UP/DOWN CARD  LEFT/RIGHT CATEGORY  Z COUNT  F1 EMPTY  X END"},

@@ -38,13 +38,12 @@ std::vector<ArchiveEntry> SampleEarlierMenuEntries() {
     MenuBack(out);
     Append(out, SampleMenuFrameEntries(kEarlierDialogAnswers));
     // The later game's select menu and continue prompt serve as they are;
-    // the practice menu is this game's own, and its guide tells this game's
+    // the practice menu is this game's own, and it tells this game's
     // function keys: in practice only the cards' two.
     Append(out, SampleSelectMenuEntries());
     AddSampleGuides(out, {kSelectMenuGuide, kProfileChooserGuide});
     Append(out, SampleEarlierPracticeEntries());
-    AddSampleGuides(out, {{7, kPracticeMenuKeys,
-                           "IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"}});
+    AddSampleGuides(out, {kPracticeMenuGuide});
     Append(out, SampleProfileMenuEntries());
     Append(out, SampleKeyConfigEntries());
     Append(out, SamplePauseMenuEntries());

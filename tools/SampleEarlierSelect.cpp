@@ -61,7 +61,12 @@ std::vector<uint8_t> Cell(int cell) {
     const int id = kGrid[cell];
     const std::string label = id == 15 ? "RND" : std::string(Label(id)).substr(0, 3);
     Write(argb, kCellW, kCellH, (kCellW - PixelTextWidth(label, 2)) / 2, 40, label, 0xFFFFFFFFu, 2);
-    if (id != 15) Write(argb, kCellW, kCellH, 4, 4, Name("%d", id), 0xFFA0B0D0u, 1);
+    if (id != 15) {
+        // Under the name, clear of the cursors' side labels at the top and bottom.
+        const std::string number = Name("%d", id);
+        Write(argb, kCellW, kCellH, (kCellW - PixelTextWidth(number, 2)) / 2, 58, number,
+              0xFFA0B0D0u, 2);
+    }
     return EncodeBitmap32(kCellW, kCellH, argb);
 }
 
@@ -99,7 +104,7 @@ std::vector<uint8_t> Cursor(uint32_t c, const char* label, bool top) {
         for (int x = 0; x < kCellW; ++x)
             if (x < 3 || y < 3 || x >= kCellW - 3 || y >= kCellH - 3)
                 argb[static_cast<size_t>(y) * kCellW + x] = c;
-    Write(argb, kCellW, kCellH, 5, top ? 5 : kCellH - 12, label, c, 1);
+    Write(argb, kCellW, kCellH, 5, top ? 5 : kCellH - 15, label, c, 2);
     return EncodeBitmap32(kCellW, kCellH, argb);
 }
 
@@ -116,17 +121,22 @@ std::vector<uint8_t> NameStrip(int width, uint32_t fill) {
 }
 
 // A figure in a soft frame: the portraits and the stand pictures.
-std::vector<uint8_t> Figure(int w, int h, uint32_t body, const std::string& label) {
+// The select draws the right-hand side's portrait mirrored: no words, and
+// both halves alike (in doubled coordinates about the middle line).
+std::vector<uint8_t> Figure(int w, int h, uint32_t body) {
     std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
-    const int cx = w / 2, head = h / 6;
+    const int head = h / 6, r = w / 5;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int dx = x - cx, dy = y - head;
-            const bool inHead = dx * dx + dy * dy < (w / 5) * (w / 5);
-            const bool inBody = y > head + w / 5 && x > w / 5 && x < w - w / 5;
-            if (inHead || inBody) argb[static_cast<size_t>(y) * w + x] = body;
+            const int dx = 2 * x + 1 - w, dy = 2 * (y - head);
+            const bool inHead = dx * dx + dy * dy < 4 * r * r;
+            const bool inBody = y > head + r && dx > -3 * r && dx < 3 * r;
+            const bool collar = y > head + r + 16 && y < head + r + 24 && dx > -r && dx < r;
+            if (collar)
+                argb[static_cast<size_t>(y) * w + x] = 0xC0F0F0F0u;
+            else if (inHead || inBody)
+                argb[static_cast<size_t>(y) * w + x] = body;
         }
-    Write(argb, w, h, 8, h - 16, label, 0xFFE0E8F0u, 1);
     return EncodeBitmap32(w, h, argb);
 }
 
@@ -135,7 +145,7 @@ std::vector<uint8_t> MusicStrip() {
     const int w = 512, h = 16 * 20;
     std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
     auto row = [&](int r, const std::string& text) {
-        Write(argb, w, h, 4, r * 16 + 4, text, 0xFFFFF0C0u, 1);
+        Write(argb, w, h, 4, r * 16 + 3, text, 0xFFFFF0C0u, 2);
     };
     for (int k = 0; k < 16; ++k)
         row(k, kMusic[k] == 99 ? std::string("MUSIC: RANDOM") : Name("MUSIC %02d", kMusic[k]));
@@ -185,15 +195,15 @@ std::vector<ArchiveEntry> SampleEarlierSelectEntries() {
         out.push_back({c + Name("chr_cell%02d.bmp", cell), Cell(cell)});
     out.push_back({c + "panel_300.bmp", Plate(0xC0203060u, "1P")});
     out.push_back({c + "panel_301.bmp", Plate(0xC0602030u, "2P")});
-    out.push_back({c + "title.bmp", Labelled(192, 16, 0xFF304060u, "CHARACTER SELECT", 1)});
+    out.push_back({c + "title.bmp", Labelled(192, 16, 0xFF304060u, "CHARACTER SELECT", 2)});
     out.push_back({c + "chr_cursor1p.bmp", Cursor(0xFF60A0FFu, "1P", true)});
     out.push_back({c + "chr_cursor2p.bmp", Cursor(0xFFFF6060u, "2P", false)});
     out.push_back({c + "chr_name.bmp", NameStrip(256, 0xC0204080u)});
     out.push_back({c + "chr_name_rnd.bmp", Labelled(256, 64, 0xC0505050u, "RANDOM", 4)});
     for (const SampleFighter& f : kSampleFighters) {
         if (f.id >= 15) continue;
-        out.push_back({c + "cha_" + f.folder + ".bmp",
-                       Figure(200, 360, 0xA0304870u, std::string("PORTRAIT ") + f.label)});
+        out.push_back(
+            {c + "cha_" + f.folder + ".bmp", Figure(200, 360, select_screen::FighterColour(f.id))});
         select_screen::AddStandPose(f, select_screen::SelectGame::kEarlier, out);
         // The records screen draws it over the players' name plates and
         // under its rows: the later game's picture keeps clear of both.

@@ -62,7 +62,11 @@ void ContinueMenu(std::vector<ArchiveEntry>& out) {
 // four behaviours.
 enum class PracticeRows { kLater, kEarlier };
 
-void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind) {
+// The battle's function keys in a panel under the rows (an unnamed object,
+// shown with the menu): the menu is where a practising player looks, and
+// the guide strip holds one line only.
+void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind,
+                  const std::vector<std::string>& functionKeys) {
     const bool earlier = kind == PracticeRows::kEarlier;
     const std::string dir = "data/menu/practice/";
     const char* rows[10] = {"RESUME", "WEATHER", "SPIRIT",   "STANCE", "POSITION",
@@ -105,6 +109,12 @@ void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind) {
     for (int v = 0; v < 4; ++v)
         choices.push_back({700u + v, 216 + 88 * v, row(7), 84, 24, recovery[v]});
     AddPictures(dir, "choice_", choices, l, out, kChoiceFill);
+    constexpr int kKeysW = 560, kLine = 14;
+    const int keysH = kLine * static_cast<int>(functionKeys.size()) + 6;
+    l.images.push_back({"keys.bmp", 0, 0, kKeysW, static_cast<uint32_t>(keysH)});
+    l.objects.push_back(
+        LayoutObject::Sprite(0, static_cast<uint32_t>(l.images.size() - 1), 40, row(9) + 28));
+    out.push_back({dir + "keys.bmp", TextPanel(kKeysW, keysH, kChoiceFill, functionKeys)});
     out.push_back({dir + "practice.dat", EncodeLayout(l)});
 
     // One 24-pixel row per weather setting: none, then the 19 weathers.
@@ -125,23 +135,19 @@ std::vector<ArchiveEntry> SampleSelectMenuEntries() {
 
 std::vector<ArchiveEntry> SampleMenuEntries() {
     std::vector<ArchiveEntry> out = SampleSelectMenuEntries();
-    menus::PracticeMenu(out, menus::PracticeRows::kLater);
-    // The practice menu's guide (7) also tells the battle's function keys:
-    // the menu is where a practising player looks.
-    AddSampleGuides(out, {
-                             kSelectMenuGuide,
-                             {7, kPracticeMenuKeys,
-                              "IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS  F3 BOTH "
-                              "DISCARD THEIR HANDS  WITH STANCE 2P: F5 RECORD  F6 STOP  F7 PLAY "
-                              "BACK"},
-                             kProfileChooserGuide,
-                         });
+    menus::PracticeMenu(
+        out, menus::PracticeRows::kLater,
+        {"IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS", "F3 BOTH DISCARD THEIR HANDS",
+         "WITH STANCE 2P: F5 RECORD  F6 STOP  F7 PLAY BACK"});
+    AddSampleGuides(out, {kSelectMenuGuide, kPracticeMenuGuide, kProfileChooserGuide});
     return out;
 }
 
 std::vector<ArchiveEntry> SampleEarlierPracticeEntries() {
     std::vector<ArchiveEntry> out;
-    menus::PracticeMenu(out, menus::PracticeRows::kEarlier);
+    // This game's practice has the cards' two function keys only.
+    menus::PracticeMenu(out, menus::PracticeRows::kEarlier,
+                        {"IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"});
     return out;
 }
 

@@ -21,11 +21,12 @@ inline constexpr SampleGuide kSelectMenuGuide = {5, "UP/DOWN CHOOSE  Z DECIDE  X
 inline constexpr SampleGuide kProfileChooserGuide = {
     11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"};
 // The earlier game's practice menu ("data/menu/practice/practice.dat" and
-// its pictures): its own spirit and position rows.
+// its pictures): its own spirit and position rows. Each game's practice
+// menu names the function keys that game's practice has in a panel under
+// its rows.
 std::vector<ArchiveEntry> SampleEarlierPracticeEntries();
-// The practice menu's own keys, the first of its guide's two lines; each
-// game's second line names the function keys that game's practice has.
-inline constexpr const char* kPracticeMenuKeys =
-    "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK";
+// The practice menu's guide, the same in both games.
+inline constexpr SampleGuide kPracticeMenuGuide = {
+    7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"};
 
 }  // namespace tools

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
 #include "tools/SampleFighters.h"
 #include "tools/SampleRecords.h"
+#include "tools/SampleSelect.h"
 
 namespace tools {
 
@@ -53,26 +55,43 @@ std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& la
         for (int x = 0; x < w; ++x)
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
                 argb[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
-    const int scale = w >= 200 ? 3 : 1;
+    const int scale = w >= 200 ? 3 : kReadableTextScale;
     DrawPixelText(argb, w, h, 4, 4, label, 0xFFFFFFFFu, scale);
     return EncodeBitmap32(w, h, argb);
 }
 
-// A stand picture: a figure whose bottom centre is the picture's pivot, with
-// the face's name on its chest.
-std::vector<uint8_t> Stand(const std::string& label, uint32_t ink) {
+// A stand picture: a figure whose bottom centre is the picture's pivot. A
+// story draws the right-hand side's stand mirrored, so it carries no words
+// and both halves are alike (in doubled coordinates about the middle line);
+// the face shows in its mouth: level, smiling or frowning brows.
+enum class Face { kNormal, kSmile, kAngry };
+
+std::vector<uint8_t> Stand(Face face, uint32_t ink) {
     const int w = 240, h = 400;
     std::vector<uint32_t>& argb = ScratchPixels(static_cast<size_t>(w) * h, 0);
-    const int cx = w / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int dx = x - cx, dy = y - 70;
-            const bool head = dx * dx + dy * dy < 45 * 45;
-            const bool body = y >= 115 && y < 300 && dx > -70 && dx < 70;
-            const bool legs = y >= 300 && ((dx > -60 && dx < -10) || (dx > 10 && dx < 60));
-            if (head || body || legs) argb[static_cast<size_t>(y) * w + x] = ink;
+            const int dx = 2 * x + 1 - w, ax = dx < 0 ? -dx : dx, dy = 2 * (y - 70);
+            const bool head = dx * dx + dy * dy < 90 * 90;
+            const bool body = y >= 115 && y < 300 && ax < 140;
+            const bool legs = y >= 300 && ax > 20 && ax < 120;
+            const bool eyes = y >= 58 && y < 66 && ax > 24 && ax < 44;
+            bool mark = false;
+            switch (face) {
+                case Face::kNormal: mark = y >= 84 && y < 90 && ax < 40; break;
+                case Face::kSmile:
+                    mark = y >= 84 + (40 - ax) / 10 && y < 90 + (40 - ax) / 10 && ax < 40;
+                    break;
+                case Face::kAngry:
+                    mark = (y >= 84 && y < 90 && ax < 30) ||
+                           (y >= 52 - ax / 10 && y < 58 - ax / 10 && ax > 20 && ax < 50);
+                    break;
+            }
+            if (eyes || mark)
+                argb[static_cast<size_t>(y) * w + x] = 0xFF101018u;
+            else if (head || body || legs)
+                argb[static_cast<size_t>(y) * w + x] = ink;
         }
-    DrawPixelText(argb, w, h, cx - PixelTextWidth(label, 3) / 2, 190, label, 0xFFFFFFFFu, 3);
     return EncodeBitmap32(w, h, argb);
 }
 
@@ -400,14 +419,16 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
     out.push_back({r + "row_time.bmp", Labelled(320, 64, 0xFF304860u, "TIME")});
     out.push_back({r + "row_phase.bmp", Labelled(320, 64, 0xFF304860u, "PHASE")});
     out.push_back({r + "rankFont.bmp", RankFont()});
-    out.push_back({"data/character/guide/stand/guide.bmp", Stand("GUIDE", 0xFF60A060u)});
+    out.push_back({"data/character/guide/stand/guide.bmp", Stand(Face::kNormal, 0xFF60A060u)});
     // Every fighter wins with a quote after a versus match, where both
     // fighters stand in their faces, and stands behind the screens' lists.
     for (const SampleFighter& f : kSampleFighters) {
         const std::string n = f.folder;
-        for (const char* face : {"normal", "smile", "angry"})
-            out.push_back({"data/character/" + n + "/stand/" + face + ".bmp",
-                           Stand(n + " " + face, 0xFF7090C0u)});
+        const std::pair<const char*, Face> faces[] = {
+            {"normal", Face::kNormal}, {"smile", Face::kSmile}, {"angry", Face::kAngry}};
+        for (const auto& [name, face] : faces)
+            out.push_back({"data/character/" + n + "/stand/" + name + ".bmp",
+                           Stand(face, select_screen::FighterColour(f.id) | 0xFF000000u)});
         out.push_back({"data/scenario/" + n + "/win.txt", Text(WinScript(n, true))});
         out.push_back({"data/stand/" + n + ".bmp", StandPicture(f.label)});
     }

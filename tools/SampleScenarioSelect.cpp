@@ -85,7 +85,7 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
     out.push_back({s + "star.bmp", Label(24, 24, 0xFFFFE040u, "", 2)});
     // The difficulty and deck panel: its captions sit on the cursor's rows.
     out.push_back({s + "2_list_seat.bmp",
-                   Box(kPanelWidth, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 1}})});
+                   Box(kPanelWidth, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 2}})});
     out.push_back(
         {s + "2_moji.bmp", Box(88, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
     // Each picture twice as wide as its pivot's x, so that it centres there.

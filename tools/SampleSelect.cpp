@@ -106,21 +106,24 @@ std::vector<uint32_t> TintedColours(uint32_t tint) {
 constexpr int kPoseW = 96, kPoseH = 128, kPoseColumns = 5;
 
 // One frame of the stand pose in palette indices: a figure whose arms rise
-// with lift (0..3), bobbing by bob pixels, the fighter's name and the pose.
-void PoseCell(std::vector<uint8_t>& sheet, int sheetW, int cell, const char* label,
-              const std::string& caption, int bob, int lift) {
+// with lift (0..3), bobbing by bob pixels. No words: the select may draw the
+// pose of the right-hand side mirrored, so the figure is mirror-symmetric.
+void PoseCell(std::vector<uint8_t>& sheet, int sheetW, int cell, int bob, int lift) {
     const int ox = (cell % kPoseColumns) * kPoseW, oy = (cell / kPoseColumns) * kPoseH;
     auto put = [&](int x, int y, uint8_t v) {
         if (x >= 0 && y >= 0 && x < kPoseW && y < kPoseH)
             sheet[static_cast<size_t>(oy + y) * sheetW + ox + x] = v;
     };
-    auto disc = [&](int cx, int cy, int r, uint8_t fill) {
+    // Centred on the cell's middle line (between columns 47 and 48): in
+    // doubled coordinates, so that both halves match pixel for pixel.
+    auto disc = [&](int cy, int r, uint8_t fill) {
         for (int y = cy - r - 1; y <= cy + r + 1; ++y)
-            for (int x = cx - r - 1; x <= cx + r + 1; ++x) {
-                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                if (d <= r * r)
+            for (int x = 0; x < kPoseW; ++x) {
+                const int dx = 2 * x + 1 - kPoseW, dy = 2 * (y - cy);
+                const int d = dx * dx + dy * dy;
+                if (d <= 4 * r * r)
                     put(x, y, fill);
-                else if (d <= (r + 1) * (r + 1))
+                else if (d <= 4 * (r + 1) * (r + 1))
                     put(x, y, kOutline);
             }
     };
@@ -138,29 +141,16 @@ void PoseCell(std::vector<uint8_t>& sheet, int sheetW, int cell, const char* lab
     const int armY = top + 34 - lift * 10;  // arms, raised by the pose
     box(28, armY, 8, 30, kAccent);
     box(60, armY, 8, 30, kAccent);
-    disc(48, top + 16, 12, kBody);  // head
-    std::vector<uint8_t> text(static_cast<size_t>(kPoseW) * kPoseH, 0);
-    DrawPixelText(text, kPoseW, kPoseH, (kPoseW - PixelTextWidth(label, 2)) / 2, 2, label,
-                  uint8_t{kInk}, 2);
-    DrawPixelText(text, kPoseW, kPoseH, (kPoseW - PixelTextWidth(caption, 1)) / 2, top + 50,
-                  caption, uint8_t{kInk}, 1);
-    for (int y = 0; y < kPoseH; ++y)
-        for (int x = 0; x < kPoseW; ++x)
-            if (text[static_cast<size_t>(y) * kPoseW + x]) put(x, y, kInk);
+    disc(top + 16, 12, kBody);  // head
 }
 
 void AddStandPose(const SampleFighter& f, SelectGame game, std::vector<ArchiveEntry>& out) {
     struct Step {
         int action, bob, lift;
-        const char* caption;
     };
-    // clang-format off
-    const Step steps[] = {
-        {0, 0, 0, "STAND"}, {0, 1, 0, "STAND"}, {0, 2, 0, "STAND"}, {0, 1, 0, "STAND"},
-        {1, 0, 1, "CHOSEN"}, {1, 0, 2, "CHOSEN"}, {1, 0, 3, "CHOSEN"},
-        {2, 0, 3, "READY"}, {2, 1, 3, "READY"},
-    };
-    // clang-format on
+    // Standing, chosen (the arms rise), ready (the arms up).
+    const Step steps[] = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}, {1, 0, 1},
+                          {1, 0, 2}, {1, 0, 3}, {2, 0, 3}, {2, 1, 3}};
     const int cells = static_cast<int>(std::size(steps));
     const int rows = (cells + kPoseColumns - 1) / kPoseColumns;
     const int sheetW = kPoseW * kPoseColumns, sheetH = kPoseH * rows;
@@ -174,7 +164,7 @@ void AddStandPose(const SampleFighter& f, SelectGame game, std::vector<ArchiveEn
     sequences[2].loop = 1;
     for (int c = 0; c < cells; ++c) {
         const Step& s = steps[c];
-        PoseCell(sheet, sheetW, c, f.label, s.caption, s.bob, s.lift);
+        PoseCell(sheet, sheetW, c, s.bob, s.lift);
         PatternFrame frame;
         frame.textureIndex = 0;
         frame.sourceX = static_cast<int16_t>((c % kPoseColumns) * kPoseW);
@@ -269,7 +259,7 @@ std::vector<uint8_t> Backdrop() {
 std::vector<uint8_t> CursorFrame(uint32_t c, const char* label) {
     Picture p(kIconWidth, kIconHeight);
     p.Frame(c, 3);
-    p.Text(3, 3, label, c, 1);
+    p.Text(5, 5, label, c, kReadableTextScale);
     return p.Bitmap();
 }
 
@@ -323,11 +313,19 @@ std::vector<uint8_t> DeckIcons() {
     return p.Bitmap();
 }
 
-std::vector<uint8_t> Portrait(const char* label) {
+uint32_t FighterColour(int id) {
+    const auto channel = [id](int step) { return static_cast<uint32_t>(64 + (id * step) % 160); };
+    return 0xC0000000u | channel(67) << 16 | channel(113) << 8 | channel(41);
+}
+
+// The fighter's portrait: a bust in the fighter's colour, without words and
+// mirror-symmetric, as a game may draw the right-hand side's mirrored (its
+// name stands on the name plate).
+std::vector<uint8_t> Portrait(uint32_t colour) {
     Picture p(160, 200, 0x00000000u);
-    p.Disc(80, 56, 40, 0xC0304870u);
-    p.Fill(32, 100, 96, 100, 0xC0304870u);
-    p.Text(4, 188, std::string("PORTRAIT ") + label, 0xFFA0B0D0u, 1);
+    p.Disc(80, 56, 40, colour);
+    p.Fill(32, 100, 96, 100, colour);
+    p.Fill(56, 118, 48, 8, 0xC0F0F0F0u);  // a collar, so the shape shows on any backdrop
     return p.Bitmap();
 }
 
@@ -408,7 +406,8 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
         out.push_back(
             {c + Name("05a_selcha/selcha_%02d.bmp", f.id),
              Labelled(kIconWidth, kIconHeight, 0xFF8040A0u, std::string(f.label).substr(0, 3), 2)});
-        out.push_back({c + Name("09b_character/character_%02d.bmp", f.id), Portrait(f.label)});
+        out.push_back(
+            {c + Name("09b_character/character_%02d.bmp", f.id), Portrait(FighterColour(f.id))});
         out.push_back({c + Name("08b_circle/circle_%02d.bmp", f.id), CirclePicture(0x4080FF)});
         AddStandPose(f, SelectGame::kLater, out);
     }

@@ -1,5 +1,6 @@
 // Sample data of the character select and the battle menus: the select's two
-// layouts, the built fighters' names, face icons, portraits, colour circles,
+// layouts, the built fighters' names, face icons, portraits (no words on
+// them, nor on the stand poses: a game may draw them mirrored), colour circles,
 // stand poses and colours 2 to 7, the gears, deck icons, the stage wheel's
 // pictures and music plates, the select's guide bars, and the pause and
 // result menu layouts.
@@ -40,6 +41,10 @@ std::vector<uint8_t> Guide(const std::string& text);
 // game's, in its own pattern layout, with its first colours beside it.
 enum class SelectGame { kLater, kEarlier };
 void AddStandPose(const SampleFighter& f, SelectGame game, std::vector<ArchiveEntry>& out);
+
+// A fighter's own colour (translucent), which tells the fighters' portraits
+// apart without words.
+uint32_t FighterColour(int id);
 
 // The stage wheel ("bg.dat"): pictures at object 100, names at 200, the
 // music at 300 (at x, y), the frame and two captions at 500 to 502.

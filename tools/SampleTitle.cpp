@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "tools/Formats.h"
@@ -52,6 +53,7 @@ struct Canvas {
     }
     // Text in the 3 x 5 font, each font pixel scale x scale, with a dark shadow.
     void Text(int x, int y, const std::string& text, uint32_t c, int scale) {
+        CheckReadableText(text, scale);
         for (int pass = 0; pass < 2; ++pass) {
             const int d = pass == 0 ? (scale + 1) / 2 : 0;
             const uint32_t colour = pass == 0 ? 0xFF000000u : c;
@@ -254,8 +256,9 @@ std::vector<ArchiveEntry> MenuFrame(const DialogAnswerIds& answers) {
     // one of each pair, so both answers always read and the chosen one
     // stands out.
     Canvas window(320, 64, 0xE0101828u);
+    // No name in it: beside the answers there is no room for one of a
+    // readable size, and its frame's colour is the dialog's own.
     window.Frame(0, 0, 320, 64, kDialogFrameInk);
-    window.Text(292, 56, "WINDOW", 0xFF8090A0u, 1);
     out.push_back(Entry(dir + "window.bmp", window.Bitmap()));
     const char* const answerFiles[2][2] = {{"answer_yes.bmp", "answer_yes_on.bmp"},
                                            {"answer_no.bmp", "answer_no_on.bmp"}};
@@ -403,26 +406,29 @@ std::vector<ArchiveEntry> Opening() {
 
 void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<SampleGuide> guides) {
     for (const SampleGuide& g : guides) {
+        if (PixelTextWidth(g.text, kReadableTextScale) > 640 - 8)
+            throw std::invalid_argument(std::string("guide line too long: ") + g.text);
         char path[32];
         std::snprintf(path, sizeof path, "data/guide/%02d.bmp", g.number);
-        if (!g.second) {
-            out.push_back({path, LabelledBox(640, 16, 0xC0000000u, g.text, 2)});
-            continue;
-        }
-        title::Canvas c(640, 16, 0xC0000000u);
-        c.Frame(0, 0, 640, 16, 0xFFFFFFFFu);
-        for (int line = 0; line < 2; ++line) {
-            const std::string text = line ? g.second : g.text;
-            c.Text((640 - title::Canvas::TextWidth(text, 1)) / 2, 2 + 7 * line, text, 0xFFFFFFFFu,
-                   1);
-        }
-        out.push_back({path, c.Bitmap()});
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, g.text, kReadableTextScale)});
     }
 }
 
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale) {
     using namespace title;
     return Placeholder(w, h, fill, name, scale);
+}
+
+std::vector<uint8_t> TextPanel(int w, int h, uint32_t fill, const std::vector<std::string>& lines) {
+    using namespace title;
+    Canvas c(w, h, fill);
+    c.Frame(0, 0, w, h, 0xFFFFFFFFu);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (Canvas::TextWidth(lines[i], kReadableTextScale) > w - 16)
+            throw std::invalid_argument("panel line too long: " + lines[i]);
+        c.Text(8, 4 + 14 * static_cast<int>(i), lines[i], 0xFFFFFFFFu, kReadableTextScale);
+    }
+    return c.Bitmap();
 }
 
 std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,

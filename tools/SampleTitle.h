@@ -36,14 +36,17 @@ std::vector<ArchiveEntry> SampleMenuFrameEntries(const DialogAnswerIds& answers)
 // each font pixel scale x scale: a picture that says what it stands for.
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale);
 // Guide pictures "data/guide/NN.bmp": a dark strip across the screen with
-// its help line; with a second line, both in the small font, one above the
-// other (the strip is as high as one line of the usual size).
+// its help line at the readable size. Throws std::invalid_argument for a
+// line the strip cannot hold (velka's strip stands still: a longer line
+// would be cut off).
 struct SampleGuide {
     int number;
     const char* text;
-    const char* second = nullptr;
 };
 void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<SampleGuide> guides);
+// A framed box with lines of text at the readable size, 14 pixels apart from
+// (8, 4); throws std::invalid_argument for a line wider than the box.
+std::vector<uint8_t> TextPanel(int w, int h, uint32_t fill, const std::vector<std::string>& lines);
 // A sheet of such boxes one above the other, each w x cellHeight.
 std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
                                    const std::vector<std::string>& names, int scale);

@@ -1,0 +1,230 @@
+// What a player reads on the sample pictures: text at a size that reads at
+// the window's 640 x 480, and no text that reads backward on a picture a
+// game may draw mirrored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Resource.h"
+#include "tools/Archive.h"
+#include "tools/PixelText.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleBexla.h"
+#include "tools/SampleConnectMenu.h"
+#include "tools/SampleDeckEditor.h"
+#include "tools/SampleEarlierBattle.h"
+#include "tools/SampleEarlierBexla.h"
+#include "tools/SampleEarlierDecks.h"
+#include "tools/SampleEarlierMenus.h"
+#include "tools/SampleEarlierSelect.h"
+#include "tools/SampleEarlierStory.h"
+#include "tools/SampleMenus.h"
+#include "tools/SampleMusicRoom.h"
+#include "tools/SampleProfileMenu.h"
+#include "tools/SampleScenario.h"
+#include "tools/SampleSelect.h"
+#include "tools/SampleTitle.h"
+
+namespace {
+
+using Generator = std::vector<tools::ArchiveEntry> (*)();
+
+// A decoded picture: palette indices of an 8-bit one, else 0xAARRGGBB.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> at;
+    uint32_t operator()(int x, int y) const { return at[static_cast<size_t>(y) * w + x]; }
+};
+
+Pixels Decode(const std::vector<uint8_t>& bmp) {
+    ImageData image;
+    std::string error;
+    EXPECT_TRUE(ParseBitmapImage(bmp.data(), bmp.size(), image, &error)) << error;
+    Pixels p;
+    p.w = image.width;
+    p.h = image.height;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const size_t i = static_cast<size_t>(y) * image.pitch + x;
+            uint32_t v = 0;
+            if (image.format == 8)
+                v = image.pixels[i];
+            else
+                std::memcpy(&v, image.pixels.get() + 4 * i, 4);
+            p.at.push_back(v);
+        }
+    return p;
+}
+
+// The heights of the runs of rows holding ink inside the picture's frame:
+// one run per line of text.
+std::vector<int> InkLines(const Pixels& p, uint32_t ink) {
+    std::vector<int> lines;
+    int run = 0;
+    for (int y = 1; y < p.h - 1; ++y) {
+        bool inked = false;
+        for (int x = 1; x < p.w - 1 && !inked; ++x) inked = p(x, y) == ink;
+        if (inked) {
+            ++run;
+        } else if (run > 0) {
+            lines.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) lines.push_back(run);
+    return lines;
+}
+
+TEST(SampleText, TextBelowTheReadableSizeIsRefused) {
+    std::vector<uint32_t> px(64 * 16, 0);
+    EXPECT_THROW(tools::DrawPixelText(px, 64, 16, 0, 0, std::string("HELP"), 1u, 1),
+                 std::invalid_argument);
+    tools::DrawPixelText(px, 64, 16, 2, 2, std::string("HELP"), 1u, tools::kReadableTextScale);
+    EXPECT_EQ(InkLines({64, 16, px}, 1u), std::vector<int>({10}));
+    // Lines too long for the strip or the panel at that size are refused
+    // rather than cut off.
+    const std::string tooLong(80, 'W');
+    std::vector<tools::ArchiveEntry> out;
+    EXPECT_THROW(tools::AddSampleGuides(out, {{7, tooLong.c_str()}}), std::invalid_argument);
+    EXPECT_THROW(tools::TextPanel(560, 20, 0, {tooLong}), std::invalid_argument);
+}
+
+// Every help line of both games' screens, and the practice menu's panel
+// of function keys, reads in lines 10 pixels high.
+TEST(SampleText, EveryHelpLineReadsAtTheWindowsSize) {
+    const std::regex guide("data/guide/[0-9]+\\.bmp");
+    int guides = 0;
+    for (Generator g : {tools::SampleSelectEntries, tools::SampleMenuEntries,
+                        tools::SampleDeckEditorEntries, tools::SampleProfileMenuEntries,
+                        tools::SampleConnectMenuEntries, tools::SampleMusicRoomEntries,
+                        tools::SampleEarlierSelectEntries, tools::SampleEarlierMenuEntries,
+                        tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries})
+        for (const tools::ArchiveEntry& e : g()) {
+            if (!std::regex_match(e.name, guide)) continue;
+            SCOPED_TRACE(e.name);
+            ++guides;
+            const std::vector<int> lines = InkLines(Decode(e.data), 0xFFFFFFFFu);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_GE(lines[0], 5 * tools::kReadableTextScale);
+        }
+    EXPECT_GE(guides, 20);
+
+    struct Panel {
+        Generator game;
+        size_t lines;
+    };
+    for (const Panel& p :
+         {Panel{tools::SampleMenuEntries, 3}, {tools::SampleEarlierMenuEntries, 1}})
+        for (const tools::ArchiveEntry& e : p.game()) {
+            if (e.name != "data/menu/practice/keys.bmp") continue;
+            const std::vector<int> lines = InkLines(Decode(e.data), 0xFFFFFFFFu);
+            ASSERT_EQ(lines.size(), p.lines);
+            for (int h : lines) EXPECT_EQ(h, 5 * tools::kReadableTextScale);
+        }
+}
+
+// Pictures a game may draw mirrored: the select's portraits (the right-hand
+// side's) and stand poses, a story's stand pictures (the right-hand
+// speaker's), and the fighters' frames, faces and effects (drawn facing
+// either way). Each frame is mirror-symmetric, or its ink (the marks in it)
+// is, so that nothing on it reads backward.
+TEST(SampleMirrored, PicturesAGameMayDrawMirroredReadTheSameMirrored) {
+    struct Kind {
+        const char* what;
+        std::vector<Generator> sources;
+        const char* paths;
+        int cellW, cellH;  // 0: the whole picture is one frame
+        bool whole;        // every pixel, else the ink alone
+        uint32_t ink;
+    };
+    const std::vector<Kind> kinds = {
+        {"portraits",
+         {tools::SampleSelectEntries, tools::SampleEarlierSelectEntries},
+         "data/scene/select/character/(09b_character/character_[0-9]+|cha_[a-z]+)\\.bmp",
+         0,
+         0,
+         true,
+         0},
+        {"stand poses",
+         {tools::SampleSelectEntries, tools::SampleEarlierSelectEntries},
+         "data/scene/select/character/[a-z]+/stand\\.bmp",
+         96,
+         128,
+         true,
+         0},
+        {"story stands",
+         {tools::SampleScenarioEntries, tools::SampleEarlierStoryEntries},
+         "data/character/[a-z]+/stand/[a-z]+\\.bmp",
+         0,
+         0,
+         true,
+         0},
+        {"fighter frames",
+         {tools::SampleBattleEntries, tools::SampleBexlaEntries, tools::SampleEarlierBexlaEntries},
+         "data/character/([a-z]+)/\\1[0-9]+\\.bmp",
+         64,
+         96,
+         false,
+         2},
+        {"faces",
+         {tools::SampleBexlaEntries, tools::SampleEarlierBexlaEntries},
+         "data/character/[a-z]+/face/face[0-9]+\\.bmp",
+         0,
+         0,
+         false,
+         0xFFFFFFFFu},
+        {"effects",
+         {tools::SampleBattleEntries, tools::SampleEarlierBattleEntries},
+         "data/effect/effect[0-9]+\\.bmp",
+         48,
+         48,
+         false,
+         0xFFFFFFFFu},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        const std::regex paths(k.paths);
+        int pictures = 0;
+        for (Generator g : k.sources)
+            for (const tools::ArchiveEntry& e : g()) {
+                if (!std::regex_match(e.name, paths)) continue;
+                ++pictures;
+                const Pixels p = Decode(e.data);
+                const int cw = k.cellW ? k.cellW : p.w, ch = k.cellH ? k.cellH : p.h;
+                int asymmetric = 0, inked = 0;
+                for (int oy = 0; oy + ch <= p.h; oy += ch)
+                    for (int ox = 0; ox + cw <= p.w; ox += cw) {
+                        // The ink's own middle: a mark stands where the frame has room.
+                        int left = cw, right = -1;
+                        for (int y = 0; y < ch; ++y)
+                            for (int x = 0; x < cw; ++x)
+                                if (p(ox + x, oy + y) == k.ink) {
+                                    left = std::min(left, x);
+                                    right = std::max(right, x);
+                                }
+                        for (int y = 0; y < ch; ++y)
+                            for (int x = 0; x < cw; ++x) {
+                                const uint32_t v = p(ox + x, oy + y);
+                                if (k.whole) {
+                                    asymmetric += v != p(ox + cw - 1 - x, oy + y);
+                                } else if (v == k.ink) {
+                                    ++inked;
+                                    asymmetric += p(ox + left + right - x, oy + y) != k.ink;
+                                }
+                            }
+                    }
+                EXPECT_EQ(asymmetric, 0) << e.name;
+                if (!k.whole) EXPECT_GT(inked, 0) << e.name << ": no mark to tell frames apart";
+            }
+        EXPECT_GT(pictures, 0);
+    }
+}
+
+}  // namespace
