@@ -63,7 +63,8 @@ std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& la
 // A stand picture: a figure whose bottom centre is the picture's pivot. A
 // story draws the right-hand side's stand mirrored, so it carries no words
 // and both halves are alike (in doubled coordinates about the middle line);
-// the face shows in its mouth: level, smiling or frowning brows.
+// the face shows in its mouth and brows: level, a smile, or a short mouth
+// under slanted brows.
 enum class Face { kNormal, kSmile, kAngry };
 
 std::vector<uint8_t> Stand(Face face, uint32_t ink) {

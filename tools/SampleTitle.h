@@ -1,7 +1,8 @@
 // Sample data of the title and menus: the logo and loading pictures, the
 // title layout with its background layers, menu-text sheets and cursor
 // gear, the menu overlay's layouts and pictures, and the opening script
-// with its pictures. Every picture but the scenery shows the name of what it is.
+// with its pictures. Every picture but the scenery and the dialog window shows
+// the name of what it is.
 #pragma once
 
 #include <cstdint>
