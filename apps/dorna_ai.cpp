@@ -47,8 +47,12 @@ std::optional<std::string> ChooseScript(const std::string& folder) {
     for (;;) {
         std::printf("ファイルを開く (number or path, empty to quit): ");
         std::fflush(stdout);
+        // A stop is no choice and no end of the input: the run ends as
+        // after any stop, nothing said. It may also come in the read.
+        if (!platform::WaitForInputUnlessStopped(STDIN_FILENO)) return "";
         std::string line;
         if (!std::getline(std::cin, line)) {
+            if (platform::TerminationRequested()) return "";
             std::printf("\n");
             return std::nullopt;
         }
@@ -67,12 +71,21 @@ aitool::LuaHost::ConsoleEnter EnterPressed() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) != 1) return Enter::kNone;
     std::string line;
-    return std::getline(std::cin, line) ? Enter::kPressed : Enter::kInputEnded;
+    if (std::getline(std::cin, line)) return Enter::kPressed;
+    // A stop in the read of a line begun: no Enter, and the input goes on.
+    return platform::TerminationRequested() ? Enter::kNone : Enter::kInputEnded;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A standard stream closed at start would give its number to the next
+    // file opened (the stop's pipe, a script's file) and the script's output
+    // to it: the stream is thrown away instead.
+    platform::OpenClosedStandardStreams();
+    // The console's input read as it comes, never ahead of a line: a look
+    // at whether input waits then finds every line not yet taken.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     // A console tool: each line a script prints shows at once, also when the
     // output goes to a file or a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -105,8 +118,9 @@ int main(int argc, char** argv) {
     aitool::LoadSettings(settings, ".", copies);
     const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
     aitool::OfferCrashReport(
-        crashFile, reportUrl, std::cin, std::cout,
-        [&](const std::string& report) { return aitool::PostCrashReport(reportUrl, report); });
+        crashFile, reportUrl, std::cin, std::cout, [&](const std::string& report) {
+            return aitool::PostCrashReport(reportUrl, report, platform::TerminationRequested);
+        });
     aitool::AiTool tool(settings);
     tool.secondCopy = copies == 2;
     if (!tool.desktop.Open()) {
