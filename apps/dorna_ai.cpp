@@ -35,8 +35,8 @@ std::string ProgramFolder() {
 }
 
 // The console's stand-in for a file dialog: the scripts of the script
-// folder by number, or a path typed; an empty line cancels, and the end of
-// the input gives nothing. A number no script has asks again.
+// folder by number, or a path typed; an empty line and a stop cancel, and
+// the end of the input gives nothing. A number no script has asks again.
 std::optional<std::string> ChooseScript(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
