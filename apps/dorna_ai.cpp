@@ -48,11 +48,14 @@ std::optional<std::string> ChooseScript(const std::string& folder) {
         std::printf("ファイルを開く (number or path, empty to quit): ");
         std::fflush(stdout);
         // A stop is no choice and no end of the input: the run ends as
-        // after any stop, nothing said. It may also come in the read.
+        // after any stop, nothing said. One that comes in the read of a
+        // line begun ends the read there, the line cut short: no choice
+        // either.
         if (!platform::WaitForInputUnlessStopped(STDIN_FILENO)) return "";
         std::string line;
-        if (!std::getline(std::cin, line)) {
-            if (platform::TerminationRequested()) return "";
+        const bool read = static_cast<bool>(std::getline(std::cin, line));
+        if (platform::TerminationRequested()) return "";
+        if (!read) {
             std::printf("\n");
             return std::nullopt;
         }
@@ -71,9 +74,7 @@ aitool::LuaHost::ConsoleEnter EnterPressed() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) != 1) return Enter::kNone;
     std::string line;
-    if (std::getline(std::cin, line)) return Enter::kPressed;
-    // A stop in the read of a line begun: no Enter, and the input goes on.
-    return platform::TerminationRequested() ? Enter::kNone : Enter::kInputEnded;
+    return std::getline(std::cin, line) ? Enter::kPressed : Enter::kInputEnded;
 }
 
 }  // namespace

@@ -1107,31 +1107,41 @@ TEST(DesktopRun, StandardStreamsClosedAtStartAreOpenedOnNull) {
 }
 
 // TERM, INT or HUP while the tool waits at the script question end it as
-// any stop does: status 0, nothing said after the question. (The input's
-// end there keeps its own line and status.)
+// any stop does: status 0, nothing said after the question, also when a
+// line has been begun and not ended (the stop cuts it short: no choice).
+// (The input's end there keeps its own line and status.)
 TEST(DesktopRun, AStopAtTheScriptQuestionEndsTheToolQuietly) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ToolFolder t;
     ASSERT_FALSE(t.x.Display().empty());
-    // The console's input stays open: the tool waits at the question.
+    // The console's input stays open: the tool waits for it.
     const std::string console = t.dir.File("console");
     ASSERT_EQ(mkfifo(console.c_str(), 0600), 0);
     const int keepOpen = open(console.c_str(), O_RDWR);
     const std::string question = "ファイルを開く (number or path, empty to quit): ";
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct Case {
+        int signal;
+        std::string begun;  // written once the tool waits
+    };
+    for (const Case& c :
+         {Case{SIGTERM, ""}, Case{SIGINT, ""}, Case{SIGHUP, ""}, Case{SIGTERM, "1"}}) {
+        const std::string what = std::to_string(c.signal) + " \"" + c.begun + "\"";
         const pid_t tool = t.Start({}, console);
         ASSERT_GT(tool, 0);
-        const bool asked = WaitUntil([&] { return ReadText(t.dir.File("tool.out")) == question; });
+        const bool waits = WaitUntil([&] { return ReadText(t.dir.File("tool.out")) == question; });
+        ASSERT_EQ(write(keepOpen, c.begun.data(), c.begun.size()),
+                  static_cast<ssize_t>(c.begun.size()));
         usleep(200000);
         const uint32_t stop = platform::GetTickMs();
-        kill(tool, signal);
+        kill(tool, c.signal);
         const int status = WaitForExit(tool, 3);
         const uint32_t took = platform::GetTickMs() - stop;
-        ASSERT_TRUE(asked) << signal << ": " << ReadText(t.dir.File("tool.out"));
-        EXPECT_EQ(status, 0) << signal;
-        EXPECT_LT(took, 1000u) << signal;
-        EXPECT_EQ(ReadText(t.dir.File("tool.out")), question) << signal;
-        EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << signal;
+        const std::string said = ReadText(t.dir.File("tool.out"));
+        ASSERT_TRUE(waits) << what << ": " << said;
+        EXPECT_EQ(status, 0) << what;
+        EXPECT_LT(took, 1000u) << what;
+        EXPECT_EQ(said, question) << what;
+        EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << what;
     }
     close(keepOpen);
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -266,6 +267,37 @@ TEST(Process, AStopEndsTheWholeCommand) {
     for (int i = 0; i < 100 && !ProcessGone(PidIn(child)); ++i) platform::SleepMs(10);
     EXPECT_TRUE(ProcessGone(PidIn(shell)));
     EXPECT_TRUE(ProcessGone(PidIn(child)));
+}
+
+// A process that ends at once (the stop's deadline, a library's exit) while
+// a command runs takes the command with it. The process is a fresh copy of
+// this program, told by the environment where the command leaves its pid.
+TEST(Process, ACommandEndsWithAProcessEndedAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fixtures::TempDir dir;
+    if (!std::getenv("VELKA_TEST_COMMAND_PID"))
+        setenv("VELKA_TEST_COMMAND_PID", dir.File("pid").c_str(), 1);
+    const std::string pidFile = std::getenv("VELKA_TEST_COMMAND_PID");
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            // The command keeps none of the death test's pipes: the test
+            // would wait for their end, the command's.
+            for (int fd = 3; fd < 1024; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+            const std::string command = "echo $$ > " + pidFile + "; exec sleep 30 >/dev/null 2>&1";
+            std::thread([command] {
+                platform::RunShellCommand(command.c_str(), nullptr);
+            }).detach();
+            for (int i = 0; i < 2000 && PidIn(pidFile) == 0; ++i) platform::SleepMs(10);
+            platform::EndProcessNow(7, "");
+        },
+        ::testing::ExitedWithCode(7), "");
+    const pid_t command = PidIn(pidFile);
+    unsetenv("VELKA_TEST_COMMAND_PID");
+    ASSERT_NE(command, 0);
+    for (int i = 0; i < 200 && !ProcessGone(command); ++i) platform::SleepMs(10);
+    EXPECT_TRUE(ProcessGone(command));
+    if (!ProcessGone(command)) kill(command, SIGKILL);
 }
 
 TEST(Clock, MonotonicMilliseconds) {
