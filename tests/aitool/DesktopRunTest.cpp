@@ -1143,7 +1143,50 @@ TEST(DesktopRun, AStopAtTheScriptQuestionEndsTheToolQuietly) {
         EXPECT_EQ(said, question) << what;
         EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << what;
     }
+
+    // The output's reader gone while the tool waits there is a stop too.
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    const pid_t tool = t.Start({}, console, fds[1]);
+    close(fds[1]);
+    ASSERT_GT(tool, 0);
+    std::string read;
+    for (pollfd p{fds[0], POLLIN, 0};
+         read != question && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+        char c;
+        if (::read(fds[0], &c, 1) != 1) break;
+        read += c;
+    }
+    close(fds[0]);
+    const uint32_t closed = platform::GetTickMs();
+    const int status = WaitForExit(tool, 3);
+    const uint32_t took = platform::GetTickMs() - closed;
+    ASSERT_EQ(read, question);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(took, 1000u);
+    EXPECT_EQ(ReadText(t.dir.File("tool.log")), "");
     close(keepOpen);
+}
+
+// Lines that reach the script question together, the console's input
+// still open, are each taken in turn: the number no script has is said and
+// the empty line then ends the tool, not a wait for more.
+TEST(DesktopRun, LinesAtTheScriptQuestionThatComeTogetherAreEachTaken) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const std::string console = t.dir.File("console");
+    ASSERT_EQ(mkfifo(console.c_str(), 0600), 0);
+    const int keepOpen = open(console.c_str(), O_RDWR);
+    ASSERT_EQ(write(keepOpen, "7\n\n", 3), 3);
+    const pid_t tool = t.Start({}, console);
+    ASSERT_GT(tool, 0);
+    const int status = WaitForExit(tool, 3);
+    close(keepOpen);
+    const std::string question = "ファイルを開く (number or path, empty to quit): ";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadText(t.dir.File("tool.out")),
+              question + "no script numbered 7 (0 listed)\n" + question);
 }
 
 // An error inside main, after it has pressed two keys: said once, with the
