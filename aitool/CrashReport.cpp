@@ -202,12 +202,14 @@ std::optional<std::string> Exchange(const UrlParts& url, const std::string& body
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
         char buffer[1024];
+        size_t looked = 0;  // the end of the headers is not before this
         // Short waits: a stop is looked at between them.
         while (!wasStopped() && reply.size() <= (1u << 20)) {
-            if (headersOnly && reply.find("\r\n\r\n") != std::string::npos) {
+            if (headersOnly && reply.find("\r\n\r\n", looked) != std::string::npos) {
                 complete = true;
                 break;
             }
+            looked = reply.size() < 3 ? 0 : reply.size() - 3;
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
                     .count();
