@@ -332,7 +332,12 @@ int RunShellCommand(const char* command, const std::function<bool()>& stopped) {
         siginfo_t info{};
         const int w = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
         if (w == 0 && info.si_pid == pid) break;
-        if (w != 0 && errno != EINTR) break;
+        if (w != 0 && errno != EINTR) {
+            // Collected elsewhere (children ignored): its number may be
+            // another's now, so nothing is signalled.
+            g_commandGroup.store(0);
+            return -1;
+        }
         if (!termSent && stopped && stopped()) {
             ::kill(-pid, SIGTERM);
             ::kill(-pid, SIGCONT);  // a stopped member takes its TERM
@@ -349,8 +354,7 @@ int RunShellCommand(const char* command, const std::function<bool()>& stopped) {
     if (termSent) ::kill(-pid, SIGKILL);
     g_commandGroup.store(0);
     int status = -1;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
 }
