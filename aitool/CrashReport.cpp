@@ -11,8 +11,10 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -168,17 +170,26 @@ int Connect(const UrlParts& url, std::string* why) {
     return fd;
 }
 
-// Sends the whole request and reads the server's answer until it closes:
-// the raw answer, or nothing with why.
+// Sends the whole request and reads the server's answer until it closes,
+// or with `headersOnly` until its headers end, all within `limitMs` (one
+// limit for the whole answer, however it trickles in): the raw answer, or
+// nothing with why. A stop ends the exchange at once.
 std::optional<std::string> Exchange(const UrlParts& url, const std::string& body,
-                                    std::string* why) {
+                                    const std::function<bool()>& stopped, bool headersOnly,
+                                    int limitMs, std::string* why) {
+    const auto wasStopped = [&] { return stopped && stopped(); };
+    const char* const stoppedWhy = "stopped before the server had answered";
     const int fd = Connect(url, why);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        if (wasStopped()) *why = stoppedWhy;
+        return std::nullopt;
+    }
     const std::string request = BuildPostRequest(url, body);
     size_t sent = 0;
     int error = 0;
-    while (sent < request.size()) {
+    while (sent < request.size() && !wasStopped()) {
         const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             error = errno;
             break;
@@ -186,30 +197,72 @@ std::optional<std::string> Exchange(const UrlParts& url, const std::string& body
         sent += static_cast<size_t>(n);
     }
     std::string reply;
-    bool timedOut = false;
+    bool timedOut = false, complete = false;
     if (sent == request.size()) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
         char buffer[1024];
-        for (;;) {
-            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-            timedOut = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-            if (n <= 0 || reply.size() > (1u << 20)) break;
+        size_t looked = 0;  // the end of the headers is not before this
+        // Short waits: a stop is looked at between them.
+        while (!wasStopped() && reply.size() <= (1u << 20)) {
+            if (headersOnly && reply.find("\r\n\r\n", looked) != std::string::npos) {
+                complete = true;
+                break;
+            }
+            looked = reply.size() < 3 ? 0 : reply.size() - 3;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
+            if (left <= 0) {
+                timedOut = true;
+                break;
+            }
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(std::min<long long>(left, 100))) <= 0) continue;
+            const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+            if (n <= 0) {
+                complete = !headersOnly;
+                break;
+            }
             reply.append(buffer, static_cast<size_t>(n));
         }
     }
     shutdown(fd, SHUT_RDWR);
     close(fd);
+    if (wasStopped()) {
+        *why = stoppedWhy;
+        return std::nullopt;
+    }
     if (sent != request.size()) {
         *why = std::string("the request could not be sent (") +
                std::strerror(error != 0 ? error : EPIPE) + ")";
         return std::nullopt;
     }
+    const std::string within = " within " + std::to_string(limitMs / 1000) + " seconds";
     if (reply.empty()) {
-        *why = timedOut ? "no answer from the server within " + std::to_string(kExchangeSeconds) +
-                              " seconds"
+        *why = timedOut ? "no answer from the server" + within
                         : "the server closed the connection without an answer";
         return std::nullopt;
     }
+    if (!complete && timedOut) {
+        *why = "no whole answer from the server" + within;
+        return std::nullopt;
+    }
     return reply;
+}
+
+// "HTTP/1.x", one space, three digits, then a space or the line's end:
+// the status, or nothing for any other first line.
+std::optional<int> StatusOf(const std::string& reply) {
+    const auto digit = [&](size_t i) {
+        return i < reply.size() && std::isdigit(static_cast<unsigned char>(reply[i]));
+    };
+    if (reply.compare(0, 7, "HTTP/1.") != 0 || !digit(7) || reply.size() < 9 || reply[8] != ' ' ||
+        !digit(9) || !digit(10) || !digit(11))
+        return std::nullopt;
+    if (reply.compare(12, 1, " ") != 0 && reply.compare(12, 2, "\r\n") != 0) return std::nullopt;
+    return (reply[9] - '0') * 100 + (reply[10] - '0') * 10 + (reply[11] - '0');
 }
 
 // The answer's first line as it may be shown: printable ASCII, cut short.
@@ -313,7 +366,8 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
     const std::optional<UrlParts> parts = ParseUrl(url);
     if (!parts || parts->scheme != 0) return std::nullopt;
     std::string why;
-    const std::optional<std::string> answer = Exchange(*parts, body, &why);
+    const std::optional<std::string> answer =
+        Exchange(*parts, body, nullptr, false, kExchangeSeconds * 1000, &why);
     if (!answer) return std::nullopt;
     const std::string& reply = *answer;
     const size_t end = reply.find("\r\n\r\n");
@@ -337,20 +391,22 @@ std::optional<std::string> HttpPost(const std::string& url, const std::string& b
     return decoded;
 }
 
-std::string PostCrashReport(const std::string& url, const std::string& report) {
+std::string PostCrashReport(const std::string& url, const std::string& report,
+                            const std::function<bool()>& stopped, int limitMs) {
     std::string why;
     const std::optional<UrlParts> parts = ParseUrl(url, &why);
     if (!parts) return why;
     if (parts->scheme != 0) return "an ftp address: reports go by http only";
-    const std::optional<std::string> reply = Exchange(*parts, report, &why);
+    const std::optional<std::string> reply = Exchange(*parts, report, stopped, true, limitMs, &why);
     if (!reply) return why;
-    // "HTTP/1.x 2xx": anything else, a redirection too, did not take it.
-    const bool received = reply->size() >= 12 && reply->compare(0, 7, "HTTP/1.") == 0 &&
-                          (*reply)[8] == ' ' && (*reply)[9] == '2' &&
-                          std::isdigit(static_cast<unsigned char>((*reply)[10])) &&
-                          std::isdigit(static_cast<unsigned char>((*reply)[11]));
-    if (received) return "";
-    return "the server answered \"" + ShownStatusLine(*reply) + "\"";
+    // A 2xx status whose headers ended: anything else, a redirection too,
+    // did not take it.
+    const std::optional<int> status = StatusOf(*reply);
+    if (!status || *status < 200 || *status > 299)
+        return "the server answered \"" + ShownStatusLine(*reply) + "\"";
+    if (reply->find("\r\n\r\n") == std::string::npos)
+        return "the server's answer ended before its headers did";
+    return "";
 }
 
 void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,

@@ -49,9 +49,12 @@ std::string BuildPostRequest(const UrlParts& url, const std::string& body);
 // seconds, a failed send, a reply without headers).
 std::optional<std::string> HttpPost(const std::string& url, const std::string& body);
 // Posts a report: empty when the server's answer said it was received (a
-// 2xx status), otherwise why it was not sent (an unusable address, no
-// connection, no answer, or the answer's status line).
-std::string PostCrashReport(const std::string& url, const std::string& report);
+// status line "HTTP/1.x 2xx" and the end of its headers, within `limitMs`
+// for the whole answer), otherwise why it was not sent (an unusable address,
+// no connection, no whole answer in time, the answer's status line, or a
+// stop: `stopped` is looked at while the tool waits).
+std::string PostCrashReport(const std::string& url, const std::string& report,
+                            const std::function<bool()>& stopped = nullptr, int limitMs = 5000);
 
 // At start: a report left by a crash is shown; with an address set, the
 // user is asked and the report sent on yes. `send` gives what PostCrashReport

@@ -12,6 +12,7 @@
 #include "aitool/AiSettings.h"
 #include "aitool/Tool.h"
 #include "platform/File.h"
+#include "platform/Process.h"
 #include "platform/Threads.h"
 
 namespace aitool {
@@ -283,6 +284,26 @@ int L_exit(lua_State* L) {
     return 0;
 }
 
+// os.execute with Lua 5.1's results (system()'s status), its command in a
+// process group of its own: a stop while it runs ends the command, and the
+// script then unwinds as at any stop. The library's system() would hold the
+// stop back until the command ended, and leave the command running after.
+int L_execute(lua_State* L) {
+    const char* command = luaL_optstring(L, 1, nullptr);
+    LuaHost* h = Host(L);
+    if (!h->keepGoing()) h->RequestRestart(false);
+    CheckRestart(L, h);  // no command starts after a stop
+    int status;
+    {
+        const std::function<bool()> stopped = [h] { return !h->keepGoing(); };
+        status = platform::RunShellCommand(command, stopped);
+    }
+    if (!h->keepGoing()) h->RequestRestart(false);
+    CheckRestart(L, h);
+    lua_pushinteger(L, status);
+    return 1;
+}
+
 struct Function {
     const char* name;
     lua_CFunction f;
@@ -366,6 +387,9 @@ void LuaHost::InitState() {
     lua_pushlightuserdata(L_, this);
     lua_pushcclosure(L_, L_exit, 1);
     lua_setfield(L_, -2, "exit");
+    lua_pushlightuserdata(L_, this);
+    lua_pushcclosure(L_, L_execute, 1);
+    lua_setfield(L_, -2, "execute");
     lua_pop(L_, 1);
     lua_atpanic(L_, OnPanic);
     lua_pushlightuserdata(L_, &g_restartSentinel);

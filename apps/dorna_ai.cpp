@@ -35,8 +35,8 @@ std::string ProgramFolder() {
 }
 
 // The console's stand-in for a file dialog: the scripts of the script
-// folder by number, or a path typed; an empty line cancels, and the end of
-// the input gives nothing. A number no script has asks again.
+// folder by number, or a path typed; an empty line and a stop cancel, and
+// the end of the input gives nothing. A number no script has asks again.
 std::optional<std::string> ChooseScript(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -47,8 +47,15 @@ std::optional<std::string> ChooseScript(const std::string& folder) {
     for (;;) {
         std::printf("ファイルを開く (number or path, empty to quit): ");
         std::fflush(stdout);
+        // A stop is no choice and no end of the input: the run ends as
+        // after any stop, nothing said. One that comes in the read of a
+        // line begun ends the read there, the line cut short: no choice
+        // either.
+        if (!platform::WaitForInputUnlessStopped(STDIN_FILENO)) return "";
         std::string line;
-        if (!std::getline(std::cin, line)) {
+        const bool read = static_cast<bool>(std::getline(std::cin, line));
+        if (platform::TerminationRequested()) return "";
+        if (!read) {
             std::printf("\n");
             return std::nullopt;
         }
@@ -73,6 +80,13 @@ aitool::LuaHost::ConsoleEnter EnterPressed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A standard stream closed at start would give its number to the next
+    // file opened (the stop's pipe, a script's file) and the script's output
+    // to it: the stream is thrown away instead.
+    platform::OpenClosedStandardStreams();
+    // The console's input read as it comes, never ahead of a line: a look
+    // at whether input waits then finds every line not yet taken.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     // A console tool: each line a script prints shows at once, also when the
     // output goes to a file or a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -105,8 +119,9 @@ int main(int argc, char** argv) {
     aitool::LoadSettings(settings, ".", copies);
     const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
     aitool::OfferCrashReport(
-        crashFile, reportUrl, std::cin, std::cout,
-        [&](const std::string& report) { return aitool::PostCrashReport(reportUrl, report); });
+        crashFile, reportUrl, std::cin, std::cout, [&](const std::string& report) {
+            return aitool::PostCrashReport(reportUrl, report, platform::TerminationRequested);
+        });
     aitool::AiTool tool(settings);
     tool.secondCopy = copies == 2;
     if (!tool.desktop.Open()) {

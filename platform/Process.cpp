@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +20,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+extern char** environ;
 
 namespace platform {
 
@@ -184,7 +188,7 @@ bool WaitForStopRequest(StopDeadline& d) {
             if (fds[i].revents & POLLNVAL) {
                 fds[i].fd = -1;  // not open: no output to lose
             } else if (fds[i].revents & (POLLERR | POLLHUP)) {
-                g_terminate.store(true);
+                OnTerminate(0);  // a request as a signal's: other waits wake too
                 return true;
             }
         }
@@ -274,7 +278,101 @@ void StopDeadlineMet() {
     d->cv.notify_all();
 }
 
+bool WaitForInputUnlessStopped(int fd) {
+    // The wake-up pipe is never drained: a request made before the poll
+    // still wakes it. Without the deadline's thread there is no pipe, and
+    // the request is looked at between short waits.
+    const int wakeFd = g_stopDeadline ? g_stopDeadline->wakeFd : -1;
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    for (;;) {
+        if (g_terminate.load()) return false;
+        const int n = ::poll(fds, 2, wakeFd >= 0 ? -1 : 50);
+        if (n < 0 && errno != EINTR) return !g_terminate.load();  // the read finds out why
+        if (fds[1].revents != 0) return false;
+        if (n > 0 && fds[0].revents != 0) return !g_terminate.load();
+    }
+}
+
+namespace {
+// The process group of the command RunShellCommand runs, from its start
+// until its leader is collected (until then the number stays the group's):
+// 0 for none.
+std::atomic<pid_t> g_commandGroup{0};
+}  // namespace
+
+int RunShellCommand(const char* command, const std::function<bool()>& stopped) {
+    if (!command) return ::access("/bin/sh", X_OK) == 0 ? 1 : 0;
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // A group of its own, so that the stop reaches every process of the
+    // command; the signals as a program started from a shell has them.
+    posix_spawnattr_setpgroup(&attr, 0);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGCHLD}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(
+        &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    std::string text = command;
+    char sh[] = "sh", dashC[] = "-c";
+    char* argv[] = {sh, dashC, text.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, "/bin/sh", nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    // No process (system()'s -1), or a shell that could not run (its 127).
+    if (rc != 0) return rc == EAGAIN || rc == ENOMEM ? -1 : 127 << 8;
+    g_commandGroup.store(pid);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point termAt;
+    bool termSent = false, killSent = false;
+    for (;;) {
+        // Ended, but not collected: the group's number is not yet free.
+        siginfo_t info{};
+        const int w = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (w == 0 && info.si_pid == pid) break;
+        if (w != 0 && errno != EINTR) {
+            // Collected elsewhere (children ignored): its number may be
+            // another's now, so nothing is signalled.
+            g_commandGroup.store(0);
+            return -1;
+        }
+        if (!termSent && stopped && stopped()) {
+            ::kill(-pid, SIGTERM);
+            ::kill(-pid, SIGCONT);  // a stopped member takes its TERM
+            termSent = true;
+            termAt = Clock::now();
+        } else if (termSent && !killSent &&
+                   Clock::now() - termAt >= std::chrono::milliseconds(200)) {
+            ::kill(-pid, SIGKILL);
+            killSent = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Members that outlived their leader (one that ignored TERM) end with it.
+    if (termSent) ::kill(-pid, SIGKILL);
+    g_commandGroup.store(0);
+    int status = -1;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+void OpenClosedStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
 void EndProcessNow(int status, const std::string& line) {
+    const pid_t group = g_commandGroup.load();
+    if (group > 0) ::kill(-group, SIGKILL);
     if (!line.empty()) {
         // write(), not stdio: another thread may hold the stream's lock.
         std::string text = line + "\n";

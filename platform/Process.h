@@ -67,9 +67,31 @@ bool StartStopDeadline(uint32_t graceMs, int status, std::function<std::string()
 // request from now on finds the deadline met.
 void StopDeadlineMet();
 
+// The main thread waits until `fd` has input (or its end) or a stop is
+// requested: false for the stop. A stop that came just before the wait is
+// seen too, so it never waits past one.
+bool WaitForInputUnlessStopped(int fd);
+
+// system() for a program that must stop while the command runs: `sh -c
+// command` in a process group of its own, the status as system() gives it
+// (a wait status; -1 when no process could be made, 127 << 8 when the shell
+// could not run). A null command tells whether a shell is there, as
+// system(NULL) does. Once `stopped` says so (looked at every few
+// milliseconds), the group gets TERM, KILL after a fifth of a second, and
+// the call gives the status it ended with. The group does not get the
+// console's Ctrl+C: the caller hears of it and ends the command. While it
+// runs, EndProcessNow ends the group too.
+int RunShellCommand(const char* command, const std::function<bool()>& stopped);
+
+// Standard input, output and error that are not open at start are opened
+// on /dev/null, before anything else takes their numbers (the first thing
+// a program does).
+void OpenClosedStandardStreams();
+
 // Writes the line (when not empty) to stderr and ends the process at once:
 // no exit handlers or static destructors run, so none can block on an
-// object that another thread still uses. The one-copy lock goes with it.
+// object that another thread still uses. The one-copy lock goes with it, and
+// so does a command RunShellCommand runs.
 [[noreturn]] void EndProcessNow(int status, const std::string& line);
 
 // From Arm to Disarm, an exit() called from any thread (a library's fatal

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "aitool/CrashReport.h"
+#include "platform/Threads.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
@@ -296,13 +298,16 @@ private:
 };
 
 // Y to the question: the report is said sent, and removed, only when the
-// server's answer says it was received (a 2xx status); an error status, a
-// redirection or a connection closed without an answer leaves it in place,
-// said in one line with the answer. Each request reached the server whole.
+// server's answer says it was received (a status line "HTTP/1.x", one
+// space, three digits starting with 2, a space or the line's end; then the
+// end of the headers); an error status, a redirection, a status line of any
+// other form, headers that never end or a connection closed without an
+// answer leaves it in place, said in one line with the answer. Each request
+// reached the server whole.
 TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
     struct Case {
         std::string reply;
-        const char* said;  // the line after the question
+        std::string said;  // the line after the question
         bool kept;
     };
     const std::string notSent = "送信できませんでした (not sent: ";
@@ -316,6 +321,16 @@ TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
          true},
         {"HTTP/1.1 404 \x1b[2Jgone\r\n\r\n", "the server answered \"HTTP/1.1 404 ?[2Jgone\"", true},
         {"", "the server closed the connection without an answer", true},
+        {"HTTP/1.1 200\r\n\r\n", "送信しました\n", false},
+        {"HTTP/1.1 2000 OK\r\n\r\n", "the server answered \"HTTP/1.1 2000 OK\"", true},
+        {"HTTP/1.1 200x OK\r\n\r\n", "the server answered \"HTTP/1.1 200x OK\"", true},
+        {"HTTP/1.1  200 OK\r\n\r\n", "the server answered \"HTTP/1.1  200 OK\"", true},
+        {"HTTP/1.10 200 OK\r\n\r\n", "the server answered \"HTTP/1.10 200 OK\"", true},
+        {"HTTP/2.0 200 OK\r\n\r\n", "the server answered \"HTTP/2.0 200 OK\"", true},
+        {"HTTP/1.1 " + std::string(100000, '2') + "\r\n\r\n",
+         "the server answered \"HTTP/1.1 " + std::string(71, '2') + "\"", true},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n",
+         "the server's answer ended before its headers did", true},
     };
     std::vector<std::string> replies;
     for (const Case& c : cases) replies.push_back(c.reply);
@@ -323,7 +338,7 @@ TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
     ASSERT_FALSE(server.url.empty());
     const std::string report = "Exception!!!\nCode: 0000000b\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(c.reply.substr(0, 40));
         fixtures::TempDir dir;
         const std::string path = dir.File("crash.txt");
         std::ofstream(path) << report;
@@ -334,7 +349,7 @@ TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
                          [&](const std::string& r) { return PostCrashReport(server.url, r); });
         alarm(0);
         const std::string said = out.str().substr(out.str().find("Y/N ") + 4);
-        EXPECT_EQ(said, c.kept ? notSent + c.said + kept : std::string(c.said));
+        EXPECT_EQ(said, c.kept ? notSent + c.said + kept : c.said);
         EXPECT_EQ(std::filesystem::exists(path), c.kept);
         if (c.kept) {
             EXPECT_EQ(ReadAll(path), report);
@@ -343,6 +358,56 @@ TEST(CrashReport, ItIsSaidSentOnlyWhenTheServerSaysItReceivedIt) {
     server.Join();
     for (const std::string& r : server.received)
         EXPECT_EQ(r, BuildPostRequest(*ParseUrl(server.url), report));
+}
+
+// A server that answers one byte at a time, holding the connection open:
+// the whole answer has one limit, not one per read, so the tool gives up
+// when it is up (2 s here; the answer would take 8); a stop while it waits
+// ends the wait at once, said as a stop.
+TEST(CrashReport, ASlowAnswerHasOneLimitAndAStopEndsItsWait) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(server, 2), 0);
+    socklen_t len = sizeof addr;
+    getsockname(server, reinterpret_cast<sockaddr*>(&addr), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/post";
+    std::atomic<bool> done{false};
+    std::thread peer([&] {
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+        for (int i = 0; i < 2; ++i) {
+            const int c = accept(server, nullptr, nullptr);
+            if (c < 0) return;
+            for (size_t at = 0; at < reply.size() && !done; ++at) {
+                if (send(c, &reply[at], 1, MSG_NOSIGNAL) != 1) break;
+                usleep(200000);
+            }
+            close(c);
+        }
+    });
+    struct Case {
+        uint32_t stopAfterMs;
+        std::string why;
+        uint32_t from, to;  // the time it may take
+    };
+    const Case cases[] = {
+        {100000, "no whole answer from the server within 2 seconds", 1900, 3000},
+        {300, "stopped before the server had answered", 250, 1000},
+    };
+    for (const Case& c : cases) {
+        const uint32_t start = platform::GetTickMs();
+        const std::string why = PostCrashReport(
+            url, "report", [&] { return platform::GetTickMs() - start >= c.stopAfterMs; }, 2000);
+        const uint32_t took = platform::GetTickMs() - start;
+        EXPECT_EQ(why, c.why);
+        EXPECT_GE(took, c.from) << c.why;
+        EXPECT_LT(took, c.to) << c.why;
+    }
+    done = true;
+    peer.join();
+    close(server);
 }
 
 // An address that cannot be used: Y gets one line saying the report was not

@@ -988,6 +988,207 @@ TEST(DesktopRun, AClosedOutputEndsTheToolWithItsKeysLetGo) {
     EXPECT_EQ(std::stoull(ignored.substr(7), nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u);
 }
 
+// Whether a process has gone: no such process, or one ended that whoever
+// took it over has not collected yet.
+bool ProcessGone(pid_t pid) {
+    std::istringstream in(ReadText("/proc/" + std::to_string(pid) + "/stat"));
+    std::string text;
+    if (pid <= 0 || !std::getline(in, text)) return pid > 0;
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+pid_t PidIn(const std::string& path) {
+    std::istringstream in(ReadText(path));
+    pid_t pid = 0;
+    return in >> pid ? pid : 0;
+}
+
+// A stop while the script waits for a shell command (a shell that waits for
+// a program of its own) is a stop as any other: TERM, INT and HUP end the
+// tool within a second, both keys let go and nothing said, and the command,
+// its shell and its program, ends with it.
+TEST(DesktopRun, AStopDuringAScriptsCommandEndsTheToolAndTheCommand) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const std::string shell = t.dir.File("sh.pid"), program = t.dir.File("sleep.pid");
+    std::ofstream(t.dir.File("script/cmd.ai"))
+        << "function main() key_on(4) key_on(front) wait(5) os.execute('echo $$ > " << shell
+        << "; sleep 30 & echo $! > " << program << "; wait') end\n";
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(shell);
+        fs::remove(program);
+        const std::string gameLog = t.dir.File("game.log");
+        const pid_t game = StartFakeGame(gameLog);
+        ASSERT_GT(game, 0);
+        const pid_t tool = t.Start({"script/cmd.ai"});
+        ASSERT_GT(tool, 0);
+        const bool running =
+            WaitUntil([&] { return BothPressed(ScriptKeyEvents(gameLog)) && PidIn(program) != 0; });
+        usleep(200000);
+        const uint32_t stop = platform::GetTickMs();
+        kill(tool, signal);
+        const int status = WaitForExit(tool, 3);
+        const uint32_t took = platform::GetTickMs() - stop;
+        usleep(100000);  // the game's log of the last events
+        const std::vector<std::string> events = ScriptKeyEvents(gameLog);
+        const bool commandGone = WaitUntil([&] { return ProcessGone(PidIn(shell)); }) &&
+                                 WaitUntil([&] { return ProcessGone(PidIn(program)); });
+        kill(game, SIGTERM);
+        WaitForExit(game);
+        const std::string said = ReadText(gameLog) + ReadText(t.dir.File("tool.log"));
+        ASSERT_TRUE(running) << signal << ": " << said;
+        EXPECT_EQ(status, 0) << signal << ": " << said;
+        EXPECT_LT(took, 1000u) << signal;
+        EXPECT_TRUE(BothReleased(events)) << signal << ": " << said;
+        EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << signal;
+        EXPECT_TRUE(commandGone) << signal;
+        kill(PidIn(program), SIGKILL);  // when it was not
+    }
+}
+
+// Started with standard streams closed (`dorna_ai script/x.ai >&-`), the
+// tool has them open on /dev/null, so no file of its own takes their
+// numbers, and plays as with its output thrown away; a stream left open
+// stays as it was.
+TEST(DesktopRun, StandardStreamsClosedAtStartAreOpenedOnNull) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    std::ofstream(t.dir.File("script/pr.ai"))
+        << "function main() key_on(4) while true do print('tick') yield() end end\n";
+    const std::string log = t.dir.File("tool.log");
+    struct Case {
+        std::vector<int> closed;
+        std::vector<std::string> expected;  // what 0, 1 and 2 lead to
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, {"/dev/null", "/dev/null", "/dev/null"}},
+        {{1}, {"/dev/null", "/dev/null", log}},
+    };
+    for (const Case& c : cases) {
+        const std::string gameLog = t.dir.File("game.log");
+        const pid_t game = StartFakeGame(gameLog);
+        ASSERT_GT(game, 0);
+        const std::string program = t.dir.File("dorna_ai"), script = "script/pr.ai";
+        const pid_t tool = fork();
+        ASSERT_GE(tool, 0);
+        if (tool == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(err, 2);
+            close(null);
+            close(err);
+            for (int fd : c.closed) close(fd);
+            char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(script.c_str()),
+                            nullptr};
+            execv(program.c_str(), argv);
+            _exit(127);
+        }
+        const bool pressed = WaitUntil([&] { return !KeyLines(gameLog).empty(); });
+        std::vector<std::string> streams;
+        for (int fd = 0; fd < 3; ++fd) {
+            std::error_code ec;
+            streams.push_back(
+                fs::read_symlink("/proc/" + std::to_string(tool) + "/fd/" + std::to_string(fd), ec)
+                    .string());
+        }
+        kill(tool, SIGTERM);
+        const int status = WaitForExit(tool);
+        kill(game, SIGTERM);
+        WaitForExit(game);
+        ASSERT_TRUE(pressed) << c.closed.size() << ": " << ReadText(gameLog);
+        EXPECT_EQ(streams, c.expected) << c.closed.size();
+        EXPECT_EQ(status, 0) << c.closed.size();
+    }
+}
+
+// TERM, INT or HUP while the tool waits at the script question end it as
+// any stop does: status 0, nothing said after the question, also when a
+// line has been begun and not ended (the stop cuts it short: no choice).
+// (The input's end there keeps its own line and status.)
+TEST(DesktopRun, AStopAtTheScriptQuestionEndsTheToolQuietly) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    // The console's input stays open: the tool waits for it.
+    const std::string console = t.dir.File("console");
+    ASSERT_EQ(mkfifo(console.c_str(), 0600), 0);
+    const int keepOpen = open(console.c_str(), O_RDWR);
+    const std::string question = "ファイルを開く (number or path, empty to quit): ";
+    struct Case {
+        int signal;
+        std::string begun;  // written once the tool waits
+    };
+    for (const Case& c :
+         {Case{SIGTERM, ""}, Case{SIGINT, ""}, Case{SIGHUP, ""}, Case{SIGTERM, "1"}}) {
+        const std::string what = std::to_string(c.signal) + " \"" + c.begun + "\"";
+        const pid_t tool = t.Start({}, console);
+        ASSERT_GT(tool, 0);
+        const bool waits = WaitUntil([&] { return ReadText(t.dir.File("tool.out")) == question; });
+        ASSERT_EQ(write(keepOpen, c.begun.data(), c.begun.size()),
+                  static_cast<ssize_t>(c.begun.size()));
+        usleep(200000);
+        const uint32_t stop = platform::GetTickMs();
+        kill(tool, c.signal);
+        const int status = WaitForExit(tool, 3);
+        const uint32_t took = platform::GetTickMs() - stop;
+        const std::string said = ReadText(t.dir.File("tool.out"));
+        ASSERT_TRUE(waits) << what << ": " << said;
+        EXPECT_EQ(status, 0) << what;
+        EXPECT_LT(took, 1000u) << what;
+        EXPECT_EQ(said, question) << what;
+        EXPECT_EQ(ReadText(t.dir.File("tool.log")), "") << what;
+    }
+
+    // The output's reader gone while the tool waits there is a stop too.
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    const pid_t tool = t.Start({}, console, fds[1]);
+    close(fds[1]);
+    ASSERT_GT(tool, 0);
+    std::string read;
+    for (pollfd p{fds[0], POLLIN, 0};
+         read != question && poll(&p, 1, kGenerousSeconds * 1000) == 1;) {
+        char c;
+        if (::read(fds[0], &c, 1) != 1) break;
+        read += c;
+    }
+    close(fds[0]);
+    const uint32_t closed = platform::GetTickMs();
+    const int status = WaitForExit(tool, 3);
+    const uint32_t took = platform::GetTickMs() - closed;
+    ASSERT_EQ(read, question);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(took, 1000u);
+    EXPECT_EQ(ReadText(t.dir.File("tool.log")), "");
+    close(keepOpen);
+}
+
+// Lines that reach the script question together, the console's input
+// still open, are each taken in turn: the number no script has is said and
+// the empty line then ends the tool, not a wait for more.
+TEST(DesktopRun, LinesAtTheScriptQuestionThatComeTogetherAreEachTaken) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ToolFolder t;
+    ASSERT_FALSE(t.x.Display().empty());
+    const std::string console = t.dir.File("console");
+    ASSERT_EQ(mkfifo(console.c_str(), 0600), 0);
+    const int keepOpen = open(console.c_str(), O_RDWR);
+    ASSERT_EQ(write(keepOpen, "7\n\n", 3), 3);
+    const pid_t tool = t.Start({}, console);
+    ASSERT_GT(tool, 0);
+    const int status = WaitForExit(tool, 3);
+    close(keepOpen);
+    const std::string question = "ファイルを開く (number or path, empty to quit): ";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadText(t.dir.File("tool.out")),
+              question + "no script numbered 7 (0 listed)\n" + question);
+}
+
 // An error inside main, after it has pressed two keys: said once, with the
 // script's message, file and line, and both keys are let go while the
 // frames go on.

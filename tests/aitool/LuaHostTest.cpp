@@ -6,14 +6,18 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <lua.hpp>
 #include <string>
+#include <thread>
 
 #include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
+#include "platform/Threads.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
@@ -356,6 +360,33 @@ TEST(LuaHost, OsExitEndsTheRunWithItsCode) {
     EXPECT_EQ(h.host.ExitCode(), 3);
     EXPECT_EQ(h.enters, 0);               // no error path
     EXPECT_TRUE(h.tool.keys.Pressed(4));  // for the program to release
+}
+
+// os.execute gives the script what Lua 5.1's gives, system()'s status. A
+// stop while its command runs ends the command and unwinds the script as
+// any stop does; after a stop no command starts.
+TEST(LuaHost, OsExecuteGivesSystemsStatusAndEndsWithAStop) {
+    Host h;
+    ASSERT_EQ(h.Do("a = os.execute('exit 3') b = os.execute('kill -9 $$') c = os.execute()"), "");
+    EXPECT_EQ(h.Global("a"), std::to_string(std::system("exit 3")));
+    EXPECT_EQ(h.Global("b"), std::to_string(std::system("kill -9 $$")));
+    EXPECT_EQ(h.Global("c"), std::to_string(std::system(nullptr)));
+    std::atomic<bool> stop{false};
+    h.host.keepGoing = [&] { return !stop.load(); };
+    std::thread asker([&] {
+        platform::SleepMs(200);
+        stop = true;
+    });
+    const uint32_t start = platform::GetTickMs();
+    EXPECT_EQ(h.Do("os.execute('sleep 30') ran_on = true"), "(not text)");  // the sentinel
+    const uint32_t took = platform::GetTickMs() - start;
+    asker.join();
+    EXPECT_LT(took, 2000u);
+    EXPECT_EQ(h.Global("ran_on"), "nil");
+    fixtures::TempDir dir;
+    const std::string made = dir.File("made");
+    EXPECT_EQ(h.Do("os.execute('touch " + made + "')"), "(not text)");
+    EXPECT_FALSE(std::filesystem::exists(made));
 }
 
 // A restart asked for while the tool searches for its game (a hot key at

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -202,6 +203,101 @@ TEST(Process, CopiesCountOnlyOnTheirOwnDisplay) {
         setenv("DISPLAY", saved.c_str(), 1);
     else
         unsetenv("DISPLAY");
+}
+
+// Whether a process has gone: no such process, or one ended and not yet
+// collected by whoever took it over.
+bool ProcessGone(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(in, text)) return true;
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+pid_t PidIn(const std::string& path) {
+    std::ifstream in(path);
+    pid_t pid = 0;
+    return in >> pid ? pid : 0;
+}
+
+// A command's status is the one system() gives for it: an exit status, a
+// signal, a shell asked whether it is there. The command runs in a group of
+// its own, which the console's Ctrl+C does not reach.
+TEST(Process, AShellCommandGivesWhatSystemGives) {
+    fixtures::TempDir dir;
+    const std::string group = dir.File("group");
+    const std::string ownGroup = "cut -d' ' -f5 /proc/$$/stat > " + group;
+    for (const std::string& command : std::vector<std::string>{
+             "true", "exit 3", "kill -9 $$", "exit 255", "no-such-command-here 2>/dev/null",
+             "echo \"out\" > " + dir.File("o") + "; test -s " + dir.File("o")}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(platform::RunShellCommand(command.c_str(), [] { return false; }),
+                  std::system(command.c_str()));
+    }
+    EXPECT_EQ(platform::RunShellCommand(nullptr, nullptr) != 0, std::system(nullptr) != 0);
+    ASSERT_EQ(platform::RunShellCommand(("echo $$ > " + dir.File("pid") + "; " + ownGroup).c_str(),
+                                        nullptr),
+              0);
+    EXPECT_EQ(PidIn(group), PidIn(dir.File("pid")));  // the shell leads its own group
+    EXPECT_NE(PidIn(group), getpgrp());
+}
+
+// A stop while the command runs ends every process of it within a fraction
+// of a second, one that ignores TERM too, and the call gives the status it
+// ended with.
+TEST(Process, AStopEndsTheWholeCommand) {
+    fixtures::TempDir dir;
+    const std::string shell = dir.File("sh.pid"), child = dir.File("child.pid");
+    const std::string command =
+        "echo $$ > " + shell + "; (trap '' TERM; sleep 30) & echo $! > " + child + "; wait";
+    std::atomic<bool> stop{false};
+    std::thread asker([&] {
+        for (int i = 0; i < 400 && PidIn(child) == 0; ++i) platform::SleepMs(10);
+        platform::SleepMs(100);
+        stop = true;
+    });
+    const uint32_t start = platform::GetTickMs();
+    const int status = platform::RunShellCommand(command.c_str(), [&] { return stop.load(); });
+    const uint32_t took = platform::GetTickMs() - start;
+    asker.join();
+    ASSERT_NE(PidIn(child), 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_LT(took, 2000u);
+    for (int i = 0; i < 100 && !ProcessGone(PidIn(child)); ++i) platform::SleepMs(10);
+    EXPECT_TRUE(ProcessGone(PidIn(shell)));
+    EXPECT_TRUE(ProcessGone(PidIn(child)));
+}
+
+// A process that ends at once (the stop's deadline, a library's exit) while
+// a command runs takes the command with it. The process is a fresh copy of
+// this program, told by the environment where the command leaves its pid.
+TEST(Process, ACommandEndsWithAProcessEndedAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fixtures::TempDir dir;
+    if (!std::getenv("VELKA_TEST_COMMAND_PID"))
+        setenv("VELKA_TEST_COMMAND_PID", dir.File("pid").c_str(), 1);
+    const std::string pidFile = std::getenv("VELKA_TEST_COMMAND_PID");
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            // The command keeps none of the death test's pipes: the test
+            // would wait for their end, the command's.
+            for (int fd = 3; fd < 1024; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+            const std::string command = "echo $$ > " + pidFile + "; exec sleep 30 >/dev/null 2>&1";
+            std::thread([command] {
+                platform::RunShellCommand(command.c_str(), nullptr);
+            }).detach();
+            for (int i = 0; i < 2000 && PidIn(pidFile) == 0; ++i) platform::SleepMs(10);
+            platform::EndProcessNow(7, "");
+        },
+        ::testing::ExitedWithCode(7), "");
+    const pid_t command = PidIn(pidFile);
+    unsetenv("VELKA_TEST_COMMAND_PID");
+    ASSERT_NE(command, 0);
+    for (int i = 0; i < 200 && !ProcessGone(command); ++i) platform::SleepMs(10);
+    EXPECT_TRUE(ProcessGone(command));
+    if (!ProcessGone(command)) kill(command, SIGKILL);
 }
 
 TEST(Clock, MonotonicMilliseconds) {
