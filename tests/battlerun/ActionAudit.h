@@ -48,9 +48,10 @@ std::vector<int16_t> PatternActions(const SequenceMap& map) {
 // Within this many updates after the hold's release an action must be back
 // at rest.
 constexpr uint32_t kActionUpdateLimit = 1800;
-// The objects of both fighters a normal move stays within (see the docs:
-// the most a sample fighter's move makes is well below it).
-constexpr int32_t kActionObjectBound = 400;
+// The objects of both fighters a move stays within: on the sample data the
+// most of any move that comes to rest is 449 (a spell card), of a special
+// 264, while a move that piles objects up passes 2,000.
+constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
 // A held move: buttons 1 to 3 held, already down before the action starts
