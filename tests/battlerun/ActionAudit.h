@@ -54,6 +54,9 @@ constexpr uint32_t kActionUpdateLimit = 1800;
 constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
+// The air start's height and pull (a jump's, which the move itself may not
+// set).
+constexpr float kAirStart = 200.0f, kAirGravity = 0.5f;
 // A held move: buttons 1 to 3 held, already down before the action starts
 // (their counters past a press, so the hold starts nothing of its own).
 constexpr uint16_t kHeldButtons = 0x70;
@@ -79,6 +82,9 @@ struct ActionOutcome {
     // No update code plays the id: the fighter stayed in it, on its first
     // frame, with its animation never ticked.
     bool unhandled = false;
+    // Did not rest from the stand, but did when started 200 above the ground
+    // falling as from a jump (an air move's hint; the case still fails).
+    bool airRests = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
     // A story action that ends the round (a defeat pose marks its fighter
     // lost) or waits for the script is told apart, not failed.
@@ -232,6 +238,26 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             }
         }
         o.unhandled = !o.ended && !o.fightEnded && !ticked;
+        // A hint for the reader, not a pass: an air move started on the
+        // ground may never land; tried again from the air, does it rest?
+        if (!o.ended && !o.fightEnded && !o.unhandled && !sceneLeft &&
+            !IsScriptHeldAction(c.action)) {
+            g.Reset(c);
+            f = m->fighters[0];
+            f->y = kAirStart;
+            f->gravity = kAirGravity;
+            f->SetAction(c.action);
+            for (uint32_t u = 0; u < c.hold + kActionUpdateLimit && !o.airRests; ++u) {
+                sceneLeft = !g.Step(u < c.hold ? kHeldButtons : uint16_t{0});
+                m = g.Manager();
+                if (sceneLeft || !m || !m->fighters[0] || !m->fighters[1] ||
+                    m->state != g.FightState())
+                    break;
+                f = m->fighters[0];
+                for (auto* side : m->fighters) side->health = side->maxHealth;
+                o.airRests = f->actionId != c.action && IsNeutralAction(f->actionId);
+            }
+        }
         out.push_back(o);
         if (sceneLeft) break;
     }
@@ -241,8 +267,9 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
 // One row a case: "action: FIGHTER ID level N close|far hold N ended U
 // objects N", "... not ended U in A seq S frame F objects N" or
 // "... unhandled objects N", with " over" past the object bound, " fight
-// ended" when the fight stopped and " script" for a story action that waits
-// for the script.
+// ended" when the fight stopped, " script" for a story action that waits
+// for the script and " rests from the air" for a case that did not end but
+// does when started in the air.
 inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
     std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
                 o.c.far ? "far" : "close", o.c.hold);
@@ -252,9 +279,10 @@ inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
         std::printf("ended %u", o.updates);
     else
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
-    std::printf(" objects %d%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
+    std::printf(" objects %d%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
                 o.fightEnded ? " fight ended" : "",
-                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "");
+                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "",
+                o.airRests ? " rests from the air" : "");
 }
 
 }  // namespace runner
