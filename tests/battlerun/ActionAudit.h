@@ -54,9 +54,22 @@ constexpr uint32_t kActionUpdateLimit = 1800;
 constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
-// The air start's height and pull (a jump's, which the move itself may not
-// set).
+// An air attack's start: its height and pull (a jump's, which the move
+// itself may not set).
 constexpr float kAirStart = 200.0f, kAirGravity = 0.5f;
+// Both games' frame flag of an airborne frame.
+constexpr uint32_t kAirborneFrame = 0x4;
+
+// An attack (300 and up) whose first frame the pattern marks airborne
+// starts in the air, as only a jump leads to it; movement starts on the
+// ground, as the game starts it.
+template <class SequenceMap>
+bool StartsInAir(const SequenceMap& map, int32_t id) {
+    if (id < 300) return false;
+    const auto it = map.find(static_cast<typename SequenceMap::key_type>(id));
+    return it != map.end() && it->second && !it->second->frames.empty() &&
+           (it->second->frames[0].frameFlags & kAirborneFrame) != 0;
+}
 // A held move: buttons 1 to 3 held, already down before the action starts
 // (their counters past a press, so the hold starts nothing of its own).
 constexpr uint16_t kHeldButtons = 0x70;
@@ -82,9 +95,8 @@ struct ActionOutcome {
     // No update code plays the id: the fighter stayed in it, on its first
     // frame, with its animation never ticked.
     bool unhandled = false;
-    // Did not rest from the stand, but did when started 200 above the ground
-    // falling as from a jump (an air move's hint; the case still fails).
-    bool airRests = false;
+    // Started in the air (StartsInAir).
+    bool air = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
     // A story action that ends the round (a defeat pose marks its fighter
     // lost) or waits for the script is told apart, not failed.
@@ -207,6 +219,11 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         if (!m || !m->fighters[0] || !m->fighters[1]) break;
         g.Reset(c);
         auto* f = m->fighters[0];
+        o.air = StartsInAir(f->ownSequenceMap, c.action);
+        if (o.air) {
+            f->y = kAirStart;
+            f->gravity = kAirGravity;
+        }
         f->SetAction(c.action);
         bool left = false, ticked = false;
         bool sceneLeft = false;
@@ -238,26 +255,6 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             }
         }
         o.unhandled = !o.ended && !o.fightEnded && !ticked;
-        // A hint for the reader, not a pass: an air move started on the
-        // ground may never land; tried again from the air, does it rest?
-        if (!o.ended && !o.fightEnded && !o.unhandled && !sceneLeft &&
-            !IsScriptHeldAction(c.action)) {
-            g.Reset(c);
-            f = m->fighters[0];
-            f->y = kAirStart;
-            f->gravity = kAirGravity;
-            f->SetAction(c.action);
-            for (uint32_t u = 0; u < c.hold + kActionUpdateLimit && !o.airRests; ++u) {
-                sceneLeft = !g.Step(u < c.hold ? kHeldButtons : uint16_t{0});
-                m = g.Manager();
-                if (sceneLeft || !m || !m->fighters[0] || !m->fighters[1] ||
-                    m->state != g.FightState())
-                    break;
-                f = m->fighters[0];
-                for (auto* side : m->fighters) side->health = side->maxHealth;
-                o.airRests = f->actionId != c.action && IsNeutralAction(f->actionId);
-            }
-        }
         out.push_back(o);
         if (sceneLeft) break;
     }
@@ -268,8 +265,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
 // objects N", "... not ended U in A seq S frame F objects N" or
 // "... unhandled objects N", with " over" past the object bound, " fight
 // ended" when the fight stopped, " script" for a story action that waits
-// for the script and " rests from the air" for a case that did not end but
-// does when started in the air.
+// for the script and " air" for a case started in the air.
 inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
     std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
                 o.c.far ? "far" : "close", o.c.hold);
@@ -281,8 +277,7 @@ inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
     std::printf(" objects %d%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
                 o.fightEnded ? " fight ended" : "",
-                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "",
-                o.airRests ? " rests from the air" : "");
+                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "", o.air ? " air" : "");
 }
 
 }  // namespace runner

@@ -84,8 +84,8 @@ const char kUsage[] =
     "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
     "(no code played the id: it never left its first frame); \" over\" marks more\n"
     "than 600 objects, \" script\" a story action that waits for the story's\n"
-    "script; a case that did not end is played again 200 above the ground and\n"
-    "\" rests from the air\" added when it ends there (a hint: it still fails).\n"
+    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
+    "which starts 200 above the ground, falling.\n"
     "--seed and --updates are optional there.\n";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
