@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MathUtil.h"
 #include "tests/battlerun/RunnerCommon.h"
 
 namespace runner {
@@ -210,7 +211,8 @@ inline void CasePositions(const ActionCase& c, float x[2]) {
 // word (false once the scene left), g.FightState() the fight's state id. Both fighters' health is
 // kept full after each update, so that no move ends the round.
 template <class Game>
-std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases) {
+std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
+                                          uint32_t seed) {
     std::vector<ActionOutcome> out;
     for (const ActionCase& c : cases) {
         ActionOutcome o;
@@ -218,6 +220,8 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         auto* m = g.Manager();
         if (!m || !m->fighters[0] || !m->fighters[1]) break;
         g.Reset(c);
+        // Each case draws from the same start, whatever ran before it.
+        SeedRandom(seed);
         auto* f = m->fighters[0];
         o.air = StartsInAir(f->ownSequenceMap, c.action);
         if (o.air) {
