@@ -50,8 +50,9 @@ std::vector<int16_t> PatternActions(const SequenceMap& map) {
 // at rest.
 constexpr uint32_t kActionUpdateLimit = 1800;
 // The objects of both fighters a move stays within: on the sample data the
-// most of any move that comes to rest is 449 (a spell card), of a special
-// 264, while a move that piles objects up passes 2,000.
+// most of any move that comes to rest is 449 (a spell card, as its draws go;
+// 380 with each case at seed 0), of a special 264, while a move that piles
+// objects up passes 2,000.
 constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
