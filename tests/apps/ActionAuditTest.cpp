@@ -231,7 +231,10 @@ const KnownFailure kKnownFailures[] = {
     {"dorna", "tulva", 551, "as 550"},
     {"dorna", "tulva", 780, "a story action of its own: stays in 780 seq 1 frame 2"},
     {"dorna", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
-    {"dorna", "vashel", 609, "not looked at: stays in 609 seq 1 frame 0"},
+    {"dorna", "vashel", 609,
+     "likely the sample's length: the rule moves on from sequence 2 after 24 ticks, but dorna's "
+     "sample has 3 sequences (tools/SampleEarlierVashel.cpp {609, 3, Seq(2)}; velka's has 4), "
+     "so NextSequence wraps to 0 and the spell starts over; seen staying in sequence 1 frame 0"},
     {"dorna", "zimora", 750, "a story action of its own: stays in 750 seq 2 frame 0"},
     {"dorna", "zimora", 771, "a story action of its own: stays in 750 seq 2 frame 1"},
 };
