@@ -80,14 +80,16 @@ TEST(EarlierFeldra, EveryOwnActionReachesRestWithoutNaN) {
 }
 
 // On the sample data: the actions whose rules step past the later game's
-// shapes come to rest too (709's landing from its sequence 3 goes on into a
-// sequence 4; without it the landing started the knock-back over for ever).
+// shapes come to rest too, started in the air falling as their starters
+// leave them. The story fall 704 lands into her knock-back 709, whose
+// landing from its sequence 3 goes on into a sequence 4 (without it that
+// landing started the knock-back over for ever).
 TEST(EarlierFeldra, SampleShapedActionsReachRest) {
     std::vector<uint8_t> bytes;
     for (const tools::ArchiveEntry& e : tools::SampleEarlierFeldraEntries())
         if (e.name == "data/character/feldra/feldra.pat") bytes = e.data;
     ASSERT_FALSE(bytes.empty());
-    for (int16_t id : {709}) {
+    for (int16_t id : {704, 709}) {
         dornatest::OwnPatterns own;
         FeldraWorld w(true);
         w.a->ownSequenceMap.clear();
@@ -97,8 +99,9 @@ TEST(EarlierFeldra, SampleShapedActionsReachRest) {
                                             w.a->ownTextures, &error))
             << error;
         w.a->sequenceMap = &w.a->ownSequenceMap;
-        FeldraAirborne(*w.a, id);
+        w.a->y = 150.0f;
         w.a->SetAction(id);
+        w.a->gravity = 0.5f;
         int taken = -1;
         for (int i = 0; i < 3000 && taken < 0; ++i) {
             if (i > 0 && FeldraWorld::Resting(w.a->actionId)) taken = i;
