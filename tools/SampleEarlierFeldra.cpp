@@ -115,11 +115,14 @@ const char kEnding[] =
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
 // Her later shapes; the spell cards whose sequence 2 goes on by its count
-// hold there.
+// hold there; the story knock-back's landing from its sequence 3 goes on
+// into a fifth sequence, which plays out into the story stand.
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleFeldraShapes();
-    for (FighterShape& s : shapes)
+    for (FighterShape& s : shapes) {
         if (s.id == 600 || s.id == 606) s.loopSequences = Seq(2);
+        if (s.id == 709) s.sequences = 5;
+    }
     return shapes;
 }
 

@@ -7,6 +7,7 @@
 
 #include "earlier/battle/Seams.h"
 #include "tests/earlier/FeldraWorld.h"
+#include "tools/SampleEarlierFeldra.h"
 
 namespace dorna {
 
@@ -75,6 +76,39 @@ TEST(EarlierFeldra, EveryOwnActionReachesRestWithoutNaN) {
         }
         EXPECT_GE(taken, 0) << "action " << id << " still in " << w.a->actionId;
         EXPECT_TRUE(finite) << "action " << id;
+    }
+}
+
+// On the sample data: the actions whose rules step past the later game's
+// shapes come to rest too, started in the air falling as their starters
+// leave them. The story fall 704 lands into her knock-back 709, whose
+// landing from its sequence 3 goes on into a sequence 4 (without it that
+// landing started the knock-back over for ever).
+TEST(EarlierFeldra, SampleShapedActionsReachRest) {
+    std::vector<uint8_t> bytes;
+    for (const tools::ArchiveEntry& e : tools::SampleEarlierFeldraEntries())
+        if (e.name == "data/character/feldra/feldra.pat") bytes = e.data;
+    ASSERT_FALSE(bytes.empty());
+    for (int16_t id : {704, 709}) {
+        dornatest::OwnPatterns own;
+        FeldraWorld w(true);
+        w.a->ownSequenceMap.clear();
+        std::string error;
+        ASSERT_TRUE(LoadFighterPatternBytes(bytes.data(), bytes.size(), "feldra", nullptr,
+                                            w.a->ownSequenceMap, w.a->sequenceStore,
+                                            w.a->ownTextures, &error))
+            << error;
+        w.a->sequenceMap = &w.a->ownSequenceMap;
+        w.a->y = 150.0f;
+        w.a->SetAction(id);
+        w.a->gravity = 0.5f;
+        int taken = -1;
+        for (int i = 0; i < 3000 && taken < 0; ++i) {
+            if (i > 0 && FeldraWorld::Resting(w.a->actionId)) taken = i;
+            FeldraWorld::Step(*w.a);
+        }
+        EXPECT_GE(taken, 0) << "action " << id << " still in " << w.a->actionId << " sequence "
+                            << w.a->sequenceIndex;
     }
 }
 

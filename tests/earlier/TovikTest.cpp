@@ -693,6 +693,47 @@ TEST(EarlierTovikSpellCards, ChargingDashSlowsOnContactAndBouncesWhenGuardedOut)
     EXPECT_GT(w.a->y, 0.0f);
 }
 
+// An opponent carried into the corner holds the dash off the wall: once its
+// hits are spent the dash bounces off the cornered body as off the wall;
+// with hits left, short of the body or against a body still free to move, it
+// goes on.
+TEST(EarlierTovikSpellCards, ChargingDashBouncesOffACorneredOpponentOnceItsHitsAreSpent) {
+    struct Row {
+        const char* what;
+        float tovikX, opponentX;
+        int16_t hitsLeft;
+        bool bounces;
+    };
+    // Push boxes 80 wide: at 1166 his reaches one unit into the cornered
+    // body at 1245 (its wall side begins at 1240).
+    const Row rows[] = {
+        {"cornered, hits spent", 1166.0f, 1245.0f, 0, true},
+        {"cornered, hits left", 1166.0f, 1245.0f, 5, false},
+        {"short of the cornered body", 1066.0f, 1245.0f, 0, false},
+        {"against a body off the wall", 1021.0f, 1100.0f, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TovikWorld w;
+        w.a->SetAction(605);
+        for (int i = 0; i < 100 && w.a->sequenceIndex != 1; ++i) TovikWorld::Step(*w.a);
+        TovikWorld::Step(*w.a);
+        ASSERT_EQ(w.a->sequenceIndex, 1);
+        ASSERT_TRUE(w.a->currentFrameData && w.b->currentFrameData);
+        w.a->currentFrameData->pushBox = FrameBox{-40, -200, 40, 0};
+        w.b->currentFrameData->pushBox = FrameBox{-40, -200, 40, 0};
+        w.a->x = row.tovikX;
+        w.b->x = row.opponentX;
+        w.a->remainingHits = row.hitsLeft;
+        w.a->contactState = 0;
+        TovikWorld::Step(*w.a);
+        EXPECT_EQ(w.a->sequenceIndex, row.bounces ? 2 : 1);
+        if (row.bounces) {
+            EXPECT_EQ(w.a->speedX, -2.5f);
+        }
+    }
+}
+
 }  // namespace dorna
 
 namespace dorna {

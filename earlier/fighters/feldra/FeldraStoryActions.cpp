@@ -84,7 +84,10 @@ void Feldra::Update709() {
     switch (sequenceIndex) {
         case 0:
             ApplyGravity();
-            if (speedY < 0.0f && y + speedY <= GetGroundHeight()) {
+            // On the ground and not rising counts as landed: the story fall
+            // lands into this action with its motion and pull cleared, and
+            // would wait here for a fall that never comes.
+            if (speedY <= 0.0f && y + speedY <= GetGroundHeight()) {
                 NextSequence();
                 y = GetGroundHeight();
                 speedY = 0.0f;

@@ -338,6 +338,8 @@ private:
     void UpdateSteeredBeam();
     void UpdateFourWayBeams();
     void UpdateChargingDash();
+    // The opponent stands at the wall he faces, its body against his.
+    bool OpponentCorneredAhead() const;
     void UpdateRisingCharge606();
     void UpdateSweep();
     // The volley of 608 and 658 from height h.

@@ -4,6 +4,7 @@
 // the air), the spinning stream 610, the recoil blast 611, the lobbed blast
 // 612 (613 hopping back), the orbiting objects 615 and the large beam 619,
 // each declaring its card at a fixed point of its animation.
+#include "common/battle/HitRect.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/tovik/Tovik.h"
@@ -174,6 +175,20 @@ void Tovik::UpdateFourWayBeams() {
     if (FreshFrameOf(0, 3)) Declare(-2.0f, 120.0f, true);
 }
 
+bool Tovik::OpponentCorneredAhead() const {
+    if (!opponent || opponent->GetWallSide() != -facing) return false;
+    const CharacterFrameData* own = currentFrameData;
+    const CharacterFrameData* theirs = opponent->currentFrameData;
+    if (!own || !theirs || !own->pushBox || !theirs->pushBox) return false;
+    FloatBox a, b;
+    FrameBoxToWorld(x, y, facing, *own->pushBox, &a);
+    FrameBoxToWorld(opponent->x, opponent->y, opponent->facing, *theirs->pushBox, &b);
+    // The push separation leaves the bodies one unit into each other.
+    constexpr float kTouch = 2.0f;
+    return a.left <= b.right + kTouch && b.left <= a.right + kTouch && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
 void Tovik::UpdateChargingDash() {
     if (sequenceIndex == 4) StartFallIfUnsupported();
     if (sequenceIndex < 2) ShowSpellBackground(5, 2);
@@ -185,7 +200,11 @@ void Tovik::UpdateChargingDash() {
         const bool facingNearWall = (facing == 1 && x > 640.0f) || (facing == -1 && x < 640.0f);
         const bool atWall = GetWallSide() != 0 && contactState != 1 && facingNearWall;
         const bool guardedOut = remainingHits == 0 && contactState == 2;
-        if (atWall || guardedOut) {
+        // An opponent carried into the corner keeps him off the wall for
+        // good: once the hits are spent, its body there is his wall.
+        const bool cornered =
+            remainingHits == 0 && contactState != 1 && facingNearWall && OpponentCorneredAhead();
+        if (atWall || guardedOut || cornered) {
             NextSequence();
             speedX = -2.5f;
             speedY = 15.0f;
