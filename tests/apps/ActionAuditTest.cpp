@@ -189,7 +189,6 @@ const KnownFailure kKnownFailures[] = {
      "Seq(1)"},
     {"dorna", "feldra", 551, "as 550"},
     {"dorna", "feldra", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
-    {"dorna", "feldra", 709, "a story action of its own: stays in 709 seq 0 frame 0"},
     {"dorna", "feldra", 730, "a story action of its own: stays in 731 seq 2 frame 1"},
     {"dorna", "feldra", 731, "a story action of its own: stays in 731 seq 2 frame 3"},
     {"dorna", "gilvane", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
