@@ -35,7 +35,9 @@ const char kUsage[] =
     "                 [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
-    "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
+    "cpu_us_per_update X objects most A B\": A and B the most objects of both\n"
+    "fighters alive at once in the first and the second half of the updates asked\n"
+    "for. Fighter names are the game's; \"test\" is the test fighter.\n"
     "Input script: one line per change, \"UPDATE P1WORD P2WORD\", the words (hex\n"
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
@@ -86,7 +88,8 @@ const char kUsage[] =
     "than 600 objects, \" script\" a story action that waits for the story's\n"
     "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
     "which starts 200 above the ground, falling.\n"
-    "--seed and --updates are optional there.\n";
+    "--seed and --updates are optional there; every case starts the match's\n"
+    "generator at the seed (0 when not given).\n";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 

@@ -33,7 +33,9 @@ const char kUsage[] =
     "Runs a versus match of the earlier game headless from its game folder (the\n"
     "one holding dornaa.dat and dornab.dat) and prints, with --hashes, one line\n"
     "per update \"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2\n"
-    "updates N cpu_us_per_update X\". Fighter names are the game's.\n"
+    "updates N cpu_us_per_update X objects most A B\": A and B the most objects of\n"
+    "both fighters alive at once in the first and the second half of the updates\n"
+    "asked for. Fighter names are the game's.\n"
     "Input script: one line per change, \"UPDATE P1WORD P2WORD\", the words (hex\n"
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
@@ -84,7 +86,8 @@ const char kUsage[] =
     "than 600 objects, \" script\" a story action that waits for the story's\n"
     "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
     "which starts 200 above the ground, falling.\n"
-    "--seed and --updates are optional there.\n";
+    "--seed and --updates are optional there; every case starts the match's\n"
+    "generator at the seed (0 when not given).\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
