@@ -100,6 +100,8 @@ public:
     // The ground columns 960, 961 and 962 (sequence = column 0..7).
     void StartColumn();
     bool UpdateColumn();
+    // A column's status step puts its height back into the ground table.
+    void UpdateStatus() override;
     void ColumnTint();
     // A dust puff 815 at the column's x and height py.
     void ColumnDust(float angle, float py);

@@ -788,6 +788,15 @@ void MorvelObject::ColumnTint() {
     color = (color & 0xFF0000FFu) | rg[0] << 16 | rg[1] << 8;
 }
 
+// The fighters' status step clears the ground outside weather 18, and their
+// updates come before the columns': a column puts its height back first, or
+// a fighter over it would see the bare floor and never land, while its
+// movement keeps it on the column.
+void MorvelObject::UpdateStatus() {
+    if (alive && actionId >= 960 && actionId <= 962 && sequenceIndex >= 0 && sequenceIndex <= 7)
+        WriteColumn(sequenceIndex, y);
+}
+
 bool MorvelObject::UpdateColumn() {
     const int16_t i = sequenceIndex;
     if (i > 7) {

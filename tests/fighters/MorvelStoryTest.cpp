@@ -345,6 +345,39 @@ TEST(MorvelStoryObjects, ColumnsHoldTheGroundAndEndWhenLowered) {
     }
 }
 
+// A fighter falling onto a raised column lands on it, in the battle's pass
+// order: the fighters' status step clears the ground (no weather 18) before
+// their updates, which come before the columns'.
+TEST(MorvelStoryObjects, AFighterFallingOntoARaisedColumnLandsOnIt) {
+    for (int16_t id : {960, 961}) {
+        SCOPED_TRACE(id);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        Morvel& b = *p.b;
+        m.pillarsRaised = 1;
+        m.pillarHeights[3] = 100.0f;
+        morveltest::Spawn(m, id, 560.0f, 0.0f, {0.0f, 0.0f, 3.0f});
+        morveltest::StepObjects(m, 60);
+        auto frame = [&] {
+            for (Morvel* f : {&m, &b}) f->UpdateStatus();
+            for (Morvel* f : {&m, &b}) f->objectManager->UpdateStatus();
+            for (Morvel* f : {&m, &b}) f->Update();
+            for (Morvel* f : {&m, &b}) f->objectManager->Update();
+            for (Morvel* f : {&m, &b}) f->ApplyMovement();
+            for (Morvel* f : {&m, &b}) f->SettleStatus();
+        };
+        b.x = 560.0f;
+        b.y = 300.0f;
+        b.SetAction(9);
+        b.gravity = 0.5f;
+        int t = 0;
+        for (; t < 300 && b.actionId == 9; ++t) frame();
+        EXPECT_NE(b.actionId, 9) << "still falling on the column after " << t << " updates";
+        EXPECT_FLOAT_EQ(b.y, 100.0f);
+    }
+}
+
 }  // namespace
 
 namespace {
