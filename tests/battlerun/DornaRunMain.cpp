@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char kOwnUsage[] =
     "usage: dornarun GAMEDIR --seed N --updates N --p1 NAME (--p2 NAME | --story STAGE)\n"
     "                [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                [--no-decks] [--hashes] [--by-frame] [--draw] [--frame FILE.bmp]\n"
@@ -69,25 +69,10 @@ const char kUsage[] =
     "fighter's story, and ends with the recorded inputs as a versus replay does.\n"
     "--by-frame keys each hash line by the battle's frame counter after the\n"
     "update (\"FRAME HASH\"): a replay passes a story's scenes within one\n"
-    "update, so only the frames line up with the recording's.\n"
-    "--action plays, once the fight has begun, each action ID (all: the ids below\n"
-    "800 of P1's pattern but the hit reactions, guards and get-ups 50..199) from\n"
-    "a stand in a fresh pair (both fighters' round reset, objects and effects\n"
-    "cleared), the opponent idle, no input held, both healths kept full; with\n"
-    "every skill card level P1's rules read at --card-level (0..4, default 0), the\n"
-    "pair 100 (close, the default) or 500 (far) apart, and for --hold N buttons\n"
-    "1 to 3 held (already down) for N updates, then let go (0, the default: none).\n"
-    "Each case runs until P1 is back in a neutral action (0..3, 9, 10, 150..167,\n"
-    "98, 197..199, 700) or 1,800 updates after the release, and prints \"action:\n"
-    "NAME ID level N close|far hold N ended U objects N\" (U updates from the\n"
-    "start, N the most objects of both fighters alive), \"... not ended U in A\n"
-    "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
-    "(no code played the id: it never left its first frame); \" over\" marks more\n"
-    "than 600 objects, \" script\" a story action that waits for the story's\n"
-    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
-    "which starts 200 above the ground, falling.\n"
-    "--seed and --updates are optional there; every case starts the match's\n"
-    "generator at the seed (0 when not given).\n";
+    "update, so only the frames line up with the recording's.\n";
+
+// The action mode is told alike by both runners.
+const std::string kUsage = std::string(kOwnUsage) + runner::kActionUsage;
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
@@ -99,7 +84,7 @@ int RunMain(int argc, char** argv) {
         return status;
     args.actionMode = actions.on;
     if (const int status =
-            runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true, true);
+            runner::ParseArguments(argc, argv, "dornarun", kUsage.c_str(), &args, true, true);
         status >= 0)
         return status;
     const bool replay = !args.replayPath.empty();
