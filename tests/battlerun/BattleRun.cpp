@@ -1,15 +1,20 @@
 #include "tests/battlerun/BattleRun.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <iterator>
 #include <memory>
 #include <utility>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/Character.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "battle/StateHash.h"
 #include "battle/StoryRunner.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/EffectManager.h"
 #include "engine/InputManager.h"
 #include "engine/ShellServices.h"
 #include "scenario/ScenarioStoryRunner.h"
@@ -39,6 +44,61 @@ private:
     const int32_t stage_;
     CInputManager* const pager_;
 };
+
+// The action mode's pieces of this game (runner::RunActionCases).
+struct ActionGame {
+    CBattle& scene;
+    CInputManagerEx* devices;
+    CBattleManagerBase* Manager() const { return g_battleManager; }
+    static int32_t FightState() { return kBattleFight; }
+    bool Step(uint16_t word) {
+        devices[0].injected = word;
+        devices[1].injected = 0;
+        return scene.Update() == 5;
+    }
+    void Reset(const runner::ActionCase& c) {
+        CBattleManagerBase& m = *g_battleManager;
+        // The effects first: some point at the objects the round reset ends.
+        if (g_effectManager) g_effectManager->Clear();
+        float x[2];
+        runner::CasePositions(c, x);
+        for (int s = 0; s < 2; ++s) {
+            Character& f = *m.fighters[s];
+            f.ResetForRound();
+            f.x = x[s];
+            f.facing = s == 0 ? 1 : -1;
+        }
+        m.ResetHitRect();
+        m.ReleaseWallPins();
+        // Every skill card at the level: the status update derives the
+        // levels in effect from these each update.
+        Character& p = *m.fighters[0];
+        std::fill(std::begin(p.skillLevels), std::end(p.skillLevels), c.cardLevel);
+        std::fill(std::begin(p.bonusTable), std::end(p.bonusTable), c.cardLevel);
+        if (c.hold)
+            for (int b = 0; b < 3; ++b) devices[0].buttons[b] = p.buttons[b] = runner::kHeldCounter;
+        g_battleCamera.SnapToTarget();
+    }
+};
+
+// From the match's start the pair stands idle until the fight begins; then
+// each case of the action mode.
+void RunActions(const Options& o, CBattle& scene, CInputManagerEx* devices, Result* r) {
+    ActionGame game{scene, devices};
+    for (uint32_t u = 0; u < 3000; ++u) {
+        if (g_battleManager && g_battleManager->state == kBattleFight) break;
+        if (!game.Step(0)) return;
+        ++r->updates;
+    }
+    if (!g_battleManager || g_battleManager->state != kBattleFight) return;
+    std::vector<int16_t> ids = o.actions.actions;
+    if (o.actions.allActions)
+        ids = runner::PatternActions(g_battleManager->fighters[0]->ownSequenceMap);
+    const std::vector<runner::ActionOutcome> out =
+        runner::RunActionCases(game, runner::ActionCases(o.actions, ids));
+    for (const runner::ActionOutcome& a : out) r->updates += a.updates;
+    if (o.actionOutcomes) o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
+}
 
 }  // namespace
 
@@ -140,7 +200,8 @@ Result Run(const Options& o) {
     // A won stage ends at the latest where the next stage's opponent takes
     // the place of this one.
     const Character* opponent = nullptr;
-    for (uint32_t u = 0; u < o.updates; ++u) {
+    if (o.actions.on) RunActions(o, *scene, devices, &r);
+    for (uint32_t u = 0; !o.actions.on && u < o.updates; ++u) {
         timer.Before(u);
         uint16_t words[2];
         script.At(u, words);

@@ -21,6 +21,7 @@
 #include "shell/BattleSetup.h"
 #include "shell/GameState.h"
 #include "tests/battle/TestFighter.h"
+#include "tests/battlerun/ActionAudit.h"
 #include "tests/battlerun/RunnerCommon.h"
 
 namespace battlerun {
@@ -66,6 +67,10 @@ struct Options {
     bool draw = false;          // draw every update (the graphics must be started)
     // Called after each update with the battle and the update's index.
     std::function<void(const CBattleManagerBase&, uint32_t)> observe;
+    // The action mode (runner::ActionArguments): once the fight has begun,
+    // player 1 plays each case from a fresh pair, its outcome appended here.
+    runner::ActionArguments actions;
+    std::vector<runner::ActionOutcome>* actionOutcomes = nullptr;
 };
 
 using runner::Result;

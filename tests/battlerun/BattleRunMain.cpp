@@ -29,6 +29,8 @@ const char kUsage[] =
     "                 [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                 [--repeat N] [--toward] [--no-decks] [--hashes] [--draw]\n"
     "                 [--frame FILE.bmp] [--record NAME]\n"
+    "       battlerun GAMEDIR --p1 NAME --p2 NAME --action ID[,ID..]|all\n"
+    "                 [--card-level N[,N..]|all] [--distance close|far|both] [--hold N[,N..]]\n"
     "       battlerun GAMEDIR --replay FILE --updates N [--story STAGE] [--hashes]\n"
     "                 [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
@@ -67,12 +69,32 @@ const char kUsage[] =
     "decks, seed, difficulty and inputs; a story replay plays as stage --story (1\n"
     "when not given) of the recorded fighter's story. The playback ends where its\n"
     "recorded inputs do, as in the game. A file the game would not play is one\n"
-    "error line.\n";
+    "error line.\n"
+    "--action plays, once the fight has begun, each action ID (all: the ids below\n"
+    "800 of P1's pattern but the hit reactions, guards and get-ups 50..199) from\n"
+    "a stand in a fresh pair (both fighters' round reset, objects and effects\n"
+    "cleared), the opponent idle, no input held, both healths kept full; with\n"
+    "every skill card level P1's rules read at --card-level (0..4, default 0), the\n"
+    "pair 100 (close, the default) or 500 (far) apart, and for --hold N buttons\n"
+    "1 to 3 held (already down) for N updates, then let go (0, the default: none).\n"
+    "Each case runs until P1 is back in a neutral action (0..3, 9, 10, 150..167,\n"
+    "98, 197..199, 700) or 1,800 updates after the release, and prints \"action:\n"
+    "NAME ID level N close|far hold N ended U objects N\" (U updates from the\n"
+    "start, N the most objects of both fighters alive), \"... not ended U in A\n"
+    "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
+    "(no code played the id: it never left its first frame); \" over\" marks more\n"
+    "than 400 objects, \" script\" a story action that waits for the story's\n"
+    "script. --seed and --updates are optional there.";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
+    runner::ActionArguments actions;
+    if (const int status = runner::TakeActionArguments(&argc, argv, "battlerun", &actions);
+        status >= 0)
+        return status;
+    args.actionMode = actions.on;
     if (const int status =
             runner::ParseArguments(argc, argv, "battlerun", kUsage, &args, true, true);
         status >= 0)
@@ -89,6 +111,9 @@ int RunMain(int argc, char** argv) {
     battlerun::Options options;
     runner::CopyArguments(args, &options);
     if (!args.recordPath.empty()) options.replay = runner::ReplayUse::kRecord;
+    std::vector<runner::ActionOutcome> outcomes;
+    options.actions = actions;
+    options.actionOutcomes = &outcomes;
     if (const int status = runner::StartDrawing("battlerun", args.draw); status >= 0) return status;
     InstallShellServices();
     InstallCharacterSeams();
@@ -134,6 +159,8 @@ int RunMain(int argc, char** argv) {
         }
         if (status == 0) {
             const battlerun::Result r = battlerun::Run(options);
+            for (const runner::ActionOutcome& a : outcomes)
+                runner::PrintActionOutcome(names[0].c_str(), a);
             runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
             if (story) {
                 const char* opponent =

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "common/LoaderJobs.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/EffectManager.h"
+#include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MenuSeams.h"
@@ -151,16 +154,83 @@ int32_t Match::Step(uint32_t u) {
     return sceneId;
 }
 
+int32_t Match::StepWith(uint16_t word) {
+    devices_[0].injected = word;
+    devices_[1].injected = 0;
+    const int32_t sceneId = scene_->Update();
+    if (options_.draw) scene_->Draw();
+    return sceneId;
+}
+
+void Match::ResetForCase(const runner::ActionCase& c) {
+    dorna::CBattleManagerBase& m = *dorna::g_battleManager;
+    // The effects first: some point at the objects the round reset ends.
+    if (dorna::g_effectManager) dorna::g_effectManager->Clear();
+    float x[2];
+    runner::CasePositions(c, x);
+    for (int s = 0; s < 2; ++s) {
+        dorna::Character& f = *m.fighters[s];
+        f.ResetForRound();
+        f.x = x[s];
+        f.facing = s == 0 ? 1 : -1;
+    }
+    m.ResetHitRect();
+    m.ReleaseWallPins();
+    // The skill cards' slots (cards 100..115: four skills in four versions)
+    // at the level; the status update derives the levels in effect.
+    dorna::Character& p = *m.fighters[0];
+    for (int slot = 0; slot < 16; ++slot) {
+        p.skillLevels[slot] = static_cast<uint8_t>(c.cardLevel);
+        p.effectiveSkillLevels[slot] = static_cast<int8_t>(c.cardLevel);
+    }
+    if (c.hold)
+        for (int b = 0; b < 3; ++b) devices_[0].buttons[b] = p.buttons[b] = runner::kHeldCounter;
+    g_battleCamera.SnapToTarget();
+}
+
+namespace {
+
+// The action mode's pieces of this game (runner::RunActionCases).
+struct ActionGame {
+    Match& match;
+    dorna::CBattleManagerBase* Manager() const { return dorna::g_battleManager; }
+    static int32_t FightState() { return dorna::kBattleFight; }
+    bool Step(uint16_t word) { return match.StepWith(word) == kSceneBattle; }
+    void Reset(const runner::ActionCase& c) { match.ResetForCase(c); }
+};
+
+// From the match's start the pair stands idle until the fight begins; then
+// each case of the action mode.
+void RunActions(const Options& o, Match& match, Result* r) {
+    ActionGame game{match};
+    for (uint32_t u = 0; u < 3000; ++u) {
+        if (dorna::g_battleManager && dorna::g_battleManager->state == dorna::kBattleFight) break;
+        if (!game.Step(0)) return;
+        ++r->updates;
+    }
+    if (!dorna::g_battleManager || dorna::g_battleManager->state != dorna::kBattleFight) return;
+    std::vector<int16_t> ids = o.actions.actions;
+    if (o.actions.allActions)
+        ids = runner::PatternActions(dorna::g_battleManager->fighters[0]->ownSequenceMap);
+    const std::vector<runner::ActionOutcome> out =
+        runner::RunActionCases(game, runner::ActionCases(o.actions, ids));
+    for (const runner::ActionOutcome& a : out) r->updates += a.updates;
+    if (o.actionOutcomes) o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
+}
+
+}  // namespace
+
 Result Run(const Options& o) {
     Result r;
     auto match = std::make_unique<Match>(o);
     const int previousRounding = std::fegetround();
     std::fesetround(FE_UPWARD);
     runner::UpdateTimer timer(o.updates);
+    if (o.actions.on) RunActions(o, *match, &r);
     // A won stage ends where the next stage's opponent takes the place of
     // this one.
     const dorna::Character* opponent = nullptr;
-    for (uint32_t u = 0; u < o.updates; ++u) {
+    for (uint32_t u = 0; !o.actions.on && u < o.updates; ++u) {
         timer.Before(u);
         const int32_t sceneId = match->Step(u);
         ++r.updates;

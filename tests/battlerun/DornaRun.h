@@ -21,6 +21,7 @@
 #include "earlier/scenario/StoryRunner.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
+#include "tests/battlerun/ActionAudit.h"
 #include "tests/battlerun/RunnerCommon.h"
 
 namespace dornarun {
@@ -57,6 +58,10 @@ struct Options {
     Replay replay = Replay::kNone;
     // Called after each update with the battle and the update's index.
     std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;
+    // The action mode (runner::ActionArguments): once the fight has begun,
+    // player 1 plays each case from a fresh pair, its outcome appended here.
+    runner::ActionArguments actions;
+    std::vector<runner::ActionOutcome>* actionOutcomes = nullptr;
 };
 
 using runner::StoryReport;
@@ -88,6 +93,11 @@ public:
     // One update with the script's words for update u; the scene's answer
     // (the battle scene's id while the match goes on).
     int32_t Step(uint32_t u);
+    // One update with player 1's word `word` and player 2's none (the
+    // script is not read).
+    int32_t StepWith(uint16_t word);
+    // The action mode's fresh pair for a case (runner::RunActionCases).
+    void ResetForCase(const runner::ActionCase& c);
 
 private:
     const Options& options_;

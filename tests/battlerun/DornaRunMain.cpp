@@ -26,6 +26,8 @@ const char kUsage[] =
     "                [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
     "                [--no-decks] [--hashes] [--by-frame] [--draw] [--frame FILE.bmp]\n"
     "                [--record NAME] [--repeat N] [--toward]\n"
+    "       dornarun GAMEDIR --p1 NAME --p2 NAME --action ID[,ID..]|all\n"
+    "                [--card-level N[,N..]|all] [--distance close|far|both] [--hold N[,N..]]\n"
     "       dornarun GAMEDIR --replay FILE --updates N [--story STAGE] [--hashes]\n"
     "                [--by-frame] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match of the earlier game headless from its game folder (the\n"
@@ -65,12 +67,32 @@ const char kUsage[] =
     "fighter's story, and ends with the recorded inputs as a versus replay does.\n"
     "--by-frame keys each hash line by the battle's frame counter after the\n"
     "update (\"FRAME HASH\"): a replay passes a story's scenes within one\n"
-    "update, so only the frames line up with the recording's.\n";
+    "update, so only the frames line up with the recording's.\n"
+    "--action plays, once the fight has begun, each action ID (all: the ids below\n"
+    "800 of P1's pattern but the hit reactions, guards and get-ups 50..199) from\n"
+    "a stand in a fresh pair (both fighters' round reset, objects and effects\n"
+    "cleared), the opponent idle, no input held, both healths kept full; with\n"
+    "every skill card level P1's rules read at --card-level (0..4, default 0), the\n"
+    "pair 100 (close, the default) or 500 (far) apart, and for --hold N buttons\n"
+    "1 to 3 held (already down) for N updates, then let go (0, the default: none).\n"
+    "Each case runs until P1 is back in a neutral action (0..3, 9, 10, 150..167,\n"
+    "98, 197..199, 700) or 1,800 updates after the release, and prints \"action:\n"
+    "NAME ID level N close|far hold N ended U objects N\" (U updates from the\n"
+    "start, N the most objects of both fighters alive), \"... not ended U in A\n"
+    "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
+    "(no code played the id: it never left its first frame); \" over\" marks more\n"
+    "than 400 objects, \" script\" a story action that waits for the story's\n"
+    "script. --seed and --updates are optional there.";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
 int RunMain(int argc, char** argv) {
     runner::Arguments args;
+    runner::ActionArguments actions;
+    if (const int status = runner::TakeActionArguments(&argc, argv, "dornarun", &actions);
+        status >= 0)
+        return status;
+    args.actionMode = actions.on;
     if (const int status =
             runner::ParseArguments(argc, argv, "dornarun", kUsage, &args, true, true);
         status >= 0)
@@ -80,6 +102,9 @@ int RunMain(int argc, char** argv) {
     if (story && !args.names[1].empty()) return Fail("--story takes player 2 from the story table");
     dornarun::Options options;
     runner::CopyArguments(args, &options);
+    std::vector<runner::ActionOutcome> outcomes;
+    options.actions = actions;
+    options.actionOutcomes = &outcomes;
     if (const std::string error = runner::RecordError(args, story); !error.empty())
         return Fail(error);
     if (!args.recordPath.empty()) options.replay = dornarun::Options::Replay::kRecord;
@@ -119,6 +144,8 @@ int RunMain(int argc, char** argv) {
     dorna::CreateBattleSingletons();
     int status = 0;
     const dornarun::Result r = dornarun::Run(options);
+    for (const runner::ActionOutcome& a : outcomes)
+        runner::PrintActionOutcome(args.names[0].c_str(), a);
     if (args.byFrame) {
         for (size_t u = 0; u < r.hashes.size(); ++u)
             std::printf("%u %016" PRIx64 "\n", r.frames[u], r.hashes[u]);

@@ -127,6 +127,9 @@ struct Arguments {
     std::string recordPath;
     std::string replayPath;
     bool byFrame = false;
+    // Set before parsing: the action mode, which needs no seed or update
+    // count (both 0 unless given).
+    bool actionMode = false;
 };
 
 // One error line, "PROGRAM: WHAT", and the runners' error status.
@@ -429,7 +432,9 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
                         "--replay holds the seed, level, fighters and inputs: give --updates "
                         "(and --story) only");
         if (!haveUpdates) return Fail(program, "--updates is required");
-    } else if (!haveSeed || !haveUpdates || o.names[0].empty() ||
+    } else if (o.actionMode && (!o.recordPath.empty() || o.storyStage != 0)) {
+        return Fail(program, "--action plays a versus match: no --story, --record or --replay");
+    } else if (((!haveSeed || !haveUpdates) && !o.actionMode) || o.names[0].empty() ||
                (o.names[1].empty() && o.storyStage == 0)) {
         std::fputs(usage, stderr);
         return Fail(program, "--seed, --updates, --p1 and --p2 are required");

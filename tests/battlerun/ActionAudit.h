@@ -1,0 +1,256 @@
+// The runners' action mode, alike in both games: once the fight has begun,
+// the pair is reset (both fighters' round reset, which clears their objects
+// and sets health and spirit, the effects, the hit rectangle and the wall
+// pins) and placed at a distance, player 1 starts an action from a stand
+// with every skill card at one level, and the run watches whether it comes
+// back to a neutral action, how long that takes and the most objects alive.
+// The match is loaded once for all the cases of a run.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/battlerun/RunnerCommon.h"
+
+namespace runner {
+
+// The actions that count as back at rest, the same ids in both games: stand,
+// crouching down, crouch and standing up (0..3), the fall and the landing (9,
+// 10), the guards (150..167), lying down (98), getting up (197..199) and the
+// story's stand (700). A knock-down for good (99) is not: only a lost round
+// plays it.
+inline bool IsNeutralAction(int32_t id) {
+    return (id >= 0 && id <= 3) || id == 9 || id == 10 || (id >= 150 && id <= 167) || id == 98 ||
+           (id >= 197 && id <= 199) || id == 700;
+}
+
+// The story actions of the framework that the story's script moves on (its
+// jumps, walks, holds, drop-in and camera): they wait for its next command.
+inline bool IsScriptHeldAction(int32_t id) {
+    return (id >= 701 && id <= 703) || id == 705 || id == 706 || id == 789 || id == 790 ||
+           id == 795 || id == 796 || id == 799;
+}
+
+// The ids an audit starts: the fighter's pattern's below the objects (800),
+// without the hit reactions, guards and get-ups (50..199), which the hit
+// check starts with the state of the hit that caused them.
+template <class SequenceMap>
+std::vector<int16_t> PatternActions(const SequenceMap& map) {
+    std::vector<int16_t> ids;
+    for (const auto& [id, sequence] : map)
+        if (id >= 0 && id < 800 && (id < 50 || id > 199)) ids.push_back(static_cast<int16_t>(id));
+    return ids;
+}
+
+// Within this many updates after the hold's release an action must be back
+// at rest.
+constexpr uint32_t kActionUpdateLimit = 1800;
+// The objects of both fighters a normal move stays within (see the docs:
+// the most a sample fighter's move makes is well below it).
+constexpr int32_t kActionObjectBound = 400;
+// The distances between the pair, centred on the stage.
+constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
+// A held move: buttons 1 to 3 held, already down before the action starts
+// (their counters past a press, so the hold starts nothing of its own).
+constexpr uint16_t kHeldButtons = 0x70;
+constexpr int32_t kHeldCounter = 30;
+
+struct ActionCase {
+    int16_t action = 0;
+    int32_t cardLevel = 0;
+    bool far = false;
+    uint32_t hold = 0;  // updates the buttons stay held; 0 none
+};
+
+struct ActionOutcome {
+    ActionCase c;
+    bool ended = false;
+    // The updates until the rest (or the run's end), counted from the start.
+    uint32_t updates = 0;
+    int32_t objectsMost = 0;
+    // Where a run that did not end was left: action, sequence, frame.
+    int16_t action = 0, sequence = 0, frame = 0;
+    // The fight stopped before (a round ended, the scene left).
+    bool fightEnded = false;
+    // No update code plays the id: the fighter stayed in it, on its first
+    // frame, with its animation never ticked.
+    bool unhandled = false;
+    bool OverBound() const { return objectsMost > kActionObjectBound; }
+    bool Failed() const {
+        return !unhandled && (!ended || OverBound()) &&
+               !(IsScriptHeldAction(c.action) && !OverBound());
+    }
+};
+
+// The action mode's command line: --action ID[,ID..]|all, --card-level
+// N[,N..]|all, --distance close|far|both, --hold N[,N..] (0: none).
+struct ActionArguments {
+    bool on = false;
+    bool allActions = false;
+    std::vector<int16_t> actions;
+    std::vector<int32_t> cardLevels{0};
+    std::vector<bool> far{false};
+    std::vector<uint32_t> holds{0};
+};
+
+// A comma list of unsigned numbers up to `top`, or "all" (`*all` set); false
+// when malformed.
+inline bool ParseNumberList(const std::string& text, uint32_t top, std::vector<uint32_t>* out,
+                            bool* all = nullptr) {
+    out->clear();
+    if (all && text == "all") {
+        *all = true;
+        return true;
+    }
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        uint32_t v = 0;
+        if (!ParseUnsigned(text.substr(from, comma - from).c_str(), &v) || v > top) return false;
+        out->push_back(v);
+        from = comma + 1;
+    }
+    return !out->empty();
+}
+
+// Takes the action mode's arguments out of argv (the rest stays for
+// ParseArguments). -1 to go on, else the exit status after an error line.
+inline int TakeActionArguments(int* argc, char** argv, const char* program, ActionArguments* a) {
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string name = argv[i];
+        const bool known = name == "--action" || name == "--card-level" || name == "--distance" ||
+                           name == "--hold";
+        if (!known) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (i + 1 >= *argc) return Fail(program, "unknown or incomplete argument: " + name);
+        const std::string v = argv[++i];
+        std::vector<uint32_t> n;
+        if (name == "--action") {
+            bool all = false;
+            if (!ParseNumberList(v, 799, &n, &all))
+                return Fail(program, "--action takes ids 0 to 799, comma-separated, or all");
+            a->on = true;
+            a->allActions = all;
+            a->actions.assign(n.begin(), n.end());
+        } else if (name == "--card-level") {
+            bool all = false;
+            if (!ParseNumberList(v, 4, &n, &all))
+                return Fail(program, "--card-level takes 0 to 4, comma-separated, or all");
+            if (all) n = {0, 1, 2, 3, 4};
+            a->cardLevels.assign(n.begin(), n.end());
+        } else if (name == "--distance") {
+            if (v == "close")
+                a->far = {false};
+            else if (v == "far")
+                a->far = {true};
+            else if (v == "both")
+                a->far = {false, true};
+            else
+                return Fail(program, "--distance takes close, far or both");
+        } else {
+            if (!ParseNumberList(v, 600, &n))
+                return Fail(program, "--hold takes updates 0 to 600, comma-separated");
+            a->holds = n;
+        }
+    }
+    *argc = kept;
+    return -1;
+}
+
+// Every case of the arguments for these actions, by level, distance, hold,
+// then action.
+inline std::vector<ActionCase> ActionCases(const ActionArguments& a,
+                                           const std::vector<int16_t>& actions) {
+    std::vector<ActionCase> cases;
+    for (int32_t level : a.cardLevels)
+        for (bool far : a.far)
+            for (uint32_t hold : a.holds)
+                for (int16_t id : actions) cases.push_back({id, level, far, hold});
+    return cases;
+}
+
+// Where the pair stands for a case: player 1 at `x[0]` facing right, the
+// opponent at `x[1]`.
+inline void CasePositions(const ActionCase& c, float x[2]) {
+    const float d = c.far ? kFarDistance : kCloseDistance;
+    x[0] = kStageCentre - d / 2.0f;
+    x[1] = kStageCentre + d / 2.0f;
+}
+
+// Runs the cases on a match in its fight. `g` gives the game's pieces:
+// g.Manager() the battle (null once gone), g.Reset(c) the fresh pair for a
+// case (back in the fight), g.Step(word) one update with player 1's word
+// (false once the scene left), g.FightState() the fight's state id. Both
+// fighters' health is kept full after each update, so that no move ends the
+// round.
+template <class Game>
+std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases) {
+    std::vector<ActionOutcome> out;
+    for (const ActionCase& c : cases) {
+        ActionOutcome o;
+        o.c = c;
+        auto* m = g.Manager();
+        if (!m || !m->fighters[0] || !m->fighters[1]) break;
+        g.Reset(c);
+        auto* f = m->fighters[0];
+        f->SetAction(c.action);
+        bool left = false, ticked = false;
+        for (uint32_t u = 0; u < c.hold + kActionUpdateLimit; ++u) {
+            const bool goesOn = g.Step(u < c.hold ? kHeldButtons : uint16_t{0});
+            ++o.updates;
+            m = g.Manager();
+            if (!goesOn || !m || !m->fighters[0] || !m->fighters[1] || m->state != g.FightState()) {
+                o.fightEnded = true;
+                break;
+            }
+            f = m->fighters[0];
+            for (auto* side : m->fighters) side->health = side->maxHealth;
+            int32_t alive = 0;
+            for (const auto* side : m->fighters)
+                if (side && side->objectManager)
+                    alive += static_cast<int32_t>(side->objectManager->GetObjectList().size());
+            o.objectsMost = std::max(o.objectsMost, alive);
+            o.action = f->actionId;
+            o.sequence = f->sequenceIndex;
+            o.frame = f->frameIndex;
+            if (f->actionId != c.action) left = true;
+            if (left || f->actionTicks != 0 || f->sequenceIndex != 0 || f->frameIndex != 0)
+                ticked = true;
+            if ((left || IsNeutralAction(c.action)) && IsNeutralAction(f->actionId)) {
+                o.ended = true;
+                break;
+            }
+        }
+        o.unhandled = !o.ended && !o.fightEnded && !ticked;
+        out.push_back(o);
+        if (o.fightEnded) break;
+    }
+    return out;
+}
+
+// One row a case: "action: FIGHTER ID level N close|far hold N ended U
+// objects N", "... not ended U in A seq S frame F objects N" or
+// "... unhandled objects N", with " over" past the object bound, " fight
+// ended" when the fight stopped and " script" for a story action that waits
+// for the script.
+inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
+    std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
+                o.c.far ? "far" : "close", o.c.hold);
+    if (o.unhandled)
+        std::printf("unhandled");
+    else if (o.ended)
+        std::printf("ended %u", o.updates);
+    else
+        std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
+    std::printf(" objects %d%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
+                o.fightEnded ? " fight ended" : "",
+                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "");
+}
+
+}  // namespace runner
