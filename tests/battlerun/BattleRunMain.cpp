@@ -83,8 +83,10 @@ const char kUsage[] =
     "start, N the most objects of both fighters alive), \"... not ended U in A\n"
     "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
     "(no code played the id: it never left its first frame); \" over\" marks more\n"
-    "than 400 objects, \" script\" a story action that waits for the story's\n"
-    "script. --seed and --updates are optional there.";
+    "than 600 objects, \" script\" a story action that waits for the story's\n"
+    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
+    "which starts 200 above the ground, falling.\n"
+    "--seed and --updates are optional there.\n";
 
 int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 
@@ -161,7 +163,8 @@ int RunMain(int argc, char** argv) {
             const battlerun::Result r = battlerun::Run(options);
             for (const runner::ActionOutcome& a : outcomes)
                 runner::PrintActionOutcome(names[0].c_str(), a);
-            runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+            runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                             r.objectsMost);
             if (story) {
                 const char* opponent =
                     r.story.opponent >= 0 ? GetCharacterName(r.story.opponent) : nullptr;

@@ -81,8 +81,10 @@ const char kUsage[] =
     "start, N the most objects of both fighters alive), \"... not ended U in A\n"
     "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
     "(no code played the id: it never left its first frame); \" over\" marks more\n"
-    "than 400 objects, \" script\" a story action that waits for the story's\n"
-    "script. --seed and --updates are optional there.";
+    "than 600 objects, \" script\" a story action that waits for the story's\n"
+    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
+    "which starts 200 above the ground, falling.\n"
+    "--seed and --updates are optional there.\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
@@ -149,9 +151,11 @@ int RunMain(int argc, char** argv) {
     if (args.byFrame) {
         for (size_t u = 0; u < r.hashes.size(); ++u)
             std::printf("%u %016" PRIx64 "\n", r.frames[u], r.hashes[u]);
-        runner::PrintRun({}, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+        runner::PrintRun({}, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                         r.objectsMost);
     } else {
-        runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+        runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                         r.objectsMost);
     }
     if (!args.recordPath.empty())
         status = runner::SaveRecording("dornarun", dorna::GetReplayRecorder(), args.recordPath);
