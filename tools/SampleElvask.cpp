@@ -99,6 +99,11 @@ const FighterShape kStoryShapes[] = {
     {970, 2, Seq(0) | Seq(1), S::kObject},
     // The scripted entries fall until the landing, then slide to a stop.
     {797, 2, Seq(0), S::kAir}, {798, 2, Seq(0), S::kAir},
+    // The scripted dash and back jump, leaps (held until their landings),
+    // fly-off and poses (the script selects up to sequence 29), which end
+    // by their animations.
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
+    {780, 12, Seq(3) | Seq(9), S::kAir}, {788, 30, 0, S::kGround}, {791, 2, 0, S::kAir},
 };
 // Spell cards: the volleys, charges and streams hold their sequence until
 // the action's own count moves on; the air orbs and the leaps hold their

@@ -88,13 +88,15 @@ TEST_F(ElvaskSkill, ChargeGaugeHoldsTheSkill3CooldownAndTheDecisionRefusesSkill3
 }
 
 // Actions whose rules go on past a held sequence (a release, a landing, a
-// scripted entry's fall) into one the sample pattern must have: each comes
-// back to a neutral action.
+// scripted entry's fall) into one the sample pattern must have, and the
+// scripted moves that end by their animations: each comes back to a neutral
+// action.
 TEST_F(ElvaskSkill, ActionsGoingOnPastTheirHeldSequencesEnd) {
     const struct {
         int16_t action;
         float height;
-    } kRows[] = {{416, 0.0f}, {416, 200.0f}, {710, 0.0f}, {720, 0.0f}, {797, 0.0f}, {798, 0.0f}};
+    } kRows[] = {{416, 0.0f}, {416, 200.0f}, {710, 0.0f}, {720, 0.0f}, {797, 0.0f},
+                 {798, 0.0f}, {707, 0.0f},   {780, 0.0f}, {788, 0.0f}, {791, 0.0f}};
     for (const auto& r : kRows) {
         a->objectManager->Clear();
         a->ResetForRound();
