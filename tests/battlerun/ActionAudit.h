@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MathUtil.h"
 #include "tests/battlerun/RunnerCommon.h"
 
 namespace runner {
@@ -49,8 +50,9 @@ std::vector<int16_t> PatternActions(const SequenceMap& map) {
 // at rest.
 constexpr uint32_t kActionUpdateLimit = 1800;
 // The objects of both fighters a move stays within: on the sample data the
-// most of any move that comes to rest is 449 (a spell card), of a special
-// 264, while a move that piles objects up passes 2,000.
+// most of any move that comes to rest is 449 (a spell card, as its draws go;
+// 380 with each case at seed 0), of a special 264, while a move that piles
+// objects up passes 2,000.
 constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
@@ -210,7 +212,8 @@ inline void CasePositions(const ActionCase& c, float x[2]) {
 // word (false once the scene left), g.FightState() the fight's state id. Both fighters' health is
 // kept full after each update, so that no move ends the round.
 template <class Game>
-std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases) {
+std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
+                                          uint32_t seed) {
     std::vector<ActionOutcome> out;
     for (const ActionCase& c : cases) {
         ActionOutcome o;
@@ -218,6 +221,8 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         auto* m = g.Manager();
         if (!m || !m->fighters[0] || !m->fighters[1]) break;
         g.Reset(c);
+        // Each case draws from the same start, whatever ran before it.
+        SeedRandom(seed);
         auto* f = m->fighters[0];
         o.air = StartsInAir(f->ownSequenceMap, c.action);
         if (o.air) {

@@ -84,7 +84,8 @@ const char kUsage[] =
     "than 600 objects, \" script\" a story action that waits for the story's\n"
     "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
     "which starts 200 above the ground, falling.\n"
-    "--seed and --updates are optional there.\n";
+    "--seed and --updates are optional there; every case starts the match's\n"
+    "generator at the seed (0 when not given).\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
