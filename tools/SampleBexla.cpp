@@ -58,8 +58,9 @@ const FighterShape kAttackShapes[] = {
     {300, 1, 0, S::kGround, 6, 3}, {301, 1, 0, S::kGround, 7, 3},
     {302, 2, 0, S::kGround, 6, 3}, {303, 1, 0, S::kGround, 12, 2},
     {304, 7, Seq(1) | Seq(4) | Seq(5), S::kGround, 3, 3}, {305, 1, 0, S::kGround, 7, 3},
-    {306, 2, Seq(1), S::kAir, 4, 3}, {307, 1, 0, S::kAir, 6, 3},
-    {308, 2, Seq(1), S::kAir, 6, 3}, {309, 1, 0, S::kAir, 5, 3},
+    // 306 and 308 go on from their held sequence 1 into a last one.
+    {306, 3, Seq(1), S::kAir, 4, 3}, {307, 1, 0, S::kAir, 6, 3},
+    {308, 3, Seq(1), S::kAir, 6, 3}, {309, 1, 0, S::kAir, 5, 3},
     {310, 3, Seq(1), S::kAir, 3, 3},
     {320, 1, 0, S::kGround, 5, 3}, {321, 1, 0, S::kGround, 4, 3},
     {322, 2, 0, S::kGround, 6, 3}, {330, 1, 0, S::kGround, 5, 3},
@@ -110,7 +111,8 @@ const FighterShape kCardShapes[] = {
     {614, 8, Seq(2) | Seq(6), S::kAir, 9}, {619, 3, Seq(1), S::kGround, 6},
     {669, 5, Seq(1) | Seq(3), S::kGround, 3},
     {695, 1, 0, S::kGround, 7}, {696, 1, 0, S::kGround, 5}, {770, 1, 0, S::kGround, 8},
-    {710, 4, Seq(1) | Seq(3), S::kGround, 3}, {711, 7, Seq(3), S::kAir},
+    // The volley's recovery (sequence 3) goes on into a last sequence.
+    {710, 5, Seq(1) | Seq(3), S::kGround, 3}, {711, 7, Seq(3), S::kAir},
     {720, 6, Seq(1) | Seq(2) | Seq(4), S::kAir}, {730, 6, Seq(2) | Seq(4), S::kAir, 3},
     {740, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 9},
     {780, 11, Seq(0) | Seq(3), S::kAir}, {788, 10, 0, S::kGround},

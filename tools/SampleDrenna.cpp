@@ -182,7 +182,7 @@ std::vector<int> Sounds() {
 }  // namespace
 }  // namespace drenna
 
-std::vector<ArchiveEntry> SampleDrennaEntries() {
+std::vector<FighterShape> SampleDrennaShapes() {
     using namespace drenna;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
@@ -191,7 +191,13 @@ std::vector<ArchiveEntry> SampleDrennaEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("drenna", shapes, LaunchCues());
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleDrennaEntries() {
+    using namespace drenna;
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("drenna", SampleDrennaShapes(), LaunchCues());
     for (ArchiveEntry& e : SampleFighterSounds("drenna", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/drenna/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/drenna/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

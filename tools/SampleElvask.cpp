@@ -34,7 +34,8 @@ const FighterShape kShapes[] = {
     {995, 1, 0, S::kObject},
     // Objects of skills 1 and 2: the ones that end by fading, leaving the
     // stage or their own rules hold their sequences.
-    {810, 4, Seq(0) | Seq(2) | Seq(3), S::kObject}, {811, 2, Seq(1), S::kObject, 8, 2},
+    // The small ball (sequence 3) dissolves in a sequence of its own.
+    {810, 5, Seq(0) | Seq(2) | Seq(3), S::kObject}, {811, 2, Seq(1), S::kObject, 8, 2},
     {812, 4, 0xFu, S::kObject}, {815, 16, 0xFFFFu, S::kObject}, {816, 5, 0x1Fu, S::kObject},
     {817, 8, 0xF7u, S::kObject},
     // Gauges of skills 3 and 4: grow-in runs on into the holding sequence;
@@ -59,7 +60,9 @@ const FighterShape kAttackShapes[] = {
     {408, 1, 0, S::kGround, 6, 3}, {418, 1, 0, S::kGround, 10, 3},
     {410, 2, 0, S::kGround, 7, 3}, {411, 2, 0, S::kGround, 7, 3},
     {414, 3, 0, S::kAir, 14, 2}, {415, 3, 0, S::kAir, 14, 2},
-    {412, 3, Seq(1), S::kGround, 4, 3}, {416, 4, Seq(1) | Seq(3), S::kAir, 7, 3},
+    {412, 3, Seq(1), S::kGround, 4, 3},
+    // 416 lands into its last sequence, which plays out into the stand.
+    {416, 4, Seq(1), S::kAir, 7, 3},
 };
 // Skill-card specials: the runs that end by time or by a landing hold.
 const FighterShape kSpecialShapes[] = {
@@ -87,12 +90,20 @@ const FighterShape kSpecialShapes[] = {
 // 40 around its centre, or they never reach a player who stands still.
 const FighterShape kStoryShapes[] = {
     {770, 1, 0, S::kGround, 8, 4},
-    {710, 4, Seq(1) | Seq(3), S::kGround, 3, 6}, {720, 4, Seq(1) | Seq(3), S::kGround, 3, 6},
+    // The releases (sequence 3) go on into a last sequence.
+    {710, 5, Seq(1) | Seq(3), S::kGround, 3, 6}, {720, 5, Seq(1) | Seq(3), S::kGround, 3, 6},
     {711, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
     {721, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
     {900, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 6, 40},
     {910, 9, Seq(0) | Seq(1) | Seq(4) | Seq(5) | Seq(6), S::kObject},
     {970, 2, Seq(0) | Seq(1), S::kObject},
+    // The scripted entries fall until the landing, then slide to a stop.
+    {797, 2, Seq(0), S::kAir}, {798, 2, Seq(0), S::kAir},
+    // The scripted dash and back jump, leaps (held until their landings),
+    // fly-off and poses (the script selects up to sequence 29), which end
+    // by their animations.
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
+    {780, 12, Seq(3) | Seq(9), S::kAir}, {788, 30, 0, S::kGround}, {791, 2, 0, S::kAir},
 };
 // Spell cards: the volleys, charges and streams hold their sequence until
 // the action's own count moves on; the air orbs and the leaps hold their

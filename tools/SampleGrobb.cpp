@@ -75,10 +75,11 @@ const FighterShape kCardShapes[] = {
     {600, 4, Seq(2), S::kGround, 6, 3}, {601, 3, Seq(1), S::kGround, 4, 3},
     {651, 5, Seq(1) | Seq(3), S::kAir, 4, 3},
     {602, 1, 0, S::kGround, 9, 3},      {605, 1, 0, S::kGround, 9, 3},
-    {603, 3, Seq(2), S::kGround, 6, 3}, {604, 3, Seq(1), S::kGround, 4, 3},
-    {606, 3, Seq(2), S::kGround, 6, 3}, {607, 3, Seq(1), S::kGround, 4, 3},
+    // 603, 606, 607 and 608 go on from sequence 2 into a last one.
+    {603, 4, Seq(2), S::kGround, 6, 3}, {604, 3, Seq(1), S::kGround, 4, 3},
+    {606, 4, Seq(2), S::kGround, 6, 3}, {607, 4, Seq(1), S::kGround, 4, 3},
     {657, 6, Seq(1) | Seq(4), S::kAir, 4, 3},
-    {608, 3, Seq(2), S::kGround, 6, 3},
+    {608, 4, Seq(2), S::kGround, 6, 3},
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 8, 3},
 };
 // The boss movement, the card-phase attacks, the declarations, the final
@@ -110,7 +111,7 @@ const FighterShape kObjectShapes[] = {
     {812, 8, All(8), S::kObject, 2, 6},   {815, 4, All(4), S::kObject, 2, 6},
     {816, 17, All(17), S::kObject, 2, 6}, {820, 8, All(8), S::kObject, 2, 6},
     {821, 8, All(8), S::kObject, 2, 6},   {825, 4, 0, S::kObject, 3, 4},
-    {826, 4, All(4), S::kObject, 2, 6},   {848, 16, 0, S::kObject, 3, 3},
+    {826, 5, All(5), S::kObject, 2, 6},   {848, 16, 0, S::kObject, 3, 3},
     {850, 20, All(20), S::kObject, 2, 6},   {851, 8, All(8), S::kObject, 2, 6},
     {852, 8, All(8), S::kObject, 2, 6},   {853, 20, All(20), S::kObject, 2, 6},
     {854, 8, All(8), S::kObject, 2, 6},   {855, 12, All(12), S::kObject, 2, 6},

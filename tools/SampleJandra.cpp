@@ -78,7 +78,8 @@ const FighterShape kSpecialShapes[] = {
     {502, 6, Seq(1) | Seq(3), S::kAir, 4, 3}, {503, 6, Seq(1) | Seq(3), S::kAir, 4, 3},
     {505, 3, Seq(1), S::kGround, 3, 3}, {506, 3, Seq(1), S::kGround, 3, 3},
     {510, 5, Seq(3), S::kGround, 3, 3}, {512, 6, Seq(3), S::kAir, 3, 3},
-    {520, 4, Seq(1), S::kGround, 7, 3}, {521, 4, Seq(1), S::kGround, 7, 3},
+    // The ball rush cuts frame 6 short into frame 7.
+    {520, 4, Seq(1), S::kGround, 8, 3}, {521, 4, Seq(1), S::kGround, 8, 3},
     {525, 4, Seq(1), S::kGround, 3, 3}, {526, 4, Seq(1), S::kGround, 3, 3},
     {527, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 3, 3},
     {530, 5, Seq(3), S::kGround, 3, 3}, {531, 5, Seq(3), S::kGround, 3, 3},
@@ -182,15 +183,20 @@ const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
 }  // namespace
 }  // namespace jandra
 
-std::vector<ArchiveEntry> SampleJandraEntries() {
+std::vector<FighterShape> SampleJandraShapes() {
     using namespace jandra;
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleJandraEntries() {
+    using namespace jandra;
     std::vector<ArchiveEntry> entries =
-        SampleShapedFighterEntries("jandra", shapes, StoryFrameValues());
+        SampleShapedFighterEntries("jandra", SampleJandraShapes(), StoryFrameValues());
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
     entries.push_back({"data/csv/jandra/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/jandra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

@@ -57,7 +57,8 @@ const FighterShape kSkillShapes[] = {
     {552, 8, Seq(6), S::kAir, 7, 2}, {553, 8, Seq(6), S::kAir, 7, 2},
     {554, 7, Seq(1) | Seq(4), S::kAir, 7, 4},
     {560, 2, 0, S::kGround, 16, 4}, {561, 2, 0, S::kGround, 16, 4},
-    {562, 3, Seq(2), S::kAir, 16, 4}, {563, 3, Seq(2), S::kAir, 16, 4},
+    // The air rain lands into sequence 1, whose end is the action's.
+    {562, 2, 0, S::kAir, 16, 4}, {563, 2, 0, S::kAir, 16, 4},
     {565, 1, 0, S::kGround, 9, 4}, {567, 1, 0, S::kAir, 9, 4},
     {570, 1, 0, S::kGround, 7, 4}, {571, 1, 0, S::kGround, 7, 4},
     {573, 2, 0, S::kAir, 11, 4},

@@ -551,7 +551,10 @@ void Drenna::UpdateDashImage() {
     speedX = std::max(speedX - 0.5f, 0.0f);
     if (EnteredFrame(4)) PlayCharacterSe(55);
     const int16_t cut = second ? (level == 4 ? 6 : 9) : (level == 4 ? 20 : 25);
-    if (level >= 2 && frameIndex == 7 && frameTimer >= cut) NextFrame();
+    // The recovery cut short ends the action where frame 7 is its last, as
+    // the animation's end would.
+    if (level >= 2 && frameIndex == 7 && frameTimer >= cut && CutFrameShort())
+        SetAction(kActionStand);
 }
 
 void Drenna::UpdateScatter() {

@@ -335,7 +335,8 @@ void Jandra::UpdateBallRush() {
     if (sequenceIndex == 0 && frameIndex == 6 && level >= 1) {
         const bool early =
             slow ? (frameTimer >= 15 || (level >= 4 && frameTimer >= 11)) : frameTimer >= 2;
-        if (early) NextFrame();
+        // Cut short, the last frame still goes on into the rush.
+        if (early) CutFrameShort();
     }
     if (EnteredSequence(1)) speedX = 3.0f;
 }

@@ -79,7 +79,6 @@ struct KnownFailure {
     const char* cause;
 };
 const KnownFailure kKnownFailures[] = {
-    {"velka", "bexla", 710, "a story action of its own: stays in 710 seq 3 frame 1"},
     {"velka", "bexla", 730, "a story action of its own: stays in 730 seq 2 frame 2"},
     {"velka", "bexla", 740, "a story action of its own: stays in 740 seq 1 frame 2"},
     {"velka", "vashel", 731, "a story action of its own: stays in 730 seq 5 frame 1"},
@@ -108,25 +107,11 @@ const KnownFailure kKnownFailures[] = {
     {"velka", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
     {"velka", "morvel", 750, "a story action of its own: stays in 750 seq 1 frame 1"},
     {"velka", "morvel", 771, "a story action of its own: stays in 750 seq 1 frame 0"},
-    {"velka", "elvask", 707, "a story action of its own: stays in 707 seq 0 frame 0"},
-    {"velka", "elvask", 708, "a story action of its own: stays in 708 seq 0 frame 0"},
-    {"velka", "elvask", 710, "a story action of its own: stays in 710 seq 1 frame 2"},
-    {"velka", "elvask", 720, "a story action of its own: stays in 720 seq 1 frame 2"},
-    {"velka", "elvask", 780, "a story action of its own: stays in 780 seq 0 frame 0"},
-    {"velka", "elvask", 788, "a story action of its own: stays in 788 seq 0 frame 0"},
-    {"velka", "elvask", 791, "a story action of its own: stays in 791 seq 0 frame 0"},
-    {"velka", "elvask", 797, "a story action of its own: stays in 797 seq 0 frame 0"},
-    {"velka", "elvask", 798, "a story action of its own: stays in 798 seq 0 frame 0"},
     {"velka", "jandra", 720, "a story action of its own: stays in 725 seq 0 frame 1"},
     {"velka", "jandra", 721, "a story action of its own: stays in 725 seq 0 frame 1"},
     {"velka", "jandra", 725, "a story action of its own: stays in 725 seq 0 frame 0"},
     {"velka", "jandra", 780, "a story action of its own: stays in 780 seq 0 frame 0"},
     {"velka", "jandra", 788, "a story action of its own: stays in 788 seq 6 frame 0"},
-    {"velka", "jandra", 520,
-     "the issue's ball rush: Jandra::UpdateBallRush calls NextFrame() early at frame 6 once card "
-     "101 is 1 or more; the sample's sequence 0 of 520 has 7 frames, so frame 6 is the last, "
-     "NextFrame wraps to frame 0 (result dropped), sequence 1 is never reached and each new entry "
-     "into frame 6 spawns two more 815"},
     {"velka", "qorvi", 788, "a story action of its own: stays in 788 seq 1 frame 0"},
     {"velka", "kardis", 720, "a story action of its own: stays in 720 seq 6 frame 0"},
     {"velka", "kardis", 730, "a story action of its own: stays in 732 seq 1 frame 2"},
@@ -144,22 +129,6 @@ const KnownFailure kKnownFailures[] = {
      "Grobb's plain jump is the card-driven control's prepared hop: entering sequence 1 it takes "
      "scriptJumpSpeedX/Y and scriptJumpGravity (PrepareMiddleJump); started without them (all 0) "
      "it hangs in sequence 1 (a loop) at y 0 and never lands"},
-    {"velka", "grobb", 603,
-     "dropped NextSequence at the sample's last sequence: UpdateSpell603 calls NextSequence() in "
-     "sequence 2 (actionWork2 >= 60); the sample (tools/SampleGrobb.cpp {603, 3, Seq(2)}) has 3 "
-     "sequences, so it wraps to sequence 0 and the spell starts over (its 853 circles again)"},
-    {"velka", "grobb", 606,
-     "dropped NextSequence at the sample's last sequence: UpdateSpell606 calls NextSequence() in "
-     "sequence 2 after 48 ticks; the sample ({606, 3, Seq(2)}) has 3 sequences, so it wraps to 0 "
-     "and frame 4 of sequence 0 spawns 12 more 856 each round (415 objects)"},
-    {"velka", "grobb", 607,
-     "dropped NextSequence: UpdateSpell607 moves 1 -> 2 after 60 ticks and 2 -> next at once; the "
-     "sample ({607, 3, Seq(1)}) has 3 sequences, so sequence 2's NextSequence wraps to 0 and the "
-     "spell starts over"},
-    {"velka", "grobb", 608,
-     "dropped NextSequence at the sample's last sequence: UpdateSpell608 calls NextSequence() in "
-     "sequence 2 after 32 ticks; the sample ({608, 3, Seq(2)}) has 3 sequences, so it wraps to 0 "
-     "and sequence 1 spawns 9 more 858 each round (534 objects)"},
     {"velka", "grobb", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
     {"velka", "grobb", 720, "a story action of its own: stays in 720 seq 9 frame 3"},
     {"velka", "grobb", 730, "a story action of its own: stays in 730 seq 3 frame 1"},

@@ -23,7 +23,7 @@ TEST_F(UlmethComputerRun, SpellCardMatchesRepeatInFreshProcesses) {
         uint32_t seed;
         int32_t level;
     };
-    for (const Case& c : {Case{"bexla", 17, 1}}) {
+    for (const Case& c : {Case{"bexla", 140, 1}}) {
         SCOPED_TRACE(c.p2);
         battlerun::Options o = Computers("ulmeth", c.p2, c.seed, 9000, c.level);
         o.hashes = false;

@@ -169,6 +169,39 @@ TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
     EXPECT_EQ(1, three->frameIndex);
 }
 
+TEST_F(EffectManagerTest, CutFrameShortGoesOnAsTheFramesEndWouldHave) {
+    // Two sequences of three frames, then a looping one of two.
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {9, 9, 9})),
+                                 PatternRecord::Continuation(Seq(51, {9, 9, 9})),
+                                 PatternRecord::Action(8, Seq(80, {9, 9}, true))})));
+    EffectProbe* e = Create(5);
+    e->actionTicks = 4;
+    // Mid-sequence: one frame on, in the same sequence.
+    EXPECT_FALSE(e->CutFrameShort());
+    EXPECT_EQ(0, e->sequenceIndex);
+    EXPECT_EQ(1, e->frameIndex);
+    EXPECT_EQ(0, e->frameTimer);
+    EXPECT_EQ(4, e->actionTicks);
+    // The last frame: on into the next sequence's first frame.
+    e->SetFrame(2);
+    EXPECT_FALSE(e->CutFrameShort());
+    EXPECT_EQ(1, e->sequenceIndex);
+    EXPECT_EQ(0, e->frameIndex);
+    EXPECT_EQ(51, e->Tag());
+    EXPECT_EQ(0, e->actionTicks);
+    // The last sequence's last frame: the chain came round.
+    e->SetFrame(2);
+    EXPECT_TRUE(e->CutFrameShort());
+    EXPECT_EQ(0, e->sequenceIndex);
+    EXPECT_EQ(50, e->Tag());
+    // A looping sequence's last frame starts it over, as its end would.
+    EffectProbe* looping = Create(8);
+    looping->SetFrame(1);
+    EXPECT_FALSE(looping->CutFrameShort());
+    EXPECT_EQ(0, looping->frameIndex);
+    EXPECT_EQ(0, looping->sequenceIndex);
+}
+
 TEST_F(EffectManagerTest, CreateRunsStartActionOnThePlacedFirstFrame) {
     ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {3}))})));
     AnimationObject* owner = Create(5);

@@ -45,6 +45,9 @@ TEST(BexlaSampleData, MovementAndKnockDownsComeToRestOnTheSamplePattern) {
         {217, 0, 0, 0, false}, {71, 150, 8, 6, false}, {73, 150, 8, -6, false},
         {74, 150, 8, 6, false}, {77, 150, 8, 6, false}, {145, 0, 0, 0, false},
         {149, 0, 0, 0, false},
+        // Sequence 1 of the air normals and sequence 3 of the volley go on
+        // into a last sequence.
+        {306, 0, 0, 0, false}, {308, 0, 0, 0, false}, {710, 0, 0, 0, false},
     };
     // clang-format on
     for (const Row& r : rows) {

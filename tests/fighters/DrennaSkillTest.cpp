@@ -267,6 +267,40 @@ TEST(DrennaSkills, DashStopsForAnOpponentAheadWithinTwoHundred) {
     }
 }
 
+// The dash's recovery (frame 7 of the stop sequence) cut short by the level
+// on a pattern whose long frame 7 is the stop sequence's last: the action
+// ends in the stand, the stop sequence played once, the cut as long as the
+// level says.
+TEST(DrennaSkills, TheCutRecoveryEndsTheDash) {
+    using S = tools::FighterShape;
+    drennatest::ReshapedWorld world(
+        {{570, 3, 0, S::kGround, 8, 40}, {571, 5, 0, S::kGround, 8, 40}});
+    const struct {
+        int16_t id;
+        int8_t level;
+        int recovery;  // updates in frame 7 of the stop sequence
+    } kRows[] = {{570, 0, 40}, {570, 2, 25}, {570, 4, 20}, {571, 2, 9}, {571, 4, 6}};
+    for (const auto& r : kRows) {
+        Pair p;
+        Drenna& d = *p.a;
+        p.b->x = 2000.0f;  // nobody ahead: the dash runs its time
+        d.spirit = 1000;
+        d.skillLevels[11] = d.bonusTable[11] = r.level;
+        d.SetAction(r.id);
+        const int16_t stop = r.id == 571 ? 4 : 2;
+        int recovery = 0, stops = 0, k = 0;
+        for (; k < 3000 && d.actionId == r.id; ++k) {
+            drennatest::Frame(d, *p.b);
+            if (d.actionId != r.id || d.sequenceIndex != stop) continue;
+            recovery += d.frameIndex == 7;
+            stops += d.EnteredFrame(0);
+        }
+        EXPECT_EQ(d.actionId, 0) << r.id << " at level " << int(r.level);
+        EXPECT_EQ(stops, 1) << r.id << " at level " << int(r.level);
+        EXPECT_EQ(recovery, r.recovery) << r.id << " at level " << int(r.level);
+    }
+}
+
 TEST(DrennaSkills, ScatterThrowsPairsUntilItsSeventhFrame) {
     drennatest::SampleWorld world;
     Pair p;

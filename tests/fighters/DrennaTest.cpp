@@ -508,8 +508,9 @@ TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
                                   (id >= 547 && id <= 548) || id == 552 || id == 553 || id == 562 ||
                                   id == 563 || id == 567 || id == 568;
             if (airSkill) d.y = 150.0f;
-            // Every version of every skill at its highest level.
-            for (int slot = 0; slot < 12; ++slot) d.bonusTable[slot] = 4;
+            // Every version of every skill at its highest level (the skill
+            // levels: the status pass writes the table from them).
+            for (int slot = 0; slot < 12; ++slot) d.skillLevels[slot] = d.bonusTable[slot] = 4;
             d.scriptJumpSpeedY = 12.0f;
             d.scriptJumpGravity = 0.5f;
             d.SetAction(id);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "fighters/drenna/Drenna.h"
 #include "tests/fighters/SampleWorld.h"
@@ -42,6 +43,20 @@ using sampleworld::Objects;
 struct SampleWorld : bexlatest::World {
     SampleWorld() : bexlatest::World(false) {
         sampleworld::LoadCommonPattern(tools::SampleDrennaEntries, "drenna");
+    }
+};
+
+// The sample pattern (without its frame cues) with some of its shapes
+// changed.
+struct ReshapedWorld : bexlatest::World {
+    explicit ReshapedWorld(const std::vector<tools::FighterShape>& changes)
+        : bexlatest::World(false) {
+        std::vector<tools::FighterShape> shapes = tools::SampleDrennaShapes();
+        for (const tools::FighterShape& c : changes)
+            for (tools::FighterShape& s : shapes)
+                if (s.id == c.id) s = c;
+        sampleworld::LoadCommonPatternBytes(tools::PlaceholderFighterPatternFile("drenna", shapes),
+                                            "drenna");
     }
 };
 

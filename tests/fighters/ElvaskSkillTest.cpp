@@ -87,6 +87,45 @@ TEST_F(ElvaskSkill, ChargeGaugeHoldsTheSkill3CooldownAndTheDecisionRefusesSkill3
     }
 }
 
+// Actions whose rules go on past a held sequence (a release, a landing, a
+// scripted entry's fall) into one the sample pattern must have, and the
+// scripted moves that end by their animations: each comes back to a neutral
+// action.
+TEST_F(ElvaskSkill, ActionsGoingOnPastTheirHeldSequencesEnd) {
+    const struct {
+        int16_t action;
+        float height;
+    } kRows[] = {{416, 0.0f}, {416, 200.0f}, {710, 0.0f}, {720, 0.0f}, {797, 0.0f},
+                 {798, 0.0f}, {707, 0.0f},   {780, 0.0f}, {788, 0.0f}, {791, 0.0f}};
+    for (const auto& r : kRows) {
+        a->objectManager->Clear();
+        a->ResetForRound();
+        a->x = 400.0f;
+        a->y = r.height;
+        a->spirit = 1000;
+        a->SetAction(r.action);
+        int updates = 0;
+        for (; updates < 1800 && a->actionId == r.action; ++updates) Step();
+        EXPECT_TRUE(a->actionId <= 10 || a->actionId == 700)
+            << r.action << " from " << r.height << " left for " << a->actionId;
+        EXPECT_LT(updates, 1800) << r.action << " from " << r.height;
+    }
+}
+
+// The small ball of 500 (sequence 3) dissolves and ends; it never plays on
+// into the large ball's sequence 0.
+TEST_F(ElvaskSkill, TheSmallBallDissolvesAndEnds) {
+    CharacterObject* ball = a->SpawnObjectWith(810, 500.0f, 100.0f, 1, 1, {0.0f, 12.5f, 3.0f}, 3);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->sequenceIndex, 3);
+    int t = 0;
+    for (; t < 600 && !Objects(810, 3).empty(); ++t) Step();
+    ASSERT_LT(t, 600) << "the small ball never moved on";
+    EXPECT_TRUE(Objects(810, 0).empty()) << "the small ball became a large one";
+    for (t = 0; t < 600 && !Objects(810, 4).empty(); ++t) Step();
+    EXPECT_TRUE(Objects(810, 0).empty() && Objects(810, 4).empty());
+}
+
 TEST_F(ElvaskSkill, EverySkillEndsInARestingActionAndItsObjectsEnd) {
     const int16_t kSkills[] = {500, 501, 505, 506, 510, 511, 520, 521, 525, 526, 530,
                                540, 541, 545, 546, 550, 560, 561, 565, 566, 570, 571};

@@ -31,6 +31,8 @@ TEST(GrobbActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
                                     215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
                                     304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401,
                                     402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418};
+    // The spell cards whose objects end by themselves.
+    actions.insert(actions.end(), {600, 602, 603, 605, 606, 607, 608, 657});
     for (int16_t id : actions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {
@@ -443,6 +445,22 @@ namespace {
 // A creation parameter naming a sequence the pattern lacks: the object only
 // plays what it landed on, and makes no glow children (which would land on
 // a shot again and make their own).
+// The rock burst's sparks: every sequence it sheds them in plays.
+TEST(GrobbObjects, TheRockBurstsSparksLive) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    for (float sequence : {1.0f, 2.0f, 3.0f, 4.0f}) {
+        g.objectManager->Clear();
+        CharacterObject* spark =
+            g.SpawnObjectWith(826, 500.0f, 100.0f, 1, 1, {0.0f, 1.0f, sequence}, 3);
+        ASSERT_NE(spark, nullptr) << sequence;
+        EXPECT_EQ(spark->sequenceIndex, static_cast<int16_t>(sequence));
+        EXPECT_EQ(g.objectManager->GetObjectList().size(), 1u) << sequence;
+    }
+    g.objectManager->Clear();
+}
+
 TEST(GrobbObjects, ASequenceThePatternLacksOnlyPlays) {
     SampleWorld world;
     Pair p;

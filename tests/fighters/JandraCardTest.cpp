@@ -4,7 +4,10 @@
 // decision's card and command rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/CharacterObject.h"
@@ -47,6 +50,60 @@ TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) 
             if (o->actionId == 810 && o->sequenceIndex == 5) {
                 EXPECT_GE(o->ParameterFloat(0), -10.0f);
             }
+    }
+}
+
+// The ball rush at every level of card 101 from a stand: back in the stand,
+// its pushed ball and ring burst spawned once, sequence 0 played up to its
+// last frame (the frame after 6 that the rule steps into early, where the
+// pattern has it).
+void BallRushesEndWithOneBall(const char* pattern, int16_t lastFrame) {
+    for (int16_t id : {520, 521}) {
+        for (int8_t level = 0; level <= 4; ++level) {
+            SpiritDuel d;
+            Jandra& j = *d.a;
+            j.skillLevels[1] = j.bonusTable[1] = level;
+            j.SetAction(id);
+            std::set<CharacterObject*> seen[2];
+            int spawned[2] = {};  // balls (sequence 5 or 6), bursts (sequence 4)
+            int16_t reached = 0;
+            int t = 0;
+            for (; t < 1800 && j.actionId == id; ++t) {
+                Step(j);
+                if (j.actionId == id && j.sequenceIndex == 0)
+                    reached = std::max(reached, j.frameIndex);
+                std::set<CharacterObject*> now[2];
+                for (CharacterObject* o : j.objectManager->GetObjectList()) {
+                    if (o->actionId != 815) continue;
+                    const int16_t s = o->sequenceIndex;
+                    if (s == 5 || s == 6 || s == 4) now[s == 4].insert(o);
+                }
+                for (int k = 0; k < 2; ++k) {
+                    for (CharacterObject* o : now[k]) spawned[k] += seen[k].count(o) == 0;
+                    seen[k] = now[k];
+                }
+            }
+            const std::string what = std::string(pattern) + " " + std::to_string(id) +
+                                     " at level " + std::to_string(level);
+            EXPECT_EQ(0, j.actionId) << what << " after " << t;
+            EXPECT_EQ(1, spawned[0]) << what;
+            EXPECT_EQ(1, spawned[1]) << what;
+            EXPECT_EQ(lastFrame, reached) << what;
+        }
+    }
+}
+
+TEST(JandraBallRush, EndsInTheStandWithOneBallAtEveryLevel) {
+    {
+        jandratest::SampleWorld world;
+        BallRushesEndWithOneBall("sample", 7);
+    }
+    {
+        // Frame 6, which the rule cuts short, the last of sequence 0.
+        using S = tools::FighterShape;
+        jandratest::ReshapedWorld world(
+            {{520, 4, tools::Seq(1), S::kGround, 7, 3}, {521, 4, tools::Seq(1), S::kGround, 7, 3}});
+        BallRushesEndWithOneBall("seven frames", 6);
     }
 }
 

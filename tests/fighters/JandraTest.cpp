@@ -298,7 +298,9 @@ TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
             Jandra& j = *p.a;
             p.b->x = 520.0f;
             j.spirit = 1000;
-            for (int c = 100; c < 112; ++c) j.bonusTable[c - 100] = static_cast<int8_t>(level);
+            // The levels the update reads are the card levels (the skill levels).
+            for (int c = 100; c < 112; ++c)
+                j.skillLevels[c - 100] = j.bonusTable[c - 100] = static_cast<int8_t>(level);
             if (id >= 300 && (id % 10 >= 4 && id % 10 <= 9) && id < 420 && id != 304 && id != 305 &&
                 id != 408 && id != 418)
                 j.y = 200.0f;  // the air attacks start in the air

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "fighters/jandra/Jandra.h"
 #include "tests/fighters/SampleWorld.h"
@@ -14,6 +15,20 @@ namespace jandratest {
 struct SampleWorld : bexlatest::World {
     SampleWorld() : bexlatest::World(false) {
         sampleworld::LoadCommonPattern(tools::SampleJandraEntries, "jandra");
+    }
+};
+
+// The sample pattern with some of its shapes changed (a rule's frames or
+// chains the data might lack).
+struct ReshapedWorld : bexlatest::World {
+    explicit ReshapedWorld(const std::vector<tools::FighterShape>& changes)
+        : bexlatest::World(false) {
+        std::vector<tools::FighterShape> shapes = tools::SampleJandraShapes();
+        for (const tools::FighterShape& c : changes)
+            for (tools::FighterShape& s : shapes)
+                if (s.id == c.id) s = c;
+        sampleworld::LoadCommonPatternBytes(tools::PlaceholderFighterPatternFile("jandra", shapes),
+                                            "jandra");
     }
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fighters/PirraWorld.h"
@@ -546,7 +547,12 @@ TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                                       306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
                                       522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
                                       563, 567, 573, 603, 657, 658, 661, 662};
-    for (int16_t id : ids) {
+    // The air rains once more from the ground: they land at once into their
+    // last sequence.
+    std::vector<std::pair<int16_t, bool>> runs;
+    for (int16_t id : ids) runs.push_back({id, false});
+    for (int16_t id : {562, 563}) runs.push_back({id, true});
+    for (const auto& [id, fromGround] : runs) {
         float restX[2] = {};
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
@@ -557,7 +563,7 @@ TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
             p.b->x = 640.0f + 120.0f * facing;
             r.spirit = 1000;
             for (int16_t a : air)
-                if (a == id) r.y = 200.0f;
+                if (a == id && !fromGround) r.y = 200.0f;
             r.SetAction(id);
             int steps = 0;
             const auto resting = [&r] {

@@ -20,6 +20,16 @@ namespace sampleworld {
 // sample entries, loaded as the common patterns. The entries are made once
 // per program: making them draws every picture of the fighter, seconds under
 // the sanitizers, and every world of a test loads the same bytes.
+// A pattern file's bytes loaded as the common patterns.
+inline void LoadCommonPatternBytes(const std::vector<uint8_t>& bytes, const std::string& folder) {
+    bexlatest::ClearCommonPatterns();
+    std::string error;
+    EXPECT_TRUE(LoadCharacterPatternBytes(bytes.data(), bytes.size(), folder.c_str(), nullptr,
+                                          g_commonPatterns.map, g_commonPatterns.queue,
+                                          g_commonPatterns.textures, &error))
+        << error;
+}
+
 inline void LoadCommonPattern(std::vector<tools::ArchiveEntry> (*makeEntries)(),
                               const std::string& folder) {
     static std::map<std::string, std::vector<uint8_t>> patterns;
@@ -27,14 +37,9 @@ inline void LoadCommonPattern(std::vector<tools::ArchiveEntry> (*makeEntries)(),
     if (!patterns.count(name))
         for (tools::ArchiveEntry& e : makeEntries())
             if (e.name == name) patterns[name] = std::move(e.data);
-    bexlatest::ClearCommonPatterns();
     auto found = patterns.find(name);
     ASSERT_NE(found, patterns.end()) << name;
-    std::string error;
-    EXPECT_TRUE(LoadCharacterPatternBytes(
-        found->second.data(), found->second.size(), folder.c_str(), nullptr, g_commonPatterns.map,
-        g_commonPatterns.queue, g_commonPatterns.textures, &error))
-        << error;
+    LoadCommonPatternBytes(found->second, folder);
 }
 
 // A fighter built as the factory builds it, under computer control (in
