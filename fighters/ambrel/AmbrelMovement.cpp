@@ -18,10 +18,16 @@ struct HighJump {
     bool fallLimit;  // the fall speed stays at -20 or slower
 };
 constexpr HighJump kHighJumps[] = {
-    {208, 0.0f, 20.0f, 0.65f, true},  {209, 8.0f, 16.0f, 0.6f, false},
-    {210, -8.0f, 16.0f, 0.6f, false}, {211, 2.0f, 20.0f, 0.65f, false},
-    {212, 8.0f, 16.0f, 0.6f, false},  {220, 0.0f, 20.0f, 0.65f, true},
+    {208, 0.0f, 20.0f, 0.65f, true},
+    {209, 8.0f, 16.0f, 0.6f, false},
+    {210, -8.0f, 16.0f, 0.6f, false},
+    {211, 2.0f, 20.0f, 0.65f, false},
+    {212, 8.0f, 16.0f, 0.6f, false},
+    {220, 0.0f, 20.0f, 0.65f, true},
     {222, -8.0f, 16.0f, 0.6f, true},
+    // Nothing starts 221; the shared rows give it to this step, so it jumps
+    // as 209 rather than wait in sequence 0 for a launch it has no row for.
+    {221, 8.0f, 16.0f, 0.6f, false},
 };
 
 const HighJump* FindHighJump(int16_t id) {

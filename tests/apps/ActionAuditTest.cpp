@@ -99,10 +99,6 @@ const KnownFailure kKnownFailures[] = {
     {"velka", "lisket", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
     {"velka", "pirra", 710, "a story action of its own: stays in 710 seq 2 frame 1"},
     {"velka", "pirra", 791, "a story action of its own: stays in 791 seq 2 frame 0"},
-    {"velka", "ambrel", 221,
-     "the sample's 221 is the placeholder's one looping sequence (tools/SampleAmbrel.cpp shapes "
-     "220 and 222, not 221), and Ambrel's high-jump table (AmbrelMovement.cpp kHighJumps) has no "
-     "221 row: UpdateHighJump waits for sequence 1, which never comes"},
     {"velka", "tulva", 780, "a story action of its own: stays in 780 seq 1 frame 2"},
     {"velka", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
     {"velka", "morvel", 750, "a story action of its own: stays in 750 seq 1 frame 1"},

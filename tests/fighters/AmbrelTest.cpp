@@ -55,7 +55,7 @@ TEST(AmbrelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
     // The walks run while the stick is held, so they are left out.
     const int16_t kActions[] = {
         0, 1, 2, 3, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212,
-        214, 215, 220, 222, 223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
+        214, 215, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
         320, 321, 322, 330, 400, 401, 402, 404, 405, 406, 408, 410, 411, 412, 414, 415, 416, 418,
         500, 770, 795, 797, 798,
         // The card moves (a hand of spell cards for the declarations).
