@@ -59,6 +59,9 @@ constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 6
 // An air attack's start: its height and pull (a jump's, which the move
 // itself may not set).
 constexpr float kAirStart = 200.0f, kAirGravity = 0.5f;
+// The story fall: only the fall check starts it, for a story action left
+// without ground, and gives it its pull after the start (which clears it).
+constexpr int16_t kStoryFall = 704;
 // Both games' frame flag of an airborne frame.
 constexpr uint32_t kAirborneFrame = 0x4;
 
@@ -224,12 +227,16 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         // Each case draws from the same start, whatever ran before it.
         SeedRandom(seed);
         auto* f = m->fighters[0];
-        o.air = StartsInAir(f->ownSequenceMap, c.action);
+        o.air = StartsInAir(f->ownSequenceMap, c.action) || c.action == kStoryFall;
         if (o.air) {
             f->y = kAirStart;
             f->gravity = kAirGravity;
         }
         f->SetAction(c.action);
+        if (c.action == kStoryFall) {
+            f->speedY = 0.0f;
+            f->gravity = kAirGravity;
+        }
         bool left = false, ticked = false;
         bool sceneLeft = false;
         for (uint32_t u = 0; u < c.hold + kActionUpdateLimit; ++u) {
