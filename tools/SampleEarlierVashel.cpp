@@ -81,13 +81,14 @@ const FighterShape kSpecialShapes[] = {
     {570, 5, Seq(2), S::kGround, 3, 4}, {571, 5, Seq(2), S::kGround, 3, 4},
 };
 // The spell cards: declaration and release frames, and the holds their
-// counts end; 608 holds its pose while she steers its doll.
+// counts end; 608 holds its pose while she steers its doll; 609 leaves
+// its hold into a last sequence (none after it would start the card over).
 const FighterShape kSpellShapes[] = {
     {600, 3, Seq(1), S::kGround, 4, 4},  {601, 3, Seq(1), S::kGround, 7, 4},
     {602, 4, Seqs(1, 2), S::kGround, 5, 4}, {603, 3, Seq(1), S::kGround, 4, 4},
     {604, 3, Seq(1), S::kGround, 7, 4},  {605, 4, Seqs(1, 2), S::kGround, 5, 4},
     {606, 3, Seq(1), S::kGround, 5, 4},  {607, 1, 0, S::kGround, 11, 4},
-    {608, 3, Seq(1), S::kGround, 5, 4},  {609, 3, Seq(2), S::kGround, 4, 15},
+    {608, 3, Seq(1), S::kGround, 5, 4},  {609, 4, Seq(2), S::kGround, 4, 15},
 };
 // The story patterns: the volleys' shooting frame, the bursts' holds, the
 // leap's rise, hover and fall, the declaration's frame 6, the entrances'

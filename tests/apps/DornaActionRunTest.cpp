@@ -1,0 +1,89 @@
+// The earlier game's moves on its sample data, each started from a stand
+// through the runner's action mode: the ones whose rules once read a frame,
+// a sequence or an object the sample pattern lacked (and so started over or
+// hung for ever) come back to rest at every card level, at both distances,
+// held or not, with their objects within the bound.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/apps/ToolRun.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace dornaactiontest {
+namespace {
+
+class DornaActionRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new fixtures::TempDir;
+        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    // The runner's "action:" lines for one action of a fighter.
+    static std::vector<std::string> Cases(const std::string& fighter, int action,
+                                          const std::string& levels) {
+        const std::string args = "'" + dir_->File("dorna") + "' --p1 " + fighter +
+                                 " --p2 bexla --action " + std::to_string(action) +
+                                 " --card-level " + levels + " --distance both --hold 0,60";
+        const toolrun::Output o = toolrun::Run("dornarun", args, dir_->File("dornarun.err"));
+        EXPECT_EQ(o.status, 0) << args << "\n" << o.err;
+        std::vector<std::string> cases;
+        for (const std::string& line : toolrun::Lines(o.out))
+            if (line.rfind("action: ", 0) == 0) cases.push_back(line);
+        return cases;
+    }
+    static fixtures::TempDir* dir_;
+};
+fixtures::TempDir* DornaActionRun::dir_ = nullptr;
+
+struct Row {
+    const char* fighter;
+    int action;
+    const char* levels;  // the card levels its rules read
+    const char* was;     // what it did before the sample data gave it its shape
+};
+
+// clang-format off
+const Row kRows[] = {
+    {"ambrel", 221, "0,4", "one sequence: the high jump waited for its launch for ever"},
+    {"bexla", 616, "0,4", "eight sequences: landing into the ninth started the card over"},
+    {"bexla", 711, "0,4", "two frames: the fall's frame 3 never came, it hovered for ever"},
+    {"vashel", 609, "0,4", "three sequences: leaving the hold started the card over"},
+};
+// clang-format on
+
+TEST_F(DornaActionRun, MovesWhoseRulesReadPastTheirShapeComeToRest) {
+    for (const Row& row : kRows) {
+        const std::vector<std::string> cases = Cases(row.fighter, row.action, row.levels);
+        // Two levels, two distances, held and not.
+        EXPECT_EQ(cases.size(), 8u) << row.fighter << " " << row.action;
+        for (const std::string& c : cases) {
+            const bool ended = c.find(" ended ") != std::string::npos &&
+                               c.find(" not ended ") == std::string::npos;
+            EXPECT_TRUE(ended) << c << " (" << row.was << ")";
+            EXPECT_EQ(c.find(" over"), std::string::npos) << c;
+        }
+    }
+}
+
+// The hover card's eye and its waves take the sequences the rules select:
+// without them every one ends where it would spawn, and the card shows none.
+TEST_F(DornaActionRun, BexlasHoverCardShowsItsEyeAndWaves) {
+    for (const std::string& c : Cases("bexla", 616, "0")) {
+        int objects = -1;
+        const size_t at = c.find(" objects ");
+        ASSERT_NE(at, std::string::npos) << c;
+        objects = std::stoi(c.substr(at + 9));
+        // The eye, the ring at the landing and four waves of eight.
+        EXPECT_GE(objects, 9) << c;
+    }
+}
+
+}  // namespace
+}  // namespace dornaactiontest
