@@ -79,9 +79,11 @@ struct ActionOutcome {
     // frame, with its animation never ticked.
     bool unhandled = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
+    // A story action that ends the round (a defeat pose marks its fighter
+    // lost) or waits for the script is told apart, not failed.
     bool Failed() const {
         return !unhandled && (!ended || OverBound()) &&
-               !(IsScriptHeldAction(c.action) && !OverBound());
+               !((IsScriptHeldAction(c.action) || fightEnded) && !OverBound());
     }
 };
 
@@ -185,10 +187,9 @@ inline void CasePositions(const ActionCase& c, float x[2]) {
 
 // Runs the cases on a match in its fight. `g` gives the game's pieces:
 // g.Manager() the battle (null once gone), g.Reset(c) the fresh pair for a
-// case (back in the fight), g.Step(word) one update with player 1's word
-// (false once the scene left), g.FightState() the fight's state id. Both
-// fighters' health is kept full after each update, so that no move ends the
-// round.
+// case (back in the fight state if an action ended it), g.Step(word) one update with player 1's
+// word (false once the scene left), g.FightState() the fight's state id. Both fighters' health is
+// kept full after each update, so that no move ends the round.
 template <class Game>
 std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases) {
     std::vector<ActionOutcome> out;
@@ -201,11 +202,13 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         auto* f = m->fighters[0];
         f->SetAction(c.action);
         bool left = false, ticked = false;
+        bool sceneLeft = false;
         for (uint32_t u = 0; u < c.hold + kActionUpdateLimit; ++u) {
             const bool goesOn = g.Step(u < c.hold ? kHeldButtons : uint16_t{0});
             ++o.updates;
             m = g.Manager();
-            if (!goesOn || !m || !m->fighters[0] || !m->fighters[1] || m->state != g.FightState()) {
+            sceneLeft = !goesOn || !m || !m->fighters[0] || !m->fighters[1];
+            if (sceneLeft || m->state != g.FightState()) {
                 o.fightEnded = true;
                 break;
             }
@@ -229,7 +232,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         }
         o.unhandled = !o.ended && !o.fightEnded && !ticked;
         out.push_back(o);
-        if (o.fightEnded) break;
+        if (sceneLeft) break;
     }
     return out;
 }

@@ -70,6 +70,7 @@ struct ActionGame {
         }
         m.ResetHitRect();
         m.ReleaseWallPins();
+        if (m.state != kBattleFight) m.SetState(kBattleFight);
         // Every skill card at the level: the status update derives the
         // levels in effect from these each update.
         Character& p = *m.fighters[0];
@@ -228,6 +229,7 @@ Result Run(const Options& o) {
                               &r.story);
             runner::NoteStoryEnd(*g_battleManager, u, &r.story);
         }
+        if (g_battleManager) runner::NoteObjects(*g_battleManager, u, o.updates, r.objectsMost);
         if (o.observe && g_battleManager) o.observe(*g_battleManager, u);
         if (o.hashes || o.fieldRecords) {
             std::vector<statehash::Field> fields;

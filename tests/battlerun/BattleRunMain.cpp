@@ -161,7 +161,8 @@ int RunMain(int argc, char** argv) {
             const battlerun::Result r = battlerun::Run(options);
             for (const runner::ActionOutcome& a : outcomes)
                 runner::PrintActionOutcome(names[0].c_str(), a);
-            runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+            runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                             r.objectsMost);
             if (story) {
                 const char* opponent =
                     r.story.opponent >= 0 ? GetCharacterName(r.story.opponent) : nullptr;

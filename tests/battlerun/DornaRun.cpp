@@ -176,6 +176,7 @@ void Match::ResetForCase(const runner::ActionCase& c) {
     }
     m.ResetHitRect();
     m.ReleaseWallPins();
+    if (m.state != dorna::kBattleFight) m.SetState(dorna::kBattleFight);
     // The skill cards' slots (cards 100..115: four skills in four versions)
     // at the level; the status update derives the levels in effect.
     dorna::Character& p = *m.fighters[0];
@@ -239,6 +240,8 @@ Result Run(const Options& o) {
                               dorna::g_currentStageId, &r.story);
             runner::NoteStoryEnd(*dorna::g_battleManager, u, &r.story);
         }
+        if (dorna::g_battleManager)
+            runner::NoteObjects(*dorna::g_battleManager, u, o.updates, r.objectsMost);
         if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
         if ((o.hashes || o.fieldRecords) && dorna::g_battleManager) {
             std::vector<statehash::Field> fields;

@@ -149,9 +149,11 @@ int RunMain(int argc, char** argv) {
     if (args.byFrame) {
         for (size_t u = 0; u < r.hashes.size(); ++u)
             std::printf("%u %016" PRIx64 "\n", r.frames[u], r.hashes[u]);
-        runner::PrintRun({}, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+        runner::PrintRun({}, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                         r.objectsMost);
     } else {
-        runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+        runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
+                         r.objectsMost);
     }
     if (!args.recordPath.empty())
         status = runner::SaveRecording("dornarun", dorna::GetReplayRecorder(), args.recordPath);

@@ -244,8 +244,23 @@ struct Result {
     // updates asked for, in microseconds (a measure for a person, not for
     // tests).
     double cpuMicrosPerUpdateHalves[2] = {0.0, 0.0};
+    // The most objects (both fighters') alive at once in the first and the
+    // second half of the updates asked for.
+    int32_t objectsMost[2] = {0, 0};
     StoryReport story;
 };
+
+// The objects of both fighters alive after update u of `updates` asked for,
+// kept as the most of its half.
+template <class Manager>
+void NoteObjects(const Manager& m, uint32_t u, uint32_t updates, int32_t most[2]) {
+    int32_t alive = 0;
+    for (const auto* f : m.fighters)
+        if (f && f->objectManager)
+            alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
+    int32_t& half = most[u < updates / 2 ? 0 : 1];
+    half = std::max(half, alive);
+}
 
 // The processor time of a run's updates, whole and in each half of the
 // updates asked for.
@@ -460,12 +475,14 @@ inline int ParseArguments(int argc, char** argv, const char* program, const char
     return -1;
 }
 
-// The run's lines: "UPDATE HASH" per hashed update, then the result line.
+// The run's lines: "UPDATE HASH" per hashed update, then the result line,
+// which ends with the most objects alive in each half of the updates asked
+// for (after the machine's time, which tools that compare runs cut off).
 inline void PrintRun(const std::vector<uint64_t>& hashes, int32_t rounds0, int32_t rounds1,
-                     uint32_t updates, double cpuMicrosPerUpdate) {
+                     uint32_t updates, double cpuMicrosPerUpdate, const int32_t (&objectsMost)[2]) {
     for (size_t u = 0; u < hashes.size(); ++u) std::printf("%zu %016" PRIx64 "\n", u, hashes[u]);
-    std::printf("result: rounds %d %d updates %u cpu_us_per_update %.2f\n", rounds0, rounds1,
-                updates, cpuMicrosPerUpdate);
+    std::printf("result: rounds %d %d updates %u cpu_us_per_update %.2f objects most %d %d\n",
+                rounds0, rounds1, updates, cpuMicrosPerUpdate, objectsMost[0], objectsMost[1]);
 }
 
 // A story stage's last line (see the runners' usage).
