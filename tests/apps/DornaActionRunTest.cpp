@@ -1,7 +1,8 @@
 // The earlier game's moves on its sample data, each started from a stand
-// through the runner's action mode: the ones whose rules once read a frame,
-// a sequence or an object the sample pattern lacked (and so started over or
-// hung for ever) come back to rest at every card level, at both distances,
+// through the runner's action mode: the ones that once never ended (their
+// rules read a frame, a sequence or an object the sample pattern lacked, so
+// they started over or hung, or their rule waited for what an idle opponent
+// never gives) come back to rest at every card level, at both distances,
 // held or not, with their objects within the bound.
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct Row {
     const char* fighter;
     int action;
     const char* levels;  // the card levels its rules read
-    const char* was;     // what it did before the sample data gave it its shape
+    const char* was;     // what it did before
 };
 
 // clang-format off
@@ -55,14 +56,16 @@ const Row kRows[] = {
     {"bexla", 616, "0,4", "eight sequences: landing into the ninth started the card over"},
     {"bexla", 711, "0,4", "two frames: the fall's frame 3 never came, it hovered for ever"},
     {"vashel", 609, "0,4", "three sequences: leaving the hold started the card over"},
+    {"tovik", 605, "0", "the opponent pinned at the wall kept it off the wall: it ran on the spot"},
 };
 // clang-format on
 
-TEST_F(DornaActionRun, MovesWhoseRulesReadPastTheirShapeComeToRest) {
+TEST_F(DornaActionRun, MovesThatOnceNeverEndedComeToRest) {
     for (const Row& row : kRows) {
         const std::vector<std::string> cases = Cases(row.fighter, row.action, row.levels);
-        // Two levels, two distances, held and not.
-        EXPECT_EQ(cases.size(), 8u) << row.fighter << " " << row.action;
+        // Each level, two distances, held and not.
+        const size_t levels = std::string(row.levels).find(',') == std::string::npos ? 1 : 2;
+        EXPECT_EQ(cases.size(), 4 * levels) << row.fighter << " " << row.action;
         for (const std::string& c : cases) {
             const bool ended = c.find(" ended ") != std::string::npos &&
                                c.find(" not ended ") == std::string::npos;

@@ -4,6 +4,9 @@
 // the air), the spinning stream 610, the recoil blast 611, the lobbed blast
 // 612 (613 hopping back), the orbiting objects 615 and the large beam 619,
 // each declaring its card at a fixed point of its animation.
+#include <cmath>
+
+#include "common/battle/FighterResources.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/fighters/tovik/Tovik.h"
@@ -183,7 +186,13 @@ void Tovik::UpdateChargingDash() {
     }
     if (sequenceIndex == 1) {
         const bool facingNearWall = (facing == 1 && x > 640.0f) || (facing == -1 && x < 640.0f);
-        const bool atWall = GetWallSide() != 0 && contactState != 1 && facingNearWall;
+        // An opponent pinned at the wall ahead stops the dash short of it:
+        // within the wall's margin of that opponent, the dash has reached the
+        // wall (else, once its hits are spent, it runs on the spot for ever).
+        const bool pinnedAhead = opponent && opponent->GetWallSide() != 0 &&
+                                 std::fabs(opponent->x - x) <= fighter_resources::kWallMargin;
+        const bool atWall =
+            (GetWallSide() != 0 || pinnedAhead) && contactState != 1 && facingNearWall;
         const bool guardedOut = remainingHits == 0 && contactState == 2;
         if (atWall || guardedOut) {
             NextSequence();
