@@ -1,6 +1,7 @@
 #include "tools/SampleEarlierAmbrel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleAmbrel.h"
@@ -134,6 +135,11 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {530, 531};
+
 // Her later shapes with the earlier rules' changes (added where her later
 // file has none).
 std::vector<FighterShape> EarlierShapes() {
@@ -146,6 +152,9 @@ std::vector<FighterShape> EarlierShapes() {
         else
             shapes.push_back(e);
     }
+    for (FighterShape& s : shapes)
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
     return shapes;
 }
 

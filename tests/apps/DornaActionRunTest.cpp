@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/apps/ToolRun.h"
@@ -27,11 +28,11 @@ protected:
         dir_ = nullptr;
     }
     // The runner's "action:" lines for one action of a fighter.
-    static std::vector<std::string> Cases(const std::string& fighter, int action,
+    static std::vector<std::string> Cases(const std::string& fighter, const std::string& actions,
                                           const std::string& levels) {
         const std::string args = "'" + dir_->File("dorna") + "' --p1 " + fighter +
-                                 " --p2 bexla --action " + std::to_string(action) +
-                                 " --card-level " + levels + " --distance both --hold 0,60";
+                                 " --p2 bexla --action " + actions + " --card-level " + levels +
+                                 " --distance both --hold 0,60";
         const toolrun::Output o = toolrun::Run("dornarun", args, dir_->File("dornarun.err"));
         EXPECT_EQ(o.status, 0) << args << "\n" << o.err;
         std::vector<std::string> cases;
@@ -62,7 +63,8 @@ const Row kRows[] = {
 
 TEST_F(DornaActionRun, MovesThatOnceNeverEndedComeToRest) {
     for (const Row& row : kRows) {
-        const std::vector<std::string> cases = Cases(row.fighter, row.action, row.levels);
+        const std::vector<std::string> cases =
+            Cases(row.fighter, std::to_string(row.action), row.levels);
         // Each level, two distances, held and not.
         const size_t levels = std::string(row.levels).find(',') == std::string::npos ? 1 : 2;
         EXPECT_EQ(cases.size(), 4 * levels) << row.fighter << " " << row.action;
@@ -78,13 +80,30 @@ TEST_F(DornaActionRun, MovesThatOnceNeverEndedComeToRest) {
 // The hover card's eye and its waves take the sequences the rules select:
 // without them every one ends where it would spawn, and the card shows none.
 TEST_F(DornaActionRun, BexlasHoverCardShowsItsEyeAndWaves) {
-    for (const std::string& c : Cases("bexla", 616, "0")) {
+    for (const std::string& c : Cases("bexla", "616", "0")) {
         int objects = -1;
         const size_t at = c.find(" objects ");
         ASSERT_NE(at, std::string::npos) << c;
         objects = std::stoi(c.substr(at + 9));
         // The eye, the ring at the landing and four waves of eight.
         EXPECT_GE(objects, 9) << c;
+    }
+}
+
+// Ids that dorna's sample pattern takes from the later game's shapes but no
+// earlier rule starts or updates: the framework plays them out into the
+// stand, which a held sequence never let happen.
+TEST_F(DornaActionRun, IdsNoRulePlaysPlayOutIntoTheStand) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"ambrel", "530,531"},        {"feldra", "550,551,562,567"},
+        {"lisket", "570,571"},        {"morvel", "514,543,570,571,572,573"},
+        {"pirra", "531,533,562,563"}, {"tovik", "511"},
+        {"tulva", "530,550,551"},
+    };
+    for (const auto& [fighter, ids] : rows) {
+        const std::vector<std::string> cases = Cases(fighter, ids, "0");
+        EXPECT_FALSE(cases.empty()) << fighter;
+        for (const std::string& c : cases) EXPECT_EQ(c.find(" not ended "), std::string::npos) << c;
     }
 }
 
