@@ -14,12 +14,13 @@
 # fighter's stages are as many as its story table has (the runner tells,
 # refusing a stage beyond them). --seeds takes a seed or a range (default 1);
 # --players a comma-separated list of computer (the computer on side 1),
-# striking (walks in and strikes over and over) and idle (no input), by
-# default all three. UPDATES defaults to 100,000, JOBS (runs at once) to 2.
+# striking (walks in and strikes over and over), idle (no input) and mixer
+# (walks in, strikes with each button, jumps and uses a card, every 32
+# updates), by default the first three. UPDATES defaults to 100,000, JOBS (runs at once) to 2.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--seeds A-B] [--players computer,striking,idle] velka|dorna GAMEDIR RUNNER [UPDATES] [JOBS]" >&2
+    echo "usage: $0 [--seeds A-B] [--players computer,striking,idle,mixer] velka|dorna GAMEDIR RUNNER [UPDATES] [JOBS]" >&2
     exit 2
 }
 seeds=1 players=computer,striking,idle
@@ -42,7 +43,7 @@ else
 fi
 IFS=, read -r -a playerList <<<"$players"
 for p in "${playerList[@]}"; do
-    [[ $p == computer || $p == striking || $p == idle ]] || usage
+    [[ $p == computer || $p == striking || $p == idle || $p == mixer ]] || usage
 done
 game=$1 dir=$2 run=$3 updates=${4:-100000} jobs=${5:-2}
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -53,8 +54,14 @@ mapfile -t fighters < <(find "$folder" -mindepth 1 -maxdepth 1 -type d -printf '
 # The striking player: right and button 1, then right alone, every 8
 # updates, right walking toward the opponent.
 strike=$(mktemp)
-trap 'rm -f "$strike"' EXIT
+# The mixer, 4 updates each: forward with button 2, forward, down with
+# button 3, down, a jump forward, forward with button 3, the card button
+# (6), a rest; over again every 32 updates.
+mixer=$(mktemp)
+trap 'rm -f "$strike" "$mixer"' EXIT
 printf '0 0x18 0\n4 0x08 0\n' >"$strike"
+export MIXER_SCRIPT=$mixer
+printf '0 0x28 0\n4 0x08 0\n8 0x42 0\n12 0x02 0\n16 0x09 0\n20 0x48 0\n24 0x200 0\n28 0 0\n' >"$mixer"
 
 echo "fighter stage level player seed ended won updates most_first most_second us_first us_second still"
 for f in "${fighters[@]}"; do
@@ -72,6 +79,7 @@ done | xargs -P "$jobs" -L1 bash -c '
     control=()
     [[ $7 == computer ]] && control=(--computer 1)
     [[ $7 == striking ]] && control=(--inputs "$3" --repeat 8 --toward)
+    [[ $7 == mixer ]] && control=(--inputs "$MIXER_SCRIPT" --repeat 32 --toward)
     out=$("$0" "$1" --seed "$8" --updates "$2" --p1 "$4" --story "$5" --level "$6" "${control[@]}" 2>/dev/null)
     ran=$(sed -n "s/^result: rounds [0-9]* [0-9]* updates \([0-9]*\).*/\1/p" <<<"$out")
     read -r most1 most2 us1 us2 < <(sed -n \

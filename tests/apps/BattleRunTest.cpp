@@ -121,6 +121,18 @@ TEST_F(BattleRun, AWholeMatchOfTheGamesFightersLogsNothing) {
             << lines.back();
         EXPECT_EQ(std::max(p1, p2), 2) << "the match ran to its end" << draw;
         EXPECT_EQ(r.err, "") << draw;
+        // The most objects alive in each half of the updates asked for: the
+        // match's shots in the first, none in a second half never played.
+        const size_t most = lines.back().find(" objects most ");
+        ASSERT_NE(most, std::string::npos) << lines.back();
+        int first = -1, second = -1;
+        ASSERT_EQ(std::sscanf(lines.back().c_str() + most, " objects most %d %d", &first, &second),
+                  2);
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, 1000);
+        if (updates <= 15000) {
+            EXPECT_EQ(second, 0);
+        }
     }
 }
 
@@ -279,6 +291,11 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
              "' --seed 1 --updates 5 --p1 test --p2 test --computer both "
              "--record c.rep",
          "--record needs a player the computer does not play"},
+        // The action mode's lists.
+        {"'" + dir_->Path() + "' --p1 bexla --p2 bexla --action 300,x",
+         "--action takes ids 0 to 799"},
+        {"'" + dir_->Path() + "' --p1 bexla --p2 bexla --action 300 --hold 601",
+         "--hold takes updates 0 to 600"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunBattlerun(c.args, dir_->Path());

@@ -120,6 +120,17 @@ TEST_F(DornaRun, AWholeMatchRepeatsInFreshProcessesAndAnotherSeedDiffers) {
     // The match ends with two round wins, and the runner stops there.
     EXPECT_EQ(std::max(p1, p2), 2);
     EXPECT_LT(updates, 12000u);
+    // Its line ends with the most objects alive in each half of the updates
+    // asked for.
+    int first = -1, second = -1;
+    const size_t most = a.lines.back().find(" objects most ");
+    ASSERT_NE(most, std::string::npos) << a.lines.back();
+    ASSERT_EQ(std::sscanf(a.lines.back().c_str() + most, " objects most %d %d", &first, &second),
+              2);
+    EXPECT_GT(first, 0);
+    if (updates <= 6000) {
+        EXPECT_EQ(second, 0);
+    }
     ASSERT_EQ(a.lines.size(), updates + 1u);
     EXPECT_EQ(a.lines[0].size(), 2u + 16u);
     EXPECT_EQ(a.lines[0].substr(0, 2), "0 ");
@@ -518,6 +529,16 @@ TEST_F(DornaRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
          "--record needs a player the computer does not play"},
         {Game() + " --seed 1 --updates 5 --p1 bexla --story 1 --computer 1 --record c.rep",
          "--record needs a player the computer does not play"},
+        // The action mode: its lists, and a versus match only.
+        {Game() + " --p1 bexla --p2 bexla --action 800", "--action takes ids 0 to 799"},
+        {Game() + " --p1 bexla --p2 bexla --action 300,", "--action takes ids 0 to 799"},
+        {Game() + " --p1 bexla --p2 bexla --action all --card-level 5",
+         "--card-level takes 0 to 4"},
+        {Game() + " --p1 bexla --p2 bexla --action 300 --distance near",
+         "--distance takes close, far or both"},
+        {Game() + " --p1 bexla --p2 bexla --action 300 --hold", "unknown or incomplete argument"},
+        {Game() + " --p1 bexla --action 300 --story 1", "--action plays a versus match"},
+        {Game() + " --p1 bexla --action 300", "--seed, --updates, --p1 and --p2 are required"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = Run(c.args);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MathUtil.h"
 #include "tests/battlerun/RunnerCommon.h"
 
 namespace runner {
@@ -48,11 +49,29 @@ std::vector<int16_t> PatternActions(const SequenceMap& map) {
 // Within this many updates after the hold's release an action must be back
 // at rest.
 constexpr uint32_t kActionUpdateLimit = 1800;
-// The objects of both fighters a normal move stays within (see the docs:
-// the most a sample fighter's move makes is well below it).
-constexpr int32_t kActionObjectBound = 400;
+// The objects of both fighters a move stays within: on the sample data the
+// most of any move that comes to rest is 449 (a spell card, as its draws go;
+// 380 with each case at seed 0), of a special 264, while a move that piles
+// objects up passes 2,000.
+constexpr int32_t kActionObjectBound = 600;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
+// An air attack's start: its height and pull (a jump's, which the move
+// itself may not set).
+constexpr float kAirStart = 200.0f, kAirGravity = 0.5f;
+// Both games' frame flag of an airborne frame.
+constexpr uint32_t kAirborneFrame = 0x4;
+
+// An attack (300 and up) whose first frame the pattern marks airborne
+// starts in the air, as only a jump leads to it; movement starts on the
+// ground, as the game starts it.
+template <class SequenceMap>
+bool StartsInAir(const SequenceMap& map, int32_t id) {
+    if (id < 300) return false;
+    const auto it = map.find(static_cast<typename SequenceMap::key_type>(id));
+    return it != map.end() && it->second && !it->second->frames.empty() &&
+           (it->second->frames[0].frameFlags & kAirborneFrame) != 0;
+}
 // A held move: buttons 1 to 3 held, already down before the action starts
 // (their counters past a press, so the hold starts nothing of its own).
 constexpr uint16_t kHeldButtons = 0x70;
@@ -78,6 +97,8 @@ struct ActionOutcome {
     // No update code plays the id: the fighter stayed in it, on its first
     // frame, with its animation never ticked.
     bool unhandled = false;
+    // Started in the air (StartsInAir).
+    bool air = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
     // A story action that ends the round (a defeat pose marks its fighter
     // lost) or waits for the script is told apart, not failed.
@@ -191,7 +212,8 @@ inline void CasePositions(const ActionCase& c, float x[2]) {
 // word (false once the scene left), g.FightState() the fight's state id. Both fighters' health is
 // kept full after each update, so that no move ends the round.
 template <class Game>
-std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases) {
+std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
+                                          uint32_t seed) {
     std::vector<ActionOutcome> out;
     for (const ActionCase& c : cases) {
         ActionOutcome o;
@@ -199,7 +221,14 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         auto* m = g.Manager();
         if (!m || !m->fighters[0] || !m->fighters[1]) break;
         g.Reset(c);
+        // Each case draws from the same start, whatever ran before it.
+        SeedRandom(seed);
         auto* f = m->fighters[0];
+        o.air = StartsInAir(f->ownSequenceMap, c.action);
+        if (o.air) {
+            f->y = kAirStart;
+            f->gravity = kAirGravity;
+        }
         f->SetAction(c.action);
         bool left = false, ticked = false;
         bool sceneLeft = false;
@@ -240,8 +269,8 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
 // One row a case: "action: FIGHTER ID level N close|far hold N ended U
 // objects N", "... not ended U in A seq S frame F objects N" or
 // "... unhandled objects N", with " over" past the object bound, " fight
-// ended" when the fight stopped and " script" for a story action that waits
-// for the script.
+// ended" when the fight stopped, " script" for a story action that waits
+// for the script and " air" for a case started in the air.
 inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
     std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
                 o.c.far ? "far" : "close", o.c.hold);
@@ -251,9 +280,9 @@ inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
         std::printf("ended %u", o.updates);
     else
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
-    std::printf(" objects %d%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
+    std::printf(" objects %d%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
                 o.fightEnded ? " fight ended" : "",
-                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "");
+                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "", o.air ? " air" : "");
 }
 
 }  // namespace runner

@@ -96,7 +96,7 @@ void RunActions(const Options& o, CBattle& scene, CInputManagerEx* devices, Resu
     if (o.actions.allActions)
         ids = runner::PatternActions(g_battleManager->fighters[0]->ownSequenceMap);
     const std::vector<runner::ActionOutcome> out =
-        runner::RunActionCases(game, runner::ActionCases(o.actions, ids));
+        runner::RunActionCases(game, runner::ActionCases(o.actions, ids), o.seed);
     for (const runner::ActionOutcome& a : out) r->updates += a.updates;
     if (o.actionOutcomes) o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
 }

@@ -81,8 +81,11 @@ const char kUsage[] =
     "start, N the most objects of both fighters alive), \"... not ended U in A\n"
     "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
     "(no code played the id: it never left its first frame); \" over\" marks more\n"
-    "than 400 objects, \" script\" a story action that waits for the story's\n"
-    "script. --seed and --updates are optional there.";
+    "than 600 objects, \" script\" a story action that waits for the story's\n"
+    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
+    "which starts 200 above the ground, falling.\n"
+    "--seed and --updates are optional there; every case starts the match's\n"
+    "generator at the seed (0 when not given).\n";
 
 int Fail(const std::string& what) { return runner::Fail("dornarun", what); }
 
