@@ -171,23 +171,6 @@ const KnownFailure kKnownFailures[] = {
     {"velka", "grobb", 754, "a story action of its own: stays in 754 seq 2 frame 0"},
     {"velka", "grobb", 755, "a story action of its own: stays in 755 seq 1 frame 1"},
     {"velka", "grobb", 756, "a story action of its own: stays in 756 seq 1 frame 0"},
-    {"dorna", "ambrel", 221,
-     "as in velka: the sample's 221 has one looping sequence; the rule waits for sequence 1 (not "
-     "looked at further)"},
-    {"dorna", "ambrel", 530,
-     "no rule plays it (AmbrelDecision.cpp: the third versions of the 623 specials have no rules); "
-     "the sample pattern holds it, the shared play-out (PlayOutAndStand) waits for an animation "
-     "end that looping sequence 1 of the sample ({530, 5, Seq(1)"},
-    {"dorna", "ambrel", 531,
-     "as 530: no rule plays it; the shared play-out waits in the sample's looping sequence 1"},
-    {"dorna", "bexla", 616, "not looked at: stays in 616 seq 6 frame 1"},
-    {"dorna", "bexla", 711,
-     "a story action that piles objects: 4,488 alive, stays in 711 sequence 5 frame 0 (not looked "
-     "at further)"},
-    {"dorna", "feldra", 550,
-     "no rule of dorna's Feldra names it; the sample pattern (tools/SampleFeldra.cpp {550, 7, "
-     "Seq(1)"},
-    {"dorna", "feldra", 551, "as 550"},
     {"dorna", "feldra", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
     {"dorna", "feldra", 709, "a story action of its own: stays in 709 seq 0 frame 0"},
     {"dorna", "feldra", 730, "a story action of its own: stays in 731 seq 2 frame 1"},
@@ -199,42 +182,16 @@ const KnownFailure kKnownFailures[] = {
     {"dorna", "hovra", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
     {"dorna", "hovra", 730, "a story action of its own: stays in 730 seq 1 frame 12"},
     {"dorna", "kessin", 740, "a story action of its own: stays in 740 seq 2 frame 7"},
-    {"dorna", "lisket", 570,
-     "no rule plays it (LisketDecision.cpp: the 22 family's 570/571 have no action to play); the "
-     "shared play-out waits in the sample's looping sequence 1 ({570, 3, Seq(1)})"},
-    {"dorna", "lisket", 571, "as 570"},
     {"dorna", "lisket", 704, "a story action of its own: stays in 704 seq 0 frame 0"},
-    {"dorna", "morvel", 514, "not looked at: stays in 514 seq 1 frame 0"},
-    {"dorna", "morvel", 570, "not looked at: stays in 570 seq 3 frame 6"},
-    {"dorna", "morvel", 571, "not looked at: stays in 571 seq 3 frame 6"},
     {"dorna", "morvel", 750, "a story action of its own: stays in 750 seq 1 frame 1"},
     {"dorna", "morvel", 771, "a story action of its own: stays in 750 seq 1 frame 0"},
     {"dorna", "morvel", 788, "a story action of its own: stays in 788 seq 0 frame 0"},
-    {"dorna", "morvel", 542, "not looked at: stays in 542 seq 2 frame 5"},
-    {"dorna", "morvel", 543, "not looked at: stays in 543 seq 1 frame 6"},
-    {"dorna", "morvel", 572, "not looked at: stays in 572 seq 3 frame 6"},
-    {"dorna", "morvel", 573, "not looked at: stays in 573 seq 3 frame 6"},
     {"dorna", "oxtara", 740, "a story action of its own: stays in 741 seq 2 frame 1"},
     {"dorna", "oxtara", 741, "a story action of its own: stays in 741 seq 2 frame 0"},
-    {"dorna", "pirra", 531,
-     "no rule plays it (the decision starts 530 and 532 only; the update rows hold 530 and 532); "
-     "the shared play-out waits in the sample's looping sequence 3 ({531, 5, Seq(3)})"},
-    {"dorna", "pirra", 533, "as 531"},
     {"dorna", "pirra", 791, "a story action of its own: stays in 791 seq 2 frame 0"},
     {"dorna", "tovik", 720, "a story action of its own: stays in 720 seq 4 frame 3"},
-    {"dorna", "tulva", 530,
-     "no rule of dorna's Tulva names it (TulvaSpecialSlot: 500-526, 540-547, 560-573); the sample "
-     "pattern holds it ({530, 4, Seq(2)}), the shared play-out waits in its looping sequence 2"},
-    {"dorna", "tulva", 550,
-     "no rule of dorna's Tulva names it; the shared play-out waits in the sample's looping "
-     "sequence 1 ({550, 3, Seq(1)})"},
-    {"dorna", "tulva", 551, "as 550"},
     {"dorna", "tulva", 780, "a story action of its own: stays in 780 seq 1 frame 2"},
     {"dorna", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
-    {"dorna", "vashel", 609,
-     "likely the sample's length: the rule moves on from sequence 2 after 24 ticks, but dorna's "
-     "sample has 3 sequences (tools/SampleEarlierVashel.cpp {609, 3, Seq(2)}; velka's has 4), "
-     "so NextSequence wraps to 0 and the spell starts over; seen staying in sequence 1 frame 0"},
     {"dorna", "zimora", 750, "a story action of its own: stays in 750 seq 2 frame 0"},
     {"dorna", "zimora", 771, "a story action of its own: stays in 750 seq 2 frame 1"},
 };
