@@ -44,9 +44,10 @@ constexpr Hold kHolds[] = {
     {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64, 0, 9}, {669, 669, 0x0A},
     {710, 710, 0x28}, {711, 711, 0x28, 0, 0, 4}, {720, 720, 0x28}, {730, 730, 0x10, 16}, {760, 760, 0x10}, {740, 740, 0x42},
     {795, 795, 0x1}, {797, 798, 0x1},
-    // The air down A leaves sequence 1 by time into a last sequence that ends
-    // it: with none after, that step would go back to sequence 0 for ever.
-    {308, 308, 0x2},
+    // The air A and air down A leave sequence 1 by time into a last sequence
+    // that ends them (and the air A's trail with it): with none after, that
+    // step would go back to sequence 0 for ever, and unheld it never comes.
+    {306, 306, 0x2}, {308, 308, 0x2},
 };
 // clang-format on
 
