@@ -1,5 +1,7 @@
 #include "tools/SampleEarlierAmbrel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleAmbrel.h"
@@ -16,12 +18,15 @@ using S = FighterShape;
 
 // Her later shapes where the earlier rules step through them otherwise:
 // the swaps run through without a hold, the runner and the auras have six
-// sequences, the strong down shot fires on its frame 13.
+// sequences, the strong down shot fires on its frame 13. The forward high
+// jump after a guard (221) rises and falls as the other high jumps do: in
+// one sequence it would wait for its launch for ever.
 // clang-format off
 const FighterShape kEarlierShapes[] = {
     {540, 5, 0, S::kGround, 3, 3}, {541, 5, 0, S::kGround, 3, 3},
     {542, 5, 0, S::kAir, 3, 3},    {543, 5, 0, S::kAir, 3, 3},
     {412, 1, 0, S::kGround, 15, 3},
+    {221, 3, Seq(1) | Seq(2), S::kAir},
     {810, 6, All(6), S::kObject, 2, 6}, {820, 6, All(6), S::kObject, 2, 6},
 };
 // clang-format on
@@ -130,12 +135,26 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
-// Her later shapes with the earlier rules' changes.
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {530, 531};
+
+// Her later shapes with the earlier rules' changes (added where her later
+// file has none).
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleAmbrelShapes();
+    for (const FighterShape& e : kEarlierShapes) {
+        auto it = std::find_if(shapes.begin(), shapes.end(),
+                               [&](const FighterShape& s) { return s.id == e.id; });
+        if (it != shapes.end())
+            *it = e;
+        else
+            shapes.push_back(e);
+    }
     for (FighterShape& s : shapes)
-        for (const FighterShape& e : kEarlierShapes)
-            if (s.id == e.id) s = e;
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
     return shapes;
 }
 

@@ -19,10 +19,17 @@ namespace {
 // story turret (730) turns its stream 2 degrees an update while its sequence
 // 5 lasts, and 48 updates a sequence bring the stream down from the air to
 // the ground, where a shorter one only sweeps over the player's head.
+// `least` sequences and `frames` frames a sequence, where not 0, are what a
+// rule reads past the holds: the hover card (616) lands into its sequence 8,
+// and the high scripted jump (711) starts its fall on frame 3 of its
+// sequence 4 (without them the card starts over on landing and the jump
+// hovers for ever).
 struct Hold {
     int first, last;
     uint64_t sequences;
     int16_t duration = 0;
+    int least = 0;
+    int frames = 0;
 };
 // clang-format off
 constexpr Hold kHolds[] = {
@@ -34,12 +41,13 @@ constexpr Hold kHolds[] = {
     {540, 540, 0x8}, {541, 541, 0x4}, {545, 546, 0x10}, {550, 551, 0x0C}, {560, 561, 0x4},
     {565, 566, 0x32}, {600, 602, 0x2}, {605, 605, 0x2}, {610, 610, 0x2}, {619, 619, 0x2},
     {650, 651, 0x0E}, {604, 604, 0x6}, {606, 606, 0x6}, {608, 609, 0x6}, {658, 658, 0x6},
-    {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64}, {669, 669, 0x0A},
-    {710, 711, 0x28}, {720, 720, 0x28}, {730, 730, 0x10, 16}, {760, 760, 0x10}, {740, 740, 0x42},
+    {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64, 0, 9}, {669, 669, 0x0A},
+    {710, 710, 0x28}, {711, 711, 0x28, 0, 0, 4}, {720, 720, 0x28}, {730, 730, 0x10, 16}, {760, 760, 0x10}, {740, 740, 0x42},
     {795, 795, 0x1}, {797, 798, 0x1},
-    // The air down A leaves sequence 1 by time into a last sequence that ends
-    // it: with none after, that step would go back to sequence 0 for ever.
-    {308, 308, 0x2},
+    // The air A and air down A leave sequence 1 by time into a last sequence
+    // that ends them (and the air A's trail with it): with none after, that
+    // step would go back to sequence 0 for ever, and unheld it never comes.
+    {306, 306, 0x2}, {308, 308, 0x2},
 };
 // clang-format on
 
@@ -66,6 +74,11 @@ const FighterShape kStoryObjects[] = {
     {908, 10, Seq(0) | Seqs(4, 9), FighterShape::kObject},
 };
 // clang-format on
+// The hover card's eye (866): it hovers (0) until the card is over and then
+// fades; its waves (2) play through as they fade.
+const FighterShape kSpellObjects[] = {
+    {866, 3, Seq(0), FighterShape::kObject},
+};
 
 // Her cards: skill cards 100..103 (one slot each), spell cards 200 and up.
 // clang-format off
@@ -98,6 +111,7 @@ constexpr int kSounds[] = {3,  4,  5,  7,  8,  9,  10, 11, 12, 13,
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleBexlaShapes();
     shapes.insert(shapes.end(), std::begin(kStoryObjects), std::end(kStoryObjects));
+    shapes.insert(shapes.end(), std::begin(kSpellObjects), std::end(kSpellObjects));
     for (int id : kEarlierOnly)
         if (std::none_of(shapes.begin(), shapes.end(),
                          [&](const FighterShape& s) { return s.id == id; }))
@@ -109,6 +123,8 @@ std::vector<FighterShape> EarlierShapes() {
             if (s.id >= h.first && s.id <= h.last) {
                 s.loopSequences = h.sequences;
                 if (h.duration) s.duration = h.duration;
+                s.sequences = std::max(s.sequences, h.least);
+                s.frames = std::max(s.frames, h.frames);
             }
         const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
         s.sequences = std::max(s.sequences, needed);

@@ -1,5 +1,7 @@
 #include "tools/SampleEarlierFeldra.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleBattle.h"
@@ -114,6 +116,11 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {550, 551, 562, 567};
+
 // Her later shapes; the spell cards whose sequence 2 goes on by its count
 // hold there; the story knock-back's landing from its sequence 3 goes on
 // into a fifth sequence, which plays out into the story stand.
@@ -122,6 +129,8 @@ std::vector<FighterShape> EarlierShapes() {
     for (FighterShape& s : shapes) {
         if (s.id == 600 || s.id == 606) s.loopSequences = Seq(2);
         if (s.id == 709) s.sequences = 5;
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
     }
     return shapes;
 }

@@ -1,5 +1,7 @@
 #include "tools/SampleEarlierLisket.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleBattle.h"
@@ -113,6 +115,11 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {570, 571};
+
 // Her later shapes, reshaped where her earlier rules step differently: the
 // forward dash runs in its sequence 1 until the rules end it, the rings'
 // actions play through to their end.
@@ -123,6 +130,8 @@ std::vector<FighterShape> EarlierShapes() {
         if (s.id == 540 || s.id == 541 || s.id == 545 || s.id == 546) s.loopSequences = 0;
         // The air blades hang still (no gravity) until their animation ends.
         if (s.id == 567 || s.id == 568) s.loopSequences = Seq(1);
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
     }
     return shapes;
 }

@@ -1,5 +1,7 @@
 #include "tools/SampleEarlierMorvel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleBattle.h"
@@ -19,10 +21,13 @@ using S = FighterShape;
 // shock runs through its long landing sequence (and her body strikes: she
 // comes down on the player, whose own column her rules leave down, so a
 // player standing still is hit by the dive or never), the finale's stone
-// lies in its sequence 2 once it has come down (sequence 1 passes).
+// lies in its sequence 2 once it has come down (sequence 1 passes). The air
+// beam (542) ends as its sequence 1 begins or, landed before, plays its
+// landing (2) out: a held landing never ended.
 // clang-format off
 const FighterShape kEarlierShapes[] = {
     {99, 6, Seq(4) | Seq(5), S::kGround, 2, 6},
+    {542, 3, 0, S::kAir, 9, 3},
     {720, 5, Seq(3), S::kStriking, 12, 6},
     {997, 6, Seq(0) | Seqs(2, 5), S::kObject, 2, 6},
 };
@@ -138,12 +143,20 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {514, 543, 570, 571, 572, 573};
+
 // Its later shapes with the earlier rules' changes.
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleMorvelShapes();
-    for (FighterShape& s : shapes)
+    for (FighterShape& s : shapes) {
         for (const FighterShape& e : kEarlierShapes)
             if (s.id == e.id) s = e;
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
+    }
     return shapes;
 }
 

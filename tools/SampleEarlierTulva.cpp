@@ -1,5 +1,7 @@
 #include "tools/SampleEarlierTulva.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/SampleBattle.h"
@@ -131,11 +133,19 @@ const char kEnding[] =
 
 std::vector<uint8_t> Text(const std::string& t) { return {t.begin(), t.end()}; }
 
+// Ids of her later file that no earlier rule starts or updates: only the
+// framework's play-out reaches them, so none of their sequences holds (a
+// held one would never end).
+constexpr int kUnplayed[] = {530, 550, 551};
+
 std::vector<FighterShape> EarlierShapes() {
     std::vector<FighterShape> shapes = SampleTulvaShapes();
-    for (FighterShape& s : shapes)
+    for (FighterShape& s : shapes) {
         for (const FighterShape& e : kEarlierShapes)
             if (s.id == e.id) s = e;
+        if (std::find(std::begin(kUnplayed), std::end(kUnplayed), s.id) != std::end(kUnplayed))
+            s.loopSequences = 0;
+    }
     shapes.insert(shapes.end(), std::begin(kAddedShapes), std::end(kAddedShapes));
     return shapes;
 }

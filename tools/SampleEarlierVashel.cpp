@@ -37,8 +37,10 @@ const FighterShape kMovementShapes[] = {
 };
 // The normals: frames up to the ones their events name; the shots hold
 // their waiting sequences for the counts their rules give, the air shots
-// fall in 3 and 7 and land into 8; the heavy shots' second sequence is the
-// charged follow-up their dolls answer.
+// fall in 3 and 7 and land into 8, and the ground shot's charged hold (6)
+// leaves into a last sequence (with none after it the shot fires again);
+// the heavy shots' second sequence is the charged follow-up their dolls
+// answer.
 const FighterShape kAttackShapes[] = {
     {300, 1, 0, S::kGround, 4, 3}, {301, 1, 0, S::kGround, 5, 3},
     {302, 1, 0, S::kGround, 5, 3}, {303, 1, 0, S::kGround, 5, 3},
@@ -48,7 +50,7 @@ const FighterShape kAttackShapes[] = {
     {310, 3, Seq(1) | Seq(2), S::kAir, 2, 4},
     {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 6, 3},
     {322, 2, 0, S::kGround, 13, 3},
-    {400, 7, Seq(2) | Seq(4) | Seq(6), S::kGround, 2, 4},
+    {400, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 2, 4},
     {401, 5, Seq(2), S::kGround, 2, 4},
     {402, 1, 0, S::kGround, 6, 3},
     {404, 9, Seqs(2, 4) | Seq(6) | Seq(7), S::kAir, 2, 4},
@@ -81,13 +83,14 @@ const FighterShape kSpecialShapes[] = {
     {570, 5, Seq(2), S::kGround, 3, 4}, {571, 5, Seq(2), S::kGround, 3, 4},
 };
 // The spell cards: declaration and release frames, and the holds their
-// counts end; 608 holds its pose while she steers its doll.
+// counts end; 608 holds its pose while she steers its doll; 609 leaves
+// its hold into a last sequence (none after it would start the card over).
 const FighterShape kSpellShapes[] = {
     {600, 3, Seq(1), S::kGround, 4, 4},  {601, 3, Seq(1), S::kGround, 7, 4},
     {602, 4, Seqs(1, 2), S::kGround, 5, 4}, {603, 3, Seq(1), S::kGround, 4, 4},
     {604, 3, Seq(1), S::kGround, 7, 4},  {605, 4, Seqs(1, 2), S::kGround, 5, 4},
     {606, 3, Seq(1), S::kGround, 5, 4},  {607, 1, 0, S::kGround, 11, 4},
-    {608, 3, Seq(1), S::kGround, 5, 4},  {609, 3, Seq(2), S::kGround, 4, 15},
+    {608, 3, Seq(1), S::kGround, 5, 4},  {609, 4, Seq(2), S::kGround, 4, 15},
 };
 // The story patterns: the volleys' shooting frame, the bursts' holds, the
 // leap's rise, hover and fall, the declaration's frame 6, the entrances'

@@ -1,7 +1,8 @@
 // The runners' action audit on the sample data: every action of every
 // fighter of both games, at the lowest and the highest card level, close,
 // without a hold, comes back to rest within 1,800 updates with its objects
-// within the bound (the whole audit, every level, distance and hold, is
+// within the bound, a story action aside while the story's control or script
+// holds it (the whole audit, every level, distance and hold, is
 // scripts/action-audit.sh); and the audit tells a move that waits for
 // ever, an id no code plays and a move's objects as such.
 #include <gtest/gtest.h>
@@ -67,128 +68,96 @@ struct GameRuns {
     std::map<std::string, toolrun::Output> out;
 };
 
-// The actions that did not come back to rest on the sample data when the
-// audit was built (lowest and highest card level, close, unheld), with the
-// cause where it was looked at, else where the audit saw them stay; mends of
-// the fighters or the sample data take them out (the test tells when one
-// rests now). Every level of a listed action is let off.
-struct KnownFailure {
+// The story's actions that hold by their own rules while what starts them in
+// the story lasts, which the audit does not give them: a phase of the
+// card-driven control (a hit or the phase's next card ends it, and the audit
+// keeps both healths full), a scene of the story script (its next command
+// ends it), the speeds of their only starter. Each with what holds it; they
+// are let off coming to rest, not the object bound.
+struct HeldAction {
     const char* game;
     const char* fighter;
     int action;
-    const char* cause;
+    const char* heldBy;
 };
-const KnownFailure kKnownFailures[] = {
-    {"velka", "bexla", 730, "a story action of its own: stays in 730 seq 2 frame 2"},
-    {"velka", "bexla", 740, "a story action of its own: stays in 740 seq 1 frame 2"},
-    {"velka", "vashel", 731, "a story action of its own: stays in 730 seq 5 frame 1"},
-    {"velka", "vashel", 750, "a story action of its own: stays in 751 seq 1 frame 1"},
-    {"velka", "vashel", 751, "a story action of its own: stays in 751 seq 1 frame 0"},
-    {"velka", "oxtara", 740, "a story action of its own: stays in 741 seq 4 frame 3"},
-    {"velka", "oxtara", 741, "a story action of its own: stays in 741 seq 4 frame 8"},
-    {"velka", "feldra", 730, "a story action of its own: stays in 731 seq 2 frame 1"},
-    {"velka", "feldra", 731, "a story action of its own: stays in 731 seq 2 frame 3"},
-    {"velka", "zimora", 750, "a story action of its own: stays in 750 seq 2 frame 1"},
-    {"velka", "zimora", 771, "a story action of its own: stays in 750 seq 2 frame 1"},
-    {"velka", "hovra", 730, "a story action of its own: stays in 730 seq 1 frame 16"},
-    {"velka", "hovra", 797, "a story action of its own: stays in 797 seq 3 frame 2"},
-    {"velka", "hovra", 798, "a story action of its own: stays in 798 seq 3 frame 2"},
-    {"velka", "pirra", 710, "a story action of its own: stays in 710 seq 2 frame 1"},
-    {"velka", "pirra", 791, "a story action of its own: stays in 791 seq 2 frame 0"},
-    {"velka", "tulva", 780, "a story action of its own: stays in 780 seq 1 frame 2"},
-    {"velka", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
-    {"velka", "morvel", 750, "a story action of its own: stays in 750 seq 1 frame 1"},
-    {"velka", "morvel", 771, "a story action of its own: stays in 750 seq 1 frame 0"},
-    {"velka", "jandra", 720, "a story action of its own: stays in 725 seq 0 frame 1"},
-    {"velka", "jandra", 721, "a story action of its own: stays in 725 seq 0 frame 1"},
-    {"velka", "jandra", 725, "a story action of its own: stays in 725 seq 0 frame 0"},
-    {"velka", "jandra", 780, "a story action of its own: stays in 780 seq 0 frame 0"},
-    {"velka", "jandra", 788, "a story action of its own: stays in 788 seq 6 frame 0"},
-    {"velka", "qorvi", 788, "a story action of its own: stays in 788 seq 1 frame 0"},
-    {"velka", "kardis", 720, "a story action of its own: stays in 720 seq 6 frame 0"},
-    {"velka", "kardis", 730, "a story action of its own: stays in 732 seq 1 frame 2"},
-    {"velka", "kardis", 731, "a story action of its own: stays in 730 seq 3 frame 2"},
-    {"velka", "kardis", 732, "a story action of its own: stays in 730 seq 3 frame 1"},
-    {"velka", "kardis", 740, "a story action of its own: stays in 740 seq 3 frame 2"},
-    {"velka", "ulmeth", 710, "a story action of its own: stays in 711 seq 3 frame 0"},
-    {"velka", "ulmeth", 711, "a story action of its own: stays in 711 seq 3 frame 0"},
-    {"velka", "ulmeth", 730, "a story action of its own: stays in 730 seq 3 frame 0"},
-    {"velka", "ulmeth", 731, "a story action of its own: stays in 731 seq 3 frame 1"},
-    {"velka", "ulmeth", 750, "a story action of its own: stays in 751 seq 4 frame 1"},
-    {"velka", "ulmeth", 772, "a story action of its own: stays in 751 seq 1 frame 0"},
-    {"velka", "ulmeth", 773, "a story action of its own: stays in 751 seq 3 frame 0"},
+constexpr const char* kPhase = "the card-driven control's phase: a hit or the phase's card ends it";
+constexpr const char* kScene = "the story script's scene: its next command ends it";
+const HeldAction kHeldByTheStory[] = {
+    {"velka", "bexla", 730, kPhase},
+    {"velka", "bexla", 740, kPhase},
+    {"velka", "feldra", 730, kPhase},
+    {"velka", "feldra", 731, kPhase},
     {"velka", "grobb", 6,
-     "Grobb's plain jump is the card-driven control's prepared hop: entering sequence 1 it takes "
-     "scriptJumpSpeedX/Y and scriptJumpGravity (PrepareMiddleJump); started without them (all 0) "
-     "it hangs in sequence 1 (a loop) at y 0 and never lands"},
-    {"velka", "grobb", 720, "a story action of its own: stays in 720 seq 9 frame 3"},
-    {"velka", "grobb", 730, "a story action of its own: stays in 730 seq 3 frame 1"},
-    {"velka", "grobb", 780, "a story action of its own: stays in 780 seq 1 frame 0"},
-    {"velka", "grobb", 750, "a story action of its own: stays in 750 seq 3 frame 1"},
-    {"velka", "grobb", 751, "a story action of its own: stays in 751 seq 1 frame 0"},
-    {"velka", "grobb", 752, "a story action of its own: stays in 752 seq 2 frame 0"},
-    {"velka", "grobb", 753, "a story action of its own: stays in 753 seq 1 frame 1"},
-    {"velka", "grobb", 754, "a story action of its own: stays in 754 seq 2 frame 0"},
-    {"velka", "grobb", 755, "a story action of its own: stays in 755 seq 1 frame 1"},
-    {"velka", "grobb", 756, "a story action of its own: stays in 756 seq 1 frame 0"},
-    {"dorna", "ambrel", 530,
-     "no rule plays it (AmbrelDecision.cpp: the third versions of the 623 specials have no rules); "
-     "the sample pattern holds it, the shared play-out (PlayOutAndStand) waits for an animation "
-     "end that looping sequence 1 of the sample ({530, 5, Seq(1)"},
-    {"dorna", "ambrel", 531,
-     "as 530: no rule plays it; the shared play-out waits in the sample's looping sequence 1"},
-    {"dorna", "bexla", 616, "not looked at: stays in 616 seq 6 frame 1"},
-    {"dorna", "bexla", 711,
-     "a story action that piles objects: 4,488 alive, stays in 711 sequence 5 frame 0 (not looked "
-     "at further)"},
-    {"dorna", "feldra", 550,
-     "no rule of dorna's Feldra names it; the sample pattern (tools/SampleFeldra.cpp {550, 7, "
-     "Seq(1)"},
-    {"dorna", "feldra", 551, "as 550"},
-    {"dorna", "feldra", 730, "a story action of its own: stays in 731 seq 2 frame 1"},
-    {"dorna", "feldra", 731, "a story action of its own: stays in 731 seq 2 frame 3"},
-    {"dorna", "gilvane", 720, "a story action of its own: stays in 720 seq 3 frame 1"},
-    {"dorna", "gilvane", 721, "a story action of its own: stays in 720 seq 3 frame 3"},
-    {"dorna", "gilvane", 730, "a story action of its own: stays in 730 seq 2 frame 1"},
-    {"dorna", "hovra", 730, "a story action of its own: stays in 730 seq 1 frame 12"},
-    {"dorna", "kessin", 740, "a story action of its own: stays in 740 seq 2 frame 7"},
-    {"dorna", "lisket", 570,
-     "no rule plays it (LisketDecision.cpp: the 22 family's 570/571 have no action to play); the "
-     "shared play-out waits in the sample's looping sequence 1 ({570, 3, Seq(1)})"},
-    {"dorna", "lisket", 571, "as 570"},
-    {"dorna", "morvel", 514, "not looked at: stays in 514 seq 1 frame 0"},
-    {"dorna", "morvel", 570, "not looked at: stays in 570 seq 3 frame 6"},
-    {"dorna", "morvel", 571, "not looked at: stays in 571 seq 3 frame 6"},
-    {"dorna", "morvel", 750, "a story action of its own: stays in 750 seq 1 frame 1"},
-    {"dorna", "morvel", 771, "a story action of its own: stays in 750 seq 1 frame 0"},
-    {"dorna", "morvel", 788, "a story action of its own: stays in 788 seq 0 frame 0"},
-    {"dorna", "morvel", 542, "not looked at: stays in 542 seq 2 frame 5"},
-    {"dorna", "morvel", 543, "not looked at: stays in 543 seq 1 frame 6"},
-    {"dorna", "morvel", 572, "not looked at: stays in 572 seq 3 frame 6"},
-    {"dorna", "morvel", 573, "not looked at: stays in 573 seq 3 frame 6"},
-    {"dorna", "oxtara", 740, "a story action of its own: stays in 741 seq 2 frame 1"},
-    {"dorna", "oxtara", 741, "a story action of its own: stays in 741 seq 2 frame 0"},
-    {"dorna", "pirra", 531,
-     "no rule plays it (the decision starts 530 and 532 only; the update rows hold 530 and 532); "
-     "the shared play-out waits in the sample's looping sequence 3 ({531, 5, Seq(3)})"},
-    {"dorna", "pirra", 533, "as 531"},
-    {"dorna", "pirra", 791, "a story action of its own: stays in 791 seq 2 frame 0"},
-    {"dorna", "tovik", 720, "a story action of its own: stays in 720 seq 4 frame 3"},
-    {"dorna", "tulva", 530,
-     "no rule of dorna's Tulva names it (TulvaSpecialSlot: 500-526, 540-547, 560-573); the sample "
-     "pattern holds it ({530, 4, Seq(2)}), the shared play-out waits in its looping sequence 2"},
-    {"dorna", "tulva", 550,
-     "no rule of dorna's Tulva names it; the shared play-out waits in the sample's looping "
-     "sequence 1 ({550, 3, Seq(1)})"},
-    {"dorna", "tulva", 551, "as 550"},
-    {"dorna", "tulva", 780, "a story action of its own: stays in 780 seq 1 frame 2"},
-    {"dorna", "tulva", 781, "a story action of its own: stays in 781 seq 0 frame 0"},
-    {"dorna", "vashel", 609,
-     "likely the sample's length: the rule moves on from sequence 2 after 24 ticks, but dorna's "
-     "sample has 3 sequences (tools/SampleEarlierVashel.cpp {609, 3, Seq(2)}; velka's has 4), "
-     "so NextSequence wraps to 0 and the spell starts over; seen staying in sequence 1 frame 0"},
-    {"dorna", "zimora", 750, "a story action of its own: stays in 750 seq 2 frame 0"},
-    {"dorna", "zimora", 771, "a story action of its own: stays in 750 seq 2 frame 1"},
+     "the card-driven control's prepared hop: it takes the jump's speeds and pull from the "
+     "control's preparation, without which it never leaves the ground"},
+    {"velka", "grobb", 720, kPhase},
+    {"velka", "grobb", 730, kPhase},
+    {"velka", "grobb", 750, kPhase},
+    {"velka", "grobb", 751, kPhase},
+    {"velka", "grobb", 752, kPhase},
+    {"velka", "grobb", 753, kPhase},
+    {"velka", "grobb", 754, kPhase},
+    {"velka", "grobb", 755, kPhase},
+    {"velka", "grobb", 756, kPhase},
+    {"velka", "grobb", 780, kScene},
+    {"velka", "hovra", 730, kPhase},
+    {"velka", "hovra", 797, kScene},
+    {"velka", "hovra", 798, kScene},
+    {"velka", "jandra", 720, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 721, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 725, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 780, kScene},
+    {"velka", "jandra", 788, kScene},
+    {"velka", "kardis", 720,
+     "the card-driven control's phase: it repeats while the opponent has health"},
+    {"velka", "kardis", 730, kPhase},
+    {"velka", "kardis", 731, kPhase},
+    {"velka", "kardis", 732, kPhase},
+    {"velka", "kardis", 740, kPhase},
+    {"velka", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
+    {"velka", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
+    {"velka", "oxtara", 740, kPhase},
+    {"velka", "oxtara", 741, "repeats until a script command or a hit ends it"},
+    {"velka", "pirra", 710, kPhase},
+    {"velka", "pirra", 791, kScene},
+    {"velka", "qorvi", 788, kScene},
+    {"velka", "tulva", 780, kScene},
+    {"velka", "tulva", 781, kScene},
+    {"velka", "ulmeth", 710, kPhase},
+    {"velka", "ulmeth", 711, kPhase},
+    {"velka", "ulmeth", 730, kPhase},
+    {"velka", "ulmeth", 731, kPhase},
+    {"velka", "ulmeth", 750,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "ulmeth", 772,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "ulmeth", 773,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "vashel", 731, kPhase},
+    {"velka", "vashel", 750,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "vashel", 751,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "zimora", 750, kPhase},
+    {"velka", "zimora", 771, kPhase},
+    {"dorna", "feldra", 730, kPhase},
+    {"dorna", "feldra", 731, kPhase},
+    {"dorna", "gilvane", 720, kPhase},
+    {"dorna", "gilvane", 721, kPhase},
+    {"dorna", "gilvane", 730, kPhase},
+    {"dorna", "hovra", 730, kPhase},
+    {"dorna", "kessin", 740, kPhase},
+    {"dorna", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
+    {"dorna", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
+    {"dorna", "morvel", 788, kScene},
+    {"dorna", "oxtara", 740, kPhase},
+    {"dorna", "oxtara", 741, kPhase},
+    {"dorna", "pirra", 791, kScene},
+    {"dorna", "tovik", 720, kPhase},
+    {"dorna", "tulva", 780, kScene},
+    {"dorna", "tulva", 781, kScene},
+    {"dorna", "zimora", 750, kPhase},
+    {"dorna", "zimora", 771, kPhase},
 };
 
 class ActionAudit : public ::testing::Test {
@@ -239,36 +208,31 @@ TEST_F(ActionAudit, EveryActionOfEveryFighterComesToRestWithinTheObjectBound) {
     work();
     other.join();
 
-    std::set<std::tuple<std::string, std::string, int>> stillFailing;
+    std::set<std::tuple<std::string, std::string, int>> played;
     for (const GameRuns& g : games) {
         for (const std::string& f : g.fighters) {
             const toolrun::Output& o = g.out.at(f);
             ASSERT_EQ(o.status, 0) << g.game << " " << f;
-            const std::vector<Row> rows = Rows(o.out);
-            int played = 0;
-            for (const Row& r : rows) {
+            int fighterPlayed = 0;
+            for (const Row& r : Rows(o.out)) {
                 if (r.Unhandled()) continue;
-                ++played;
-                const bool failed = r.Over() || (!r.Ended() && !r.Script() && !r.RoundEnded());
-                if (!failed) continue;
-                bool known = false;
-                for (const KnownFailure& k : kKnownFailures)
-                    known |= g.game == k.game && f == k.fighter && r.action == k.action;
-                if (known) {
-                    stillFailing.insert({g.game, f, r.action});
-                    continue;
-                }
+                ++fighterPlayed;
+                played.insert({g.game, f, r.action});
+                bool held = false;
+                for (const HeldAction& h : kHeldByTheStory)
+                    held |= g.game == h.game && f == h.fighter && r.action == h.action;
+                const bool rests = r.Ended() || r.Script() || r.RoundEnded() || held;
+                if (rests && !r.Over()) continue;
                 ADD_FAILURE() << g.game << " " << f << " action " << r.action << " card level "
                               << r.level << ": " << r.outcome;
             }
-            EXPECT_GT(played, 20) << g.game << " " << f << ": the audit played its actions";
+            EXPECT_GT(fighterPlayed, 20) << g.game << " " << f << ": the audit played its actions";
         }
     }
-    // A mended action leaves the table.
-    for (const KnownFailure& k : kKnownFailures)
-        EXPECT_TRUE(stillFailing.count({k.game, k.fighter, k.action}))
-            << k.game << " " << k.fighter << " action " << k.action
-            << " comes to rest now: take it out of the known failures";
+    // The table names actions the fighters play.
+    for (const HeldAction& h : kHeldByTheStory)
+        EXPECT_TRUE(played.count({h.game, h.fighter, h.action}))
+            << h.game << " " << h.fighter << " action " << h.action << " is not played";
 }
 
 // What the audit tells apart, on Bexla of the velka sample: a shot that

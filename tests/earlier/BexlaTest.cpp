@@ -7,6 +7,8 @@
 
 #include "common/battle/BattleCamera.h"
 #include "tests/earlier/BexlaWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierBexla.h"
 
 namespace dorna {
 
@@ -54,6 +56,36 @@ TEST(EarlierBexla, EveryOwnActionReachesRestWithoutNaN) {
         }
         EXPECT_GE(taken, 0) << "action " << id << " still in " << w.a->actionId;
         EXPECT_TRUE(finite) << "action " << id;
+    }
+}
+
+// On her sample pattern the air A and air down A hold their sequence 1 for
+// the ticks their rules count and step into a last sequence that ends them;
+// none comes round to its first sequence.
+TEST(EarlierBexla, SampleShapedAirNormalsStepIntoTheirLastSequence) {
+    for (int16_t id : {306, 308}) {
+        BexlaWorld w;
+        dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
+        w.a->y = 300.0f;
+        w.a->gravity = 0.35f;
+        w.a->SetAction(id);
+        bool left = false, cameRound = false, last = false;
+        int rest = -1;
+        for (int i = 0; i < 600 && rest < 0; ++i) {
+            BexlaWorld::Step(*w.a);
+            if (w.a->actionId != id) {
+                if (BexlaWorld::Resting(w.a->actionId)) rest = i;
+                continue;
+            }
+            last = last || w.a->sequenceIndex == 2;
+            if (w.a->sequenceIndex != 0)
+                left = true;
+            else if (left)
+                cameRound = true;
+        }
+        EXPECT_GE(rest, 0) << id << " still in " << w.a->actionId;
+        EXPECT_TRUE(last) << id;
+        EXPECT_FALSE(cameRound) << id;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "earlier/battle/CharacterSetup.h"
 #include "earlier/battle/Seams.h"
 #include "tests/earlier/MorvelWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierMorvel.h"
 
 namespace dorna {
 
@@ -76,6 +78,27 @@ TEST(EarlierMorvel, EveryOwnActionReachesRestWithoutNaN) {
         }
         EXPECT_GE(taken, 0) << "action " << id << " still in " << w.a->actionId;
         EXPECT_TRUE(finite) << "action " << id;
+    }
+}
+
+// On its sample pattern: the air beam started high ends as its sequence 1
+// begins; started low it lands first and plays its landing out (a held
+// landing once kept it there for ever).
+TEST(EarlierMorvel, SampleShapedAirBeamComesToRestFromAnyHeight) {
+    for (float height : {20.0f, 60.0f, 200.0f}) {
+        MorvelWorld w;
+        dornatest::UseSamplePattern(*w.a, "morvel", tools::SampleEarlierMorvelEntries);
+        w.a->spirit = 1000;
+        w.a->y = height;
+        w.a->gravity = 0.5f;
+        w.a->SetAction(542);
+        int taken = -1;
+        for (int i = 0; i < 600 && taken < 0; ++i) {
+            MorvelWorld::Step(*w.a);
+            if (MorvelWorld::Resting(w.a->actionId)) taken = i;
+        }
+        EXPECT_GE(taken, 0) << "from " << height << " still in " << w.a->actionId << " sequence "
+                            << w.a->sequenceIndex;
     }
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/earlier/SamplePattern.h"
 #include "tests/earlier/VashelWorld.h"
+#include "tools/SampleEarlierVashel.h"
 
 namespace dorna {
 
@@ -53,6 +55,44 @@ TEST(EarlierVashel, EveryOwnActionReachesRestWithoutNaN) {
         }
         EXPECT_GE(taken, 0) << "action " << id << " still in " << w.a->actionId;
         EXPECT_TRUE(finite) << "action " << id;
+    }
+}
+
+// On her sample pattern the moves whose rules leave a hold for the next
+// sequence have one after it: none comes round to its first sequence and
+// plays again (the charged ground shot once fired a second, uncharged shot,
+// and 609 used its card again), and each shot places one doll.
+TEST(EarlierVashel, SampleShapedMovesPlayThroughOnce) {
+    struct Row {
+        int16_t id;
+        int held;   // button held from the start, -1 none
+        int dolls;  // dolls 801..803 placed, -1 not counted
+    } rows[] = {{400, kButtonB, 1}, {400, -1, 1}, {609, -1, -1}};
+    for (const Row& r : rows) {
+        VashelWorld w;
+        dornatest::UseSamplePattern(*w.a, "vashel", tools::SampleEarlierVashelEntries);
+        w.a->spirit = 1000;
+        w.a->SetAction(r.id);
+        bool left = false, cameRound = false;
+        int rest = -1;
+        for (int i = 0; i < 2000 && rest < 0; ++i) {
+            if (r.held >= 0) w.a->buttons[r.held] = i + 1;
+            VashelWorld::Step(*w.a);
+            if (w.a->actionId != r.id) {
+                if (VashelWorld::Resting(w.a->actionId)) rest = i;
+            } else if (w.a->sequenceIndex != 0) {
+                left = true;
+            } else if (left) {
+                cameRound = true;
+            }
+        }
+        EXPECT_GE(rest, 0) << r.id << " still in " << w.a->actionId;
+        EXPECT_FALSE(cameRound) << r.id << " held " << r.held;
+        if (r.dolls >= 0) {
+            EXPECT_EQ(w.objectsA->Count(801) + w.objectsA->Count(802) + w.objectsA->Count(803),
+                      r.dolls)
+                << r.id << " held " << r.held;
+        }
     }
 }
 
