@@ -7,9 +7,11 @@
 # fighter: the cases tried (the ids some code plays), those that came back to
 # rest, the longest a case ran, the most objects alive, and the failures
 # (not back at rest within 1,800 updates of the release, or past the object
-# bound); the story actions that wait for the story's script ("script") and
-# those that end the round (a defeat pose, "round") are counted apart. The
-# exit status is 1 when any case failed.
+# bound); the story actions that wait for the story's script ("script"),
+# those that the story's control or script holds by their rules ("held", as
+# the runners' table names them) and those that end the round (a defeat
+# pose, "round") are counted apart. The exit status is 1 when any case
+# failed.
 #
 #   scripts/action-audit.sh velka|dorna GAMEDIR RUNNER [JOBS] [HOLD]
 #
@@ -52,14 +54,15 @@ awk '
         next
     }
     / script/ && !/ over/ { script[f]++; next }
+    / held/ && !/ over/ { held[f]++; next }
     / fight ended/ && !/ over/ { round[f]++; next }
     { failed[f]++ }
     END {
-        printf "%-10s %6s %6s %7s %7s %6s %6s %6s\n", "fighter", "tried", "ended", "longest",
-            "objects", "script", "round", "failed"
+        printf "%-10s %6s %6s %7s %7s %6s %6s %6s %6s\n", "fighter", "tried", "ended", "longest",
+            "objects", "script", "held", "round", "failed"
         for (f in seen)
-            printf "%-10s %6d %6d %7d %7d %6d %6d %6d\n", f, tried[f], ended[f], longest[f], most[f],
-                script[f], round[f], failed[f] | "sort"
+            printf "%-10s %6d %6d %7d %7d %6d %6d %6d %6d\n", f, tried[f], ended[f], longest[f], most[f],
+                script[f], held[f], round[f], failed[f] | "sort"
         close("sort")
         for (f in failed) bad += failed[f]
         exit bad > 0

@@ -21,6 +21,7 @@
 #include "earlier/shell/GameData.h"
 #include "shell/GameState.h"
 #include "tests/apps/ToolRun.h"
+#include "tests/battlerun/ActionAudit.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace actionaudittest {
@@ -38,6 +39,7 @@ struct Row {
     bool Over() const { return outcome.find(" over") != std::string::npos; }
     bool Script() const { return outcome.find(" script") != std::string::npos; }
     bool RoundEnded() const { return outcome.find(" fight ended") != std::string::npos; }
+    bool Held() const { return outcome.find(" held") != std::string::npos; }
     int Objects() const {
         const size_t at = outcome.find(" objects ");
         return at == std::string::npos ? -1 : std::atoi(outcome.c_str() + at + 9);
@@ -66,98 +68,6 @@ struct GameRuns {
     std::string game, runner, dir;
     std::vector<std::string> fighters;
     std::map<std::string, toolrun::Output> out;
-};
-
-// The story's actions that hold by their own rules while what starts them in
-// the story lasts, which the audit does not give them: a phase of the
-// card-driven control (a hit or the phase's next card ends it, and the audit
-// keeps both healths full), a scene of the story script (its next command
-// ends it), the speeds of their only starter. Each with what holds it; they
-// are let off coming to rest, not the object bound.
-struct HeldAction {
-    const char* game;
-    const char* fighter;
-    int action;
-    const char* heldBy;
-};
-constexpr const char* kPhase = "the card-driven control's phase: a hit or the phase's card ends it";
-constexpr const char* kScene = "the story script's scene: its next command ends it";
-const HeldAction kHeldByTheStory[] = {
-    {"velka", "bexla", 730, kPhase},
-    {"velka", "bexla", 740, kPhase},
-    {"velka", "feldra", 730, kPhase},
-    {"velka", "feldra", 731, kPhase},
-    {"velka", "grobb", 6,
-     "the card-driven control's prepared hop: it takes the jump's speeds and pull from the "
-     "control's preparation, without which it never leaves the ground"},
-    {"velka", "grobb", 720, kPhase},
-    {"velka", "grobb", 730, kPhase},
-    {"velka", "grobb", 750, kPhase},
-    {"velka", "grobb", 751, kPhase},
-    {"velka", "grobb", 752, kPhase},
-    {"velka", "grobb", 753, kPhase},
-    {"velka", "grobb", 754, kPhase},
-    {"velka", "grobb", 755, kPhase},
-    {"velka", "grobb", 756, kPhase},
-    {"velka", "grobb", 780, kScene},
-    {"velka", "hovra", 730, kPhase},
-    {"velka", "hovra", 797, kScene},
-    {"velka", "hovra", 798, kScene},
-    {"velka", "jandra", 720, "the story control's float: the control moves it on"},
-    {"velka", "jandra", 721, "the story control's float: the control moves it on"},
-    {"velka", "jandra", 725, "the story control's float: the control moves it on"},
-    {"velka", "jandra", 780, kScene},
-    {"velka", "jandra", 788, kScene},
-    {"velka", "kardis", 720,
-     "the card-driven control's phase: it repeats while the opponent has health"},
-    {"velka", "kardis", 730, kPhase},
-    {"velka", "kardis", 731, kPhase},
-    {"velka", "kardis", 732, kPhase},
-    {"velka", "kardis", 740, kPhase},
-    {"velka", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
-    {"velka", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
-    {"velka", "oxtara", 740, kPhase},
-    {"velka", "oxtara", 741, "repeats until a script command or a hit ends it"},
-    {"velka", "pirra", 710, kPhase},
-    {"velka", "pirra", 791, kScene},
-    {"velka", "qorvi", 788, kScene},
-    {"velka", "tulva", 780, kScene},
-    {"velka", "tulva", 781, kScene},
-    {"velka", "ulmeth", 710, kPhase},
-    {"velka", "ulmeth", 711, kPhase},
-    {"velka", "ulmeth", 730, kPhase},
-    {"velka", "ulmeth", 731, kPhase},
-    {"velka", "ulmeth", 750,
-     "the last phase's 60-second count, past the audit's limit, then the round ends"},
-    {"velka", "ulmeth", 772,
-     "the last phase's 60-second count, past the audit's limit, then the round ends"},
-    {"velka", "ulmeth", 773,
-     "the last phase's 60-second count, past the audit's limit, then the round ends"},
-    {"velka", "vashel", 731, kPhase},
-    {"velka", "vashel", 750,
-     "the last phase's 60-second count, past the audit's limit, then the round ends"},
-    {"velka", "vashel", 751,
-     "the last phase's 60-second count, past the audit's limit, then the round ends"},
-    {"velka", "zimora", 750, kPhase},
-    {"velka", "zimora", 771, kPhase},
-    {"dorna", "feldra", 730, kPhase},
-    {"dorna", "feldra", 731, kPhase},
-    {"dorna", "gilvane", 720, kPhase},
-    {"dorna", "gilvane", 721, kPhase},
-    {"dorna", "gilvane", 730, kPhase},
-    {"dorna", "hovra", 730, kPhase},
-    {"dorna", "kessin", 740, kPhase},
-    {"dorna", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
-    {"dorna", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
-    {"dorna", "morvel", 788, kScene},
-    {"dorna", "oxtara", 740, kPhase},
-    {"dorna", "oxtara", 741, kPhase},
-    {"dorna", "pirra", 791, kScene},
-    {"dorna", "tovik", 720, kPhase},
-    {"dorna", "tulva", 780, kScene},
-    {"dorna", "tulva", 781, kScene},
-    {"dorna", "zimora", 750, kPhase},
-    {"dorna", "zimora", 771, kPhase},
 };
 
 class ActionAudit : public ::testing::Test {
@@ -218,10 +128,7 @@ TEST_F(ActionAudit, EveryActionOfEveryFighterComesToRestWithinTheObjectBound) {
                 if (r.Unhandled()) continue;
                 ++fighterPlayed;
                 played.insert({g.game, f, r.action});
-                bool held = false;
-                for (const HeldAction& h : kHeldByTheStory)
-                    held |= g.game == h.game && f == h.fighter && r.action == h.action;
-                const bool rests = r.Ended() || r.Script() || r.RoundEnded() || held;
+                const bool rests = r.Ended() || r.Script() || r.RoundEnded() || r.Held();
                 if (rests && !r.Over()) continue;
                 ADD_FAILURE() << g.game << " " << f << " action " << r.action << " card level "
                               << r.level << ": " << r.outcome;
@@ -229,8 +136,9 @@ TEST_F(ActionAudit, EveryActionOfEveryFighterComesToRestWithinTheObjectBound) {
             EXPECT_GT(fighterPlayed, 20) << g.game << " " << f << ": the audit played its actions";
         }
     }
-    // The table names actions the fighters play.
-    for (const HeldAction& h : kHeldByTheStory)
+    // The runners' table of what the story holds names actions the fighters
+    // play.
+    for (const runner::StoryHeldAction& h : runner::kStoryHeldActions)
         EXPECT_TRUE(played.count({h.game, h.fighter, h.action}))
             << h.game << " " << h.fighter << " action " << h.action << " is not played";
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,114 @@ inline bool IsNeutralAction(int32_t id) {
 inline bool IsScriptHeldAction(int32_t id) {
     return (id >= 701 && id <= 703) || id == 705 || id == 706 || id == 789 || id == 790 ||
            id == 795 || id == 796 || id == 799;
+}
+
+// The story's actions that hold by their own rules while what starts them in
+// the story lasts, which the audit does not give them: a phase of the
+// card-driven control (a hit or the phase's next card ends it, and the audit
+// keeps both healths full), a scene of the story script (its next command
+// ends it), the speeds of their only starter. Each with what holds it; a
+// case of one that does not come back to rest is told apart (" held"), not
+// failed, unless it passes the object bound.
+struct StoryHeldAction {
+    const char* game;
+    const char* fighter;
+    int action;
+    const char* heldBy;
+};
+inline constexpr const char* kPhase =
+    "the card-driven control's phase: a hit or the phase's card ends it";
+inline constexpr const char* kLoop =
+    "the story patterns' loop, each switching to the next, which the phase's card or a hit ends";
+inline constexpr const char* kScene = "the story script's scene: its next command ends it";
+inline constexpr StoryHeldAction kStoryHeldActions[] = {
+    {"velka", "bexla", 730, kPhase},
+    {"velka", "bexla", 740, kPhase},
+    {"velka", "feldra", 730, kPhase},
+    {"velka", "feldra", 731, kPhase},
+    {"velka", "grobb", 6,
+     "the card-driven control's prepared hop: it takes the jump's speeds and pull from the "
+     "control's preparation, without which it never leaves the ground"},
+    {"velka", "grobb", 720, kPhase},
+    {"velka", "grobb", 730, kPhase},
+    {"velka", "grobb", 750, kPhase},
+    {"velka", "grobb", 751, kPhase},
+    {"velka", "grobb", 752, kPhase},
+    {"velka", "grobb", 753, kPhase},
+    {"velka", "grobb", 754, kPhase},
+    {"velka", "grobb", 755, kPhase},
+    {"velka", "grobb", 756, kPhase},
+    {"velka", "grobb", 780, kScene},
+    {"velka", "hovra", 730, kPhase},
+    {"velka", "hovra", 797, kScene},
+    {"velka", "hovra", 798, kScene},
+    {"velka", "jandra", 710, kLoop},
+    {"velka", "jandra", 711, kLoop},
+    {"velka", "jandra", 720, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 721, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 725, "the story control's float: the control moves it on"},
+    {"velka", "jandra", 780, kScene},
+    {"velka", "jandra", 788, kScene},
+    {"velka", "kardis", 720,
+     "the card-driven control's phase: it repeats while the opponent has health"},
+    {"velka", "kardis", 730, kPhase},
+    {"velka", "kardis", 731, kPhase},
+    {"velka", "kardis", 732, kPhase},
+    {"velka", "kardis", 740, kPhase},
+    {"velka", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
+    {"velka", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
+    {"velka", "oxtara", 740, kPhase},
+    {"velka", "oxtara", 741, "repeats until a script command or a hit ends it"},
+    {"velka", "pirra", 710, kPhase},
+    {"velka", "pirra", 791, kScene},
+    {"velka", "qorvi", 788, kScene},
+    {"velka", "tulva", 780, kScene},
+    {"velka", "tulva", 781, kScene},
+    {"velka", "ulmeth", 710, kPhase},
+    {"velka", "ulmeth", 711, kPhase},
+    {"velka", "ulmeth", 730, kPhase},
+    {"velka", "ulmeth", 731, kPhase},
+    {"velka", "ulmeth", 750,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "ulmeth", 772,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "ulmeth", 773,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "vashel", 731, kPhase},
+    {"velka", "vashel", 750,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "vashel", 751,
+     "the last phase's 60-second count, past the audit's limit, then the round ends"},
+    {"velka", "zimora", 750, kPhase},
+    {"velka", "zimora", 771, kPhase},
+    {"dorna", "feldra", 730, kPhase},
+    {"dorna", "feldra", 731, kPhase},
+    {"dorna", "gilvane", 720, kPhase},
+    {"dorna", "gilvane", 721, kPhase},
+    {"dorna", "gilvane", 730, kPhase},
+    {"dorna", "hovra", 730, kPhase},
+    {"dorna", "kessin", 740, kPhase},
+    {"dorna", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
+    {"dorna", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
+    {"dorna", "morvel", 788, kScene},
+    {"dorna", "oxtara", 740, kPhase},
+    {"dorna", "oxtara", 741, kPhase},
+    {"dorna", "pirra", 791, kScene},
+    {"dorna", "tovik", 720, kPhase},
+    {"dorna", "tulva", 780, kScene},
+    {"dorna", "tulva", 781, kScene},
+    {"dorna", "zimora", 750, kPhase},
+    {"dorna", "zimora", 771, kPhase},
+};
+
+// What holds a story action of a game's fighter ("velka" or "dorna"), or
+// null when nothing of the story does.
+inline const char* StoryHeldBy(const char* game, const char* fighter, int32_t action) {
+    for (const StoryHeldAction& h : kStoryHeldActions)
+        if (std::strcmp(h.game, game) == 0 && std::strcmp(h.fighter, fighter) == 0 &&
+            h.action == action)
+            return h.heldBy;
+    return nullptr;
 }
 
 // The ids an audit starts: the fighter's pattern's below the objects (800),
@@ -103,12 +212,6 @@ struct ActionOutcome {
     // Started in the air (StartsInAir).
     bool air = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
-    // A story action that ends the round (a defeat pose marks its fighter
-    // lost) or waits for the script is told apart, not failed.
-    bool Failed() const {
-        return !unhandled && (!ended || OverBound()) &&
-               !((IsScriptHeldAction(c.action) || fightEnded) && !OverBound());
-    }
 };
 
 // The action mode's command line: --action ID[,ID..]|all, --card-level
@@ -277,8 +380,9 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
 // objects N", "... not ended U in A seq S frame F objects N" or
 // "... unhandled objects N", with " over" past the object bound, " fight
 // ended" when the fight stopped, " script" for a story action that waits
-// for the script and " air" for a case started in the air.
-inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
+// for the script, " held" for one the story holds (StoryHeldBy: `game`'s
+// table) and " air" for a case started in the air.
+inline void PrintActionOutcome(const char* game, const char* fighter, const ActionOutcome& o) {
     std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
                 o.c.far ? "far" : "close", o.c.hold);
     if (o.unhandled)
@@ -287,9 +391,12 @@ inline void PrintActionOutcome(const char* fighter, const ActionOutcome& o) {
         std::printf("ended %u", o.updates);
     else
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
-    std::printf(" objects %d%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
+    const bool waits = !o.ended && !o.unhandled;
+    std::printf(" objects %d%s%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
                 o.fightEnded ? " fight ended" : "",
-                !o.ended && IsScriptHeldAction(o.c.action) ? " script" : "", o.air ? " air" : "");
+                waits && IsScriptHeldAction(o.c.action) ? " script" : "",
+                waits && StoryHeldBy(game, fighter, o.c.action) ? " held" : "",
+                o.air ? " air" : "");
 }
 
 }  // namespace runner

@@ -150,7 +150,7 @@ int RunMain(int argc, char** argv) {
         if (status == 0) {
             const battlerun::Result r = battlerun::Run(options);
             for (const runner::ActionOutcome& a : outcomes)
-                runner::PrintActionOutcome(names[0].c_str(), a);
+                runner::PrintActionOutcome("velka", names[0].c_str(), a);
             runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
                              r.objectsMost);
             if (story) {

@@ -148,8 +148,10 @@ inline constexpr char kActionUsage[] =
     "seq S frame F objects N\" (where it was left) or \"... unhandled objects N\"\n"
     "(no code played the id: it never left its first frame); \" over\" marks more\n"
     "than 600 objects, \" script\" a story action that waits for the story's\n"
-    "script, \" air\" an attack whose first frame the pattern marks airborne,\n"
-    "which starts 200 above the ground, falling.\n"
+    "script, \" held\" one that the story's control or script holds by its rules\n"
+    "(the runners' table names each), \" air\" an attack whose first frame the\n"
+    "pattern marks airborne (or the story fall, which starts as the fall check\n"
+    "starts it), which starts 200 above the ground, falling.\n"
     "--seed and --updates are optional there; every case starts the match's\n"
     "generator at the seed (0 when not given).\n";
 
