@@ -314,9 +314,10 @@ inline void CasePositions(const ActionCase& c, float x[2]) {
 
 // Runs the cases on a match in its fight. `g` gives the game's pieces:
 // g.Manager() the battle (null once gone), g.Reset(c) the fresh pair for a
-// case (back in the fight state if an action ended it), g.Step(word) one update with player 1's
-// word (false once the scene left), g.FightState() the fight's state id. Both fighters' health is
-// kept full after each update, so that no move ends the round.
+// case (back in the fight state if an action ended it), g.Step(word) one
+// update with player 1's word (false once the scene left), g.FightState()
+// the fight's state id. Both fighters' health is kept full after each
+// update, so that no move ends the round.
 template <class Game>
 std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
                                           uint32_t seed) {
@@ -353,11 +354,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             }
             f = m->fighters[0];
             for (auto* side : m->fighters) side->health = side->maxHealth;
-            int32_t alive = 0;
-            for (const auto* side : m->fighters)
-                if (side && side->objectManager)
-                    alive += static_cast<int32_t>(side->objectManager->GetObjectList().size());
-            o.objectsMost = std::max(o.objectsMost, alive);
+            o.objectsMost = std::max(o.objectsMost, ObjectsAlive(*m));
             o.action = f->actionId;
             o.sequence = f->sequenceIndex;
             o.frame = f->frameIndex;
@@ -373,6 +370,26 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         out.push_back(o);
         if (sceneLeft) break;
     }
+    return out;
+}
+
+// The action mode on a match from its start: the pair stands idle until the
+// fight begins (at most 3,000 updates), then each case of the arguments
+// runs (RunActionCases; `all` takes player 1's pattern's ids). Adds the
+// updates run to *updates.
+template <class Game>
+std::vector<ActionOutcome> RunActionMode(Game& g, const ActionArguments& a, uint32_t seed,
+                                         uint32_t* updates) {
+    const auto fighting = [&] { return g.Manager() && g.Manager()->state == g.FightState(); };
+    for (uint32_t u = 0; u < 3000 && !fighting(); ++u) {
+        if (!g.Step(0)) return {};
+        ++*updates;
+    }
+    if (!fighting()) return {};
+    const std::vector<int16_t> ids =
+        a.allActions ? PatternActions(g.Manager()->fighters[0]->ownSequenceMap) : a.actions;
+    std::vector<ActionOutcome> out = RunActionCases(g, ActionCases(a, ids), seed);
+    for (const ActionOutcome& o : out) *updates += o.updates;
     return out;
 }
 

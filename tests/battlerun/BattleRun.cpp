@@ -82,25 +82,6 @@ struct ActionGame {
     }
 };
 
-// From the match's start the pair stands idle until the fight begins; then
-// each case of the action mode.
-void RunActions(const Options& o, CBattle& scene, CInputManagerEx* devices, Result* r) {
-    ActionGame game{scene, devices};
-    for (uint32_t u = 0; u < 3000; ++u) {
-        if (g_battleManager && g_battleManager->state == kBattleFight) break;
-        if (!game.Step(0)) return;
-        ++r->updates;
-    }
-    if (!g_battleManager || g_battleManager->state != kBattleFight) return;
-    std::vector<int16_t> ids = o.actions.actions;
-    if (o.actions.allActions)
-        ids = runner::PatternActions(g_battleManager->fighters[0]->ownSequenceMap);
-    const std::vector<runner::ActionOutcome> out =
-        runner::RunActionCases(game, runner::ActionCases(o.actions, ids), o.seed);
-    for (const runner::ActionOutcome& a : out) r->updates += a.updates;
-    if (o.actionOutcomes) o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
-}
-
 }  // namespace
 
 int32_t StoryStages(int32_t fighter) {
@@ -201,7 +182,13 @@ Result Run(const Options& o) {
     // A won stage ends at the latest where the next stage's opponent takes
     // the place of this one.
     const Character* opponent = nullptr;
-    if (o.actions.on) RunActions(o, *scene, devices, &r);
+    if (o.actions.on) {
+        ActionGame game{*scene, devices};
+        std::vector<runner::ActionOutcome> out =
+            runner::RunActionMode(game, o.actions, o.seed, &r.updates);
+        if (o.actionOutcomes)
+            o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
+    }
     for (uint32_t u = 0; !o.actions.on && u < o.updates; ++u) {
         timer.Before(u);
         uint16_t words[2];

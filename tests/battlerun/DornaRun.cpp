@@ -200,25 +200,6 @@ struct ActionGame {
     void Reset(const runner::ActionCase& c) { match.ResetForCase(c); }
 };
 
-// From the match's start the pair stands idle until the fight begins; then
-// each case of the action mode.
-void RunActions(const Options& o, Match& match, Result* r) {
-    ActionGame game{match};
-    for (uint32_t u = 0; u < 3000; ++u) {
-        if (dorna::g_battleManager && dorna::g_battleManager->state == dorna::kBattleFight) break;
-        if (!game.Step(0)) return;
-        ++r->updates;
-    }
-    if (!dorna::g_battleManager || dorna::g_battleManager->state != dorna::kBattleFight) return;
-    std::vector<int16_t> ids = o.actions.actions;
-    if (o.actions.allActions)
-        ids = runner::PatternActions(dorna::g_battleManager->fighters[0]->ownSequenceMap);
-    const std::vector<runner::ActionOutcome> out =
-        runner::RunActionCases(game, runner::ActionCases(o.actions, ids), o.seed);
-    for (const runner::ActionOutcome& a : out) r->updates += a.updates;
-    if (o.actionOutcomes) o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
-}
-
 }  // namespace
 
 Result Run(const Options& o) {
@@ -227,7 +208,13 @@ Result Run(const Options& o) {
     const int previousRounding = std::fegetround();
     std::fesetround(FE_UPWARD);
     runner::UpdateTimer timer(o.updates);
-    if (o.actions.on) RunActions(o, *match, &r);
+    if (o.actions.on) {
+        ActionGame game{*match};
+        std::vector<runner::ActionOutcome> out =
+            runner::RunActionMode(game, o.actions, o.seed, &r.updates);
+        if (o.actionOutcomes)
+            o.actionOutcomes->insert(o.actionOutcomes->end(), out.begin(), out.end());
+    }
     // A won stage ends where the next stage's opponent takes the place of
     // this one.
     const dorna::Character* opponent = nullptr;

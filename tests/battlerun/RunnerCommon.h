@@ -273,16 +273,22 @@ struct Result {
     StoryReport story;
 };
 
-// The objects of both fighters alive after update u of `updates` asked for,
-// kept as the most of its half.
+// The objects of both fighters alive, in either game's battle.
 template <class Manager>
-void NoteObjects(const Manager& m, uint32_t u, uint32_t updates, int32_t most[2]) {
+int32_t ObjectsAlive(const Manager& m) {
     int32_t alive = 0;
     for (const auto* f : m.fighters)
         if (f && f->objectManager)
             alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
+    return alive;
+}
+
+// The objects of both fighters alive after update u of `updates` asked for,
+// kept as the most of its half.
+template <class Manager>
+void NoteObjects(const Manager& m, uint32_t u, uint32_t updates, int32_t most[2]) {
     int32_t& half = most[u < updates / 2 ? 0 : 1];
-    half = std::max(half, alive);
+    half = std::max(half, ObjectsAlive(m));
 }
 
 // The processor time of a run's updates, whole and in each half of the
@@ -321,10 +327,7 @@ template <class Manager>
 void NoteStory(const Manager& m, uint32_t u, uint32_t updates, int32_t fightState, int32_t stageId,
                StoryReport* report) {
     StoryReport& s = *report;
-    int32_t alive = 0;
-    for (const auto* f : m.fighters)
-        if (f && f->objectManager)
-            alive += static_cast<int32_t>(f->objectManager->GetObjectList().size());
+    const int32_t alive = ObjectsAlive(m);
     int32_t& most = s.objectsMost[u < updates / 2 ? 0 : 1];
     most = std::max(most, alive);
     s.lastUpdate = static_cast<int32_t>(u);
