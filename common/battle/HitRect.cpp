@@ -55,6 +55,17 @@ void FrameBoxToWorld(float x, float y, int32_t facing, const FrameBox& box, Floa
     out->bottom = static_cast<float>(box.bottom) - y;
 }
 
+bool PushBoxMeetsAhead(float x, float y, int32_t facing, const FrameBox& own, float otherX,
+                       float otherY, int32_t otherFacing, const FrameBox& other) {
+    if ((otherX - x) * static_cast<float>(facing) <= 0.0f) return false;
+    FloatBox a, b;
+    FrameBoxToWorld(x, y, facing, own, &a);
+    FrameBoxToWorld(otherX, otherY, otherFacing, other, &b);
+    if (a.top >= b.bottom || b.top >= a.bottom) return false;
+    const float gap = facing > 0 ? b.left - a.right : a.left - b.right;
+    return gap <= 2.0f;
+}
+
 bool OverlapBoxes(HitRect& rect, const FloatBox& a, const FloatBox& b) {
     // Strict: a zero difference (boxes that only touch) is no overlap.
     if (!(std::signbit(b.left - a.right) && std::signbit(a.left - b.right) &&

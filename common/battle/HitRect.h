@@ -45,6 +45,13 @@ struct HitRect {
 // left mirrors about x; the vertical edges are taken from the object's y.
 void FrameBoxToWorld(float x, float y, int32_t facing, const FrameBox& box, FloatBox* out);
 
+// A body pressed against another ahead of it: the other stands ahead along
+// `facing`, and their push boxes (frame boxes at the two positions) share
+// height and meet side by side within two units (the push separation leaves
+// two bodies about a unit apart or into each other).
+bool PushBoxMeetsAhead(float x, float y, int32_t facing, const FrameBox& own, float otherX,
+                       float otherY, int32_t otherFacing, const FrameBox& other);
+
 // Strict overlap of two float boxes (touching edges do not count); narrows
 // the rectangle when they overlap.
 bool OverlapBoxes(HitRect& rect, const FloatBox& a, const FloatBox& b);

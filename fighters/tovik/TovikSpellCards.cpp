@@ -15,19 +15,15 @@ namespace {
 constexpr int32_t kSpellBackground = 5;
 
 // The ram presses an opponent held at the wall ahead: the body push keeps it
-// off the wall itself, so it is at the wall too (or, the hits used up on an
-// opponent that does not guard, it would press there for good).
+// off the wall itself (and, its hits used up on an opponent that does not
+// guard, it would press there for good).
 bool PressedAtWall(const Character& c) {
     const Character* t = c.target;
-    if (!t || t->GetWallSide() != -c.facing || (t->x - c.x) * c.facing <= 0.0f) return false;
-    if (!c.attackFrame || !c.attackFrame->pushBox || !t->attackFrame || !t->attackFrame->pushBox)
+    if (!t || t->GetWallSide() != -c.facing || !c.attackFrame || !c.attackFrame->pushBox ||
+        !t->attackFrame || !t->attackFrame->pushBox)
         return false;
-    FloatBox own, theirs;
-    FrameBoxToWorld(c.x, c.y, c.facing, *c.attackFrame->pushBox, &own);
-    FrameBoxToWorld(t->x, t->y, t->facing, *t->attackFrame->pushBox, &theirs);
-    if (own.top >= theirs.bottom || theirs.top >= own.bottom) return false;
-    const float gap = c.facing > 0 ? theirs.left - own.right : own.left - theirs.right;
-    return gap <= 1.0f;
+    return PushBoxMeetsAhead(c.x, c.y, c.facing, *c.attackFrame->pushBox, t->x, t->y, t->facing,
+                             *t->attackFrame->pushBox);
 }
 
 }  // namespace
@@ -279,7 +275,9 @@ void Tovik::UpdateRam605() {
     }
     if (sequenceIndex == 1) {
         const bool pastMiddle = (facing == 1 && x > 640.0f) || (facing == -1 && x < 640.0f);
-        const bool atWall = GetWallSide() != 0 || PressedAtWall(*this);
+        // Once the hits are spent, an opponent pressed against the wall
+        // ahead is his wall; with hits left he goes on hitting it.
+        const bool atWall = GetWallSide() != 0 || (remainingHits == 0 && PressedAtWall(*this));
         if ((atWall && contactState != 1 && pastMiddle) ||
             (remainingHits == 0 && contactState == 2)) {
             NextSequence();

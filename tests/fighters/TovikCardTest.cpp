@@ -165,28 +165,34 @@ TEST(TovikSpellCards, RamReboundsFromAnOpponentItPressesAgainstTheWall) {
     // Both walls: the opponent held at the wall ahead, the ram's hits used up
     // on it; the body push (done here as the battle does) keeps the ram 25
     // off it, short of the wall itself.
-    for (int8_t f : {1, -1}) {
-        Pair p;
-        Tovik& t = *p.a;
-        Tovik& b = *p.b;
-        b.x = f > 0 ? 1240.0f : 40.0f;
-        b.facing = static_cast<int8_t>(-f);
-        b.SetAction(0);
-        t.facing = f;
-        t.x = b.x - f * 200.0f;
-        t.SetAction(605);
-        for (int i = 0; i < 200 && t.sequenceIndex != 1; ++i) Step(t);
-        ASSERT_EQ(t.sequenceIndex, 1);
-        t.remainingHits = 0;
-        for (int i = 0; i < 120 && t.sequenceIndex == 1; ++i) {
-            Step(t);
-            Step(b);
-            if ((b.x - t.x) * f < 25.0f) t.x = b.x - f * 25.0f;
-            ASSERT_EQ(t.GetWallSide(), 0);
+    // With hits left it goes on pressing (and hitting).
+    for (int16_t hitsLeft : {0, 5})
+        for (int8_t f : {1, -1}) {
+            Pair p;
+            Tovik& t = *p.a;
+            Tovik& b = *p.b;
+            b.x = f > 0 ? 1240.0f : 40.0f;
+            b.facing = static_cast<int8_t>(-f);
+            b.SetAction(0);
+            t.facing = f;
+            t.x = b.x - f * 200.0f;
+            t.SetAction(605);
+            for (int i = 0; i < 200 && t.sequenceIndex != 1; ++i) Step(t);
+            ASSERT_EQ(t.sequenceIndex, 1);
+            t.remainingHits = hitsLeft;
+            for (int i = 0; i < 120 && t.sequenceIndex == 1; ++i) {
+                Step(t);
+                Step(b);
+                if ((b.x - t.x) * f < 25.0f) t.x = b.x - f * 25.0f;
+                ASSERT_EQ(t.GetWallSide(), 0);
+            }
+            if (hitsLeft > 0) {
+                EXPECT_EQ(t.sequenceIndex, 1) << "facing " << int{f};
+                continue;
+            }
+            EXPECT_EQ(t.sequenceIndex, 2) << "facing " << int{f};
+            EXPECT_GT(t.speedY, 0.0f);
         }
-        EXPECT_EQ(t.sequenceIndex, 2) << "facing " << int{f};
-        EXPECT_GT(t.speedY, 0.0f);
-    }
 }
 
 TEST(TovikCardControl, FrontCardGroupChoosesTheAttack) {

@@ -221,7 +221,9 @@ TEST(SampleMirrored, PicturesAGameMayDrawMirroredReadTheSameMirrored) {
                             }
                     }
                 EXPECT_EQ(asymmetric, 0) << e.name;
-                if (!k.whole) EXPECT_GT(inked, 0) << e.name << ": no mark to tell frames apart";
+                if (!k.whole) {
+                    EXPECT_GT(inked, 0) << e.name << ": no mark to tell frames apart";
+                }
             }
         EXPECT_GT(pictures, 0);
     }

@@ -180,13 +180,8 @@ bool Tovik::OpponentCorneredAhead() const {
     const CharacterFrameData* own = currentFrameData;
     const CharacterFrameData* theirs = opponent->currentFrameData;
     if (!own || !theirs || !own->pushBox || !theirs->pushBox) return false;
-    FloatBox a, b;
-    FrameBoxToWorld(x, y, facing, *own->pushBox, &a);
-    FrameBoxToWorld(opponent->x, opponent->y, opponent->facing, *theirs->pushBox, &b);
-    // The push separation leaves the bodies one unit into each other.
-    constexpr float kTouch = 2.0f;
-    return a.left <= b.right + kTouch && b.left <= a.right + kTouch && a.top < b.bottom &&
-           b.top < a.bottom;
+    return PushBoxMeetsAhead(x, y, facing, *own->pushBox, opponent->x, opponent->y,
+                             opponent->facing, *theirs->pushBox);
 }
 
 void Tovik::UpdateChargingDash() {
