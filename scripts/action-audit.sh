@@ -31,9 +31,14 @@ folder=$root/fighters
 [[ $game == dorna ]] && folder=$root/earlier/fighters
 mapfile -t fighters < <(find "$folder" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
 
-rows=$(printf '%s\n' "${fighters[@]}" | xargs -P "$jobs" -I{} "$run" "$dir" --p1 {} --p2 {} \
-    --action all --card-level all --distance both --hold "0,$hold" 2>/dev/null |
-    grep '^action: ' | sort -k2,2 -k3n -k5n -k6,6 -k8n || true)
+# Each runner writes a file of its own: runners at once on one pipe would
+# split each other's lines where their buffers fill.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+printf '%s\n' "${fighters[@]}" | xargs -P "$jobs" -I{} sh -c \
+    '"$0" "$1" --p1 "$3" --p2 "$3" --action all --card-level all --distance both \
+        --hold "0,$2" >"$4/$3.txt" 2>/dev/null || true' "$run" "$dir" "$hold" {} "$out"
+rows=$(cat "$out"/*.txt | grep '^action: ' | sort -k2,2 -k3n -k5n -k6,6 -k8n || true)
 printf '%s\n' "$rows"
 echo
 awk '
