@@ -141,6 +141,7 @@ TEST_F(LoaderJobs, AFailingJobEndsWithAnError) {
 
 // Shut-down lets a running job finish before it saves anything.
 TEST_F(LoaderJobs, ShutdownJoinsTheRunningJobFirst) {
+    fixtures::TempDir dir(true);  // the shut-down saves the configuration and scores there
     ASSERT_TRUE(StartLoaderJob(3));
     std::atomic<bool> done{false};
     std::thread shutdown([&] {
