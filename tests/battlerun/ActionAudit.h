@@ -253,10 +253,19 @@ struct KeptObject {
 inline constexpr const char* kPhaseHud =
     "the story phase's gauge and emblem: they stay while the phase lasts (its card's end, a hit "
     "or the round ends it)";
+inline constexpr const char* kPlacedRelay =
+    "Vashel's placed relay doll and its thread: it stays for her later skills until a bolt, "
+    "skill 560 or a trigger card takes it, or either fighter's health is gone";
+// clang-format off
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
     {"velka", "*", 1202, -1, kPhaseHud},
+    {"velka", "vashel", 805, 7, kPlacedRelay},
+    {"velka", "vashel", 805, 8, kPlacedRelay},
+    {"dorna", "vashel", 805, 7, kPlacedRelay},
+    {"dorna", "vashel", 805, 8, kPlacedRelay},
 };
+// clang-format on
 
 // The rule that keeps an object of a game's fighter, or null.
 inline const char* KeptBy(const char* game, const char* fighter, int32_t object, int32_t sequence) {
