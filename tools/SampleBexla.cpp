@@ -38,8 +38,16 @@ const FighterShape kShapes[] = {
     {800, 3, Seq(0), S::kObject}, {801, 4, Seq(1), S::kObject}, {807, 2, 0, S::kObject},
     {808, 2, 0, S::kObject}, {810, 5, Seq(1) | Seq(2), S::kObject},
     {811, 6, Seq(0) | Seq(1), S::kObject}, {812, 5, Seq(1) | Seq(2), S::kObject},
-    {815, 5, Seq(3), S::kObject}, {816, 9, Seq(0) | Seq(4) | Seq(8), S::kObject},
-    {817, 10, Seq(0) | Seq(2) | Seq(4) | Seq(9), S::kObject},
+    // The barrier's bursts and traces (2, 3, 6, 7) hold until they have
+    // faded: the earlier rules have no step for sequence 8, where a trace
+    // that ran on stayed for good.
+    {815, 5, Seq(3), S::kObject},
+    {816, 9, Seq(0) | Seqs(2, 4) | Seqs(6, 8), S::kObject},
+    // The mine's sparks (3), sprung mine (6, 7) and shrapnel (8) hold until
+    // their fades and counts end them: run on, each stepped into the thrown
+    // mine (9), which sprang again on an opponent near it. Only its blast
+    // (4) carries hits, and it reaches as far as the mine springs (120).
+    {817, 10, Seqs(0, 4) | Seqs(6, 9), S::kObject, 2, 6, 120},
     {821, 5, Seq(3) | Seq(4), S::kObject}, {822, 7, Seq(0) | Seq(1), S::kObject, 2, 600},
     {825, 2, Seq(0), S::kObject}, {827, 3, Seq(0), S::kObject},
     {848, 7, Seq(1) | Seq(3) | Seq(5), S::kObject},
@@ -122,7 +130,9 @@ const FighterShape kCardShapes[] = {
     {854, 4, Seq(1), S::kObject}, {856, 3, Seq(1), S::kObject},
     {857, 4, Seq(0) | Seq(1) | Seq(3), S::kObject}, {858, 3, Seq(0), S::kObject},
     {859, 2, Seq(1), S::kObject}, {869, 6, Seq(0) | Seq(1) | Seq(3), S::kObject},
-    {900, 7, Seq(0) | Seq(1), S::kObject}, {901, 2, 0, S::kObject},
+    // The volley's blooms (2, 5, 6) hold for their life, and its puffs (4)
+    // until they have faded; the ring (3) runs on into a puff.
+    {900, 7, Seqs(0, 2) | Seqs(4, 6), S::kObject}, {901, 2, 0, S::kObject},
     {910, 18, 0x3F8u | Seq(15) | Seq(16) | Seq(17), S::kObject, 3},
     {920, 4, Seq(0) | Seq(1) | Seq(3), S::kObject}, {921, 1, 0, S::kObject},
     {922, 4, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},

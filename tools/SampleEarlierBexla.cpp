@@ -65,6 +65,10 @@ constexpr int kEarlierOnly[] = {204, 205, 206, 207, 213, 218, 219, 602, 605, 612
 // clang-format off
 const FighterShape kStoryObjects[] = {
     {860, 3, 0, FighterShape::kObject}, {861, 3, 0, FighterShape::kObject},
+    // The story jumps' seeds, shots, flashes and row emitters (900) hold
+    // until their rules end them: a flash that ran on became an emitter of
+    // one shot, whose flash did the same, without end.
+    {900, 4, Seqs(0, 3), FighterShape::kObject},
     {902, 4, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
     {903, 9, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},
     {904, 6, Seq(0) | Seq(1) | Seq(2), FighterShape::kObject},

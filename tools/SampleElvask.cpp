@@ -26,8 +26,13 @@ const FighterShape kShapes[] = {
     {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
     {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
     {214, 3, Seq(1) | Seq(2), S::kAir}, {215, 1, 0, S::kGround},
-    {800, 4, Seq(0) | Seq(1), S::kObject}, {805, 5, Seq(0) | Seq(1) | Seq(4), S::kObject},
-    {806, 6, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject},
+    // The slash wave's and the spread ball's shed pieces (2) and afterimages
+    // (3) hold until they have faded: run on, an afterimage became the
+    // next sequence's fast wave or spread shot, which shed afterimages of
+    // its own, without end.
+    {800, 4, Seq(0) | Seq(1), S::kObject},
+    {805, 5, Seqs(0, 4), S::kObject},
+    {806, 6, Seqs(0, 5), S::kObject},
     {950, 1, Seq(0), S::kObject},
     {996, 9, 0x1FEu, S::kObject}, {998, 2, Seq(0) | Seq(1), S::kObject},
     {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject},

@@ -2,9 +2,13 @@
 // place in the character factory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/fighters/Fighters.h"
 #include "tests/earlier/BexlaWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierBexla.h"
 
 namespace dorna {
 
@@ -69,6 +73,50 @@ TEST(EarlierBexlaObject, EveryUpdatedObjectEndsAndThePoolRefills) {
         EXPECT_EQ(w.a->downObjectActive, 0) << id;
         EXPECT_EQ(w.a->GuardObjectActive(), 0) << id;
     }
+}
+
+// On her sample pattern a piece that its rules fade or count out ends in
+// the sequence it started in, never running on into one that only a spawn
+// makes: the mine's blast (4) or thrown mine (9), a barrier's sequence 8,
+// which has no step here, or a jump's row emitter (3).
+TEST(EarlierBexlaObject, SamplePiecesEndInTheirOwnSequence) {
+    const struct {
+        int16_t id, sequence, never;
+    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {816, 6, 8}, {816, 7, 8}, {900, 2, 3}};
+    for (const auto& r : kRows) {
+        ObjectWorld w;
+        dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
+        w.a->x = 200.0f;
+        w.b->x = 1000.0f;
+        w.Spawn(r.id, {30.0f, 4.0f, static_cast<float>(r.sequence), 0.0f}, 0.0f);
+        bool ranOn = false;
+        int i = 0;
+        for (; i < 3000 && !w.Objects().empty(); ++i) {
+            w.Tick();
+            for (CharacterObject* o : w.Objects())
+                ranOn = ranOn || (o->actionId == r.id && o->sequenceIndex == r.never);
+        }
+        EXPECT_FALSE(ranOn) << r.id << " from sequence " << r.sequence << " reached " << r.never;
+        EXPECT_LT(i, 3000) << r.id << " from sequence " << r.sequence;
+    }
+}
+
+// A jump's row emitter releases all its rows on the sample pattern: one
+// shot, then a pair a row.
+TEST(EarlierBexlaObject, SampleRowEmitterReleasesEveryRow) {
+    ObjectWorld w;
+    dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
+    w.Spawn(900, {0.0f, 0.0f, 3.0f, 8.0f}, 300.0f);
+    // The shots accelerate from rest: all of them are still on the stage
+    // when the last row leaves.
+    int most = 0;
+    for (int i = 0; i < 600 && !w.Objects().empty(); ++i) {
+        w.Tick();
+        int shots = 0;
+        for (CharacterObject* o : w.Objects()) shots += o->actionId == 900 && o->sequenceIndex == 1;
+        most = std::max(most, shots);
+    }
+    EXPECT_EQ(most, 1 + 2 * 7);
 }
 
 TEST(EarlierBexlaObject, ShotHitLeavesAMirroredBurstThroughTheOwner) {

@@ -124,4 +124,33 @@ TEST(BexlaSampleData, ObjectsEndOnTheSamplePattern) {
     }
 }
 
+// A piece of the mine or the volley that its rules fade or count out ends
+// in the sequence it started in: it never runs on into one that only a
+// spawn makes (the mine's blast 4, the thrown mine 9, which springs again;
+// the volley's ring 3).
+TEST(BexlaSampleData, PiecesEndInTheirOwnSequence) {
+    const struct {
+        int16_t id, sequence, never;
+    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {900, 2, 3}};
+    for (const auto& r : kRows) {
+        World world(false);
+        LoadSamplePattern();
+        Pair p;
+        p.a->x = 200.0f;
+        p.b->x = 1000.0f;
+        const int32_t values[4] = {FloatParameter(30.0f), FloatParameter(4.0f),
+                                   FloatParameter(static_cast<float>(r.sequence)), 0};
+        p.a->SpawnObject(r.id, 640.0f, 0.0f, 1, 1, values, 4);
+        bool ranOn = false;
+        int i = 0;
+        for (; i < 3000 && !p.a->objectManager->GetObjectList().empty(); ++i) {
+            p.a->objectManager->Update();
+            for (CharacterObject* o : p.a->objectManager->GetObjectList())
+                ranOn = ranOn || (o->actionId == r.id && o->sequenceIndex == r.never);
+        }
+        EXPECT_FALSE(ranOn) << r.id << " from sequence " << r.sequence << " reached " << r.never;
+        EXPECT_LT(i, 3000) << r.id << " from sequence " << r.sequence;
+    }
+}
+
 }  // namespace

@@ -154,4 +154,57 @@ TEST_F(ElvaskSkill, EverySkillEndsInARestingActionAndItsObjectsEnd) {
     for (int16_t id : kAir) run(id, true);
 }
 
+// The slash wave's and the spread ball's shed pieces and afterimages fade
+// out where they are: none runs on into the fast second stage or the spread
+// shot (sequence 4), which sheds afterimages of its own.
+TEST_F(ElvaskSkill, ShedPiecesAndAfterimagesNeverBecomeAShot) {
+    for (int16_t id : {805, 806}) {
+        for (float sequence : {2.0f, 3.0f}) {
+            a->objectManager->Clear();
+            ASSERT_NE(
+                a->SpawnObjectWith(id, 600.0f, 100.0f, 1, 1, {0.0f, 30.0f, sequence, 1.0f}, 4),
+                nullptr);
+            bool ranOn = false;
+            int t = 0;
+            for (; t < 600 && !Objects(id).empty(); ++t) {
+                a->objectManager->Update();
+                ranOn = ranOn || !Objects(id, 4).empty();
+            }
+            EXPECT_FALSE(ranOn) << id << " from sequence " << sequence;
+            EXPECT_LT(t, 600) << id << " from sequence " << sequence;
+        }
+    }
+}
+
+// After each slash, on the ground and in the air, no wave is left 300
+// updates after Elvask is back at rest.
+TEST_F(ElvaskSkill, SlashWavesEndAfterTheSlash) {
+    const struct {
+        int16_t action;
+        float height;
+    } kRows[] = {{410, 0.0f}, {411, 0.0f}, {414, 200.0f}, {415, 200.0f}};
+    for (const auto& r : kRows) {
+        a->objectManager->Clear();
+        a->ResetForRound();
+        a->x = 400.0f;
+        a->y = r.height;
+        a->gravity = r.height > 0.0f ? 0.5f : 0.0f;
+        a->spirit = 1000;
+        a->SetAction(r.action);
+        bool secondStage = false;
+        int updates = 0;
+        for (; updates < 600 && !(a->actionId <= 10 && updates > 0); ++updates) {
+            Step();
+            secondStage = secondStage || !Objects(805, 4).empty();
+        }
+        ASSERT_LE(a->actionId, 10) << r.action;
+        for (int t = 0; t < 300; ++t) {
+            Step();
+            secondStage = secondStage || !Objects(805, 4).empty();
+        }
+        EXPECT_TRUE(secondStage) << r.action << " made its second stage";
+        EXPECT_TRUE(Objects(805).empty()) << r.action << " left " << Objects(805).size();
+    }
+}
+
 }  // namespace
