@@ -40,7 +40,7 @@ const std::string& Text(int n) {
         platform::Utf8ToCp932("タイトルに戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("リプレイを保存しますか？"),
         platform::Utf8ToCp932("コンティニューしますか？   あと%d回"),
-        platform::Utf8ToCp932("記録の画面に戻ります。リプレイを保存しますか？")};
+        platform::Utf8ToCp932("記録画面に戻ります。リプレイを保存しますか？")};
     return texts[n];
 }
 

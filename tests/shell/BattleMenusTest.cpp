@@ -239,7 +239,7 @@ TEST_F(ContinueTest, ThePauseMenusQuestionNamesTheScreenItLeadsTo) {
     };
     const Case cases[] = {
         {kModeStory, "タイトルに戻ります。リプレイを保存しますか？"},
-        {kModeStoryBattle, "記録の画面に戻ります。リプレイを保存しますか？"},
+        {kModeStoryBattle, "記録画面に戻ります。リプレイを保存しますか？"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
