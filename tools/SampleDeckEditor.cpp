@@ -51,7 +51,7 @@ std::vector<uint8_t> Frame(int w, int h, uint32_t ink) {
 // names, and the counts, which the editor draws up to 61 pixels right of
 // object 106 (a digit is about 8 wide). The card view, its marks and the
 // card's picture and text (drawn from object 121) start right of all that.
-constexpr int kTabX = 8, kTabW = 52, kTabs = 5;
+constexpr int kTabX = 8, kTabW = 54, kTabs = 5;
 constexpr int kCountsX = 200;
 constexpr int kViewX = 282, kViewW = 352, kViewY = 96, kViewH = 124;
 constexpr int kCardAnchorX = kViewX - 172, kMarkX = kViewX + 6;
@@ -166,7 +166,7 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
             const int tw = PixelTextWidth(labels.tabs[i], 2);
             if (tw > kTabW - 4)
                 throw std::invalid_argument(std::string("tab word too wide: ") + labels.tabs[i]);
-            DrawPixelText(argb, w, 16, kTabW * i + (kTabW - tw) / 2 + 1, 3,
+            DrawPixelText(argb, w, 16, kTabW * i + (kTabW - tw + 1) / 2, 3,
                           std::string(labels.tabs[i]), 0xFFFFFFFFu, 2);
         }
         out.push_back({dir + "tabs.bmp", EncodeBitmap32(w, 16, argb)});

@@ -158,7 +158,7 @@ TEST(SampleText, TheOpeningsStarsCarryTheirNamesClearOfTheGear) {
     EXPECT_EQ(stars, 2);
 }
 
-// Both games' deck editors: each filter tab's word keeps a pixel clear of
+// Both games' deck editors: each filter tab's word keeps two pixels clear of
 // the lines between the tabs, and the counts (drawn up to 61 pixels right
 // of object 106, a digit about 8 wide) keep clear of the card view (141).
 TEST(SampleText, TheDeckEditorsWordsAndCountsKeepClearOfTheirLines) {
@@ -189,7 +189,7 @@ TEST(SampleText, TheDeckEditorsWordsAndCountsKeepClearOfTheirLines) {
             if (tabs(x, 0) != 0xFFFFFFFFu || tabs(x, tabs.h - 1) != 0xFFFFFFFFu) continue;
             ++separators;  // a line down the whole strip
             for (int y = 0; y < tabs.h; ++y)
-                for (int dx : {-1, 1})
+                for (int dx : {-2, -1, 1, 2})
                     if (x + dx >= 0 && x + dx < tabs.w) touching += tabs(x + dx, y) == 0xFFFFFFFFu;
         }
         EXPECT_GE(separators, 4);
