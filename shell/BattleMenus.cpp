@@ -35,11 +35,12 @@ uint32_t ReplaySaving() { return GetConfig() ? GetConfig()->replaySaving : 3; }
 
 // The system's own texts, converted once to the game's code page.
 const std::string& Text(int n) {
-    static const std::string texts[4] = {
+    static const std::string texts[5] = {
         platform::Utf8ToCp932("セレクトへ戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("タイトルに戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("リプレイを保存しますか？"),
-        platform::Utf8ToCp932("コンティニューしますか？   あと%d回")};
+        platform::Utf8ToCp932("コンティニューしますか？   あと%d回"),
+        platform::Utf8ToCp932("記録画面に戻ります。リプレイを保存しますか？")};
     return texts[n];
 }
 
@@ -96,7 +97,10 @@ bool CMenuBattle::Update() {
                 if (!HasReplayToSave() || saving == 2 || saving == 3) {
                     Leave(request);
                 } else if (saving == 4) {
-                    ShowQuestionDialog(Text(item == 3 ? 0 : 1).c_str(), true);
+                    // A battle from the records screen goes back to it: the
+                    // title shows that screen again as it comes back.
+                    const int text = item == 3 ? 0 : GetGameMode() == kModeStoryBattle ? 4 : 1;
+                    ShowQuestionDialog(Text(text).c_str(), true);
                     state = item == 3 ? 30 : 40;
                 } else {
                     SaveCurrentReplay();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "tools/Formats.h"
@@ -45,14 +46,24 @@ std::vector<uint8_t> Frame(int w, int h, uint32_t ink) {
     return EncodeBitmap32(w, h, argb);
 }
 
+// The editor's list stands left of the card view: the filter tabs, each
+// wide enough that its word keeps clear of the lines between them, the
+// names, and the counts, which the editor draws up to 61 pixels right of
+// object 106 (a digit is about 8 wide). The card view, its marks and the
+// card's picture and text (drawn from object 121) start right of all that.
+constexpr int kTabX = 8, kTabW = 54, kTabs = 5;
+constexpr int kCountsX = 200;
+constexpr int kViewX = 282, kViewW = 352, kViewY = 96, kViewH = 124;
+constexpr int kCardAnchorX = kViewX - 172, kMarkX = kViewX + 6;
+
 // The fighter's name, drawn by the editor at (0, 0): clear but for a plate
 // above the card view.
 std::vector<uint8_t> NamePicture(const std::string& label) {
-    const int w = 460, h = 100;
+    const int w = kViewX + 194, h = 100, plateX = kViewX + 64;
     std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
     for (int y = 74; y < 96; ++y)
-        for (int x = 330; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF305070u;
-    DrawPixelText(argb, w, h, 338, 80, label, 0xFFFFFFFFu, 2);
+        for (int x = plateX; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF305070u;
+    DrawPixelText(argb, w, h, plateX + 8, 80, label, 0xFFFFFFFFu, 2);
     return EncodeBitmap32(w, h, argb);
 }
 
@@ -109,9 +120,9 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
     const bool deckRow = labels.deckRow;
     const std::string dir = "data/profile/deck2/";
     Layout l;
-    const uint32_t tabs = AddImage(l, "tabs.bmp", 240, 16);
-    const uint32_t tab = AddImage(l, "tab.bmp", 48, 16);
-    const uint32_t view = AddImage(l, "view.bmp", 352, 124);
+    const uint32_t tabs = AddImage(l, "tabs.bmp", kTabW * kTabs, 16);
+    const uint32_t tab = AddImage(l, "tab.bmp", kTabW, 16);
+    const uint32_t view = AddImage(l, "view.bmp", kViewW, kViewH);
     const uint32_t deckLabel = deckRow ? AddImage(l, "deckrow.bmp", 200, 20) : 0;
     const uint32_t spell = AddImage(l, "spell.bmp", kMarkW, kMarkH);
     const uint32_t other = AddImage(l, "other.bmp", kMarkW, kMarkH);
@@ -126,39 +137,42 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
 
     // clang-format off
     l.objects = {
-        O::Sprite(0, tabs, 24, 130),
+        O::Sprite(0, tabs, kTabX, 130),
         O::Anchor(100, 24, 150),
-        O::Anchor(106, 200, 150),
-        O::Anchor(121, 94, 34),
-        O::Sprite(141, view, 266, 96),
+        O::Anchor(106, kCountsX, 150),
+        O::Anchor(121, kCardAnchorX, 34),
+        O::Sprite(141, view, kViewX, kViewY),
         O::Sprite(0, count, 500, 72),
         O::Number(1001, plain, 620, 75, 10, 14, 13, 0, 0, 0),
         O::Number(1002, red, 620, 75, 10, 14, 13, 0, 0, 0),
-        O::Sprite(0x7B, spell, 272, 160),
-        O::Sprite(124, other, 272, 160),
-        O::Sprite(0, cost, 272, 176),
-        O::Number(130, plain, 340, 175, 10, 14, 13, 0, 0, 0),
+        O::Sprite(0x7B, spell, kMarkX, 160),
+        O::Sprite(124, other, kMarkX, 160),
+        O::Sprite(0, cost, kMarkX, 176),
+        O::Number(130, plain, kMarkX + 68, 175, 10, 14, 13, 0, 0, 0),
     };
     // clang-format on
     if (deckRow) l.objects.insert(l.objects.begin(), O::Sprite(0, deckLabel, 40, 108));
     for (uint32_t i = 0; i < 5; ++i) {
-        l.objects.push_back(O::Sprite(101 + i, tab, 24 + 48 * static_cast<int32_t>(i), 130));
-        l.objects.push_back(O::Sprite(200 + i, level[i], 272, 160));
+        l.objects.push_back(O::Sprite(101 + i, tab, kTabX + kTabW * static_cast<int32_t>(i), 130));
+        l.objects.push_back(O::Sprite(200 + i, level[i], kMarkX, 160));
     }
     out.push_back({dir + "deck2.dat", EncodeLayout(l)});
     // One strip of five tabs; the highlight frames one of them.
     {
-        std::vector<uint32_t> argb(240 * 16, kTabFill);
-        for (int i = 0; i < 5; ++i) {
-            for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 240 + 48 * i] = 0xFFFFFFFFu;
-            const int w = PixelTextWidth(labels.tabs[i], 2);
-            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 3, std::string(labels.tabs[i]),
-                          0xFFFFFFFFu, 2);
+        constexpr int w = kTabW * kTabs;
+        std::vector<uint32_t> argb(w * 16, kTabFill);
+        for (int i = 0; i < kTabs; ++i) {
+            for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * w + kTabW * i] = 0xFFFFFFFFu;
+            const int tw = PixelTextWidth(labels.tabs[i], 2);
+            if (tw > kTabW - 4)
+                throw std::invalid_argument(std::string("tab word too wide: ") + labels.tabs[i]);
+            DrawPixelText(argb, w, 16, kTabW * i + (kTabW - tw + 1) / 2, 3,
+                          std::string(labels.tabs[i]), 0xFFFFFFFFu, 2);
         }
-        out.push_back({dir + "tabs.bmp", EncodeBitmap32(240, 16, argb)});
+        out.push_back({dir + "tabs.bmp", EncodeBitmap32(w, 16, argb)});
     }
-    out.push_back({dir + "tab.bmp", Frame(48, 16, 0xFFFFD040u)});
-    out.push_back({dir + "view.bmp", Frame(352, 124, 0xFF8090C0u)});
+    out.push_back({dir + "tab.bmp", Frame(kTabW, 16, 0xFFFFD040u)});
+    out.push_back({dir + "view.bmp", Frame(kViewW, kViewH, 0xFF8090C0u)});
     if (deckRow) out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
     out.push_back({dir + "spell.bmp", LabelledBox(kMarkW, kMarkH, kMarkFill, labels.type2, 2)});
     out.push_back({dir + "other.bmp", LabelledBox(kMarkW, kMarkH, kMarkFill, labels.other, 2)});

@@ -29,8 +29,9 @@ int Lifetime(int id) {
 }
 
 // The centre announcements carry their words, on a sheet of their own: the
-// round calls (shown at scale 2), "FIGHT", the knock-out and the match's end
-// (grown up to 1.5 and 2).
+// round calls (shown at scale 2), "FIGHT", the knock-out, the match's end
+// (grown up to 1.5 and 2) and the story's broken card phase, after which the
+// opponent's next card starts.
 struct Announcement {
     int id;
     const char* words;
@@ -39,7 +40,7 @@ struct Announcement {
 constexpr Announcement kAnnouncements[] = {
     {10, "ROUND 1", 0xFFFFE060u},     {11, "ROUND 2", 0xFFFFE060u}, {12, "ROUND 3", 0xFFFFE060u},
     {13, "FINAL ROUND", 0xFFFF8040u}, {15, "FIGHT", 0xFFFF4030u},   {16, "K.O.", 0xFFFF3030u},
-    {17, "GAME SET", 0xFFFFFFFFu},    {18, "DRAW", 0xFFC0C0FFu},
+    {17, "GAME SET", 0xFFFFFFFFu},    {18, "BREAK", 0xFFC0C0FFu},
 };
 constexpr int kBannerW = 192, kBannerH = 32;
 constexpr int kBannerSheetH = kBannerH * static_cast<int>(std::size(kAnnouncements));
@@ -48,6 +49,21 @@ const Announcement* FindAnnouncement(int id) {
     for (const Announcement& a : kAnnouncements)
         if (a.id == id) return &a;
     return nullptr;
+}
+
+// What the round call spawns under itself (id 20, at scale 1, half
+// translucent): a bar above and a bar below the call's words, which are
+// kBannerW x kBannerH at scale 2, so that nothing of it stands over them.
+constexpr int kRoundFrameW = 2 * kBannerW + 16, kRoundFrameH = 2 * kBannerH + 16;
+constexpr int kRoundFrameBar = 4;
+
+std::vector<uint32_t> RoundCallFrame() {
+    std::vector<uint32_t> px(static_cast<size_t>(kRoundFrameW) * kRoundFrameH, 0);
+    for (int y = 0; y < kRoundFrameH; ++y)
+        if (y < kRoundFrameBar || y >= kRoundFrameH - kRoundFrameBar)
+            for (int x = 0; x < kRoundFrameW; ++x)
+                px[static_cast<size_t>(y) * kRoundFrameW + x] = 0xFFFFE060u;
+    return px;
 }
 
 // The words centred in a kBannerW x kBannerH band of the sheet, with a dark
@@ -162,7 +178,7 @@ std::vector<ArchiveEntry> SampleHudEntries() {
     PatternFile file;
     file.characterVariant = false;
     file.version = 5;
-    file.images = {"info00.bmp", "info01.bmp"};
+    file.images = {"info00.bmp", "info01.bmp", "info02.bmp"};
     std::vector<uint32_t> banners(static_cast<size_t>(kBannerW) * kBannerSheetH, 0);
     for (size_t i = 0; i < ids.size() && i < kColumns * kRows; ++i) {
         const int cx = static_cast<int>(i % kColumns) * kCell,
@@ -187,12 +203,22 @@ std::vector<ArchiveEntry> SampleHudEntries() {
             file.records.push_back(PatternRecord::Action(ids[i], seq));
             continue;
         }
+        if (ids[i] == 20) {
+            PatternFrame f = CellFrame(2, 0, 0, kRoundFrameW, duration);
+            f.sourceHeight = kRoundFrameH;
+            f.pivotY = kRoundFrameH / 2;
+            seq.frames.push_back(f);
+            file.records.push_back(PatternRecord::Action(ids[i], seq));
+            continue;
+        }
         seq.frames.push_back(CellFrame(0, cx, cy, kCell, duration));
         file.records.push_back(PatternRecord::Action(ids[i], seq));
     }
     std::vector<ArchiveEntry> entries = {
         {"data/infoEffect/info00.bmp", EncodeBitmap32(kSheetW, kSheetH, sheet)},
         {"data/infoEffect/info01.bmp", EncodeBitmap32(kBannerW, kBannerSheetH, banners)},
+        {"data/infoEffect/info02.bmp",
+         EncodeBitmap32(kRoundFrameW, kRoundFrameH, RoundCallFrame())},
         {"data/infoEffect/effect.pat", EncodePatternFile(file)}};
     for (auto part : {LowerLayout, ComboLayout})
         for (ArchiveEntry& e : part()) entries.push_back(std::move(e));

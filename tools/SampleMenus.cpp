@@ -135,10 +135,10 @@ std::vector<ArchiveEntry> SampleSelectMenuEntries() {
 
 std::vector<ArchiveEntry> SampleMenuEntries() {
     std::vector<ArchiveEntry> out = SampleSelectMenuEntries();
-    menus::PracticeMenu(
-        out, menus::PracticeRows::kLater,
-        {"IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS", "F3 BOTH DISCARD THEIR HANDS",
-         "WITH STANCE 2P: F5 RECORD  F6 STOP  F7 PLAY BACK"});
+    menus::PracticeMenu(out, menus::PracticeRows::kLater,
+                        {"IN BATTLE: F1 LOWER DUMMY LIFE  F2 BOTH DRAW 5 CARDS",
+                         "F3 BOTH EMPTY THEIR HANDS AND RESHUFFLE THEIR WHOLE DECKS",
+                         "STANCE 2P ON A GAME PAD: F5 RECORD  F6 STOP  F7 PLAY BACK"});
     AddSampleGuides(out, {kSelectMenuGuide, kPracticeMenuGuide, kProfileChooserGuide});
     return out;
 }
@@ -147,7 +147,8 @@ std::vector<ArchiveEntry> SampleEarlierPracticeEntries() {
     std::vector<ArchiveEntry> out;
     // This game's practice has the cards' two function keys only.
     menus::PracticeMenu(out, menus::PracticeRows::kEarlier,
-                        {"IN BATTLE: F2 BOTH DRAW 5 CARDS  F3 BOTH DISCARD THEIR HANDS"});
+                        {"IN BATTLE: F2 BOTH DRAW 5 CARDS",
+                         "F3 BOTH EMPTY THEIR HANDS AND RESHUFFLE THEIR WHOLE DECKS"});
     return out;
 }
 

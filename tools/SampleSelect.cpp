@@ -356,12 +356,15 @@ std::vector<uint8_t> WheelFrame() {
 // The first resumes what was paused, a story's scene as well as a fight.
 constexpr const char* kPauseItems[5] = {"RESUME", "1P KEY CONFIG", "2P KEY CONFIG",
                                         "BACK TO THE SELECT", "BACK TO THE TITLE"};
+constexpr const char* kRecordsItem = "BACK TO THE RECORDS";
 
-std::vector<uint8_t> MenuLayout(std::initializer_list<int> items) {
+// The pictures of the items; "item_4_records.bmp" stands for item 4 where it
+// leads back to the records screen.
+std::vector<uint8_t> MenuLayout(std::initializer_list<const char*> pictures) {
     Layout l;
     int n = 0;
-    for (int item : items) {
-        l.images.push_back({Name("item_%d.bmp", item), 0, 0, 256, 24});
+    for (const char* picture : pictures) {
+        l.images.push_back({picture, 0, 0, 256, 24});
         l.objects.push_back(LayoutObject::Sprite(100 + 10 * n, n, 192, 160 + 32 * n));
         ++n;
     }
@@ -436,20 +439,29 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
     return out;
 }
 
-const char* SamplePauseItemLabel(int32_t item) {
-    return item >= 0 && item < 5 ? select_screen::kPauseItems[item] : "";
+std::string SamplePausePictureLabel(const std::string& picture) {
+    if (picture == "item_4_records.bmp") return select_screen::kRecordsItem;
+    int item = -1;
+    if (std::sscanf(picture.c_str(), "item_%d.bmp", &item) != 1 || item < 0 || item >= 5) return "";
+    return select_screen::kPauseItems[item];
 }
 
 std::vector<ArchiveEntry> SamplePauseMenuEntries() {
     using namespace select_screen;
     std::vector<ArchiveEntry> out;
     const std::string m = "data/menu/battle/";
-    out.push_back({m + "pause.dat", MenuLayout({0, 1, 2, 3, 4})});
-    out.push_back({m + "pauseStory.dat", MenuLayout({0, 1, 3, 4})});
-    out.push_back({m + "pausePractice.dat", MenuLayout({0, 1, 4})});
+    out.push_back({m + "pause.dat", MenuLayout({"item_0.bmp", "item_1.bmp", "item_2.bmp",
+                                                "item_3.bmp", "item_4.bmp"})});
+    out.push_back({m + "pauseStory.dat",
+                   MenuLayout({"item_0.bmp", "item_1.bmp", "item_3.bmp", "item_4.bmp"})});
+    // Only a battle started from the records screen uses this layout: the
+    // title that its last item leads to shows that screen again.
+    out.push_back(
+        {m + "pausePractice.dat", MenuLayout({"item_0.bmp", "item_1.bmp", "item_4_records.bmp"})});
     for (int item = 0; item < 5; ++item)
         out.push_back(
             {m + Name("item_%d.bmp", item), Labelled(256, 24, 0x60304080u, kPauseItems[item], 2)});
+    out.push_back({m + "item_4_records.bmp", Labelled(256, 24, 0x60304080u, kRecordsItem, 2)});
     return out;
 }
 

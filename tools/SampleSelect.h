@@ -19,8 +19,8 @@ std::vector<ArchiveEntry> SampleSelectEntries();
 // The pause menu's layouts by mode ("data/menu/battle/"), items at 100 + 10 i,
 // and their item pictures; both games' pause menus read them.
 std::vector<ArchiveEntry> SamplePauseMenuEntries();
-// The label on item picture "item_<item>.bmp" (0 to 4), "" for another.
-const char* SamplePauseItemLabel(int32_t item);
+// The label on an item picture of those layouts, "" for another picture.
+std::string SamplePausePictureLabel(const std::string& picture);
 
 // What the earlier game's select data is made of as well.
 namespace select_screen {

@@ -381,6 +381,10 @@ const char kOpeningScript[] =
     "alpha:3,8,1,0,0\n"
     "end:10\n";
 
+constexpr int kStarSize = 64, kStarTextScale = 3;
+constexpr int kStarBandH = 5 * kStarTextScale + 8, kStarBandY = (kStarSize - kStarBandH) / 2;
+constexpr uint32_t kStarBand = 0xFF202030u;
+
 std::vector<ArchiveEntry> Opening() {
     std::vector<ArchiveEntry> out;
     const std::string dir = "data/scene/opening/";
@@ -392,10 +396,13 @@ std::vector<ArchiveEntry> Opening() {
     name.Frame(0, 0, 320, 96, 0xFFFFE0A0u, 2);
     name.CentredText("OPENING OP_NAME", 0xFFFFE0A0u, 4);
     out.push_back(Entry(dir + "op_name.bmp", name.Bitmap()));
+    // The star's name on a dark band across its gear, at 3-pixel strokes,
+    // so that it reads on the small, moving picture.
     for (int i = 1; i <= 2; ++i) {
-        Canvas star(64, 64);
-        star.Gear(64, i == 1 ? 0xFFFFFF80u : 0xFFFFC040u);
-        star.Text(10, 26, i == 1 ? "STAR1" : "STAR2", 0xFFFFFFFFu, 2);
+        Canvas star(kStarSize, kStarSize);
+        star.Gear(kStarSize, i == 1 ? 0xFFFFFF80u : 0xFFFFC040u);
+        star.Fill(0, kStarBandY, kStarSize, kStarBandH, kStarBand);
+        star.CentredText(i == 1 ? "STAR1" : "STAR2", 0xFFFFFFFFu, kStarTextScale);
         out.push_back(Entry(dir + (i == 1 ? "op_star1.bmp" : "op_star2.bmp"), star.Bitmap()));
     }
     return out;

@@ -75,4 +75,29 @@ TEST_F(HudDrawing, SideOneMirroredFrameAndHealthBarShowUnderAnyCulling) {
     g_renderer.SetCullMode(1);
 }
 
+// What the round call spawns under itself (20) frames the call's words
+// (FINAL ROUND at scale 2, 384 x 64 about the centre) and covers none of
+// them: a square in the middle stood between FINAL and ROUND.
+TEST_F(HudDrawing, TheRoundCallsBackdropLeavesItsWordsClear) {
+    testfighter::Registration registration;
+    auto a = testfighter::MakeFighter(0);
+    auto b = testfighter::MakeFighter(1);
+    fixtures::ClearBackBuffer();
+    {
+        CInfoManager hud;
+        hud.Load();
+        hud.players[0].Bind(a.get());
+        hud.players[1].Bind(b.get());
+        hud.SpawnCentreEffect(20);
+        hud.Draw();
+        g_renderer.EndScene();
+        ASSERT_TRUE(g_renderer.BeginScene());
+        hud.Release();
+    }
+    fixtures::BackBuffer bb;
+    EXPECT_EQ(bb.CountLit(320 - 192, 240 - 32, 320 + 192, 240 + 32), 0);
+    EXPECT_GT(bb.CountLit(320 - 200, 240 - 44, 320 + 200, 240 - 32), 384);
+    EXPECT_GT(bb.CountLit(320 - 200, 240 + 32, 320 + 200, 240 + 44), 384);
+}
+
 }  // namespace

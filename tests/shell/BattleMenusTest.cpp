@@ -14,6 +14,7 @@
 #include "engine/FileAccess.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
+#include "platform/Text.h"
 #include "shell/BattleMenus.h"
 #include "shell/Config.h"
 #include "shell/FileList.h"
@@ -225,6 +226,37 @@ TEST_F(ContinueTest, TheReplayQuestionSaysWhetherTheReplayWasWritten) {
         }
     }
     std::filesystem::remove_all(dir_.File("replay"));
+}
+
+// The pause menu's way back asks about the replay naming where it leads: a
+// battle started from the records screen goes back to that screen (the
+// title brings its menus back), any other to the title.
+TEST_F(ContinueTest, ThePauseMenusQuestionNamesTheScreenItLeadsTo) {
+    GetConfig()->replaySaving = 4;
+    struct Case {
+        int32_t mode;
+        const char* question;
+    };
+    const Case cases[] = {
+        {kModeStory, "タイトルに戻ります。リプレイを保存しますか？"},
+        {kModeStoryBattle, "記録画面に戻ります。リプレイを保存しますか？"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        SetGameMode(c.mode, kReplayRecord);
+        replaytest::RecordMatch(*GetReplayRecorder(), c.mode);
+        battle_->result = 0;
+        CMenuBattle menu(battle_);
+        menu.cursor.position = static_cast<int32_t>(menu.items.size()) - 1;
+        ASSERT_EQ(menu.items[static_cast<size_t>(menu.cursor.position)], 4);
+        Press(0);
+        menu.Update();
+        ASSERT_TRUE(IsDialogShown());
+        EXPECT_EQ(GetDialogText(), platform::Utf8ToCp932(c.question));
+        Answer(menu, 1);  // no: leave without the replay
+        EXPECT_EQ(battle_->result, 2);
+        HideDialog();
+    }
 }
 
 TEST_F(ContinueTest, TheBattleMenuSeamOpensThePromptOnlyForTheStoryManager) {

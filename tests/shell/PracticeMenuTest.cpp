@@ -11,12 +11,16 @@
 #include "battle/PracticeController.h"
 #include "common/battle/Environment.h"
 #include "engine/FileAccess.h"
+#include "engine/InputDevices.h"
+#include "platform/Input.h"
+#include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/PracticeMenu.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Keys.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/Layout.h"
 
@@ -164,6 +168,63 @@ TEST_F(PracticeMenuTest, WithoutABattleTheMenuKeepsItsOwnDefaults) {
     Edit(menu, 3, 1);
     EXPECT_EQ(menu.controller->stance, 1);
     EXPECT_EQ(controller_.stance, 0);
+}
+
+// The 2P stance gives the dummy the other device, and F7's playback drives
+// the dummy's own input: the practice menu still moves with the keyboard's
+// arrows, whichever of the keyboard and a pad the dummy was given.
+TEST_F(PracticeMenuTest, WhileTheRecordingPlaysBackTheMenuStillMoves) {
+    fixtures::ScopedSeam<BattleModeSeam> services{g_battleModeSeam};
+    InstallBattleModeServices();
+    constexpr uint8_t kF7 = 65, kDown = 208, kZ = 44;
+    // One turn with only these keys down and the pad's button 0 or not.
+    auto turn = [](std::initializer_list<uint8_t> keys, bool padButton) {
+        platform::JoystickState pad{};
+        pad.buttons[0] = padButton ? 0x80 : 0;
+        fixtures::HoldKeys(keys);
+        g_inputDevices.InjectJoystickStates({pad});
+        UpdateInputsAndMenus();
+    };
+    struct Case {
+        const char* what;
+        uint8_t player1;
+        bool dummyOnPad;
+    };
+    const Case cases[] = {
+        {"player 1 on the keyboard, the dummy on the pad", kDeviceByteKeyboard, true},
+        {"player 1 on the pad, the dummy on the keyboard", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_inputDevices.InjectJoystickStates({platform::JoystickState{}});
+        InitInputs();
+        SetPlayerInputDevice(0, c.player1);
+        battle_->BeginMatch();
+        controller_.stance = 3;
+        turn({}, false);
+        turn(c.dummyOnPad ? std::initializer_list<uint8_t>{} : std::initializer_list<uint8_t>{kZ},
+             c.dummyOnPad);
+        battle_->UpdateWorld();  // the dummy takes the device that drove the menu last
+        ASSERT_NE(Dummy().inputSource.input, nullptr);
+        EXPECT_EQ(GetPlayerInputDevice(1), c.dummyOnPad ? 0 : kDeviceByteKeyboard);
+
+        turn({}, false);
+        turn({kF7}, false);
+        battle_->UpdateInput();
+        ASSERT_EQ(controller_.recorderState, PracticeController::kPlaying);
+
+        CMenuPractice menu(battle_.get());
+        turn({}, false);
+        battle_->UpdateInput();
+        ASSERT_TRUE(menu.Update());
+        turn({kDown}, false);
+        battle_->UpdateInput();
+        ASSERT_TRUE(menu.Update());
+        EXPECT_EQ(menu.row.position, 1);
+        EXPECT_EQ(controller_.recorderState, PracticeController::kPlaying);
+    }
+    turn({}, false);
+    g_inputDevices.InjectJoystickStates({});
+    InitInputs();
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST(SampleLayouts, ThePauseMenuReadsItsItemsInEveryMode) {
         {2, story},
         {3,
          {"RESUME", "1P KEY CONFIG", "2P KEY CONFIG", "BACK TO THE SELECT", "BACK TO THE TITLE"}},
-        {7, {"RESUME", "1P KEY CONFIG", "BACK TO THE TITLE"}},
+        // Started from the records screen, it goes back to that screen.
+        {7, {"RESUME", "1P KEY CONFIG", "BACK TO THE RECORDS"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
@@ -142,7 +143,7 @@ TEST(SampleLayouts, ThePauseMenuReadsItsItemsInEveryMode) {
             int32_t item = -1;
             ASSERT_EQ(std::sscanf(picture.c_str(), "item_%d.bmp", &item), 1) << picture;
             EXPECT_EQ(item, menu.items[i]) << picture;
-            rows.push_back(tools::SamplePauseItemLabel(item));
+            rows.push_back(tools::SamplePausePictureLabel(picture));
         }
         EXPECT_EQ(rows, c.rows);
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Design.h"
 #include "engine/Resource.h"
 #include "tools/Archive.h"
 #include "tools/PixelText.h"
@@ -121,13 +122,79 @@ TEST(SampleText, EveryHelpLineReadsAtTheWindowsSize) {
         size_t lines;
     };
     for (const Panel& p :
-         {Panel{tools::SampleMenuEntries, 3}, {tools::SampleEarlierMenuEntries, 1}})
+         {Panel{tools::SampleMenuEntries, 3}, {tools::SampleEarlierMenuEntries, 2}})
         for (const tools::ArchiveEntry& e : p.game()) {
             if (e.name != "data/menu/practice/keys.bmp") continue;
             const std::vector<int> lines = InkLines(Decode(e.data), 0xFFFFFFFFu);
             ASSERT_EQ(lines.size(), p.lines);
             for (int h : lines) EXPECT_EQ(h, 5 * tools::kReadableTextScale);
         }
+}
+
+// The opening's star names read on their small, moving gears: letters of
+// 3-pixel strokes that no part of the gear touches.
+TEST(SampleText, TheOpeningsStarsCarryTheirNamesClearOfTheGear) {
+    int stars = 0;
+    for (const tools::ArchiveEntry& e : tools::SampleTitleEntries()) {
+        if (e.name.find("data/scene/opening/op_star") != 0) continue;
+        SCOPED_TRACE(e.name);
+        ++stars;
+        const Pixels p = Decode(e.data);
+        const uint32_t gear = p(p.w / 2, p.h / 2 - p.h * 5 / 16);  // on the ring
+        ASSERT_NE(gear, 0xFFFFFFFFu);
+        ASSERT_NE(gear, 0u);
+        EXPECT_EQ(InkLines(p, 0xFFFFFFFFu), std::vector<int>({15}));
+        int touching = 0, inked = 0;
+        for (int y = 1; y < p.h - 1; ++y)
+            for (int x = 1; x < p.w - 1; ++x) {
+                if (p(x, y) != 0xFFFFFFFFu) continue;
+                ++inked;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) touching += p(x + dx, y + dy) == gear;
+            }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(touching, 0);
+    }
+    EXPECT_EQ(stars, 2);
+}
+
+// Both games' deck editors: each filter tab's word keeps two pixels clear of
+// the lines between the tabs, and the counts (drawn up to 61 pixels right
+// of object 106, a digit about 8 wide) keep clear of the card view (141).
+TEST(SampleText, TheDeckEditorsWordsAndCountsKeepClearOfTheirLines) {
+    for (Generator g : {tools::SampleDeckEditorEntries, tools::SampleEarlierDeckEntries}) {
+        const std::vector<tools::ArchiveEntry> entries = g();
+        auto find = [&](const std::string& name) -> const std::vector<uint8_t>& {
+            for (const tools::ArchiveEntry& e : entries)
+                if (e.name == name) return e.data;
+            ADD_FAILURE() << name;
+            static const std::vector<uint8_t> none;
+            return none;
+        };
+        DesignFileData layout;
+        std::string error;
+        const std::vector<uint8_t>& dat = find("data/profile/deck2/deck2.dat");
+        ASSERT_TRUE(ParseDesignFile(dat.data(), dat.size(), &layout, &error)) << error;
+        auto object = [&](uint32_t id) {
+            for (const DesignObjectRecord& o : layout.objects)
+                if (o.id == id) return o;
+            ADD_FAILURE() << "object " << id;
+            return DesignObjectRecord{};
+        };
+        EXPECT_LE(object(106).x + 61 + 8 + 4, object(141).x);
+
+        const Pixels tabs = Decode(find("data/profile/deck2/tabs.bmp"));
+        int separators = 0, touching = 0;
+        for (int x = 0; x < tabs.w; ++x) {
+            if (tabs(x, 0) != 0xFFFFFFFFu || tabs(x, tabs.h - 1) != 0xFFFFFFFFu) continue;
+            ++separators;  // a line down the whole strip
+            for (int y = 0; y < tabs.h; ++y)
+                for (int dx : {-2, -1, 1, 2})
+                    if (x + dx >= 0 && x + dx < tabs.w) touching += tabs(x + dx, y) == 0xFFFFFFFFu;
+        }
+        EXPECT_GE(separators, 4);
+        EXPECT_EQ(touching, 0);
+    }
 }
 
 // Pictures a game may draw mirrored: the select's portraits (the right-hand
