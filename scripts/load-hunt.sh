@@ -58,11 +58,11 @@ done
 # The programs whose tests wait on wall-clock time, per build; of the two
 # largest only the suites that do. The suites that run dorna_ai against a
 # game count its copies on the machine (ctest runs them one at a time): run
-# them alone, -j 1 aitool_tests:DesktopRun.*.
+# them alone, -j 1 'aitool_tests:DesktopRun.*:RealGameBattle.*:RealGameSides.*'.
 folder_programs=(netplay_tests engine_tests platform_tests shell_tests
                  'battle_tests:ManagerTest.*:TopFighter.*:StageTest.*:Story.*:StoryScores.*'
                  'earlier_tests:EarlierManagerTest.*:DornaConnectMenu.*:EarlierScene*:DornaSampleGame.*:DornaStageTest.*:DornaNetwork*:DornaSetupPacket.*'
-                 'aitool_tests:-DesktopRun.*' tools_tests apps_tests apps_dorna_tests)
+                 'aitool_tests:-DesktopRun.*:RealGameBattle.*:RealGameSides.*' tools_tests apps_tests apps_dorna_tests)
 # The ThreadSanitizer build's programs are those of scripts/tsan.sh.
 tsan_programs=($(sed -n '/^programs=(/,/)/p' scripts/tsan.sh | tr -d '()' | sed 's/programs=//'))
 
