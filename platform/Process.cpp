@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -296,7 +297,9 @@ bool WaitForInputUnlessStopped(int fd) {
 namespace {
 // The process group of the command RunShellCommand runs, from its start
 // until its leader is collected (until then the number stays the group's):
-// 0 for none.
+// 0 for none, kCommandStarting while the spawn has not yet returned its
+// number (the command may already be running).
+constexpr pid_t kCommandStarting = -1;
 std::atomic<pid_t> g_commandGroup{0};
 }  // namespace
 
@@ -319,11 +322,12 @@ int RunShellCommand(const char* command, const std::function<bool()>& stopped) {
     char sh[] = "sh", dashC[] = "-c";
     char* argv[] = {sh, dashC, text.data(), nullptr};
     pid_t pid = 0;
+    g_commandGroup.store(kCommandStarting);
     const int rc = ::posix_spawn(&pid, "/bin/sh", nullptr, &attr, argv, environ);
     posix_spawnattr_destroy(&attr);
+    g_commandGroup.store(rc == 0 ? pid : 0);
     // No process (system()'s -1), or a shell that could not run (its 127).
     if (rc != 0) return rc == EAGAIN || rc == ENOMEM ? -1 : 127 << 8;
-    g_commandGroup.store(pid);
     using Clock = std::chrono::steady_clock;
     Clock::time_point termAt;
     bool termSent = false, killSent = false;
@@ -371,7 +375,15 @@ void OpenClosedStandardStreams() {
 }
 
 void EndProcessNow(int status, const std::string& line) {
-    const pid_t group = g_commandGroup.load();
+    // A command whose spawn is returning may be running already, before its
+    // number is known (a thread descheduled on a busy machine): wait for the
+    // number, which comes as soon as that thread runs again (at most a second).
+    pid_t group = g_commandGroup.load();
+    for (int i = 0; group == kCommandStarting && i < 1000; ++i) {
+        const timespec ms{0, 1000000};
+        ::nanosleep(&ms, nullptr);
+        group = g_commandGroup.load();
+    }
     if (group > 0) ::kill(-group, SIGKILL);
     if (!line.empty()) {
         // write(), not stdio: another thread may hold the stream's lock.

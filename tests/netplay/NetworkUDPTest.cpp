@@ -803,6 +803,34 @@ TEST(NetworkUDP, SendQueueDropsExpiredAndReplacedDatagrams) {
     EXPECT_EQ(child.back().second.size(), udpwire::kMaxPayload);
 }
 
+// Each socket takes its datagrams by due time, then in sending order, and the
+// hub tells how many wait for it.
+TEST(DatagramHub, DeliversByDueTimeThenSendingOrderAndCountsTheWaiting) {
+    nethub::DatagramHub hub(1, true);
+    auto sender = hub.AddMachine(kStrangerIp)->CreateUdp();
+    auto receiver = hub.AddMachine(kHostIp)->CreateUdp();
+    ASSERT_TRUE(receiver->Bind(kHostPort));
+    const UdpAddress to{kHostIp, kHostPort};
+    hub.SetFaults({0, 0, 0, 10, 0});
+    for (uint8_t late : {1, 2}) sender->SendTo(to, &late, 1);
+    hub.SetFaults({});
+    for (uint8_t early : {3, 4}) sender->SendTo(to, &early, 1);
+    EXPECT_EQ(hub.Waiting(kHostIp, kHostPort), 4u);
+    EXPECT_EQ(hub.Waiting(kHostIp, kHostPort + 1), 0u);  // nothing bound there
+    std::vector<uint8_t> got;
+    auto take = [&] {
+        uint8_t byte;
+        while (receiver->Receive(&byte, 1, nullptr, 0) == 1) got.push_back(byte);
+    };
+    take();
+    EXPECT_EQ(got, (std::vector<uint8_t>{3, 4}));
+    EXPECT_EQ(hub.Waiting(kHostIp, kHostPort), 2u);
+    hub.Advance(10);
+    take();
+    EXPECT_EQ(got, (std::vector<uint8_t>{3, 4, 1, 2}));
+    EXPECT_EQ(hub.Waiting(kHostIp, kHostPort), 0u);
+}
+
 TEST(NetworkUDP, OpenSharesTheStartUpAndFailsCleanlyOnATakenPort) {
     nethub::DatagramHub hub(1, true);
     auto* machine = hub.AddMachine(kHostIp);

@@ -37,6 +37,9 @@ bool OpenLoopback(Node& node) {
 
 bool Connected(Node& n) { return n.udp.GetState() == kUdpConnected; }
 
+// How many datagrams a flooding test keeps queued ahead of their receiver.
+constexpr size_t kFloodAhead = 64;
+
 TEST(NetworkUDPThreads, JoinAndEchoOnTheHubUnderLossAndReordering) {
     HubNet net;
     Node host, client;
@@ -144,17 +147,34 @@ TEST(NetworkUDPThreads, RemovingChildrenWhileTheSinkSendsDoesNotDeadlock) {
         for (auto& c : children) ASSERT_TRUE(WaitFor([&] { return Connected(*c); }));
         size_t lostBefore = host.sink.Get().lost.size();
         std::atomic<bool> flood{true};
+        // As fast as the host takes it in, never far ahead: an unpaced flood
+        // left thousands of datagrams on the hub for the host, and the next
+        // round's joiners, queued behind them, gave up probing before the
+        // host answered (on a loaded machine with sanitizers).
         std::thread sender([&] {
             uint8_t x = 0;
-            while (flood.load())
-                for (auto& c : children) c->udp.Send(&++x, 1, 0, nullptr);
+            while (flood.load()) {
+                bool sent = false;
+                if (net.hub.Waiting(kHostIp, kHostPort) < kFloodAhead) {
+                    for (auto& c : children) {
+                        if (c->udp.QueuedDatagrams() >= kFloodAhead) continue;
+                        c->udp.Send(&++x, 1, 0, nullptr);
+                        sent = true;
+                    }
+                }
+                if (!sent) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
         });
+        // Each removal comes while the sink is taking payloads and sending.
+        bool sinkBusy = true;
         for (uint32_t s = 0; s < 4; ++s) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            size_t payloads = host.sink.ChildDataCount();
+            sinkBusy = sinkBusy && WaitFor([&] { return host.sink.ChildDataCount() > payloads; });
             host.udp.RemovePeer(s);
         }
         flood.store(false);
         sender.join();
+        EXPECT_TRUE(sinkBusy) << "round " << round;
         // Each removal was reported (the children, told goodbye, may join again).
         EXPECT_GE(host.sink.Get().lost.size(), lostBefore + 4) << "round " << round;
     }

@@ -166,7 +166,10 @@ TEST(Process, AStartedProgramRunsInItsFolderAndIsCollectedWhenEnded) {
 // Copies of a program count as players of this desktop only on its display.
 TEST(Process, CopiesCountOnlyOnTheirOwnDisplay) {
     fixtures::TempDir dir;
-    const std::string copy = dir.File("countedcopy");
+    // A name of this process's own: copies of this test running at once on
+    // the machine would count each other's.
+    const std::string name = "countedcopy" + std::to_string(getpid());
+    const std::string copy = dir.File(name);
     std::filesystem::copy_file("/bin/sleep", copy);
     auto start = [&](const char* display) {
         const pid_t pid = fork();
@@ -194,7 +197,7 @@ TEST(Process, CopiesCountOnlyOnTheirOwnDisplay) {
     ASSERT_EQ(platform::ProcessProgramPath(here), copy);
     ASSERT_EQ(platform::ProcessProgramPath(elsewhere), copy);
     EXPECT_EQ(platform::ProcessDisplay(elsewhere), ":99");
-    EXPECT_EQ(platform::CountProcesses("countedcopy"), 1);
+    EXPECT_EQ(platform::CountProcesses(name), 1);
     kill(here, SIGKILL);
     kill(elsewhere, SIGKILL);
     waitpid(here, nullptr, 0);

@@ -123,8 +123,12 @@ TEST_F(LoaderJobs, AFailingJobEndsWithAnError) {
         ClearLoaderJobFailure();
         SetLoaderJobWork(c.work);
         ASSERT_TRUE(StartLoaderJob(c.job));
-        ASSERT_TRUE(WaitForLoaderIdle()) << c.job;
+        // The join raises the job to normal priority and waits for its end,
+        // as shut-down does: job 5 runs at idle priority, which beside busy
+        // processes gets well under a hundredth of a core, so waiting for
+        // its end on the clock failed on a loaded machine.
         JoinLoaderThread();
+        EXPECT_EQ(GetLoaderJob(), 0) << c.job;
         EXPECT_EQ(GetFailedLoaderJob(), c.job);
         EXPECT_EQ(GetLoaderJobError(), c.error);
         EXPECT_FALSE(g_app.IsRunning());

@@ -26,7 +26,11 @@ struct DatagramHub::Endpoint {
     uint16_t publicPort = 0;  // the NAT's port, given on the first send
     bool closed = false;
     std::set<std::pair<uint32_t, uint16_t>> contacted;  // the NAT lets these in
-    std::vector<Pending> inbox;
+    // By due time, then by order of sending, so the next one is at the front:
+    // a search through all of them per receive made a backlog of thousands
+    // (a flood on a loaded machine) take seconds to drain. The hub's clock
+    // starts at 1000 and does not wrap in a test's lifetime.
+    std::map<std::pair<uint32_t, uint64_t>, Pending> inbox;
     int error = 0;
 };
 
@@ -165,6 +169,12 @@ HubCounts DatagramHub::Counts() {
     return counts_;
 }
 
+size_t DatagramHub::Waiting(uint32_t ip, uint16_t port) {
+    std::lock_guard<std::mutex> guard(m_);
+    auto it = bound_.find({ip, port});
+    return it == bound_.end() ? 0 : it->second->inbox.size();
+}
+
 bool DatagramHub::Bind(Endpoint* at, uint16_t port) {
     std::lock_guard<std::mutex> guard(m_);
     if (at->port != 0) {
@@ -249,7 +259,7 @@ bool DatagramHub::Send(Endpoint* at, const SocketAddress& to, const void* data, 
             size_t keep = length;
             if (length > 0 && Uniform() < faults_.truncate) keep = Next() % length;
             p.data.assign(bytes, bytes + keep);
-            destination->inbox.push_back(std::move(p));
+            destination->inbox.emplace(std::make_pair(p.deliverAt, p.sequence), std::move(p));
         }
     }
     cv_.notify_all();
@@ -263,18 +273,12 @@ int64_t DatagramHub::Receive(Endpoint* at, void* buffer, size_t capacity, Socket
     for (;;) {
         if (at->closed) return platform::kReceiveClosed;
         uint32_t now = NowLocked();
-        auto best = at->inbox.end();
+        auto best = at->inbox.begin();
         uint32_t earliest = 0;
-        for (auto it = at->inbox.begin(); it != at->inbox.end(); ++it) {
-            if (best == at->inbox.end() ||
-                static_cast<int32_t>(it->deliverAt - best->deliverAt) < 0 ||
-                (it->deliverAt == best->deliverAt && it->sequence < best->sequence))
-                best = it;
-        }
         if (best != at->inbox.end()) {
-            earliest = best->deliverAt;
+            earliest = best->second.deliverAt;
             if (static_cast<int32_t>(now - earliest) >= 0) {
-                Pending p = std::move(*best);
+                Pending p = std::move(best->second);
                 at->inbox.erase(best);
                 ++counts_.delivered;
                 if (!p.data.empty())

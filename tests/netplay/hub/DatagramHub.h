@@ -64,6 +64,9 @@ public:
     void Advance(uint32_t ms);
     std::function<uint32_t()> Clock();
     HubCounts Counts();
+    // Datagrams sent to the socket bound at ip:port and not yet received by
+    // it (0 when none is bound there).
+    size_t Waiting(uint32_t ip, uint16_t port);
 
     struct Endpoint;
 

@@ -59,6 +59,12 @@ public:
         std::lock_guard<std::mutex> guard(m_);
         return r_;
     }
+    // The payloads from children so far, without copying them (a flood
+    // gathers thousands).
+    size_t ChildDataCount() {
+        std::lock_guard<std::mutex> guard(m_);
+        return r_.childData.size();
+    }
 
     void OnConnected(uint32_t code, const uint8_t* data, uint16_t length) override {
         std::lock_guard<std::mutex> guard(m_);
