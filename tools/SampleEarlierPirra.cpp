@@ -33,6 +33,10 @@ const FighterShape kEarlierShapes[] = {
     {801, 3, 0, S::kObject, 2, 12},
     {811, 3, 0, S::kObject, 2, 12},
     {854, 3, 0, S::kObject, 4, 6},
+    // The grab barrage's carrier (856, sequence 0) ends by leaving the stage:
+    // its sequence holds until then, or a long crossing stepped into the side
+    // shot (1), which stood still for good with no speed of its own.
+    {856, 6, Seqs(0, 5), S::kObject, 4, 6},
 };
 // clang-format on
 

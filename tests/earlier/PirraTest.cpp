@@ -163,6 +163,19 @@ TEST(EarlierPirra, SampleShapedCurvingBladesEndWithoutAHit) {
     }
 }
 
+// On her sample pattern the grab barrage's carrier (856, sequence 0) crosses
+// the whole stage and leaves it, whatever the time the crossing takes.
+TEST(EarlierPirra, SampleShapedBarrageCarrierEndsOffTheStage) {
+    for (int8_t facing : {1, -1}) {
+        PirraWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "pirra", tools::SampleEarlierPirraEntries);
+        const float p[3] = {0.0f, 0.0f, 0.0f};
+        w.a->SpawnObject(856, facing > 0 ? -99.0f : 1379.0f, 100.0f, facing, 1, p, 3);
+        for (int i = 0; i < 120; ++i) PirraWorld::Step(*w.a);
+        EXPECT_EQ(PirraLive(*w.a, 856), 0) << "facing " << int{facing};
+    }
+}
+
 // ---- Decision ------------------------------------------------------------------
 
 TEST(EarlierPirraDecision, ButtonsByStickSpiritWeatherAndDistance) {
