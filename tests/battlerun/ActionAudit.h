@@ -268,6 +268,11 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"dorna", "gilvane", 819, -1, kNoObjectRule},
     {"dorna", "gilvane", 855, -1,
      "the orbs of 605: they circle her while her orbit timer runs (1,200 updates from the card)"},
+    {"dorna", "gilvane", 856, -1,
+     "the core of 606: it shields her 600 updates, then bursts into shards that fade"},
+    {"dorna", "gilvane", 857, -1,
+     "the comets of 607: they circle 360 updates, and their falling shots last until they land, "
+     "hit or pass 600 updates"},
     {"dorna", "kessin", 899, -1,
      "the companion: made at his first action of a round, it follows him until the round's "
      "objects are cleared"},
@@ -285,8 +290,12 @@ inline constexpr KeptObject kKeptObjects[] = {
      "she is hit, or leaves the ground (lands, for the air one)"},
     {"dorna", "tovik", 807, -1, kNoObjectRule},
     {"dorna", "tovik", 816, -1, kNoObjectRule},
+    {"dorna", "tulva", 815, 2,
+     "the sparks the boost's aura (857) throws every 60 updates while the boost of 607 lasts"},
     {"dorna", "tulva", 807, -1,
      "no rule at all: a still picture that stays until the round's objects are cleared"},
+    {"dorna", "tulva", 857, -1,
+     "the aura of 607 and its sparks: it stays on her while the card's boost timer runs"},
     {"dorna", "vashel", 830, 0,
      "the readied dolls of 568: they circle her until her 565 or 566 releases one, or she is "
      "knocked out"},
