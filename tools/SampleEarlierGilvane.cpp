@@ -102,7 +102,9 @@ const FighterShape kSpellShapes[] = {
 // other side's attacks must strike them.
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(1, 3), S::kObject, 3, 60},
-    {801, 12, Seqs(0, 11), S::kObject, 2, 200},
+    // The still orb of the row 599 (1) has no rule of its own to end: it
+    // runs out into the ring (2), which fades.
+    {801, 12, Seq(0) | Seqs(2, 11), S::kObject, 2, 200},
     {819, 1, 0, S::kObject, 4, 3},
     {807, 1, 0, S::kObject, 4, 3},
     {810, 8, Seqs(0, 3) | Seqs(5, 7), S::kObject, 2, 10},
@@ -111,7 +113,10 @@ const FighterShape kObjectShapes[] = {
     {816, 7, Seq(0) | Seq(2) | Seqs(3, 6), S::kObject, 2, 10},
     {820, 5, Seqs(0, 2), S::kObject, 2, 10},
     {821, 10, Seq(0) | Seqs(2, 9), S::kObject, 2, 10},
-    {825, 6, Seqs(0, 5), S::kObject, 2, 10},
+    // The halo's re-aimed shot (5) spins in frame 0, takes its aim on
+    // entering frame 1 and flies out to its end: come round again, it aimed
+    // anew every 20 updates and never left.
+    {825, 6, Seqs(0, 4), S::kObject, 3, 10},
     {826, 3, Seq(0) | Seq(2), S::kObject, 2, 10},
     {827, 4, Seqs(0, 3), S::kObject, 2, 10},
     {830, 6, Seqs(0, 5), S::kObject, 2, 10},

@@ -103,7 +103,10 @@ const FighterShape kObjectShapes[] = {
     {820, 2, Seqs(0, 1), S::kObject, 2, 10},
     {821, 5, Seqs(0, 4), S::kObject, 2, 10},
     {825, 1, Seq(0), S::kObject, 2, 10},
-    {826, 8, Seqs(0, 7), S::kObject, 2, 10},
+    // The ground runners (826's 4 and 6) end on entering their particle
+    // sequence (5, 7): looping, they crawled on at their least speed until
+    // they left the stage.
+    {826, 8, Seqs(0, 7) & ~Seq(4) & ~Seq(6), S::kObject, 2, 10},
     {848, 10, Seqs(0, 9), S::kObject, 4, 6},
     {850, 3, Seq(0) | Seq(1), S::kObject, 2, 10},
     {851, 5, Seqs(0, 4), S::kObject, 2, 10},

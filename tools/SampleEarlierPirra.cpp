@@ -26,6 +26,17 @@ const FighterShape kEarlierShapes[] = {
     // game's looping sequences past it have no rule here and held the ball
     // for good.
     {810, 4, Seqs(0, 2), S::kObject, 1, 100},
+    // The curving blades of her shots (801), fan (811) and volley card (854)
+    // have no bounds and turn a few degrees an update, so a blade that
+    // misses circles on: their flight (0) runs out into the burst (1), which
+    // fades them, instead of holding; the trail copies fade in 2.
+    {801, 3, 0, S::kObject, 2, 12},
+    {811, 3, 0, S::kObject, 2, 12},
+    {854, 3, 0, S::kObject, 4, 6},
+    // The grab barrage's carrier (856, sequence 0) ends by leaving the stage:
+    // its sequence holds until then, or a long crossing stepped into the side
+    // shot (1), which stood still for good with no speed of its own.
+    {856, 6, Seqs(0, 5), S::kObject, 4, 6},
 };
 // clang-format on
 

@@ -130,13 +130,15 @@ const FighterShape kObjectShapes[] = {
     {817, 11, All(11), S::kObject, 2, 8}, {820, 7, All(7), S::kObject, 2, 8},
     {821, 6, Seqs(1, 5), S::kObject, 2, 6}, {825, 6, All(6), S::kObject, 2, 8},
     {827, 7, All(7), S::kObject, 2, 8}, {830, 2, All(2), S::kObject, 2, 8},
-    {831, 7, All(7), S::kObject, 2, 8}, {834, 7, All(7), S::kObject, 2, 8},
+    // The held dolls (831, 834, 852, 855) leave their hold into 2, which no
+    // rule ends: it runs on into the return (3), where it held them for good.
+    {831, 7, All(7) & ~Seq(2), S::kObject, 2, 8}, {834, 7, All(7) & ~Seq(2), S::kObject, 2, 8},
     // The spell cards' dolls: the bomb's burst (853's 2) runs out into the
     // effect that ends it; the beam doll's 2 and 4 run on.
     {850, 6, All(6), S::kObject, 2, 8}, {851, 6, All(6), S::kObject, 2, 8},
-    {852, 8, All(8), S::kObject, 2, 8},
+    {852, 8, All(8) & ~Seq(2), S::kObject, 2, 8},
     {853, 6, Seq(0) | Seq(1) | Seqs(3, 5), S::kObject, 2, 30},
-    {854, 7, All(7), S::kObject, 2, 8}, {855, 7, All(7), S::kObject, 2, 8},
+    {854, 7, All(7), S::kObject, 2, 8}, {855, 7, All(7) & ~Seq(2), S::kObject, 2, 8},
     {856, 10, Seq(0) | Seq(1) | Seq(3) | Seqs(5, 9), S::kObject, 3, 20},
     {857, 9, All(9), S::kObject, 2, 8},
     {858, 35, kSteeredLoops, S::kObject, 10, 2},

@@ -256,6 +256,9 @@ inline constexpr const char* kPhaseHud =
 inline constexpr const char* kPlacedRelay =
     "Vashel's placed relay doll and its thread: it stays for her later skills until a bolt, "
     "skill 560 or a trigger card takes it, or either fighter's health is gone";
+inline constexpr const char* kNoObjectRule =
+    "no rule of its own: its update only plays its animation, so it stays until the round's "
+    "objects are cleared";
 // clang-format off
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
@@ -264,6 +267,49 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "vashel", 805, 8, kPlacedRelay},
     {"dorna", "vashel", 805, 7, kPlacedRelay},
     {"dorna", "vashel", 805, 8, kPlacedRelay},
+    {"dorna", "ambrel", 855, -1,
+     "the homing ghosts of 605 with their fragments: a ghost lives 900 updates, or bursts when "
+     "either fighter is down"},
+    {"dorna", "ambrel", 900, 0,
+     "the story orbs of 710: they float until her 711 sets them off, or she is knocked out"},
+    {"dorna", "gilvane", 807, -1, kNoObjectRule},
+    {"dorna", "gilvane", 819, -1, kNoObjectRule},
+    {"dorna", "gilvane", 855, -1,
+     "the orbs of 605: they circle her while her orbit timer runs (1,200 updates from the card)"},
+    {"dorna", "gilvane", 856, -1,
+     "the core of 606: it shields her 600 updates, then bursts into shards that fade"},
+    {"dorna", "gilvane", 857, -1,
+     "the comets of 607: they circle 360 updates, and their falling shots last until they land, "
+     "hit or pass 600 updates"},
+    {"dorna", "kessin", 899, -1,
+     "the companion: made at his first action of a round, it follows him until the round's "
+     "objects are cleared"},
+    {"dorna", "morvel", 807, -1, kNoObjectRule},
+    {"dorna", "morvel", 824, -1, kNoObjectRule},
+    {"dorna", "morvel", 960, -1,
+     "the story's column tiles: they hold the heights 740 raises until the control lowers them"},
+    {"dorna", "morvel", 961, -1,
+     "the story's column tiles: they hold the heights 720 raises until the control lowers them"},
+    {"dorna", "pirra", 826, 0,
+     "the wind cloak: it stays on her until its hits are spent, she is hit, starts another "
+     "special or card, or leaves the ground (lands, for the air one)"},
+    {"dorna", "pirra", 861, -1,
+     "the card's wind cloak and the sparks of both cloaks: it stays until its hits are spent, "
+     "she is hit, or leaves the ground (lands, for the air one)"},
+    {"dorna", "tovik", 807, -1, kNoObjectRule},
+    {"dorna", "tovik", 816, -1, kNoObjectRule},
+    {"dorna", "tulva", 815, 2,
+     "the sparks the boost's aura (857) throws every 60 updates while the boost of 607 lasts"},
+    {"dorna", "tulva", 807, -1,
+     "no rule at all: a still picture that stays until the round's objects are cleared"},
+    {"dorna", "tulva", 857, -1,
+     "the aura of 607 and its sparks: it stays on her while the card's boost timer runs"},
+    {"dorna", "vashel", 830, 0,
+     "the readied dolls of 568: they circle her until her 565 or 566 releases one, or she is "
+     "knocked out"},
+    {"dorna", "zimora", 821, -1,
+     "a lone end of the gap pair with its sparkles: it waits for the second end, a new pair or "
+     "the pair's count lost"},
 };
 // clang-format on
 

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "tests/earlier/GilvaneWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierGilvane.h"
 
 namespace dorna {
 
@@ -194,6 +196,37 @@ TEST(EarlierGilvane, HaloFanGrowsWithItsLevel) {
             GilvaneWorld::Step(*w.a);
         }
         EXPECT_EQ(CountSpawned(w.objectsA, 825), level == 0 ? 5 : 11);
+    }
+}
+
+// On her sample pattern the halo's re-aimed shot (825, sequence 5) takes its
+// aim once and flies out, near or far from the opponent, and the row's still
+// orb (801, sequence 1) ends too.
+TEST(EarlierGilvane, SampleShapedReaimedShotAndStillOrbEnd) {
+    struct Row {
+        int16_t id;
+        float sequence, from;
+        int aims;  // entries into the re-aimed shot's flight, -1 none
+    } rows[] = {{825, 5.0f, 300.0f, 1}, {825, 5.0f, 700.0f, 1}, {801, 1.0f, 500.0f, -1}};
+    for (const Row& r : rows) {
+        const float from = r.from;
+        GilvaneWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "gilvane", tools::SampleEarlierGilvaneEntries);
+        const float p[3] = {0.0f, 0.0f, r.sequence};
+        w.a->SpawnObject(r.id, from, 300.0f, 1, 1, p, 3);
+        int aims = 0, ended = -1;
+        for (int i = 0; i < 600 && ended < 0; ++i) {
+            GilvaneWorld::Step(*w.a);
+            int live = 0;
+            for (CharacterObject* o : w.a->objectManager->GetObjectList()) {
+                if (o->actionId != r.id || o->alive <= 0) continue;
+                ++live;
+                if (o->sequenceIndex == 5 && o->frameIndex == 1 && o->frameTimer == 0) ++aims;
+            }
+            if (live == 0) ended = i;
+        }
+        if (r.aims >= 0) EXPECT_EQ(aims, r.aims) << "from " << from;
+        EXPECT_GE(ended, 0) << r.id << " from " << from;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "common/battle/BattleCamera.h"
 #include "tests/earlier/OxtaraWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierOxtara.h"
 
 namespace dorna {
 
@@ -461,6 +463,32 @@ TEST(EarlierOxtara, RoundResetPutsTheShadowAtMinusSixAndClearsTheWork) {
     EXPECT_EQ(w.a->shadowOffset, -6.0f);
     EXPECT_EQ(w.a->ActionValue1(), 0.0f);
     EXPECT_EQ(w.a->PatternPhase(), 0);
+}
+
+// On her sample pattern the ground runners of 565 and 566 (826, sequences 4
+// and 6) end with their sequence, and their particles fade without turning
+// into runners.
+TEST(EarlierOxtara, SampleShapedGroundRunnersEndWithTheirSequence) {
+    for (float sequence : {4.0f, 6.0f}) {
+        OxtaraWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "oxtara", tools::SampleEarlierOxtaraEntries);
+        const float p[3] = {0.0f, 50.0f, sequence};
+        w.a->SpawnObject(826, 300.0f, 0.0f, 1, 1, p, 3);
+        int ended = -1, runners = 0;
+        for (int i = 0; i < 600 && ended < 0; ++i) {
+            OxtaraWorld::Step(*w.a);
+            int live = 0;
+            for (CharacterObject* o : w.a->objectManager->GetObjectList()) {
+                if (o->actionId != 826 || o->alive <= 0) continue;
+                ++live;
+                if (o->sequenceIndex == 4 || o->sequenceIndex == 6) ++runners;
+            }
+            if (live == 0) ended = i;
+        }
+        EXPECT_GE(ended, 0) << sequence;
+        EXPECT_LT(ended, 120) << sequence;
+        EXPECT_LT(runners, 60) << sequence;
+    }
 }
 
 }  // namespace dorna

@@ -9,6 +9,8 @@
 #include "common/battle/BattleCamera.h"
 #include "earlier/battle/Seams.h"
 #include "tests/earlier/PirraWorld.h"
+#include "tests/earlier/SamplePattern.h"
+#include "tools/SampleEarlierPirra.h"
 
 namespace dorna {
 
@@ -130,6 +132,47 @@ TEST(EarlierPirra, EveryObjectStaysFiniteAndTheOwnersObjectsEnd) {
             if (o->actionId == id && o->alive > 0) {
                 EXPECT_EQ(o->sequenceIndex, 2) << id;
             }
+    }
+}
+
+// On her sample pattern a curving blade that meets nothing ends: the shots'
+// pairs (801), the fan's blades (811) and the volley card's (854) turn a few
+// degrees an update with no bounds, and once circled on for good, each with
+// its trail copies.
+TEST(EarlierPirra, SampleShapedCurvingBladesEndWithoutAHit) {
+    struct Row {
+        int16_t id;
+        float p0, p1;
+    } rows[] = {{801, 50.0f, -4.0f},
+                {801, -40.0f, 4.0f},
+                {811, -30.0f, 25.0f},
+                {854, 30.0f, -4.0f},
+                {854, -60.0f, 4.0f}};
+    for (const Row& r : rows) {
+        PirraWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "pirra", tools::SampleEarlierPirraEntries);
+        const float p[3] = {r.p0, r.p1, 0.0f};
+        w.a->SpawnObject(r.id, 640.0f, 300.0f, 1, 1, p, 3);
+        int ended = -1;
+        for (int i = 0; i < 600 && ended < 0; ++i) {
+            PirraWorld::Step(*w.a);
+            if (PirraLive(*w.a, r.id) == 0) ended = i;
+        }
+        EXPECT_GE(ended, 0) << r.id << " from " << r.p0 << " turning " << r.p1;
+        EXPECT_LT(ended, 120) << r.id << " from " << r.p0;
+    }
+}
+
+// On her sample pattern the grab barrage's carrier (856, sequence 0) crosses
+// the whole stage and leaves it, whatever the time the crossing takes.
+TEST(EarlierPirra, SampleShapedBarrageCarrierEndsOffTheStage) {
+    for (int8_t facing : {1, -1}) {
+        PirraWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "pirra", tools::SampleEarlierPirraEntries);
+        const float p[3] = {0.0f, 0.0f, 0.0f};
+        w.a->SpawnObject(856, facing > 0 ? -99.0f : 1379.0f, 100.0f, facing, 1, p, 3);
+        for (int i = 0; i < 120; ++i) PirraWorld::Step(*w.a);
+        EXPECT_EQ(PirraLive(*w.a, 856), 0) << "facing " << int{facing};
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/earlier/SamplePattern.h"
 #include "tests/earlier/VashelWorld.h"
@@ -93,6 +94,37 @@ TEST(EarlierVashel, SampleShapedMovesPlayThroughOnce) {
                       r.dolls)
                 << r.id << " held " << r.held;
         }
+    }
+}
+
+// On her sample pattern the dolls held before her come back and end once
+// her move is over: the spell cards' line dolls (852, 855) and the readied
+// dolls 568 leaves for the releases 565 and 566 (831, 834). 605's ring once
+// stayed in its flight for good, the others in the sequence after their hold.
+TEST(EarlierVashel, SampleShapedHeldDollsEndAfterTheirMove) {
+    struct Row {
+        std::vector<int16_t> actions;
+        int16_t object;
+    } rows[] = {{{602}, 852}, {{605}, 855}, {{568, 565}, 831}, {{568, 566}, 834}};
+    for (const Row& r : rows) {
+        VashelWorld w(true);
+        dornatest::UseSamplePattern(*w.a, "vashel", tools::SampleEarlierVashelEntries);
+        int seen = 0;
+        for (int16_t id : r.actions) {
+            w.a->spirit = 1000;
+            if (id >= 600) {
+                w.a->hand.push_back({static_cast<uint16_t>(id - 400), 1, {}});
+                w.a->RefreshHandCount();
+            }
+            w.a->SetAction(id);
+            for (int i = 0; i < 2000 && (i == 0 || !VashelWorld::Resting(w.a->actionId)); ++i) {
+                VashelWorld::Step(*w.a);
+                seen = std::max(seen, CountLive(*w.a, r.object));
+            }
+        }
+        for (int i = 0; i < 600; ++i) VashelWorld::Step(*w.a);
+        EXPECT_GT(seen, 0) << r.object;
+        EXPECT_EQ(CountLive(*w.a, r.object), 0) << r.object;
     }
 }
 

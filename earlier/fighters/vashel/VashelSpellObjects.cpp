@@ -540,10 +540,13 @@ void VashelObject::UpdateRingBeam() {
     float px = 0.0f, py = 0.0f;
     int16_t& stage = workCounters[0];
     switch (sequenceIndex) {
+        // The flight into the ring and the ring itself count their ticks as
+        // every other sequence does: unadvanced, the flight never reached its
+        // 16 ticks and the doll stayed for good.
         case 0:
             ringPoint(px, py);
-            FlyToPoint(px, py);
-            return;
+            if (FlyToPoint(px, py)) return;
+            break;
         case 1:
             if (actionTicks == 0) {
                 Make(855, x + static_cast<float>(facing) * 60.0f, y + 5.0f, {0.0f, 0.0f, 5.0f}, 1,
@@ -557,8 +560,9 @@ void VashelObject::UpdateRingBeam() {
             if (!owned || OwnerSequence() >= 3) {
                 workValues[0] = workValues[1] = workValues[2] = 0.0f;
                 NextSequence();
+                return;
             }
-            return;
+            break;
         case 3:
             ReturnFlight();
             if (!alive) return;
