@@ -108,7 +108,11 @@ const FighterShape kObjectShapes[] = {
     {800, 24, All(24), S::kObject, 2, 6}, {801, 8, All(8), S::kObject, 2, 6},
     {807, 4, All(4), S::kObject, 2, 6},   {808, 8, All(8), S::kObject, 2, 6},
     {810, 16, All(16), S::kObject, 2, 6}, {811, 16, All(16), S::kObject, 2, 6},
-    {812, 8, All(8), S::kObject, 2, 6},   {815, 4, All(4), S::kObject, 2, 6},
+    {812, 8, All(8), S::kObject, 2, 6},
+    // The wave's beam (sequence 1) jumps to its frame 2 and narrows for 20
+    // ticks: its frames from 2 on run longer than that, or it wraps to
+    // frame 0 and jumps again for good.
+    {815, 4, All(4), S::kObject, 8, 6},
     {816, 17, All(17), S::kObject, 2, 6}, {820, 8, All(8), S::kObject, 2, 6},
     {821, 8, All(8), S::kObject, 2, 6},   {825, 4, 0, S::kObject, 3, 4},
     {826, 5, All(5), S::kObject, 2, 6},   {848, 16, 0, S::kObject, 3, 3},
