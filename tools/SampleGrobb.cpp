@@ -122,7 +122,9 @@ const FighterShape kObjectShapes[] = {
     {856, 20, All(20), S::kObject, 2, 6}, {857, 16, All(16), S::kObject, 2, 6},
     {858, 4, All(4), S::kObject, 2, 6},
     {900, 6, All(6), S::kObject, 2, 6},   {910, 6, Seq(3) | Seq(4) | Seq(5), S::kObject, 2, 6},
-    {920, 3, Seq(0), S::kObject, 2, 6},   {930, 7, All(7), S::kObject, 2, 6},
+    {920, 3, Seq(0), S::kObject, 2, 6},
+    // The story shot's end (sequence 1) plays once.
+    {930, 7, All(7) & ~Seq(1), S::kObject, 2, 6},
     {940, 6, All(6), S::kObject, 2, 6},   {941, 6, All(6), S::kObject, 2, 6},
     {942, 6, All(6), S::kObject, 2, 6},   {943, 6, All(6), S::kObject, 2, 6},
     {944, 2, All(2), S::kObject, 2, 6},   {949, 1, All(1), S::kObject, 2, 6},
