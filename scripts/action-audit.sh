@@ -1,31 +1,40 @@
 #!/usr/bin/env bash
 # Plays every action of every fighter of a game through its runner's action
 # mode (--action all): each card level 0..4, close and far, without a hold
-# and with buttons 1 to 3 held for HOLD updates; one runner process per
-# fighter, its match loaded once. Prints the runner's row of each case
-# ("action: FIGHTER ID level N close|far hold N ..."), then a summary per
-# fighter: the cases tried (the ids some code plays), those that came back to
-# rest, the longest a case ran, the most objects alive, and the failures
-# (not back at rest within 1,800 updates of the release, or past the object
-# bound); the story actions that wait for the story's script ("script"),
-# those that the story's control or script holds by their rules ("held", as
-# the runners' table names them) and those that end the round (a defeat
-# pose, "round") are counted apart. The exit status is 1 when any case
-# failed.
+# and with buttons 1 to 3 held for HOLD updates, from every start (stand,
+# crouch, hit, air, cornered, wall) and against both opponents (health kept
+# full, and real); one runner process per fighter and start, its match
+# loaded once. Prints the runner's row of each case ("action: FIGHTER ID
+# level N close|far hold N start S opponent O ..."), then a table per
+# fighter and start: the cases tried (the ids some code plays), those that
+# came back to rest, the longest a case ran, the most objects alive, the
+# most of the move's objects left alive at a case's end, the longest the
+# move's objects outlived its rest, the most damage one case dealt the real
+# opponent, the failures (not back at rest within 1,800 updates of the
+# release, past the object bound, or an object of the move alive past the
+# bound after its rest: "late"), and the objects the fighter's rules keep
+# ("kept", as the runners' table names them); the story actions that wait
+# for the story's script ("script"), those that the story's control or
+# script holds by their rules ("held") and those that end the round (a
+# defeat pose, or the real opponent knocked out: "round") are counted apart.
+# Last, each object left alive late, with the first case that shows it. The
+# exit status is 1 when any case failed.
 #
-#   scripts/action-audit.sh velka|dorna GAMEDIR RUNNER [JOBS] [HOLD]
+#   scripts/action-audit.sh velka|dorna GAMEDIR RUNNER [JOBS] [HOLD] [STARTS] [OPPONENTS]
 #
 # RUNNER is the game's runner (battlerun for velka, dornarun for dorna) and
 # GAMEDIR its game folder; the fighters are the game's fighter folders, each
-# against itself. JOBS (processes at once) defaults to 2, HOLD to 60.
+# against itself. JOBS (processes at once) defaults to 2, HOLD to 60,
+# STARTS to all and OPPONENTS to both (the runner's --start and --opponent).
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 velka|dorna GAMEDIR RUNNER [JOBS] [HOLD]" >&2
+    echo "usage: $0 velka|dorna GAMEDIR RUNNER [JOBS] [HOLD] [STARTS] [OPPONENTS]" >&2
     exit 2
 }
 [[ $# -ge 3 && ( $1 == velka || $1 == dorna ) ]] || usage
-game=$1 dir=$2 run=$3 jobs=${4:-2} hold=${5:-60}
+game=$1 dir=$2 run=$3 jobs=${4:-2} hold=${5:-60} starts=${6:-all} opponents=${7:-both}
+[[ $starts == all ]] && starts=stand,crouch,hit,air,cornered,wall
 root="$(cd "$(dirname "$0")/.." && pwd)"
 folder=$root/fighters
 [[ $game == dorna ]] && folder=$root/earlier/fighters
@@ -35,41 +44,82 @@ mapfile -t fighters < <(find "$folder" -mindepth 1 -maxdepth 1 -type d -printf '
 # split each other's lines where their buffers fill.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-printf '%s\n' "${fighters[@]}" | xargs -P "$jobs" -I{} sh -c \
-    '"$0" "$1" --p1 "$3" --p2 "$3" --action all --card-level all --distance both \
-        --hold "0,$2" >"$4/$3.txt" 2>/dev/null || true' "$run" "$dir" "$hold" {} "$out"
-rows=$(cat "$out"/*.txt | grep '^action: ' | sort -k2,2 -k3n -k5n -k6,6 -k8n || true)
+for f in "${fighters[@]}"; do
+    for s in ${starts//,/ }; do echo "$f $s"; done
+done | xargs -P "$jobs" -L 1 sh -c \
+    '"$0" "$1" --p1 "$5" --p2 "$5" --action all --card-level all --distance both \
+        --hold "0,$2" --start "$6" --opponent "$3" >"$4/$5.$6.txt" 2>/dev/null || true' \
+    "$run" "$dir" "$hold" "$opponents" "$out"
+[[ -n $(ls "$out") ]] || { echo "no runner output" >&2; exit 1; }
+rows=$(cat "$out"/*.txt | grep '^action: ' | sort -k2,2 -k10,10 -k3n -k5n -k7,7 -k9n -k12,12 || true)
 printf '%s\n' "$rows"
 echo
 awk '
-    { f = $2; seen[f] = 1 }
+    function field(name,    rest, v) {
+        rest = $0
+        if (!sub(".* " name " ", "", rest)) return ""
+        split(rest, v, " ")
+        return v[1]
+    }
+    { k = $2 " " $10; seen[k] = 1 }
     / unhandled / { next }
     {
-        tried[f]++
-        n = $0
-        sub(/.* objects /, "", n)
-        split(n, o, " ")
-        if (o[1] + 0 > most[f]) most[f] = o[1] + 0
+        tried[k]++
+        n = field("objects") + 0
+        if (field("later") + 0 > n) n = field("later") + 0
+        if (n > most[k]) most[k] = n
+        o = field("outlived") + 0
+        if (o > outlived[k]) outlived[k] = o
+        d = field("damage") + 0
+        if (d > damage[k]) damage[k] = d
+        l = field("left")
+        count = 0
+        if (l != "none") {
+            nl = split(l, parts, ",")
+            for (i = 1; i <= nl; i++) {
+                split(parts[i], p, "[x:]")
+                count += p[2]
+                if ($0 ~ / kept/) keptIds[k] = keptIds[k] (index("," keptIds[k] ",", "," p[1] ",") ? "" : (keptIds[k] == "" ? "" : ",") p[1])
+                if ($0 ~ / late( |$)/ && !((k, p[1]) in lateCase)) {
+                    lateCase[k, p[1]] = $3 " level " $5 " " $6 " hold " $8 " opponent " $12 " (" parts[i] ")"
+                    lateList[++lates] = k SUBSEP p[1]
+                }
+            }
+        }
+        if (count > left[k]) left[k] = count
     }
-    / ended [0-9]+ objects / {
-        u = $10 + 0
-        if (u > longest[f]) longest[f] = u
-        if ($0 ~ / over/) failed[f]++
-        else ended[f]++
+    $13 == "ended" {
+        u = $14 + 0
+        if (u > longest[k]) longest[k] = u
+        if ($0 ~ / over( |$)| late( |$)/) failed[k]++
+        else ended[k]++
         next
     }
-    / script/ && !/ over/ { script[f]++; next }
-    / held/ && !/ over/ { held[f]++; next }
-    / fight ended/ && !/ over/ { round[f]++; next }
-    { failed[f]++ }
+    / script/ && !/ over/ { script[k]++; next }
+    / held/ && !/ over/ { held[k]++; next }
+    / fight ended/ && !/ over/ { round[k]++; next }
+    { failed[k]++ }
     END {
-        printf "%-10s %6s %6s %7s %7s %6s %6s %6s %6s\n", "fighter", "tried", "ended", "longest",
-            "objects", "script", "held", "round", "failed"
-        for (f in seen)
-            printf "%-10s %6d %6d %7d %7d %6d %6d %6d %6d\n", f, tried[f], ended[f], longest[f], most[f],
-                script[f], held[f], round[f], failed[f] | "sort"
+        printf "%-10s %-8s %6s %6s %7s %7s %5s %8s %6s %6s %5s %5s %6s  %s\n", "fighter", "start",
+            "cases", "ended", "longest", "objects", "left", "outlived", "damage", "script", "held",
+            "round", "failed", "kept"
+        for (k in seen) {
+            split(k, fs, " ")
+            printf "%-10s %-8s %6d %6d %7d %7d %5d %8d %6d %6d %5d %5d %6d  %s\n", fs[1], fs[2],
+                tried[k], ended[k], longest[k], most[k], left[k], outlived[k], damage[k], script[k],
+                held[k], round[k], failed[k], keptIds[k] == "" ? "-" : keptIds[k] | "sort"
+        }
         close("sort")
-        for (f in failed) bad += failed[f]
+        if (lates) {
+            print ""
+            print "objects alive late (fighter start object: the first case):"
+            for (i = 1; i <= lates; i++) {
+                split(lateList[i], kp, SUBSEP)
+                print "  " kp[1] " " kp[2] ": " lateCase[kp[1], kp[2]] | "sort"
+            }
+            close("sort")
+        }
+        for (k in failed) bad += failed[k]
         exit bad > 0
     }
 ' <<<"$rows"

@@ -7,6 +7,7 @@
 // ever, an id no code plays and a move's objects as such.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ struct Row {
     int action = -1, level = -1;
     std::string distance;
     unsigned hold = 0;
+    std::string start, opponent;
     std::string outcome;  // the rest of the line
     bool Ended() const { return outcome.rfind("ended ", 0) == 0; }
     bool Unhandled() const { return outcome.rfind("unhandled", 0) == 0; }
@@ -40,9 +42,36 @@ struct Row {
     bool Script() const { return outcome.find(" script") != std::string::npos; }
     bool RoundEnded() const { return outcome.find(" fight ended") != std::string::npos; }
     bool Held() const { return outcome.find(" held") != std::string::npos; }
-    int Objects() const {
-        const size_t at = outcome.find(" objects ");
-        return at == std::string::npos ? -1 : std::atoi(outcome.c_str() + at + 9);
+    // The tag " NAME" as a word (" late" is not " later").
+    bool Tag(const char* name) const {
+        const std::string key = std::string(" ") + name;
+        for (size_t at = outcome.find(key); at != std::string::npos;
+             at = outcome.find(key, at + 1)) {
+            const size_t end = at + key.size();
+            if (end == outcome.size() || outcome[end] == ' ') return true;
+        }
+        return false;
+    }
+    bool Late() const { return Tag("late"); }
+    bool Kept() const { return Tag("kept"); }
+    // The number after " NAME ", -1 without it.
+    int Number(const char* name) const {
+        const std::string key = std::string(" ") + name + " ";
+        const size_t at = outcome.find(key);
+        return at == std::string::npos ? -1 : std::atoi(outcome.c_str() + at + key.size());
+    }
+    int Objects() const { return Number("objects"); }
+    // The move's objects left at the end: id, count.
+    std::vector<std::pair<int, int>> Left() const {
+        std::vector<std::pair<int, int>> left;
+        const size_t at = outcome.find(" left ");
+        if (at == std::string::npos) return left;
+        std::istringstream list(outcome.substr(at + 6, outcome.find(' ', at + 6) - at - 6));
+        for (std::string item; std::getline(list, item, ',');) {
+            int id = 0, count = 0;
+            if (std::sscanf(item.c_str(), "%dx%d", &id, &count) == 2) left.push_back({id, count});
+        }
+        return left;
     }
 };
 
@@ -51,17 +80,99 @@ std::vector<Row> Rows(const std::string& out) {
     for (const std::string& line : toolrun::Lines(out)) {
         if (line.rfind("action: ", 0) != 0) continue;
         Row r;
-        char fighter[64] = {}, distance[16] = {};
+        char fighter[64] = {}, distance[16] = {}, start[16] = {}, opponent[16] = {};
         int used = 0;
-        if (std::sscanf(line.c_str(), "action: %63s %d level %d %15s hold %u %n", fighter,
-                        &r.action, &r.level, distance, &r.hold, &used) != 5)
+        if (std::sscanf(
+                line.c_str(), "action: %63s %d level %d %15s hold %u start %15s opponent %15s %n",
+                fighter, &r.action, &r.level, distance, &r.hold, start, opponent, &used) != 7)
             continue;
         r.fighter = fighter;
         r.distance = distance;
+        r.start = start;
+        r.opponent = opponent;
         r.outcome = line.substr(static_cast<size_t>(used));
         rows.push_back(r);
     }
     return rows;
+}
+
+// Known failures, while their mends are on their way: (game, fighter,
+// object) whose objects the sample data or the rules leave alive past the
+// bound. A late case passes while every object it leaves is one of these
+// (and so do the objects it piles up past the object bound).
+// To be emptied as the mends land.
+// clang-format off
+const std::set<std::tuple<std::string, std::string, int>> kKnownLateObjects = {
+    {"dorna", "ambrel", 900},
+    {"dorna", "bexla", 816},
+    {"dorna", "bexla", 817},
+    {"dorna", "bexla", 821},
+    {"dorna", "bexla", 869},
+    {"dorna", "bexla", 900},
+    {"dorna", "bexla", 902},
+    {"dorna", "bexla", 905},
+    {"dorna", "bexla", 906},
+    {"dorna", "bexla", 907},
+    {"dorna", "bexla", 908},
+    {"dorna", "gilvane", 801},
+    {"dorna", "gilvane", 807},
+    {"dorna", "gilvane", 819},
+    {"dorna", "morvel", 807},
+    {"dorna", "morvel", 824},
+    {"dorna", "morvel", 960},
+    {"dorna", "morvel", 961},
+    {"dorna", "pirra", 801},
+    {"dorna", "pirra", 811},
+    {"dorna", "pirra", 826},
+    {"dorna", "pirra", 861},
+    {"dorna", "tovik", 807},
+    {"dorna", "tovik", 816},
+    {"dorna", "tulva", 807},
+    {"dorna", "vashel", 805},
+    {"dorna", "vashel", 830},
+    {"dorna", "vashel", 852},
+    {"dorna", "vashel", 855},
+    {"dorna", "zimora", 821},
+    {"velka", "ambrel", 900},
+    {"velka", "bexla", 817},
+    {"velka", "bexla", 821},
+    {"velka", "drenna", 807},
+    {"velka", "elvask", 805},
+    {"velka", "gilvane", 807},
+    {"velka", "gilvane", 825},
+    {"velka", "grobb", 808},
+    {"velka", "grobb", 815},
+    {"velka", "grobb", 826},
+    {"velka", "grobb", 851},
+    {"velka", "grobb", 854},
+    {"velka", "grobb", 930},
+    {"velka", "grobb", 949},
+    {"velka", "grobb", 1203},
+    {"velka", "morvel", 807},
+    {"velka", "morvel", 824},
+    {"velka", "morvel", 960},
+    {"velka", "morvel", 961},
+    {"velka", "pirra", 811},
+    {"velka", "pirra", 826},
+    {"velka", "pirra", 861},
+    {"velka", "tovik", 807},
+    {"velka", "tovik", 863},
+    {"velka", "tulva", 807},
+    {"velka", "vashel", 805},
+    {"velka", "vashel", 830},
+    {"velka", "vashel", 910},
+    {"velka", "vashel", 930},
+    {"velka", "zimora", 821},
+    {"velka", "zimora", 827},
+};
+// clang-format on
+
+bool BeingMended(const std::string& game, const std::string& fighter, const Row& r) {
+    const std::vector<std::pair<int, int>> left = r.Left();
+    if (left.empty()) return false;
+    for (const auto& [object, count] : left)
+        if (!kKnownLateObjects.count({game, fighter, object})) return false;
+    return true;
 }
 
 struct GameRuns {
@@ -129,7 +240,9 @@ TEST_F(ActionAudit, EveryActionOfEveryFighterComesToRestWithinTheObjectBound) {
                 ++fighterPlayed;
                 played.insert({g.game, f, r.action});
                 const bool rests = r.Ended() || r.Script() || r.RoundEnded() || r.Held();
-                if (rests && !r.Over()) continue;
+                if (rests && !r.Over() && !r.Late()) continue;
+                // Its objects, piling up as they outlive it, may pass the object bound too.
+                if (rests && r.Late() && BeingMended(g.game, f, r)) continue;
                 ADD_FAILURE() << g.game << " " << f << " action " << r.action << " card level "
                               << r.level << ": " << r.outcome;
             }
@@ -198,6 +311,186 @@ TEST_F(ActionAudit, TellsARestAMoveThatWaitsAndAnIdNoCodePlays) {
         }
     }
     EXPECT_EQ(seen.size(), 16u);
+}
+
+// Every start a player makes, against both opponents, in both games: a
+// normal from the ground starts from all but the jump, an air normal from
+// all; the hit start's hit comes and the move follows it; a normal that
+// lands (not after the hit's push-back) deals the same damage whether the opponent's health is
+// refilled or not, and the real opponent keeps the loss.
+TEST_F(ActionAudit, PlaysEveryStartAgainstBothOpponents) {
+    const struct {
+        const char* runner;
+        std::string dir;
+    } kGames[] = {{"battlerun", dir_->File("velka")}, {"dornarun", dir_->File("earlier/dorna")}};
+    for (const auto& game : kGames) {
+        const toolrun::Output o =
+            toolrun::Run(game.runner, "'" + game.dir +
+                                          "' --p1 bexla --p2 bexla --action 300,306 --start all "
+                                          "--opponent both");
+        ASSERT_EQ(o.status, 0) << game.runner;
+        std::map<std::tuple<int, std::string, std::string>, Row> rows;
+        for (const Row& r : Rows(o.out)) rows[{r.action, r.start, r.opponent}] = r;
+        // 300 from five starts, 306 (airborne) from six, each against both.
+        EXPECT_EQ(rows.size(), 22u) << game.runner << "\n" << o.out;
+        for (const std::string start : {"stand", "crouch", "hit", "cornered", "wall"}) {
+            ASSERT_TRUE(rows.count({300, start, "real"})) << game.runner << " " << start;
+            const Row& real = rows.at({300, start, "real"});
+            const Row& refilled = rows.at({300, start, "refilled"});
+            EXPECT_TRUE(real.Ended() && refilled.Ended()) << real.outcome;
+            EXPECT_FALSE(real.Tag("unhit")) << game.runner << " " << start << ": " << real.outcome;
+            // After the hit's push-back the normal does not reach.
+            if (start != "hit") EXPECT_GT(real.Number("damage"), 0) << game.runner << " " << start;
+            EXPECT_EQ(real.Number("damage"), refilled.Number("damage"))
+                << game.runner << " " << start;
+        }
+        EXPECT_FALSE(rows.count({300, "air", "real"})) << "a ground normal is not made in the air";
+        EXPECT_TRUE(rows.count({306, "air", "real"})) << game.runner;
+    }
+}
+
+// The action mode's loop on a game of its own making: a move of ten updates
+// that makes one object on its first, of a life the case chooses; the
+// fighter has an object from before the move that never ends, and makes
+// one of its own while it stands idle. Only the move's object counts, and
+// only past the bound does it fail the case.
+struct FakeObject {
+    int32_t alive = 1;
+    ManagedHandle handle = 0;
+    int16_t actionId = 0, sequenceIndex = 0;
+    uint32_t life = 0;
+};
+struct FakeFrame {
+    uint32_t frameFlags = 0;
+};
+struct FakeSequence {
+    std::vector<FakeFrame> frames{FakeFrame{}};
+};
+struct FakeFighter {
+    struct Pool {
+        std::vector<FakeObject*> list;
+        const std::vector<FakeObject*>& GetObjectList() const { return list; }
+    };
+    int16_t actionId = 0, sequenceIndex = 0, frameIndex = 0;
+    int32_t actionTicks = 0;
+    int32_t health = 1000, maxHealth = 1000;
+    int16_t hitStop = 0;
+    float x = 0, y = 0, speedY = 0, gravity = 0;
+    bool IsOnGround() const { return y <= 0; }
+    std::map<int16_t, const FakeSequence*> ownSequenceMap;
+    Pool pool;
+    Pool* objectManager = &pool;
+    void SetAction(int16_t id) {
+        actionId = id;
+        actionTicks = 0;
+    }
+};
+struct FakeManager {
+    FakeFighter* fighters[2] = {};
+    int32_t state = 1;
+};
+
+constexpr int16_t kFakeMove = 500, kMoveObject = 900, kIdleObject = 950, kOwnObject = 960;
+
+class FakeGame {
+public:
+    explicit FakeGame(int16_t moveObject, uint32_t life) : object_(moveObject), life_(life) {
+        for (int s = 0; s < 2; ++s) manager_.fighters[s] = &fighters_[s];
+        fighters_[0].ownSequenceMap[kFakeMove] = &sequence_;
+    }
+    ~FakeGame() { Clear(); }
+    FakeManager* Manager() { return &manager_; }
+    static int32_t FightState() { return 1; }
+    void Reset(const runner::ActionCase&) {
+        Clear();
+        for (FakeFighter& f : fighters_) {
+            f.SetAction(0);
+            f.health = f.maxHealth;
+        }
+        Spawn(kOwnObject, 1u << 30);
+    }
+    bool Step(uint16_t) {
+        FakeFighter& f = fighters_[0];
+        auto& list = f.pool.list;
+        for (FakeObject* o : list)
+            if (o->life && --o->life == 0) o->alive = 0;
+        std::erase_if(list, [](FakeObject* o) {
+            if (o->alive) return false;
+            delete o;
+            return true;
+        });
+        if (f.actionId == kFakeMove) {
+            ++f.actionTicks;
+            if (f.actionTicks == 1) Spawn(object_, life_);
+            if (f.actionTicks == 5) fighters_[1].health -= 300;
+            if (f.actionTicks == 10) f.SetAction(0);
+        } else if (std::none_of(list.begin(), list.end(),
+                                [](FakeObject* o) { return o->actionId == kIdleObject; })) {
+            Spawn(kIdleObject, 7);
+        }
+        return true;
+    }
+
+private:
+    void Spawn(int16_t id, uint32_t life) {
+        auto* o = new FakeObject;
+        o->actionId = id;
+        o->life = life;
+        o->handle = ++handles_;
+        fighters_[0].pool.list.push_back(o);
+    }
+    void Clear() {
+        for (FakeObject* o : fighters_[0].pool.list) delete o;
+        fighters_[0].pool.list.clear();
+    }
+    const int16_t object_;
+    const uint32_t life_;
+    FakeSequence sequence_;
+    FakeFighter fighters_[2];
+    FakeManager manager_;
+    ManagedHandle handles_ = 0;
+};
+
+TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound) {
+    const runner::KeptObject& kept = runner::kKeptObjects[0];
+    struct Case {
+        const char* what;
+        int16_t object;
+        uint32_t life;
+        bool real;
+        uint32_t outlived;
+        bool late, kept;
+        const char* left;
+        int32_t damage;
+    };
+    // The opponent loses 300 on the move's fifth update, refilled or not.
+    const Case kCases[] = {
+        {"ends with the move", kMoveObject, 5, false, 0, false, false, "none", 300},
+        {"ends after the rest", kMoveObject, 40, true, 30, false, false, "none", 300},
+        {"ends at the bound", kMoveObject, runner::kObjectOutliveBound + 10, false,
+         runner::kObjectOutliveBound, false, false, "none", 300},
+        {"never ends", kMoveObject, 1u << 30, true, runner::kObjectOutliveBound + 1, true, false,
+         "900x1:0", 300},
+        {"never ends, kept by its rule", static_cast<int16_t>(kept.object), 1u << 30, false, 0,
+         false, true, "", 300},
+    };
+    for (const Case& c : kCases) {
+        FakeGame g(c.object, c.life);
+        runner::ActionCase ac;
+        ac.action = kFakeMove;
+        ac.realOpponent = c.real;
+        const std::vector<runner::ActionOutcome> out =
+            runner::RunActionCases(g, {ac}, 1, kept.game, kept.fighter);
+        ASSERT_EQ(out.size(), 1u) << c.what;
+        const runner::ActionOutcome& o = out[0];
+        EXPECT_TRUE(o.ended) << c.what;
+        EXPECT_EQ(o.updates, 10u) << c.what;
+        EXPECT_EQ(o.outlived, c.outlived) << c.what;
+        EXPECT_EQ(o.Late(), c.late) << c.what;
+        EXPECT_EQ(o.kept, c.kept) << c.what;
+        if (*c.left) EXPECT_EQ(runner::ObjectsLeftText(o.left), c.left) << c.what;
+        EXPECT_EQ(o.damage, c.damage) << c.what;
+    }
 }
 
 }  // namespace

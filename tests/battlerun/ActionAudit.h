@@ -1,19 +1,27 @@
 // The runners' action mode, alike in both games: once the fight has begun,
 // the pair is reset (both fighters' round reset, which clears their objects
 // and sets health and spirit, the effects, the hit rectangle and the wall
-// pins) and placed at a distance, player 1 starts an action from a stand
-// with every skill card at one level, and the run watches whether it comes
-// back to a neutral action, how long that takes and the most objects alive.
-// The match is loaded once for all the cases of a run.
+// pins) and placed at a distance, player 1 starts an action from a stand (or
+// a crouch, right after a hit, in a jump, at a wall) with every skill card
+// at one level, and the run watches whether it comes back to a neutral
+// action, how long that takes, the most objects alive, and how long the
+// objects the move made outlive its rest. The match is loaded once for all
+// the cases of a run.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "common/battle/Environment.h"
+#include "common/battle/FighterResources.h"
+#include "common/battle/ObjectManager.h"
 #include "engine/MathUtil.h"
 #include "tests/battlerun/RunnerCommon.h"
 
@@ -163,11 +171,22 @@ constexpr uint32_t kActionUpdateLimit = 1800;
 // 380 with each case at seed 0), of a special 264, while a move that piles
 // objects up passes 2,000.
 constexpr int32_t kActionObjectBound = 600;
+// The updates the objects a move made may stay after the fighter is back at
+// rest. The longest-lived by their rules: dorna Oxtara's ground runners
+// (826 of 565/566), which run on until they leave the stage, up to 1,331
+// updates past her rest from far; Gilvane's orbiting stones (605, both
+// games), which circle her until the card's 1,200-update timer runs out, up
+// to 1,184; the other spell cards' lasting objects end within 1,000. A case
+// follows them at most one update past the bound, or until more than
+// kActionObjectBound are alive.
+constexpr uint32_t kObjectOutliveBound = 1800;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
 // An air attack's start: its height and pull (a jump's, which the move
 // itself may not set).
 constexpr float kAirStart = 200.0f, kAirGravity = 0.5f;
+// The air start: a jump's rise, low and going up.
+constexpr float kJumpStart = 60.0f, kJumpSpeed = 10.0f;
 // The story fall: only the fall check starts it, for a story action left
 // without ground, and gives it its pull after the start (which clears it).
 constexpr int16_t kStoryFall = 704;
@@ -188,13 +207,73 @@ bool StartsInAir(const SequenceMap& map, int32_t id) {
 // (their counters past a press, so the hold starts nothing of its own).
 constexpr uint16_t kHeldButtons = 0x70;
 constexpr int32_t kHeldCounter = 30;
+// Both games' down bit of an input word.
+constexpr uint16_t kDownBit = 0x2;
+
+// Where a case starts from, as a player makes the move: standing; crouched
+// (down held until the fighter crouches, then let go as the move starts);
+// as soon as the fighter is free after the opponent's hit; in a jump's rise
+// (only the attacks the pattern marks airborne, which a jump leads to); the
+// opponent at its back wall; the fighter's own back to its wall.
+enum class ActionStart : uint8_t { kStand, kCrouch, kHit, kAir, kCornered, kWall };
+inline constexpr const char* kStartNames[] = {"stand", "crouch", "hit", "air", "cornered", "wall"};
+inline const char* StartName(ActionStart s) { return kStartNames[static_cast<int>(s)]; }
+
+// The hit start: the opponent's attack (the first of these its pattern
+// has), the pair this close; the most updates to wait for the hit, and for
+// the fighter to be free again (standing or crouched on the ground, out of
+// its hit stop).
+constexpr int16_t kHitStartAttacks[] = {300, 301, 302, 310, 320};
+constexpr float kHitDistance = 70.0f;
+constexpr uint32_t kHitWait = 120, kFreeWait = 600;
+inline bool IsFreeAction(int32_t id) { return id >= 0 && id <= 3; }
 
 struct ActionCase {
     int16_t action = 0;
     int32_t cardLevel = 0;
     bool far = false;
     uint32_t hold = 0;  // updates the buttons stay held; 0 none
+    ActionStart start = ActionStart::kStand;
+    // The opponent's health is left as the move leaves it (else refilled
+    // after each update).
+    bool realOpponent = false;
 };
+
+// The move's objects of one id and sequence alive at a case's end.
+struct ObjectTally {
+    int16_t object = 0;
+    int16_t sequence = 0;
+    int32_t count = 0;
+};
+
+// The objects a fighter's rules keep past a move's rest, with the rule that
+// keeps each; a case whose only objects left are these is told apart
+// (" kept"), not failed. `fighter` "*": every fighter of the game (the
+// framework's objects); `sequence` -1: any.
+struct KeptObject {
+    const char* game;
+    const char* fighter;
+    int object;
+    int sequence;
+    const char* keptBy;
+};
+inline constexpr const char* kPhaseHud =
+    "the story phase's gauge and emblem: they stay while the phase lasts (its card's end, a hit "
+    "or the round ends it)";
+inline constexpr KeptObject kKeptObjects[] = {
+    {"velka", "*", 1201, -1, kPhaseHud},
+    {"velka", "*", 1202, -1, kPhaseHud},
+};
+
+// The rule that keeps an object of a game's fighter, or null.
+inline const char* KeptBy(const char* game, const char* fighter, int32_t object, int32_t sequence) {
+    for (const KeptObject& k : kKeptObjects)
+        if (std::strcmp(k.game, game) == 0 &&
+            (std::strcmp(k.fighter, "*") == 0 || std::strcmp(k.fighter, fighter) == 0) &&
+            k.object == object && (k.sequence < 0 || k.sequence == sequence))
+            return k.keptBy;
+    return nullptr;
+}
 
 struct ActionOutcome {
     ActionCase c;
@@ -211,11 +290,37 @@ struct ActionOutcome {
     bool unhandled = false;
     // Started in the air (StartsInAir).
     bool air = false;
+    // The updates after the rest in which an object of the move was still
+    // alive (kObjectOutliveBound + 1: past the bound), and the move's objects
+    // alive at the end, by id and sequence.
+    uint32_t outlived = 0;
+    std::vector<ObjectTally> left;
+    // The most objects of both fighters alive after the rest (objectsMost:
+    // until it).
+    int32_t objectsLater = 0;
+    // Every object left is one its fighter's rules keep (KeptBy).
+    bool kept = false;
+    // The opponent's health the move took: every loss, refilled or not.
+    int32_t damage = 0;
+    // The hit start: the opponent's attack never hit.
+    bool unhit = false;
     bool OverBound() const { return objectsMost > kActionObjectBound; }
+    // Came to rest, but an object of the move outlived it past the bound, or
+    // the objects alive after it passed the object bound.
+    bool Late() const {
+        return ended && !kept &&
+               (outlived > kObjectOutliveBound || objectsLater > kActionObjectBound);
+    }
+    int32_t ObjectsLeft() const {
+        int32_t n = 0;
+        for (const ObjectTally& t : left) n += t.count;
+        return n;
+    }
 };
 
 // The action mode's command line: --action ID[,ID..]|all, --card-level
-// N[,N..]|all, --distance close|far|both, --hold N[,N..] (0: none).
+// N[,N..]|all, --distance close|far|both, --hold N[,N..] (0: none),
+// --start S[,S..]|all, --opponent refilled|real|both.
 struct ActionArguments {
     bool on = false;
     bool allActions = false;
@@ -223,6 +328,11 @@ struct ActionArguments {
     std::vector<int32_t> cardLevels{0};
     std::vector<bool> far{false};
     std::vector<uint32_t> holds{0};
+    std::vector<ActionStart> starts{ActionStart::kStand};
+    std::vector<bool> realOpponent{false};
+    // The game ("velka" or "dorna") and player 1's fighter as the tables
+    // name them (KeptBy), set by the runner.
+    std::string game, fighter;
 };
 
 // A comma list of unsigned numbers up to `top`, or "all" (`*all` set); false
@@ -245,6 +355,28 @@ inline bool ParseNumberList(const std::string& text, uint32_t top, std::vector<u
     return !out->empty();
 }
 
+// A comma list of start names, or "all"; false when malformed.
+inline bool ParseStarts(const std::string& text, std::vector<ActionStart>* out) {
+    out->clear();
+    if (text == "all") {
+        for (int s = 0; s < static_cast<int>(std::size(kStartNames)); ++s)
+            out->push_back(static_cast<ActionStart>(s));
+        return true;
+    }
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string name = text.substr(from, comma - from);
+        const auto* at = std::find_if(std::begin(kStartNames), std::end(kStartNames),
+                                      [&](const char* n) { return name == n; });
+        if (at == std::end(kStartNames)) return false;
+        const auto s = static_cast<ActionStart>(at - std::begin(kStartNames));
+        if (std::find(out->begin(), out->end(), s) == out->end()) out->push_back(s);
+        from = comma + 1;
+    }
+    return !out->empty();
+}
+
 // Takes the action mode's arguments out of argv (the rest stays for
 // ParseArguments). -1 to go on, else the exit status after an error line.
 inline int TakeActionArguments(int* argc, char** argv, const char* program, ActionArguments* a) {
@@ -252,7 +384,7 @@ inline int TakeActionArguments(int* argc, char** argv, const char* program, Acti
     for (int i = 1; i < *argc; ++i) {
         const std::string name = argv[i];
         const bool known = name == "--action" || name == "--card-level" || name == "--distance" ||
-                           name == "--hold";
+                           name == "--hold" || name == "--start" || name == "--opponent";
         if (!known) {
             argv[kept++] = argv[i];
             continue;
@@ -282,6 +414,20 @@ inline int TakeActionArguments(int* argc, char** argv, const char* program, Acti
                 a->far = {false, true};
             else
                 return Fail(program, "--distance takes close, far or both");
+        } else if (name == "--start") {
+            if (!ParseStarts(v, &a->starts))
+                return Fail(program,
+                            "--start takes stand, crouch, hit, air, cornered or wall, "
+                            "comma-separated, or all");
+        } else if (name == "--opponent") {
+            if (v == "refilled")
+                a->realOpponent = {false};
+            else if (v == "real")
+                a->realOpponent = {true};
+            else if (v == "both")
+                a->realOpponent = {false, true};
+            else
+                return Fail(program, "--opponent takes refilled, real or both");
         } else {
             if (!ParseNumberList(v, 600, &n))
                 return Fail(program, "--hold takes updates 0 to 600, comma-separated");
@@ -293,46 +439,249 @@ inline int TakeActionArguments(int* argc, char** argv, const char* program, Acti
 }
 
 // Every case of the arguments for these actions, by level, distance, hold,
-// then action.
-inline std::vector<ActionCase> ActionCases(const ActionArguments& a,
-                                           const std::vector<int16_t>& actions) {
+// start, opponent, then action. The air start takes the actions `inAir`
+// tells (the pattern's airborne attacks); the hit start is close only (the
+// hit needs the opponent near).
+template <class InAir>
+std::vector<ActionCase> ActionCases(const ActionArguments& a, const std::vector<int16_t>& actions,
+                                    InAir inAir) {
     std::vector<ActionCase> cases;
     for (int32_t level : a.cardLevels)
         for (bool far : a.far)
             for (uint32_t hold : a.holds)
-                for (int16_t id : actions) cases.push_back({id, level, far, hold});
+                for (ActionStart start : a.starts)
+                    for (bool real : a.realOpponent)
+                        for (int16_t id : actions) {
+                            if (start == ActionStart::kHit && far) continue;
+                            if (start == ActionStart::kAir && !inAir(id)) continue;
+                            cases.push_back({id, level, far, hold, start, real});
+                        }
     return cases;
+}
+inline std::vector<ActionCase> ActionCases(const ActionArguments& a,
+                                           const std::vector<int16_t>& actions) {
+    return ActionCases(a, actions, [](int16_t) { return false; });
 }
 
 // Where the pair stands for a case: player 1 at `x[0]` facing right, the
-// opponent at `x[1]`.
+// opponent at `x[1]`: centred on the stage, the opponent at the right wall
+// (cornered) or player 1 at the left one (wall); the hit start close enough
+// for the opponent's attack.
 inline void CasePositions(const ActionCase& c, float x[2]) {
-    const float d = c.far ? kFarDistance : kCloseDistance;
-    x[0] = kStageCentre - d / 2.0f;
-    x[1] = kStageCentre + d / 2.0f;
+    using fighter_resources::kWallMargin;
+    using fighter_resources::kWorldWidth;
+    const float d = c.start == ActionStart::kHit ? kHitDistance
+                    : c.far                      ? kFarDistance
+                                                 : kCloseDistance;
+    if (c.start == ActionStart::kCornered) {
+        x[1] = kWorldWidth - kWallMargin;
+        x[0] = x[1] - d;
+    } else if (c.start == ActionStart::kWall) {
+        x[0] = kWallMargin;
+        x[1] = x[0] + d;
+    } else {
+        x[0] = kStageCentre - d / 2.0f;
+        x[1] = kStageCentre + d / 2.0f;
+    }
+}
+
+// The battle world each case starts from, as it was at the first case's
+// reset (the fight's start): the weather words, the game's weather timer and
+// the ground heights. Else each case would meet the weather and the ground
+// the cases before it left, and its objects with them.
+template <class Timer>
+class CaseWorld {
+public:
+    void SaveOrRestore(Timer& timer) {
+        if (!saved_) {
+            saved_ = true;
+            displayed_ = g_displayedWeather;
+            forecast_ = g_forecastWeather;
+            active_ = g_activeWeather;
+            timer_ = timer;
+            std::copy(std::begin(g_groundHeights), std::end(g_groundHeights), ground_);
+            return;
+        }
+        g_displayedWeather = displayed_;
+        g_forecastWeather = forecast_;
+        g_activeWeather = active_;
+        timer = timer_;
+        std::copy(std::begin(ground_), std::end(ground_), g_groundHeights);
+    }
+
+private:
+    bool saved_ = false;
+    int32_t displayed_ = 0, forecast_ = 0, active_ = 0;
+    Timer timer_{};
+    float ground_[kGroundColumns] = {};
+};
+
+// What a case knows of the objects before its move starts: the handles of
+// player 1's objects then alive (they are not the move's), and the object
+// ids its fighter makes standing idle at the case's level (its own for good,
+// as its status rules make them whatever it does).
+struct OwnObjects {
+    std::vector<ManagedHandle> handles;
+    std::vector<int16_t> idleIds;
+    bool Owns(int16_t id, ManagedHandle h) const {
+        return std::find(idleIds.begin(), idleIds.end(), id) != idleIds.end() ||
+               std::find(handles.begin(), handles.end(), h) != handles.end();
+    }
+};
+
+// The objects of player 1 that the move made, alive now.
+template <class Fighter>
+int32_t MoveObjectsAlive(const Fighter& f, const OwnObjects& own) {
+    if (!f.objectManager) return 0;
+    int32_t n = 0;
+    for (const auto* o : f.objectManager->GetObjectList())
+        if (o->alive && !own.Owns(o->actionId, o->handle)) ++n;
+    return n;
+}
+
+// The move's objects alive now, by id and sequence; `kept` set when every
+// one is kept by its fighter's rules (`game`'s table).
+template <class Fighter>
+std::vector<ObjectTally> MoveObjectsLeft(const Fighter& f, const OwnObjects& own, const char* game,
+                                         const char* fighter, bool* kept) {
+    std::vector<ObjectTally> left;
+    *kept = true;
+    if (!f.objectManager) return left;
+    for (const auto* o : f.objectManager->GetObjectList()) {
+        if (!o->alive || own.Owns(o->actionId, o->handle)) continue;
+        if (!KeptBy(game, fighter, o->actionId, o->sequenceIndex)) *kept = false;
+        auto at = std::find_if(left.begin(), left.end(), [&](const ObjectTally& t) {
+            return t.object == o->actionId && t.sequence == o->sequenceIndex;
+        });
+        if (at == left.end())
+            left.push_back({o->actionId, o->sequenceIndex, 1});
+        else
+            ++at->count;
+    }
+    std::sort(left.begin(), left.end(), [](const ObjectTally& a, const ObjectTally& b) {
+        return a.object != b.object ? a.object < b.object : a.sequence < b.sequence;
+    });
+    if (left.empty()) *kept = false;
+    return left;
+}
+
+// The updates the idle stand runs to learn the objects a fighter makes of
+// its own (OwnObjects::idleIds).
+constexpr uint32_t kIdleUpdates = 120;
+
+// The object ids player 1 makes standing idle at a card level, from a fresh
+// pair.
+template <class Game>
+std::vector<int16_t> IdleObjectIds(Game& g, int32_t level, uint32_t seed) {
+    std::vector<int16_t> ids;
+    ActionCase c;
+    c.cardLevel = level;
+    g.Reset(c);
+    SeedRandom(seed);
+    for (uint32_t u = 0; u < kIdleUpdates; ++u) {
+        if (!g.Step(0)) break;
+        auto* m = g.Manager();
+        if (!m || !m->fighters[0] || m->state != g.FightState()) break;
+        for (auto* side : m->fighters) side->health = side->maxHealth;
+        if (!m->fighters[0]->objectManager) continue;
+        for (const auto* o : m->fighters[0]->objectManager->GetObjectList())
+            if (std::find(ids.begin(), ids.end(), o->actionId) == ids.end())
+                ids.push_back(o->actionId);
+    }
+    return ids;
+}
+
+// Brings player 1 to the case's start: crouched, or free after the
+// opponent's hit (false: it was never hit). The fighter's health is kept
+// full meanwhile.
+template <class Game>
+bool PrepareStart(Game& g, const ActionCase& c) {
+    auto* m = g.Manager();
+    const auto refill = [&] {
+        for (auto* side : m->fighters) side->health = side->maxHealth;
+    };
+    if (c.start == ActionStart::kCrouch) {
+        for (uint32_t u = 0; u < 30 && m->fighters[0]->actionId != 2; ++u) {
+            if (!g.Step(kDownBit)) return true;
+            m = g.Manager();
+            if (!m || !m->fighters[0] || m->state != g.FightState()) return true;
+            refill();
+        }
+        return true;
+    }
+    if (c.start != ActionStart::kHit) return true;
+    auto* opponent = m->fighters[1];
+    for (int16_t id : kHitStartAttacks)
+        if (opponent->ownSequenceMap.count(
+                static_cast<
+                    typename std::remove_cvref_t<decltype(opponent->ownSequenceMap)>::key_type>(
+                    id))) {
+            opponent->SetAction(id);
+            break;
+        }
+    bool hit = false;
+    for (uint32_t u = 0; u < kHitWait + kFreeWait; ++u) {
+        if (!g.Step(0)) return hit;
+        m = g.Manager();
+        if (!m || !m->fighters[0] || !m->fighters[1] || m->state != g.FightState()) return hit;
+        refill();
+        const int32_t id = m->fighters[0]->actionId;
+        if (id >= 50 && id < 150) hit = true;
+        if (!hit && u >= kHitWait) return false;
+        const auto* f = m->fighters[0];
+        if (hit && IsFreeAction(id) && f->hitStop == 0 && f->IsOnGround()) return true;
+    }
+    return hit;
 }
 
 // Runs the cases on a match in its fight. `g` gives the game's pieces:
 // g.Manager() the battle (null once gone), g.Reset(c) the fresh pair for a
 // case (back in the fight state if an action ended it), g.Step(word) one
 // update with player 1's word (false once the scene left), g.FightState()
-// the fight's state id. Both fighters' health is kept full after each
-// update, so that no move ends the round.
+// the fight's state id; `game` and `fighter` name them for the kept
+// objects' table. Player 1's health is
+// kept full after each update, and the opponent's unless the case asks for
+// a real one, so that no move ends the round. A case that comes to rest
+// goes on, the fighter idle, while an object its move made (and not kept)
+// is alive, at most one update past kObjectOutliveBound.
 template <class Game>
 std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
-                                          uint32_t seed) {
+                                          uint32_t seed, const char* game = "",
+                                          const char* fighter = "") {
     std::vector<ActionOutcome> out;
+    std::vector<std::pair<int32_t, std::vector<int16_t>>> idle;
     for (const ActionCase& c : cases) {
         ActionOutcome o;
         o.c = c;
         auto* m = g.Manager();
         if (!m || !m->fighters[0] || !m->fighters[1]) break;
+        OwnObjects own;
+        auto known = std::find_if(idle.begin(), idle.end(),
+                                  [&](const auto& e) { return e.first == c.cardLevel; });
+        if (known == idle.end()) {
+            idle.emplace_back(c.cardLevel, IdleObjectIds(g, c.cardLevel, seed));
+            known = idle.end() - 1;
+            m = g.Manager();
+            if (!m || !m->fighters[0] || !m->fighters[1]) break;
+        }
+        own.idleIds = known->second;
         g.Reset(c);
         // Each case draws from the same start, whatever ran before it.
         SeedRandom(seed);
+        o.unhit = !PrepareStart(g, c);
+        m = g.Manager();
+        if (!m || !m->fighters[0] || !m->fighters[1]) break;
         auto* f = m->fighters[0];
+        if (f->objectManager)
+            for (const auto* obj : f->objectManager->GetObjectList())
+                own.handles.push_back(obj->handle);
+        int32_t opponentHealth = m->fighters[1]->health;
         o.air = StartsInAir(f->ownSequenceMap, c.action) || c.action == kStoryFall;
-        if (o.air) {
+        if (c.start == ActionStart::kAir) {
+            f->y = kJumpStart;
+            f->speedY = kJumpSpeed;
+            f->gravity = kAirGravity;
+        } else if (o.air) {
             f->y = kAirStart;
             f->gravity = kAirGravity;
         }
@@ -340,12 +689,18 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         if (c.action == kStoryFall) {
             f->speedY = 0.0f;
             f->gravity = kAirGravity;
+        } else if (c.start == ActionStart::kAir) {
+            f->speedY = kJumpSpeed;
+            f->gravity = kAirGravity;
         }
         bool left = false, ticked = false;
         bool sceneLeft = false;
-        for (uint32_t u = 0; u < c.hold + kActionUpdateLimit; ++u) {
+        uint32_t restAt = 0;
+        for (uint32_t u = 0;; ++u) {
+            if (o.ended ? o.outlived > kObjectOutliveBound : u >= c.hold + kActionUpdateLimit)
+                break;
             const bool goesOn = g.Step(u < c.hold ? kHeldButtons : uint16_t{0});
-            ++o.updates;
+            if (!o.ended) ++o.updates;
             m = g.Manager();
             sceneLeft = !goesOn || !m || !m->fighters[0] || !m->fighters[1];
             if (sceneLeft || m->state != g.FightState()) {
@@ -353,20 +708,35 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
                 break;
             }
             f = m->fighters[0];
-            for (auto* side : m->fighters) side->health = side->maxHealth;
-            o.objectsMost = std::max(o.objectsMost, ObjectsAlive(*m));
-            o.action = f->actionId;
-            o.sequence = f->sequenceIndex;
-            o.frame = f->frameIndex;
-            if (f->actionId != c.action) left = true;
-            if (left || f->actionTicks != 0 || f->sequenceIndex != 0 || f->frameIndex != 0)
-                ticked = true;
-            if ((left || IsNeutralAction(c.action)) && IsNeutralAction(f->actionId)) {
+            f->health = f->maxHealth;
+            auto* opponent = m->fighters[1];
+            o.damage += std::max(opponentHealth - int32_t{opponent->health}, 0);
+            if (!c.realOpponent) opponent->health = opponent->maxHealth;
+            opponentHealth = opponent->health;
+            int32_t& most = o.ended ? o.objectsLater : o.objectsMost;
+            most = std::max(most, ObjectsAlive(*m));
+            if (!o.ended) {
+                o.action = f->actionId;
+                o.sequence = f->sequenceIndex;
+                o.frame = f->frameIndex;
+                if (f->actionId != c.action) left = true;
+                if (left || f->actionTicks != 0 || f->sequenceIndex != 0 || f->frameIndex != 0)
+                    ticked = true;
+                if (!(left || IsNeutralAction(c.action)) || !IsNeutralAction(f->actionId)) continue;
                 o.ended = true;
-                break;
+                restAt = u + 1;
             }
+            // At rest: on while an object of the move, not kept, is alive,
+            // and no pile past the object bound has made it late already.
+            if (MoveObjectsAlive(*f, own) == 0 || o.objectsLater > kActionObjectBound) break;
+            o.outlived = u + 1 - restAt;
+            bool allKept = false;
+            MoveObjectsLeft(*f, own, game, fighter, &allKept);
+            if (allKept) break;
         }
         o.unhandled = !o.ended && !o.fightEnded && !ticked;
+        if (!sceneLeft && (m = g.Manager()) && m->fighters[0])
+            o.left = MoveObjectsLeft(*m->fighters[0], own, game, fighter, &o.kept);
         out.push_back(o);
         if (sceneLeft) break;
     }
@@ -386,22 +756,47 @@ std::vector<ActionOutcome> RunActionMode(Game& g, const ActionArguments& a, uint
         ++*updates;
     }
     if (!fighting()) return {};
-    const std::vector<int16_t> ids =
-        a.allActions ? PatternActions(g.Manager()->fighters[0]->ownSequenceMap) : a.actions;
-    std::vector<ActionOutcome> out = RunActionCases(g, ActionCases(a, ids), seed);
-    for (const ActionOutcome& o : out) *updates += o.updates;
+    const auto& map = g.Manager()->fighters[0]->ownSequenceMap;
+    const std::vector<int16_t> ids = a.allActions ? PatternActions(map) : a.actions;
+    std::vector<ActionOutcome> out =
+        RunActionCases(g, ActionCases(a, ids, [&](int16_t id) { return StartsInAir(map, id); }),
+                       seed, a.game.c_str(), a.fighter.c_str());
+    for (const ActionOutcome& o : out) *updates += o.updates + o.outlived;
     return out;
 }
 
-// One row a case: "action: FIGHTER ID level N close|far hold N ended U
-// objects N", "... not ended U in A seq S frame F objects N" or
-// "... unhandled objects N", with " over" past the object bound, " fight
-// ended" when the fight stopped, " script" for a story action that waits
-// for the script, " held" for one the story holds (StoryHeldBy: `game`'s
-// table) and " air" for a case started in the air.
+// One row a case: "action: FIGHTER ID level N close|far hold N start S
+// opponent refilled|real", then "ended U", "not ended U in A seq S frame F"
+// or "unhandled", then "objects N later M outlived O left none|IDxN:S[/S..],..
+// damage D", with " over" past the object bound until the rest, " late"
+// when an object of the move outlived the rest past its bound or the
+// objects after it passed the object bound, " kept" when the objects left
+// are ones the fighter's rules keep (KeptBy), " fight ended" when the fight
+// stopped, " script" for a story action that waits for the script, " held"
+// for one the story holds (StoryHeldBy: `game`'s table), " air" for a case
+// started in the air and " unhit" for a hit start whose hit never came.
+inline std::string ObjectsLeftText(const std::vector<ObjectTally>& left) {
+    if (left.empty()) return "none";
+    std::string text;
+    for (size_t i = 0; i < left.size();) {
+        size_t j = i;
+        int32_t count = 0;
+        std::string sequences;
+        for (; j < left.size() && left[j].object == left[i].object; ++j) {
+            count += left[j].count;
+            sequences += (j == i ? "" : "/") + std::to_string(left[j].sequence);
+        }
+        if (!text.empty()) text += ",";
+        text += std::to_string(left[i].object) + "x" + std::to_string(count) + ":" + sequences;
+        i = j;
+    }
+    return text;
+}
+
 inline void PrintActionOutcome(const char* game, const char* fighter, const ActionOutcome& o) {
-    std::printf("action: %s %d level %d %s hold %u ", fighter, o.c.action, o.c.cardLevel,
-                o.c.far ? "far" : "close", o.c.hold);
+    std::printf("action: %s %d level %d %s hold %u start %s opponent %s ", fighter, o.c.action,
+                o.c.cardLevel, o.c.far ? "far" : "close", o.c.hold, StartName(o.c.start),
+                o.c.realOpponent ? "real" : "refilled");
     if (o.unhandled)
         std::printf("unhandled");
     else if (o.ended)
@@ -409,11 +804,13 @@ inline void PrintActionOutcome(const char* game, const char* fighter, const Acti
     else
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
     const bool waits = !o.ended && !o.unhandled;
-    std::printf(" objects %d%s%s%s%s%s\n", o.objectsMost, o.OverBound() ? " over" : "",
-                o.fightEnded ? " fight ended" : "",
+    std::printf(" objects %d later %d outlived %u left %s damage %d%s%s%s%s%s%s%s%s\n",
+                o.objectsMost, o.objectsLater, o.outlived, ObjectsLeftText(o.left).c_str(),
+                o.damage, o.OverBound() ? " over" : "", o.Late() ? " late" : "",
+                o.kept ? " kept" : "", o.fightEnded ? " fight ended" : "",
                 waits && IsScriptHeldAction(o.c.action) ? " script" : "",
-                waits && StoryHeldBy(game, fighter, o.c.action) ? " held" : "",
-                o.air ? " air" : "");
+                waits && StoryHeldBy(game, fighter, o.c.action) ? " held" : "", o.air ? " air" : "",
+                o.unhit ? " unhit" : "");
 }
 
 }  // namespace runner

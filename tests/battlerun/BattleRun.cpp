@@ -49,6 +49,7 @@ private:
 struct ActionGame {
     CBattle& scene;
     CInputManagerEx* devices;
+    runner::CaseWorld<int32_t> world{};
     CBattleManagerBase* Manager() const { return g_battleManager; }
     static int32_t FightState() { return kBattleFight; }
     bool Step(uint16_t word) {
@@ -70,6 +71,7 @@ struct ActionGame {
         }
         m.ResetHitRect();
         m.ReleaseWallPins();
+        world.SaveOrRestore(g_weatherTimer);
         if (m.state != kBattleFight) m.SetState(kBattleFight);
         // Every skill card at the level: the status update derives the
         // levels in effect from these each update.

@@ -103,6 +103,8 @@ int RunMain(int argc, char** argv) {
     if (!args.recordPath.empty()) options.replay = runner::ReplayUse::kRecord;
     std::vector<runner::ActionOutcome> outcomes;
     options.actions = actions;
+    options.actions.game = "velka";
+    options.actions.fighter = names[0];
     options.actionOutcomes = &outcomes;
     if (const int status = runner::StartDrawing("battlerun", args.draw); status >= 0) return status;
     InstallShellServices();

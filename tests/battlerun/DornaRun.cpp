@@ -176,6 +176,7 @@ void Match::ResetForCase(const runner::ActionCase& c) {
     }
     m.ResetHitRect();
     m.ReleaseWallPins();
+    world_.SaveOrRestore(dorna::g_weatherTimer);
     if (m.state != dorna::kBattleFight) m.SetState(dorna::kBattleFight);
     // The skill cards' slots (cards 100..115: four skills in four versions)
     // at the level; the status update derives the levels in effect.

@@ -111,6 +111,8 @@ private:
     dorna::StoryShellSeam storyShell_;
     std::unique_ptr<dorna::CBattle> scene_;
     runner::ScriptPlayer script_;
+    // The world each action case starts from.
+    runner::CaseWorld<int16_t> world_;
 };
 
 // Runs one match. The game's seams must be installed, its archives mounted

@@ -94,6 +94,8 @@ int RunMain(int argc, char** argv) {
     runner::CopyArguments(args, &options);
     std::vector<runner::ActionOutcome> outcomes;
     options.actions = actions;
+    options.actions.game = "dorna";
+    options.actions.fighter = args.names[0];
     options.actionOutcomes = &outcomes;
     if (const std::string error = runner::RecordError(args, story); !error.empty())
         return Fail(error);
