@@ -260,9 +260,46 @@ struct KeptObject {
 inline constexpr const char* kPhaseHud =
     "the story phase's gauge and emblem: they stay while the phase lasts (its card's end, a hit "
     "or the round ends it)";
+inline constexpr const char* kNoRules =
+    "it has no rules of its own: it stays as it was put until the round's reset";
+inline constexpr const char* kScatterKnife =
+    "the knife scatter 599's knives have no rules of their own: they stay as put until the "
+    "round's reset";
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
     {"velka", "*", 1202, -1, kPhaseHud},
+    {"velka", "ambrel", 900, 0,
+     "the waiting orbs of 710: they wait for 711's release or her knock-out"},
+    {"velka", "drenna", 807, -1, kScatterKnife},
+    {"velka", "gilvane", 807, -1, kScatterKnife},
+    {"velka", "grobb", 808, -1, kNoRules},
+    {"velka", "grobb", 949, -1, "the final phase's count: it never moves, steps or ends by itself"},
+    {"velka", "grobb", 1203, -1,
+     "the final phase's countdown display: it stays while the count runs"},
+    {"velka", "morvel", 807, -1, kScatterKnife},
+    {"velka", "morvel", 824, -1, kNoRules},
+    {"velka", "morvel", 960, -1,
+     "the ground columns: made once a round, they stand and take the story's heights until the "
+     "round's reset or his fall in a card-driven battle"},
+    {"velka", "morvel", 961, -1,
+     "the ground columns: made once a round, they stand and take the story's heights until the "
+     "round's reset or his fall in a card-driven battle"},
+    {"velka", "pirra", 826, -1,
+     "the ring of 565: it stays round her while she stands, until a jump, a hit, a special or its "
+     "spent hits end it"},
+    {"velka", "pirra", 861, -1, "the ring's pieces: they follow the ring of 565 or 611"},
+    {"velka", "tovik", 807, -1, kScatterKnife},
+    {"velka", "tovik", 863, -1, kNoRules},
+    {"velka", "tulva", 807, -1, kScatterKnife},
+    {"velka", "vashel", 830, -1, "the orbiting dolls: they circle her until a launch sends them"},
+    {"velka", "vashel", 910, -1,
+     "the bullet ring of 720: its centre dashes at the opponent again and again until she is hit"},
+    {"velka", "vashel", 930, -1,
+     "the orbiting dolls of 740: they circle until the card-driven control's signals or a hit"},
+    {"velka", "zimora", 821, -1,
+     "a lone half of the closing pair and its sparks: it waits for the second throw, a break or "
+     "a knock-out"},
+    {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored"},
 };
 
 // The rule that keeps an object of a game's fighter, or null.
