@@ -117,7 +117,10 @@ const FighterShape kObjectShapes[] = {
     {811, 2, 0x3u, S::kObject, 2, 10}, {826, 3, 0x7u, S::kObject, 2, 10}, {812, 3, 0x7u, S::kObject, 2, 10},
     {820, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 10},
     {830, 6, 0x3Fu, S::kObject, 2, 10},
-    {825, 6, 0x3Fu, S::kObject, 2, 10},
+    // The lance's re-aim (5) spins in frame 0, aims on entering frame 1 and
+    // flies out to its end: come round again, it aimed anew every 20 updates
+    // and circled the opponent for good.
+    {825, 6, Seqs(0, 4), S::kObject, 3, 10},
     {831, 4, 0xFu, S::kObject, 2, 10},
     {832, 3, 0x7u, S::kObject, 2, 10},
     {816, 7, 0x7Fu, S::kObject, 2, 10},

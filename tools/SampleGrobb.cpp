@@ -108,7 +108,11 @@ const FighterShape kObjectShapes[] = {
     {800, 24, All(24), S::kObject, 2, 6}, {801, 8, All(8), S::kObject, 2, 6},
     {807, 4, All(4), S::kObject, 2, 6},   {808, 8, All(8), S::kObject, 2, 6},
     {810, 16, All(16), S::kObject, 2, 6}, {811, 16, All(16), S::kObject, 2, 6},
-    {812, 8, All(8), S::kObject, 2, 6},   {815, 4, All(4), S::kObject, 2, 6},
+    {812, 8, All(8), S::kObject, 2, 6},
+    // The wave's beam (sequence 1) jumps to its frame 2 and narrows for 20
+    // ticks: its frames from 2 on run longer than that, or it wraps to
+    // frame 0 and jumps again for good.
+    {815, 4, All(4), S::kObject, 8, 6},
     {816, 17, All(17), S::kObject, 2, 6}, {820, 8, All(8), S::kObject, 2, 6},
     {821, 8, All(8), S::kObject, 2, 6},   {825, 4, 0, S::kObject, 3, 4},
     {826, 5, All(5), S::kObject, 2, 6},   {848, 16, 0, S::kObject, 3, 3},
@@ -118,7 +122,9 @@ const FighterShape kObjectShapes[] = {
     {856, 20, All(20), S::kObject, 2, 6}, {857, 16, All(16), S::kObject, 2, 6},
     {858, 4, All(4), S::kObject, 2, 6},
     {900, 6, All(6), S::kObject, 2, 6},   {910, 6, Seq(3) | Seq(4) | Seq(5), S::kObject, 2, 6},
-    {920, 3, Seq(0), S::kObject, 2, 6},   {930, 7, All(7), S::kObject, 2, 6},
+    {920, 3, Seq(0), S::kObject, 2, 6},
+    // The story shot's end (sequence 1) plays once.
+    {930, 7, All(7) & ~Seq(1), S::kObject, 2, 6},
     {940, 6, All(6), S::kObject, 2, 6},   {941, 6, All(6), S::kObject, 2, 6},
     {942, 6, All(6), S::kObject, 2, 6},   {943, 6, All(6), S::kObject, 2, 6},
     {944, 2, All(2), S::kObject, 2, 6},   {949, 1, All(1), S::kObject, 2, 6},

@@ -232,7 +232,12 @@ std::vector<ArchiveEntry> SampleZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kSpellObjectShapes), std::end(kSpellObjectShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("zimora", shapes);
+    // The landed weight (810, sequences 1 to 3) fades by 5 in its frame 1:
+    // that frame lasts the whole fade, or the weight stood half faded for
+    // the rest of its frames.
+    std::vector<FrameValues> values;
+    for (int s = 1; s <= 3; ++s) values.push_back({810, s, 1, {0, 0, 0}, 60});
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("zimora", shapes, values);
     for (ArchiveEntry& e : SampleFighterSounds("zimora", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/zimora/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/zimora/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});

@@ -233,8 +233,21 @@ bool GrobbObject::UpdateShotObject() {
         case 820: Update820(); break;
         case 821: Update821(); break;
         case 825:
-        case 826:
             if (sequenceIndex >= 1) SparkStep();
+            if (alive) StepAndAdvance();
+            return true;
+        case 826:
+            // The burst itself shrinks away in 10 ticks, whatever its
+            // sequence's length; its sparks fade by the spark step.
+            if (sequenceIndex == 0) {
+                if (actionTicks >= 10) {
+                    End();
+                    return true;
+                }
+                SetScale(scaleX * 0.6f);
+            } else {
+                SparkStep();
+            }
             if (alive) StepAndAdvance();
             return true;
         case 848: Update848(); return true;

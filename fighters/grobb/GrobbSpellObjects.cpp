@@ -322,7 +322,9 @@ void GrobbObject::Update930() {
     } else if (s == 2) {
         SetScale(scaleX + P(1));
         SetP(1, P(1) * 0.96f);
-        if (actionTicks > 0 && EnteredSequence(2)) {
+        // Its looping sequence coming round to frame 0 (a beginning needs
+        // no tick spent, so EnteredSequence never sees the return).
+        if (actionTicks > 0 && EnteredFrame(0)) {
             End();
             return;
         }
@@ -353,6 +355,12 @@ void GrobbObject::Update930() {
             }
             if (actionTicks % 30 == 0) Emit(930, x, y, {RandomFloat(360), 0.2f, 2.0f});
         }
+    } else if (s == 1) {
+        // A spent shot plays its end once and is gone, rather than run on
+        // into the ring's sequence.
+        StepAndAdvance();
+        if (alive && sequenceIndex != 1) End();
+        return;
     } else if (s == 5) {
         if (!SitOnParentOrEnd()) return;
         SetScale(scaleX + 0.025f);
@@ -583,6 +591,9 @@ void GrobbObject::UpdateAuraOrStorm(bool storm) {
     }
     if (w == 2) SetScale(scaleX * 0.8f);
     StepAndAdvance();
+    // Shrinking, it ends with its sequence: the sequence loops while the
+    // aura or storm acts, so its end is its return to frame 0.
+    if (alive && w == 2 && EnteredFrame(0)) End();
 }
 
 // The charge glow of the beam cards (857): on the boss while it charges,

@@ -225,7 +225,10 @@ void PirraObject::UpdateBomb810() {
 
 // The fan's shot: slows to 2 and bends while it slows, leaving afterimages
 // every third update; it lives 60 updates (90 at level 4) and gives way to
-// the next cast.
+// the next cast. It takes the animation step in flight too: its ticks are
+// what count its life and its afterimages, and without the step a miss
+// crawled on at speed 2 for the rest of the round, shedding an afterimage
+// every update.
 void PirraObject::UpdateFanShot811() {
     if (sequenceIndex != 0) {
         UpdateTrailFade();
@@ -249,6 +252,7 @@ void PirraObject::UpdateFanShot811() {
     VelocityFromParameters();
     rotationZ = P(0);
     Move();
+    AdvanceOrEnd();
 }
 
 void PirraObject::UpdateBlade804() {

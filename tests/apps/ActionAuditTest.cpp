@@ -110,63 +110,7 @@ const std::set<std::tuple<std::string, std::string, int>> kKnownLateObjects = {
     {"dorna", "bexla", 906},
     {"dorna", "bexla", 907},
     {"dorna", "bexla", 908},
-    {"dorna", "drenna", 930},
-    {"dorna", "lisket", 858},
-    {"dorna", "morvel", 856},
-    {"dorna", "tovik", 865},
-    {"dorna", "zimora", 810},
-    {"velka", "ambrel", 855},
-    {"velka", "ambrel", 900},
     {"velka", "bexla", 821},
-    {"velka", "bexla", 869},
-    {"velka", "drenna", 807},
-    {"velka", "drenna", 820},
-    {"velka", "drenna", 930},
-    {"velka", "gilvane", 807},
-    {"velka", "gilvane", 825},
-    {"velka", "gilvane", 855},
-    {"velka", "gilvane", 856},
-    {"velka", "gilvane", 857},
-    {"velka", "grobb", 808},
-    {"velka", "grobb", 815},
-    {"velka", "grobb", 826},
-    {"velka", "grobb", 851},
-    {"velka", "grobb", 854},
-    {"velka", "grobb", 930},
-    {"velka", "grobb", 949},
-    {"velka", "grobb", 1203},
-    {"velka", "kardis", 861},
-    {"velka", "kardis", 862},
-    {"velka", "kardis", 864},
-    {"velka", "kardis", 866},
-    {"velka", "lisket", 858},
-    {"velka", "lisket", 861},
-    {"velka", "morvel", 807},
-    {"velka", "morvel", 817},
-    {"velka", "morvel", 824},
-    {"velka", "morvel", 856},
-    {"velka", "morvel", 960},
-    {"velka", "morvel", 961},
-    {"velka", "oxtara", 858},
-    {"velka", "pirra", 811},
-    {"velka", "pirra", 826},
-    {"velka", "pirra", 861},
-    {"velka", "tovik", 807},
-    {"velka", "tovik", 863},
-    {"velka", "tovik", 865},
-    {"velka", "tulva", 807},
-    {"velka", "tulva", 815},
-    {"velka", "tulva", 857},
-    {"velka", "tulva", 860},
-    {"velka", "ulmeth", 825},
-    {"velka", "ulmeth", 826},
-    {"velka", "vashel", 830},
-    {"velka", "vashel", 910},
-    {"velka", "vashel", 930},
-    {"velka", "zimora", 810},
-    {"velka", "zimora", 821},
-    {"velka", "zimora", 827},
-    {"velka", "zimora", 858},
 };
 // clang-format on
 
@@ -316,6 +260,42 @@ TEST_F(ActionAudit, TellsARestAMoveThatWaitsAndAnIdNoCodePlays) {
     EXPECT_EQ(seen.size(), 16u);
 }
 
+// Every start a player makes, against both opponents, in both games: a
+// normal from the ground starts from all but the jump, an air normal from
+// all; the hit start's hit comes and the move follows it; a normal that
+// lands (not after the hit's push-back) deals the same damage whether the opponent's health is
+// refilled or not, and the real opponent keeps the loss.
+TEST_F(ActionAudit, PlaysEveryStartAgainstBothOpponents) {
+    const struct {
+        const char* runner;
+        std::string dir;
+    } kGames[] = {{"battlerun", dir_->File("velka")}, {"dornarun", dir_->File("earlier/dorna")}};
+    for (const auto& game : kGames) {
+        const toolrun::Output o =
+            toolrun::Run(game.runner, "'" + game.dir +
+                                          "' --p1 bexla --p2 bexla --action 300,306 --start all "
+                                          "--opponent both");
+        ASSERT_EQ(o.status, 0) << game.runner;
+        std::map<std::tuple<int, std::string, std::string>, Row> rows;
+        for (const Row& r : Rows(o.out)) rows[{r.action, r.start, r.opponent}] = r;
+        // 300 from five starts, 306 (airborne) from six, each against both.
+        EXPECT_EQ(rows.size(), 22u) << game.runner << "\n" << o.out;
+        for (const std::string start : {"stand", "crouch", "hit", "cornered", "wall"}) {
+            ASSERT_TRUE(rows.count({300, start, "real"})) << game.runner << " " << start;
+            const Row& real = rows.at({300, start, "real"});
+            const Row& refilled = rows.at({300, start, "refilled"});
+            EXPECT_TRUE(real.Ended() && refilled.Ended()) << real.outcome;
+            EXPECT_FALSE(real.Tag("unhit")) << game.runner << " " << start << ": " << real.outcome;
+            // After the hit's push-back the normal does not reach.
+            if (start != "hit") EXPECT_GT(real.Number("damage"), 0) << game.runner << " " << start;
+            EXPECT_EQ(real.Number("damage"), refilled.Number("damage"))
+                << game.runner << " " << start;
+        }
+        EXPECT_FALSE(rows.count({300, "air", "real"})) << "a ground normal is not made in the air";
+        EXPECT_TRUE(rows.count({306, "air", "real"})) << game.runner;
+    }
+}
+
 // The action mode's loop on a game of its own making: a move of ten updates
 // that makes one object on its first, of a life the case chooses; the
 // fighter has an object from before the move that never ends, and makes
@@ -341,7 +321,9 @@ struct FakeFighter {
     int16_t actionId = 0, sequenceIndex = 0, frameIndex = 0;
     int32_t actionTicks = 0;
     int32_t health = 1000, maxHealth = 1000;
+    int16_t hitStop = 0;
     float x = 0, y = 0, speedY = 0, gravity = 0;
+    bool IsOnGround() const { return y <= 0; }
     std::map<int16_t, const FakeSequence*> ownSequenceMap;
     Pool pool;
     Pool* objectManager = &pool;
@@ -428,15 +410,16 @@ TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound)
         const char* left;
         int32_t damage;
     };
+    // The opponent loses 300 on the move's fifth update, refilled or not.
     const Case kCases[] = {
-        {"ends with the move", kMoveObject, 5, false, 0, false, false, "none", 0},
-        {"ends after the rest", kMoveObject, 40, false, 30, false, false, "none", 0},
+        {"ends with the move", kMoveObject, 5, false, 0, false, false, "none", 300},
+        {"ends after the rest", kMoveObject, 40, true, 30, false, false, "none", 300},
         {"ends at the bound", kMoveObject, runner::kObjectOutliveBound + 10, false,
-         runner::kObjectOutliveBound, false, false, "none", 0},
+         runner::kObjectOutliveBound, false, false, "none", 300},
         {"never ends", kMoveObject, 1u << 30, true, runner::kObjectOutliveBound + 1, true, false,
          "900x1:0", 300},
         {"never ends, kept by its rule", static_cast<int16_t>(kept.object), 1u << 30, false, 0,
-         false, true, "", 0},
+         false, true, "", 300},
     };
     for (const Case& c : kCases) {
         FakeGame g(c.object, c.life);

@@ -172,8 +172,14 @@ constexpr uint32_t kActionUpdateLimit = 1800;
 // objects up passes 2,000.
 constexpr int32_t kActionObjectBound = 600;
 // The updates the objects a move made may stay after the fighter is back at
-// rest (OBJECT_BOUND_WHY). A case follows them at most one update past it.
-constexpr uint32_t kObjectOutliveBound = 600;
+// rest. The longest-lived by their rules: dorna Oxtara's ground runners
+// (826 of 565/566), which run on until they leave the stage, up to 1,331
+// updates past her rest from far; Gilvane's orbiting stones (605, both
+// games), which circle her until the card's 1,200-update timer runs out, up
+// to 1,184; the other spell cards' lasting objects end within 1,000. A case
+// follows them at most one update past the bound, or until more than
+// kActionObjectBound are alive.
+constexpr uint32_t kObjectOutliveBound = 1800;
 // The distances between the pair, centred on the stage.
 constexpr float kCloseDistance = 100.0f, kFarDistance = 500.0f, kStageCentre = 640.0f;
 // An air attack's start: its height and pull (a jump's, which the move
@@ -215,7 +221,8 @@ inline const char* StartName(ActionStart s) { return kStartNames[static_cast<int
 
 // The hit start: the opponent's attack (the first of these its pattern
 // has), the pair this close; the most updates to wait for the hit, and for
-// the fighter to be free again (standing or crouched).
+// the fighter to be free again (standing or crouched on the ground, out of
+// its hit stop).
 constexpr int16_t kHitStartAttacks[] = {300, 301, 302, 310, 320};
 constexpr float kHitDistance = 70.0f;
 constexpr uint32_t kHitWait = 120, kFreeWait = 600;
@@ -259,6 +266,11 @@ inline constexpr const char* kPlacedRelay =
 inline constexpr const char* kNoObjectRule =
     "no rule of its own: its update only plays its animation, so it stays until the round's "
     "objects are cleared";
+inline constexpr const char* kNoRules =
+    "it has no rules of its own: it stays as it was put until the round's reset";
+inline constexpr const char* kScatterKnife =
+    "the knife scatter 599's knives have no rules of their own: they stay as put until the "
+    "round's reset";
 // clang-format off
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
@@ -310,6 +322,38 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"dorna", "zimora", 821, -1,
      "a lone end of the gap pair with its sparkles: it waits for the second end, a new pair or "
      "the pair's count lost"},
+    {"velka", "ambrel", 900, 0,
+     "the waiting orbs of 710: they wait for 711's release or her knock-out"},
+    {"velka", "drenna", 807, -1, kScatterKnife},
+    {"velka", "gilvane", 807, -1, kScatterKnife},
+    {"velka", "grobb", 808, -1, kNoRules},
+    {"velka", "grobb", 949, -1, "the final phase's count: it never moves, steps or ends by itself"},
+    {"velka", "grobb", 1203, -1,
+     "the final phase's countdown display: it stays while the count runs"},
+    {"velka", "morvel", 807, -1, kScatterKnife},
+    {"velka", "morvel", 824, -1, kNoRules},
+    {"velka", "morvel", 960, -1,
+     "the ground columns: made once a round, they stand and take the story's heights until the "
+     "round's reset or his fall in a card-driven battle"},
+    {"velka", "morvel", 961, -1,
+     "the ground columns: made once a round, they stand and take the story's heights until the "
+     "round's reset or his fall in a card-driven battle"},
+    {"velka", "pirra", 826, -1,
+     "the ring of 565: it stays round her while she stands, until a jump, a hit, a special or its "
+     "spent hits end it"},
+    {"velka", "pirra", 861, -1, "the ring's pieces: they follow the ring of 565 or 611"},
+    {"velka", "tovik", 807, -1, kScatterKnife},
+    {"velka", "tovik", 863, -1, kNoRules},
+    {"velka", "tulva", 807, -1, kScatterKnife},
+    {"velka", "vashel", 830, -1, "the orbiting dolls: they circle her until a launch sends them"},
+    {"velka", "vashel", 910, -1,
+     "the bullet ring of 720: its centre dashes at the opponent again and again until she is hit"},
+    {"velka", "vashel", 930, -1,
+     "the orbiting dolls of 740: they circle until the card-driven control's signals or a hit"},
+    {"velka", "zimora", 821, -1,
+     "a lone half of the closing pair and its sparks: it waits for the second throw, a break or "
+     "a knock-out"},
+    {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored"},
 };
 // clang-format on
 
@@ -348,7 +392,7 @@ struct ActionOutcome {
     int32_t objectsLater = 0;
     // Every object left is one its fighter's rules keep (KeptBy).
     bool kept = false;
-    // The opponent's health the move took (start to end).
+    // The opponent's health the move took: every loss, refilled or not.
     int32_t damage = 0;
     // The hit start: the opponent's attack never hit.
     bool unhit = false;
@@ -676,7 +720,8 @@ bool PrepareStart(Game& g, const ActionCase& c) {
         const int32_t id = m->fighters[0]->actionId;
         if (id >= 50 && id < 150) hit = true;
         if (!hit && u >= kHitWait) return false;
-        if (hit && IsFreeAction(id)) return true;
+        const auto* f = m->fighters[0];
+        if (hit && IsFreeAction(id) && f->hitStop == 0 && f->IsOnGround()) return true;
     }
     return hit;
 }
@@ -722,7 +767,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         if (f->objectManager)
             for (const auto* obj : f->objectManager->GetObjectList())
                 own.handles.push_back(obj->handle);
-        const int32_t healthBefore = m->fighters[1]->health;
+        int32_t opponentHealth = m->fighters[1]->health;
         o.air = StartsInAir(f->ownSequenceMap, c.action) || c.action == kStoryFall;
         if (c.start == ActionStart::kAir) {
             f->y = kJumpStart;
@@ -756,8 +801,10 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             }
             f = m->fighters[0];
             f->health = f->maxHealth;
-            if (!c.realOpponent) m->fighters[1]->health = m->fighters[1]->maxHealth;
-            o.damage = std::max(o.damage, healthBefore - int32_t{m->fighters[1]->health});
+            auto* opponent = m->fighters[1];
+            o.damage += std::max(opponentHealth - int32_t{opponent->health}, 0);
+            if (!c.realOpponent) opponent->health = opponent->maxHealth;
+            opponentHealth = opponent->health;
             int32_t& most = o.ended ? o.objectsLater : o.objectsMost;
             most = std::max(most, ObjectsAlive(*m));
             if (!o.ended) {
@@ -771,8 +818,9 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
                 o.ended = true;
                 restAt = u + 1;
             }
-            // At rest: on while an object of the move, not kept, is alive.
-            if (MoveObjectsAlive(*f, own) == 0) break;
+            // At rest: on while an object of the move, not kept, is alive,
+            // and no pile past the object bound has made it late already.
+            if (MoveObjectsAlive(*f, own) == 0 || o.objectsLater > kActionObjectBound) break;
             o.outlived = u + 1 - restAt;
             bool allKept = false;
             MoveObjectsLeft(*f, own, game, fighter, &allKept);

@@ -26,13 +26,14 @@ bool StartsInAir(int16_t id) {
 // Every built action reaches a resting action with finite numbers, and the
 // objects it made leave the pool; facing -1 mirrors +1.
 TEST(GrobbActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
-    std::vector<int16_t> actions = {0,   1,   2,   3,   6,   7,   8,   9,   10,  50,  60,  70,  88,
-                                    149, 199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214,
-                                    215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-                                    304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401,
-                                    402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418};
-    // The spell cards whose objects end by themselves.
-    actions.insert(actions.end(), {600, 602, 603, 605, 606, 607, 608, 657});
+    std::vector<int16_t> actions = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  50,  60,  70,  88,  149, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300,
+        301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 565, 566, 567};
+    // The spell cards whose objects end by themselves, and the story's
+    // bouncing shots.
+    actions.insert(actions.end(), {600, 601, 602, 603, 604, 605, 606, 607, 608, 651, 657, 740});
     for (int16_t id : actions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {

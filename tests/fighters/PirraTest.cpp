@@ -324,6 +324,35 @@ TEST(PirraSkills, BombAndFanByLevel) {
     }
 }
 
+// A fan shot that meets nothing flies 60 updates (90 at level 4), leaving
+// an afterimage every third update, then fades: a miss does not crawl on at
+// its last speed for the rest of the round.
+TEST(PirraObjects, FanShotLivesItsLifeThenFades) {
+    SampleWorld world;
+    for (const auto& [level, life] : {std::pair{0, 60}, std::pair{4, 90}}) {
+        SCOPED_TRACE(level);
+        Pair p;
+        Pirra& r = *p.a;
+        r.bonusTable[4] = static_cast<int8_t>(level);
+        // Aimed up and away from the opponent, so that only its life ends it.
+        CharacterObject* shot =
+            r.SpawnObjectWith(811, 300.0f, 100.0f, -1, 1, {-90.0f, 25.0f, 0.0f}, 3);
+        ASSERT_NE(shot, nullptr);
+        int flying = 0;
+        size_t afterimages = 0;
+        while (Count(r, 811, 0) == 1 && flying < 1000) {
+            r.objectManager->Update();
+            ++flying;
+            if (flying == 6) afterimages = Count(r, 811, 2);
+        }
+        EXPECT_EQ(flying, life + 1);
+        EXPECT_EQ(afterimages, 2u) << "one at its first update and one three later";
+        for (int t = 0; t < 200 && !r.objectManager->GetObjectList().empty(); ++t)
+            r.objectManager->Update();
+        EXPECT_TRUE(r.objectManager->GetObjectList().empty());
+    }
+}
+
 // An air fan that reaches the ground in its first sequence lands into its
 // landing sequence with no speed.
 TEST(PirraSkills, AirFanLandingCutsItShort) {
@@ -536,16 +565,16 @@ TEST(PirraStory, SparkSpiralAndFountainLifeByDifficulty) {
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201,
-        202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
-        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322,
-        330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 510,
-        511, 520, 521, 522, 523, 525, 526, 527, 528, 530, 531, 532, 533, 540, 545, 546,
-        550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571, 573, 600, 601, 602,
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401,
+        402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 502, 505, 506, 507,
+        508, 510, 511, 520, 521, 522, 523, 525, 526, 527, 528, 530, 531, 532, 533, 540, 545,
+        546, 550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571, 573, 600, 601, 602,
         603, 604, 605, 606, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
-                                      522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306,
+                                      307, 308, 309, 404, 406, 409, 414, 415, 416, 502, 507,
+                                      508, 522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
                                       563, 567, 573, 603, 657, 658, 661, 662};
     // The air rains once more from the ground: they land at once into their
     // last sequence.

@@ -248,6 +248,25 @@ TEST(ZimoraSpecials, RiftPillarPlacesItsWeightAndPays) {
     }
 }
 
+// The weight in each of its looks lands, fades by 5 an update and is gone:
+// it does not stand half faded on the floor.
+TEST(ZimoraObjects, TheLandedWeightFadesOutAndEnds) {
+    SampleWorld world;
+    for (float look : {1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(look);
+        Pair p;
+        Zimora& z = *p.a;
+        z.SpawnObjectWith(810, 700.0f, 650.0f, 1, 1, {0.0f, 0.0f, look}, 3);
+        int landed = -1, t = 0;
+        for (; t < 1000 && Count(z, 810, static_cast<int16_t>(look)) == 1; ++t) {
+            z.objectManager->Update();
+            if (landed < 0 && Count(z, 810, 4) > 0) landed = t;
+        }
+        ASSERT_GE(landed, 0);
+        EXPECT_LE(t - landed, 53) << "255 fades by 5 in 51 updates";
+    }
+}
+
 TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
@@ -292,8 +311,8 @@ TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
             // clear them.
             z.savedPointCount = 0;
             z.pairState = 0;
-            // The rift's beacon and its weight play their whole animations on the
-            // sample data (660 updates each at most).
+            // The rift's beacon plays its whole animation on the sample data
+            // (660 updates).
             for (int k = 0; k < 1400 && !z.objectManager->GetObjectList().empty(); ++k) Step(z);
             for (CharacterObject* o : z.objectManager->GetObjectList())
                 ADD_FAILURE() << id << " leaves object " << o->actionId << " seq "
