@@ -256,6 +256,18 @@ inline constexpr const char* kPhaseHud =
 inline constexpr const char* kPlacedRelay =
     "Vashel's placed relay doll and its thread: it stays for her later skills until a bolt, "
     "skill 560 or a trigger card takes it, or either fighter's health is gone";
+inline constexpr const char* kChainOrbs =
+    "Bexla's chain counter orbs: they orbit her for the 900-update chain window her card 619 "
+    "opens, and burst when it closes or her finisher takes them";
+inline constexpr const char* kStoryZone =
+    "Bexla's story zone squares (730): they stay until she is beaten or a later start replaces "
+    "them";
+inline constexpr const char* kStoryCores =
+    "Bexla's story cores (760) and the shots of the one whose phase it is: each stays until her "
+    "health falls to its threshold, or she is beaten";
+inline constexpr const char* kLurkingColumn =
+    "Elvask's spinning column (card 111): it lurks 240 + 60 x level updates before it erupts, "
+    "then rises and falls below the ground, past the bound at level 4";
 // clang-format off
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
@@ -264,6 +276,16 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "vashel", 805, 8, kPlacedRelay},
     {"dorna", "vashel", 805, 7, kPlacedRelay},
     {"dorna", "vashel", 805, 8, kPlacedRelay},
+    {"velka", "bexla", 869, 0, kChainOrbs},
+    {"velka", "elvask", 827, 10, kLurkingColumn},
+    {"dorna", "bexla", 869, 0, kChainOrbs},
+    {"dorna", "bexla", 902, 0, kStoryZone},
+    {"dorna", "bexla", 902, 1, kStoryZone},
+    {"dorna", "bexla", 905, 0, kStoryCores},
+    {"dorna", "bexla", 905, 4, kStoryCores},
+    {"dorna", "bexla", 906, 0, kStoryCores},
+    {"dorna", "bexla", 907, 0, kStoryCores},
+    {"dorna", "bexla", 908, 0, kStoryCores},
 };
 // clang-format on
 
