@@ -48,7 +48,9 @@ const FighterShape kShapes[] = {
     // mine (9), which sprang again on an opponent near it. Only its blast
     // (4) carries hits, and it reaches as far as the mine springs (120).
     {817, 10, Seqs(0, 4) | Seqs(6, 9), S::kObject, 2, 6, 120},
-    {821, 5, Seq(3) | Seq(4), S::kObject}, {822, 7, Seq(0) | Seq(1), S::kObject, 2, 600},
+    // The shot's riding ring (3) holds until its owner's move ends it; the
+    // flash over her (4) has no end of its own and plays through.
+    {821, 5, Seq(3), S::kObject}, {822, 7, Seq(0) | Seq(1), S::kObject, 2, 600},
     {825, 2, Seq(0), S::kObject}, {827, 3, Seq(0), S::kObject},
     {848, 7, Seq(1) | Seq(3) | Seq(5), S::kObject},
     {951, 4, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},

@@ -80,8 +80,13 @@ const FighterShape kStoryObjects[] = {
 // clang-format on
 // The hover card's eye (866): it hovers (0) until the card is over and then
 // fades; its waves (2) play through as they fade.
+// The hunting orb (854) reads its phase from its frame: it grows (0), hunts
+// (1) and bursts (2), shrinking to its end in 21 updates; frames of 30 give
+// the hunt its way across the stage and let the burst end by its shrinking,
+// where the burst's missing frame sent it back to hunting at the opponent.
 const FighterShape kSpellObjects[] = {
     {866, 3, Seq(0), FighterShape::kObject},
+    {854, 3, 0, FighterShape::kObject, 3, 30},
 };
 
 // Her cards: skill cards 100..103 (one slot each), spell cards 200 and up.

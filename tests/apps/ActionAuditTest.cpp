@@ -103,14 +103,7 @@ std::vector<Row> Rows(const std::string& out) {
 // To be emptied as the mends land.
 // clang-format off
 const std::set<std::tuple<std::string, std::string, int>> kKnownLateObjects = {
-    {"dorna", "bexla", 821},
-    {"dorna", "bexla", 869},
-    {"dorna", "bexla", 902},
-    {"dorna", "bexla", 905},
-    {"dorna", "bexla", 906},
-    {"dorna", "bexla", 907},
-    {"dorna", "bexla", 908},
-    {"velka", "bexla", 821},
+
 };
 // clang-format on
 

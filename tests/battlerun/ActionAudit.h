@@ -271,6 +271,18 @@ inline constexpr const char* kNoRules =
 inline constexpr const char* kScatterKnife =
     "the knife scatter 599's knives have no rules of their own: they stay as put until the "
     "round's reset";
+inline constexpr const char* kChainOrbs =
+    "Bexla's chain counter orbs: they orbit her for the 900-update chain window her card 619 "
+    "opens, and burst when it closes or her finisher takes them";
+inline constexpr const char* kStoryZone =
+    "Bexla's story zone squares (730): they stay until she is beaten or a later start replaces "
+    "them";
+inline constexpr const char* kStoryCores =
+    "Bexla's story cores (760) and the shots of the one whose phase it is: each stays until her "
+    "health falls to its threshold, or she is beaten";
+inline constexpr const char* kLurkingColumn =
+    "Elvask's spinning column (card 111): it lurks 240 + 60 x level updates before it erupts, "
+    "then rises and falls below the ground, past the bound at level 4";
 // clang-format off
 inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "*", 1201, -1, kPhaseHud},
@@ -354,6 +366,16 @@ inline constexpr KeptObject kKeptObjects[] = {
      "a lone half of the closing pair and its sparks: it waits for the second throw, a break or "
      "a knock-out"},
     {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored"},
+    {"velka", "bexla", 869, 0, kChainOrbs},
+    {"velka", "elvask", 827, 10, kLurkingColumn},
+    {"dorna", "bexla", 869, 0, kChainOrbs},
+    {"dorna", "bexla", 902, 0, kStoryZone},
+    {"dorna", "bexla", 902, 1, kStoryZone},
+    {"dorna", "bexla", 905, 0, kStoryCores},
+    {"dorna", "bexla", 905, 4, kStoryCores},
+    {"dorna", "bexla", 906, 0, kStoryCores},
+    {"dorna", "bexla", 907, 0, kStoryCores},
+    {"dorna", "bexla", 908, 0, kStoryCores},
 };
 // clang-format on
 

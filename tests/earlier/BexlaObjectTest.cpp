@@ -78,11 +78,13 @@ TEST(EarlierBexlaObject, EveryUpdatedObjectEndsAndThePoolRefills) {
 // On her sample pattern a piece that its rules fade or count out ends in
 // the sequence it started in, never running on into one that only a spawn
 // makes: the mine's blast (4) or thrown mine (9), a barrier's sequence 8,
-// which has no step here, or a jump's row emitter (3).
+// which has no step here, or a jump's row emitter (3). The ricochet's flash
+// over her (821, 4) has no end of its own and plays through.
 TEST(EarlierBexlaObject, SamplePiecesEndInTheirOwnSequence) {
     const struct {
         int16_t id, sequence, never;
-    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {816, 6, 8}, {816, 7, 8}, {900, 2, 3}};
+    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {816, 6, 8},
+                 {816, 7, 8}, {900, 2, 3}, {821, 4, 0}};
     for (const auto& r : kRows) {
         ObjectWorld w;
         dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
@@ -98,6 +100,34 @@ TEST(EarlierBexlaObject, SamplePiecesEndInTheirOwnSequence) {
         }
         EXPECT_FALSE(ranOn) << r.id << " from sequence " << r.sequence << " reached " << r.never;
         EXPECT_LT(i, 3000) << r.id << " from sequence " << r.sequence;
+    }
+}
+
+// A hunting orb of card 602 that strikes bursts where it is and ends: it
+// never goes back to hunting (its frames 0 and 1) and striking again.
+TEST(EarlierBexlaObject, SampleHuntingOrbBurstsOnceAndEnds) {
+    for (float sequence : {0.0f, 1.0f, 2.0f}) {
+        ObjectWorld w;
+        dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
+        w.a->x = 200.0f;
+        w.b->x = 1000.0f;
+        BexlaObject* orb = w.Spawn(854, {0.0f, 0.0f, sequence});
+        for (int i = 0; i < 60 && orb->frameIndex != 1; ++i) w.Tick();
+        ASSERT_EQ(orb->frameIndex, 1) << "sequence " << sequence << " hunts";
+        orb->contactState = 1;
+        bool burst = false, huntedAgain = false;
+        int i = 0;
+        for (; i < 300 && w.Count(854) > 0; ++i) {
+            w.Tick();
+            for (CharacterObject* o : w.Objects()) {
+                if (o->actionId != 854) continue;
+                burst = burst || o->frameIndex == 2;
+                huntedAgain = huntedAgain || (burst && o->frameIndex < 2);
+            }
+        }
+        EXPECT_TRUE(burst) << "sequence " << sequence;
+        EXPECT_FALSE(huntedAgain) << "sequence " << sequence;
+        EXPECT_LT(i, 30) << "sequence " << sequence << " ends by its shrinking";
     }
 }
 

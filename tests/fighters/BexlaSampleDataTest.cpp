@@ -127,11 +127,12 @@ TEST(BexlaSampleData, ObjectsEndOnTheSamplePattern) {
 // A piece of the mine or the volley that its rules fade or count out ends
 // in the sequence it started in: it never runs on into one that only a
 // spawn makes (the mine's blast 4, the thrown mine 9, which springs again;
-// the volley's ring 3).
+// the volley's ring 3). The shot's flash over her (821, 4) has no end of
+// its own and plays through.
 TEST(BexlaSampleData, PiecesEndInTheirOwnSequence) {
     const struct {
         int16_t id, sequence, never;
-    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {900, 2, 3}};
+    } kRows[] = {{817, 3, 4}, {817, 6, 9}, {817, 8, 9}, {900, 2, 3}, {821, 4, 0}};
     for (const auto& r : kRows) {
         World world(false);
         LoadSamplePattern();

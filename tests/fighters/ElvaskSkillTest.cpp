@@ -207,4 +207,27 @@ TEST_F(ElvaskSkill, SlashWavesEndAfterTheSlash) {
     }
 }
 
+// At card 111's level 4 the spinning column lurks its 480 updates with the
+// opponent far, erupts with its orbiting debris and ends below the ground,
+// some 600 updates after Elvask is back at rest.
+TEST_F(ElvaskSkill, TheLevel4ColumnEruptsAfterItsLurkAndEnds) {
+    a->skillLevels[11] = 4;  // card 111
+    a->spirit = 1000;
+    a->x = 300.0f;
+    b->x = 1100.0f;
+    a->SetAction(570);
+    int updates = 0;
+    for (; updates < 600 && a->actionId >= 300; ++updates) Step();
+    ASSERT_LT(a->actionId, 300);
+    bool erupted = false;
+    int t = 0;
+    for (; t < 1200 && !Objects(827).empty(); ++t) {
+        Step();
+        erupted = erupted || !Objects(827, 10).empty();
+    }
+    EXPECT_TRUE(erupted);
+    EXPECT_TRUE(Objects(827).empty()) << Objects(827).size() << " left";
+    EXPECT_GT(t, 480) << "it lurked";
+}
+
 }  // namespace
