@@ -225,7 +225,9 @@ TEST(EarlierGilvane, SampleShapedReaimedShotAndStillOrbEnd) {
             }
             if (live == 0) ended = i;
         }
-        if (r.aims >= 0) EXPECT_EQ(aims, r.aims) << "from " << from;
+        if (r.aims >= 0) {
+            EXPECT_EQ(aims, r.aims) << "from " << from;
+        }
         EXPECT_GE(ended, 0) << r.id << " from " << from;
     }
 }
