@@ -280,7 +280,9 @@ TEST_F(ActionAudit, PlaysEveryStartAgainstBothOpponents) {
             EXPECT_TRUE(real.Ended() && refilled.Ended()) << real.outcome;
             EXPECT_FALSE(real.Tag("unhit")) << game.runner << " " << start << ": " << real.outcome;
             // After the hit's push-back the normal does not reach.
-            if (start != "hit") EXPECT_GT(real.Number("damage"), 0) << game.runner << " " << start;
+            if (start != "hit") {
+                EXPECT_GT(real.Number("damage"), 0) << game.runner << " " << start;
+            }
             EXPECT_EQ(real.Number("damage"), refilled.Number("damage"))
                 << game.runner << " " << start;
         }
@@ -428,7 +430,9 @@ TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound)
         EXPECT_EQ(o.outlived, c.outlived) << c.what;
         EXPECT_EQ(o.Late(), c.late) << c.what;
         EXPECT_EQ(o.kept, c.kept) << c.what;
-        if (*c.left) EXPECT_EQ(runner::ObjectsLeftText(o.left), c.left) << c.what;
+        if (*c.left) {
+            EXPECT_EQ(runner::ObjectsLeftText(o.left), c.left) << c.what;
+        }
         EXPECT_EQ(o.damage, c.damage) << c.what;
     }
 }
