@@ -337,8 +337,11 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
             }
             for (const FrameValues& v : values)
                 if (v.id == a.id && v.sequence == n && v.frame >= 0 &&
-                    v.frame < static_cast<int>(seq.frames.size()))
-                    seq.frames[static_cast<size_t>(v.frame)].extras = v.values;
+                    v.frame < static_cast<int>(seq.frames.size())) {
+                    PatternFrame& f = seq.frames[static_cast<size_t>(v.frame)];
+                    f.extras = v.values;
+                    if (v.duration > 0) f.duration = v.duration;
+                }
             file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
                                           : PatternRecord::Continuation(seq));
         }

@@ -67,6 +67,9 @@ struct FrameValues {
     int sequence;
     int frame;
     std::array<int16_t, 3> values;
+    // Above 0: the frame's duration instead of its shape's (a frame that a
+    // rule reads for longer than its sequence's other frames).
+    int16_t duration = 0;
 };
 // Which game's pattern layout a fighter's file is written in (the earlier
 // game's frames have no version-dependent values, so no frame values).

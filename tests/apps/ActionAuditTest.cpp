@@ -114,7 +114,6 @@ const std::set<std::tuple<std::string, std::string, int>> kKnownLateObjects = {
     {"dorna", "lisket", 858},
     {"dorna", "morvel", 856},
     {"dorna", "tovik", 865},
-    {"dorna", "zimora", 810},
     {"velka", "ambrel", 855},
     {"velka", "ambrel", 900},
     {"velka", "bexla", 821},
