@@ -127,11 +127,12 @@ const FighterShape kStoryObjectShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(0, 2), S::kObject, 23, 60},
     {801, 9, Seqs(0, 8), S::kObject, 2, 3},
-    // The pillar's opening drops it at frame 10 and may skip to frame 21;
-    // the pillar's first frame outlasts its fall. The skills' objects hold in
-    // the sequences their rules end; those that end by their animation run
-    // on into the sequence that ends them.
-    {810, 5, 0, S::kObject, 22, 30},
+    // The pillar's opening drops it at frame 10 and may skip to frame 21; its
+    // frames are short, as it ends with its sequence. The pillar's first
+    // frame outlasts its fall and its second its fade (frame values below).
+    // The skills' objects hold in the sequences their rules end; those that
+    // end by their animation run on into the sequence that ends them.
+    {810, 5, 0, S::kObject, 22, 6},
     {811, 2, Seqs(0, 1), S::kObject, 2, 4},
     {812, 6, Seqs(0, 5), S::kObject, 2, 4},
     {815, 2, Seqs(0, 1), S::kObject, 2, 4},
@@ -296,8 +297,16 @@ std::vector<ArchiveEntry> SampleEarlierZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kStoryObjectShapes), std::end(kStoryObjectShapes));
+    // The pillar (810, sequences 1 to 3) falls some 22 updates in its frame 0
+    // and fades by 5 in its frame 1: shorter, it stood half faded and landed
+    // once more in its next sequence.
+    std::vector<FrameValues> values;
+    for (int s = 1; s <= 3; ++s) {
+        values.push_back({810, s, 0, {0, 0, 0}, 30});
+        values.push_back({810, s, 1, {0, 0, 0}, 60});
+    }
     std::vector<ArchiveEntry> entries =
-        SampleShapedFighterEntries("zimora", shapes, {}, PatternGame::kEarlier);
+        SampleShapedFighterEntries("zimora", shapes, values, PatternGame::kEarlier);
     std::vector<int> sounds;
     for (int n = 0; n <= 59; ++n) sounds.push_back(n);
     for (ArchiveEntry& e : SampleFighterSounds("zimora", sounds)) entries.push_back(std::move(e));

@@ -296,6 +296,9 @@ inline constexpr KeptObject kKeptObjects[] = {
      "either fighter is down"},
     {"dorna", "ambrel", 900, 0,
      "the story orbs of 710: they float until her 711 sets them off, or she is knocked out"},
+    {"dorna", "drenna", 930, -1,
+     "the knives of 740 and their glows: those that miss fly on at 3 an update from the time "
+     "stop's end until they leave the area 500 past the stage's sides (up to some 650 updates)"},
     {"dorna", "gilvane", 807, -1, kNoObjectRule},
     {"dorna", "gilvane", 819, -1, kNoObjectRule},
     {"dorna", "gilvane", 855, -1,
@@ -308,8 +311,14 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"dorna", "kessin", 899, -1,
      "the companion: made at his first action of a round, it follows him until the round's "
      "objects are cleared"},
+    {"dorna", "lisket", 858, -1,
+     "the poison seed of 608: its source and haze last 600 updates from its landing, then the "
+     "haze fades"},
     {"dorna", "morvel", 807, -1, kNoObjectRule},
     {"dorna", "morvel", 824, -1, kNoObjectRule},
+    {"dorna", "morvel", 856, 0,
+     "the beacon of 606: it stays while her keystone state lasts (900 updates from the card's "
+     "end), or until either fighter's health is gone or another card takes the state"},
     {"dorna", "morvel", 960, -1,
      "the story's column tiles: they hold the heights 740 raises until the control lowers them"},
     {"dorna", "morvel", 961, -1,
@@ -322,6 +331,9 @@ inline constexpr KeptObject kKeptObjects[] = {
      "she is hit, or leaves the ground (lands, for the air one)"},
     {"dorna", "tovik", 807, -1, kNoObjectRule},
     {"dorna", "tovik", 816, -1, kNoObjectRule},
+    {"dorna", "tovik", 865, -1,
+     "the satellites of 615: they circle him while his orbit timer runs (600 updates from the "
+     "card), then burst into pieces that fade"},
     {"dorna", "tulva", 815, 2,
      "the sparks the boost's aura (857) throws every 60 updates while the boost of 607 lasts"},
     {"dorna", "tulva", 807, -1,

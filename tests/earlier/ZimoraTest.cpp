@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "earlier/battle/Seams.h"
+#include "tests/earlier/SamplePattern.h"
 #include "tests/earlier/ZimoraWorld.h"
+#include "tools/SampleEarlierZimora.h"
 
 namespace dorna {
 
@@ -859,6 +861,31 @@ TEST(EarlierZimoraObject, CompanionEndsOnTheFirstFrameOfANewReaction) {
     ZimoraWorld::Step(*w.a);
     EXPECT_EQ(CountLive(*w.a, 999), 0);
     EXPECT_EQ(w.a->hitObjectActive, 0);
+}
+
+// On her sample pattern the pillar's opening (810, sequence 0) closes soon
+// after it drops the pillar, and the pillar fades out in its landing frame:
+// it neither stands half faded nor lands again in its next sequence.
+TEST(EarlierZimoraObject, SampleShapedPillarAndItsOpeningEnd) {
+    ZimoraWorld w(true);
+    dornatest::UseSamplePattern(*w.a, "zimora", tools::SampleEarlierZimoraEntries);
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    ASSERT_NE(w.a->SpawnObject(810, 400.0f, 0.0f, 1, 1, none, 3), nullptr);
+    int ended = -1, pillars = 0, laterFrames = 0;
+    for (int i = 0; i < 1500 && ended < 0; ++i) {
+        ZimoraWorld::Step(*w.a);
+        for (CharacterObject* o : w.a->objectManager->GetObjectList()) {
+            if (o->actionId != 810 || o->alive <= 0 || o->sequenceIndex < 1 || o->sequenceIndex > 3)
+                continue;
+            ++pillars;
+            laterFrames += o->frameIndex >= 2;
+        }
+        if (CountLive(*w.a, 810) == 0) ended = i;
+    }
+    EXPECT_GT(pillars, 0) << "the opening drops its pillar";
+    EXPECT_EQ(laterFrames, 0) << "the pillar fades out in its landing frame";
+    EXPECT_GE(ended, 0);
+    EXPECT_LT(ended, 300);
 }
 
 }  // namespace dorna
