@@ -21,6 +21,7 @@ namespace {
 constexpr int kItemX = 320, kItemTop = 168, kItemStep = 24;
 constexpr int kSheetWidth = 192;
 constexpr int kHighlightRows = 16, kCaptionRows = 24;
+constexpr uint32_t kCaptionEdge = 0xFF101018u;
 
 std::vector<uint32_t> Pixels(int w, int h, uint32_t fill) {
     return std::vector<uint32_t>(static_cast<size_t>(w) * h, fill);
@@ -46,7 +47,8 @@ std::vector<uint8_t> Base() {
 }
 
 // The highlight bar (its top 16 rows: white, which the title tints), then one
-// 24-row caption per item.
+// 24-row caption per item. The captions' pale letters are edged in dark, so
+// that the chosen one reads on the pale bar as the others do on the sky.
 std::vector<uint8_t> ItemSheet() {
     const int h = kHighlightRows + kCaptionRows * 12;
     std::vector<uint32_t> px = Pixels(kSheetWidth, h, 0);
@@ -56,8 +58,12 @@ std::vector<uint8_t> ItemSheet() {
     }
     for (int i = 0; i < 12; ++i) {
         const std::string text = kTitleItemNames[i];
-        DrawPixelText(px, kSheetWidth, h, (kSheetWidth - PixelTextWidth(text, 3)) / 2,
-                      kHighlightRows + kCaptionRows * i + 5, text, kMenuInk, 3);
+        const int x = (kSheetWidth - PixelTextWidth(text, 3)) / 2,
+                  y = kHighlightRows + kCaptionRows * i + 5;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                DrawPixelText(px, kSheetWidth, h, x + dx, y + dy, text, kCaptionEdge, 3);
+        DrawPixelText(px, kSheetWidth, h, x, y, text, kMenuInk, 3);
     }
     return EncodeBitmap32(kSheetWidth, h, px);
 }

@@ -65,9 +65,16 @@ std::vector<uint8_t> NumberFont() {
     return c.Bitmap();
 }
 
-// A layout's digit sheet: 13 cells of 10 x 14 in one row from the origin.
+// A layout's digit sheet: 13 cells of 10 x 14 in one row from the origin,
+// each glyph edged 2 pixels wide in dark, so that the battle's counts read
+// on pale stages as on dark ones.
 std::vector<uint8_t> LayoutDigits(uint32_t colour) {
     Canvas c(130, 14);
+    for (int n = 0; n < 13; ++n)
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (kGlyphs[n][row * 3 + col] == '1')
+                    c.Fill(n * 10 + 2 * col, 2 * row, 6, 6, 0xFF101018u);
     for (int n = 0; n < 13; ++n) DrawGlyph(c, n * 10, 0, n, colour);
     return c.Bitmap();
 }

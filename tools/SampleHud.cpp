@@ -57,6 +57,22 @@ const Announcement* FindAnnouncement(int id) {
 constexpr int kRoundFrameW = 2 * kBannerW + 16, kRoundFrameH = 2 * kBannerH + 16;
 constexpr int kRoundFrameBar = 4;
 
+// The burst that the start call (21, with "FIGHT") and the knock-out and
+// match-end calls (22) spawn under their words, at scale 1 and growing by
+// 0.3 a tick as it fades: a bar above and a bar below, their inner edges
+// beyond the words' half height at the calls' largest scale (2, 40 pixels),
+// so that the burst never covers a letter.
+constexpr int kBurstW = kBannerW + 16, kBurstH = 2 * kBannerH - 8, kBurstBar = 3;
+
+std::vector<uint32_t> BurstFrame() {
+    std::vector<uint32_t> px(static_cast<size_t>(kBurstW) * kBurstH, 0);
+    for (int y = 0; y < kBurstH; ++y)
+        if (y < kBurstBar || y >= kBurstH - kBurstBar)
+            for (int x = 0; x < kBurstW; ++x)
+                px[static_cast<size_t>(y) * kBurstW + x] = 0xFFFFFFFFu;
+    return px;
+}
+
 std::vector<uint32_t> RoundCallFrame() {
     std::vector<uint32_t> px(static_cast<size_t>(kRoundFrameW) * kRoundFrameH, 0);
     for (int y = 0; y < kRoundFrameH; ++y)
@@ -178,7 +194,7 @@ std::vector<ArchiveEntry> SampleHudEntries() {
     PatternFile file;
     file.characterVariant = false;
     file.version = 5;
-    file.images = {"info00.bmp", "info01.bmp", "info02.bmp"};
+    file.images = {"info00.bmp", "info01.bmp", "info02.bmp", "info03.bmp"};
     std::vector<uint32_t> banners(static_cast<size_t>(kBannerW) * kBannerSheetH, 0);
     for (size_t i = 0; i < ids.size() && i < kColumns * kRows; ++i) {
         const int cx = static_cast<int>(i % kColumns) * kCell,
@@ -211,6 +227,14 @@ std::vector<ArchiveEntry> SampleHudEntries() {
             file.records.push_back(PatternRecord::Action(ids[i], seq));
             continue;
         }
+        if (ids[i] == 21 || ids[i] == 22) {
+            PatternFrame f = CellFrame(3, 0, 0, kBurstW, duration);
+            f.sourceHeight = kBurstH;
+            f.pivotY = kBurstH / 2;
+            seq.frames.push_back(f);
+            file.records.push_back(PatternRecord::Action(ids[i], seq));
+            continue;
+        }
         seq.frames.push_back(CellFrame(0, cx, cy, kCell, duration));
         file.records.push_back(PatternRecord::Action(ids[i], seq));
     }
@@ -219,6 +243,7 @@ std::vector<ArchiveEntry> SampleHudEntries() {
         {"data/infoEffect/info01.bmp", EncodeBitmap32(kBannerW, kBannerSheetH, banners)},
         {"data/infoEffect/info02.bmp",
          EncodeBitmap32(kRoundFrameW, kRoundFrameH, RoundCallFrame())},
+        {"data/infoEffect/info03.bmp", EncodeBitmap32(kBurstW, kBurstH, BurstFrame())},
         {"data/infoEffect/effect.pat", EncodePatternFile(file)}};
     for (auto part : {LowerLayout, ComboLayout})
         for (ArchiveEntry& e : part()) entries.push_back(std::move(e));

@@ -100,4 +100,35 @@ TEST_F(HudDrawing, TheRoundCallsBackdropLeavesItsWordsClear) {
     EXPECT_GT(bb.CountLit(320 - 200, 240 + 32, 320 + 200, 240 + 44), 384);
 }
 
+// The bursts spawned with the start call (21, under "FIGHT") and with the
+// knock-out and match-end calls (22) cover no letter of those words, which
+// stand within 40 pixels of the centre's row at the calls' largest scale,
+// neither when they appear nor as they grow: a square stood over FIGHT.
+TEST_F(HudDrawing, TheCallsBurstsLeaveTheirWordsClear) {
+    testfighter::Registration registration;
+    auto a = testfighter::MakeFighter(0);
+    auto b = testfighter::MakeFighter(1);
+    for (int id : {21, 22})
+        for (int ticks : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << "effect " << id << " after " << ticks);
+            fixtures::ClearBackBuffer();
+            {
+                CInfoManager hud;
+                hud.Load();
+                hud.players[0].Bind(a.get());
+                hud.players[1].Bind(b.get());
+                hud.SpawnCentreEffect(id);
+                for (int t = 0; t < ticks; ++t) hud.Update();
+                hud.Draw();
+                g_renderer.EndScene();
+                ASSERT_TRUE(g_renderer.BeginScene());
+                hud.Release();
+            }
+            fixtures::BackBuffer bb;
+            EXPECT_EQ(bb.CountLit(320 - 200, 240 - 20, 320 + 200, 240 + 20), 0);
+            EXPECT_GT(bb.CountLit(150, 100, 490, 240 - 20), 200);
+            EXPECT_GT(bb.CountLit(150, 240 + 20, 490, 380), 200);
+        }
+}
+
 }  // namespace

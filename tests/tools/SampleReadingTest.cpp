@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierStory.h"
+#include "tools/SampleEarlierTitle.h"
+#include "tools/SampleGraphics.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleProfileMenu.h"
@@ -81,6 +84,54 @@ std::vector<int> InkLines(const Pixels& p, uint32_t ink) {
     }
     if (run > 0) lines.push_back(run);
     return lines;
+}
+
+const std::vector<uint8_t>& EntryData(const std::vector<tools::ArchiveEntry>& entries,
+                                      const std::string& name) {
+    for (const tools::ArchiveEntry& e : entries)
+        if (e.name == name) return e.data;
+    ADD_FAILURE() << name;
+    static const std::vector<uint8_t> none;
+    return none;
+}
+
+// The luminance contrast ratio of two opaque colours, 1 (alike) to 21.
+double Contrast(uint32_t a, uint32_t b) {
+    auto luminance = [](uint32_t c) {
+        auto channel = [&](int shift) {
+            const double v = ((c >> shift) & 0xFF) / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// src over dst, dst opaque; src's colour first multiplied by the tint.
+uint32_t Over(uint32_t src, uint32_t dst, uint32_t tint = 0xFFFFFFFFu) {
+    const uint32_t a = (src >> 24) * (tint >> 24) / 255;
+    uint32_t out = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t s = ((src >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255,
+                       d = (dst >> shift) & 0xFF;
+        out |= (s * a + d * (255 - a)) / 255 << shift;
+    }
+    return out;
+}
+
+// The least contrast between a pixel in the ink and a pixel beside it that
+// is not, on a composed picture; 21 when no ink shows.
+double LeastContrastBesideInk(const Pixels& ink, uint32_t inkColour, const Pixels& shown) {
+    double least = 21;
+    for (int y = 1; y < ink.h - 1; ++y)
+        for (int x = 1; x < ink.w - 1; ++x) {
+            if (ink(x, y) != inkColour) continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (ink(x + dx, y + dy) != inkColour)
+                    least = std::min(least, Contrast(shown(x, y), shown(x + dx, y + dy)));
+        }
+    return least;
 }
 
 TEST(SampleText, TextBelowTheReadableSizeIsRefused) {
@@ -195,6 +246,63 @@ TEST(SampleText, TheDeckEditorsWordsAndCountsKeepClearOfTheirLines) {
         EXPECT_GE(separators, 4);
         EXPECT_EQ(touching, 0);
     }
+}
+
+// The battle's counts (the weather and phase timers, the combo counter) read
+// on the palest stage as on a dark one: each digit's strokes stand on their
+// own dark edge, whatever the picture is drawn over.
+TEST(SampleText, TheBattlesDigitsReadOnAPaleStage) {
+    const Pixels digits =
+        Decode(EntryData(tools::SampleGraphicsEntries(), "data/battle/hud_number.bmp"));
+    int inked = 0;
+    for (uint32_t v : digits.at) inked += v == 0xFFFFFFFFu;
+    EXPECT_GT(inked, 13 * 8);
+    for (uint32_t stage : {0xFFFFFFFFu, 0xFFF0E8A0u, 0xFF101010u}) {
+        Pixels shown = digits;
+        for (uint32_t& v : shown.at) v = Over(v, stage);
+        EXPECT_GE(LeastContrastBesideInk(digits, 0xFFFFFFFFu, shown), 4.5) << std::hex << stage;
+    }
+}
+
+// dorna's title: every item, chosen in turn, reads on the highlight bar at
+// both ends of its pulse (white and light red), as the title draws it: the
+// base picture, the bar at 1.5 times its width from 4 rows below the item's
+// anchor, and the caption over both.
+TEST(SampleText, TheEarlierTitlesChosenItemReadsOnItsBar) {
+    const std::vector<tools::ArchiveEntry> entries = tools::SampleEarlierTitleEntries();
+    const Pixels base = Decode(EntryData(entries, "data/scene/title/base.bmp"));
+    const Pixels sheet = Decode(EntryData(entries, "data/scene/title/menu_item.bmp"));
+    const std::vector<uint8_t>& dat = EntryData(entries, "data/scene/title/title.dat");
+    DesignFileData layout;
+    std::string error;
+    ASSERT_TRUE(ParseDesignFile(dat.data(), dat.size(), &layout, &error)) << error;
+    ASSERT_EQ(base.w, 640);
+    constexpr int kBarRows = 16, kCaptionRows = 24;
+    int items = 0;
+    for (const DesignObjectRecord& o : layout.objects) {
+        if (o.id < 100 || o.id > 111) continue;
+        ++items;
+        const int item = static_cast<int>(o.id - 100);
+        SCOPED_TRACE(testing::Message() << "item " << item);
+        for (uint32_t tint : {0xFFFFFFFFu, 0xFFFF7373u}) {
+            Pixels caption{sheet.w, kCaptionRows, {}}, shown = caption;
+            for (int y = 0; y < kCaptionRows; ++y)
+                for (int x = 0; x < sheet.w; ++x) {
+                    const int sx = o.x - sheet.w / 2 + x, sy = o.y + y;
+                    ASSERT_TRUE(sx >= 0 && sx < base.w && sy >= 0 && sy < base.h);
+                    uint32_t v = base(sx, sy);
+                    const int bx = static_cast<int>((sx - (o.x - 0.75 * sheet.w)) / 1.5);
+                    if (y >= 4 && y < 4 + kBarRows && bx >= 0 && bx < sheet.w)
+                        v = Over(sheet(bx, y - 4), v, tint);
+                    const uint32_t c = sheet(x, kBarRows + kCaptionRows * item + y);
+                    caption.at.push_back(c);
+                    shown.at.push_back(Over(c, v));
+                }
+            EXPECT_GE(LeastContrastBesideInk(caption, tools::kMenuInk, shown), 4.5)
+                << std::hex << tint;
+        }
+    }
+    EXPECT_EQ(items, 12);
 }
 
 // Pictures a game may draw mirrored: the select's portraits (the right-hand
