@@ -527,10 +527,11 @@ TEST(GrobbObjects, TheClusterEndsAtTheStagesSideAndItsObjectsTickOnceAFrame) {
     }
     g.objectManager->Clear();
     g.SetAction(545);
-    CharacterObject* core = g.SpawnObjectWith(821, 640.0f, 200.0f, 1, 1, {0.0f, 0.0f, 0.0f}, 3);
-    ASSERT_NE(core, nullptr);
+    ASSERT_NE(g.SpawnObjectWith(821, 640.0f, 200.0f, 1, 1, {0.0f, 0.0f, 0.0f}, 3), nullptr);
     for (int t = 0; t < 5; ++t) g.objectManager->Update();
-    EXPECT_LE(core->actionTicks, 5);
+    const auto cores = sampleworld::Objects(g, 821, 0);
+    ASSERT_EQ(cores.size(), 1u);
+    EXPECT_LE(cores.front()->actionTicks, 5);
     g.objectManager->Clear();
 }
 
