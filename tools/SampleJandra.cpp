@@ -35,12 +35,14 @@ const FighterShape kShapes[] = {
     // Objects: every sequence holds, so that a piece never plays on into the
     // next role of its id; fades, counters and the owner's state end them.
     // The held flash alone ends when its animation reaches sequence 1.
+    // The grab's sequence 4, which the second grab's random sequence can
+    // land on, has no rule but moving: it plays once.
     {800, 7, 0xFFu, S::kObject}, {801, 7, 0xFFu, S::kObject}, {802, 8, 0xFFu, S::kObject},
     {805, 5, 0xFFu, S::kObject}, {806, 8, 0xFFu, S::kObject}, {807, 8, 0xFFu, S::kObject},
     {808, 8, 0xFFu, S::kObject}, {848, 8, 0xFFu, S::kObject, 2, 8},
     {810, 10, 0x3FFu, S::kObject}, {811, 12, 0xFFFu, S::kObject}, {812, 3, 0x7u, S::kObject},
     {815, 10, 0x3FFu, S::kObject}, {816, 10, 0x3FFu, S::kObject}, {817, 10, 0x3FFu, S::kObject},
-    {820, 10, 0x3FFu, S::kObject}, {821, 7, 0x7Fu, S::kObject}, {822, 10, 0x3FFu, S::kObject},
+    {820, 10, 0x3FFu, S::kObject}, {821, 7, 0x7Fu, S::kObject}, {822, 10, 0x3FFu & ~Seq(4), S::kObject},
     {825, 5, 0x1Fu, S::kObject}, {826, 10, 0x358u, S::kObject}, {827, 13, 0x1FFFu, S::kObject},
     // The spike's first sequences (the unarmed spike of actions 567 and 568)
     // play on into its fading shard instead of holding.

@@ -68,8 +68,9 @@ const FighterShape kSkillShapes[] = {
 // the bolts (4, 6) and their burst running into 6; 821's flash (0) runs into
 // the puff (1), the follower (2) and ground wave (3) hold, the wave's end
 // (4) runs into 5; the orb's approach (0); the ring (0) holds; the drops'
-// rise (1), fall (3) and cloud (5) hold. Long sequences let the fades end
-// the pictures before the animation runs on.
+// rise (1), fall (3) and cloud (5) hold; the ride's grab flash (856, 0)
+// holds until it leaves the stage, as its next sequence is a lance. Long
+// sequences let the fades end the pictures before the animation runs on.
 const FighterShape kSkillObjectShapes[] = {
     {815, 3, Seq(0), S::kObject, 4, 3}, {816, 3, Seq(0), S::kObject, 4, 3},
     {817, 4, 0, S::kObject, 4, 6},      {822, 3, Seq(0), S::kObject, 4, 6},
@@ -82,7 +83,7 @@ const FighterShape kSkillObjectShapes[] = {
     {850, 3, Seq(1), S::kObject, 4, 6}, {851, 3, Seq(1), S::kObject, 4, 6},
     {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
     {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
-    {856, 6, Seqs(1, 5), S::kObject, 4, 6},
+    {856, 6, Seqs(0, 5), S::kObject, 4, 6},
     {902, 3, Seq(1), S::kObject, 4, 6},
     {852, 4, Seqs(0, 3), S::kObject, 4, 6}, {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
 };

@@ -226,12 +226,13 @@ bool GrobbObject::UpdateShotObject() {
         case 800: UpdateShotFamily(4, 120, 4); break;
         case 810: Update810(); break;
         case 801: Update801(); break;
-        case 811: Update811(); break;
+        // These two take their own steps and have no bounds test.
+        case 811: Update811(); return true;
         case 812: Update812(); break;
         case 815: Update815(); return true;
         case 816: Update816(); break;
         case 820: Update820(); break;
-        case 821: Update821(); break;
+        case 821: Update821(); return true;
         case 825:
             if (sequenceIndex >= 1) SparkStep();
             if (alive) StepAndAdvance();

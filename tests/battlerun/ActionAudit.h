@@ -62,6 +62,9 @@ inline constexpr const char* kPhase =
 inline constexpr const char* kLoop =
     "the story patterns' loop, each switching to the next, which the phase's card or a hit ends";
 inline constexpr const char* kScene = "the story script's scene: its next command ends it";
+inline constexpr const char* kPirraLanding =
+    "the story command's drop: its start gives a fall of 30 a frame with no pull, so a rise "
+    "given in its place never turns to land";
 inline constexpr StoryHeldAction kStoryHeldActions[] = {
     {"velka", "bexla", 730, kPhase},
     {"velka", "bexla", 740, kPhase},
@@ -96,12 +99,17 @@ inline constexpr StoryHeldAction kStoryHeldActions[] = {
     {"velka", "kardis", 731, kPhase},
     {"velka", "kardis", 732, kPhase},
     {"velka", "kardis", 740, kPhase},
+    {"velka", "lisket", 798,
+     "the story command's entrance: placed at 1000, facing the stage's middle, it walks to its "
+     "mark at 800; facing away from the mark it walks on into the wall"},
     {"velka", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
     {"velka", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
     {"velka", "oxtara", 740, kPhase},
     {"velka", "oxtara", 741, "repeats until a script command or a hit ends it"},
     {"velka", "pirra", 710, kPhase},
     {"velka", "pirra", 791, kScene},
+    {"velka", "pirra", 797, kPirraLanding},
+    {"velka", "pirra", 798, kPirraLanding},
     {"velka", "qorvi", 788, kScene},
     {"velka", "tulva", 780, kScene},
     {"velka", "tulva", 781, kScene},

@@ -497,3 +497,42 @@ TEST(GrobbObjects, TheDrainNeverTakesTheLastHealth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cluster's splitter placed at the stage's side: its bombs leave the
+// bounds there, stop and count themselves, so the splitter and all of them
+// end; each of the cluster's objects and the steered core count one tick a
+// frame.
+TEST(GrobbObjects, TheClusterEndsAtTheStagesSideAndItsObjectsTickOnceAFrame) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    struct Place {
+        float x, y;
+        int8_t facing;
+    };
+    for (const Place& at :
+         {Place{1286.0f, 365.0f, 1}, Place{-6.0f, 365.0f, -1}, Place{640.0f, 1000.0f, 1}}) {
+        g.objectManager->Clear();
+        g.SpawnObjectWith(811, at.x, at.y, at.facing, 1, {-60.0f, 0.0f, 14.0f}, 3);
+        for (int t = 0; t < 5; ++t) g.objectManager->Update();
+        for (CharacterObject* o : g.objectManager->GetObjectList())
+            if (o->actionId == 811 && o->sequenceIndex != 13)
+                EXPECT_LE(o->actionTicks, 5) << at.x << " sequence " << o->sequenceIndex;
+        int t = 0;
+        for (; t < 1000 && !g.objectManager->GetObjectList().empty(); ++t)
+            g.objectManager->Update();
+        EXPECT_LT(t, 1000) << at.x << ", " << at.y;
+    }
+    g.objectManager->Clear();
+    g.SetAction(545);
+    ASSERT_NE(g.SpawnObjectWith(821, 640.0f, 200.0f, 1, 1, {0.0f, 0.0f, 0.0f}, 3), nullptr);
+    for (int t = 0; t < 5; ++t) g.objectManager->Update();
+    const auto cores = sampleworld::Objects(g, 821, 0);
+    ASSERT_EQ(cores.size(), 1u);
+    EXPECT_LE(cores.front()->actionTicks, 5);
+    g.objectManager->Clear();
+}
+
+}  // namespace

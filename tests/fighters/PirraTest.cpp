@@ -621,3 +621,29 @@ TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pirratest;
+
+// The ride's grab flash flies out of the stage from wherever the grab
+// connects, a wall at the back included; it never becomes a still lance.
+TEST(PirraObjects, TheRidesGrabFlashLeavesTheStage) {
+    SampleWorld world;
+    for (const auto& [x, facing] : {std::pair{40.0f, 1}, std::pair{1240.0f, -1}}) {
+        SCOPED_TRACE(x);
+        Pair p;
+        Pirra& r = *p.a;
+        r.SpawnObjectWith(856, x, 100.0f, static_cast<int8_t>(facing), 1, {0.0f, 0.0f, 0.0f}, 3);
+        int t = 0;
+        size_t lances = 0;
+        for (; t < 300 && !r.objectManager->GetObjectList().empty(); ++t) {
+            r.objectManager->Update();
+            lances += Count(r, 856, 1);
+        }
+        EXPECT_LT(t, 300);
+        EXPECT_EQ(lances, 0u);
+    }
+}
+
+}  // namespace
