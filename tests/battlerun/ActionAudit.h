@@ -65,6 +65,9 @@ inline constexpr const char* kScene = "the story script's scene: its next comman
 inline constexpr const char* kPirraLanding =
     "the story command's drop: its start gives a fall of 30 a frame with no pull, so a rise "
     "given in its place never turns to land";
+inline constexpr const char* kLisketEntrance =
+    "the story command's entrance: placed at 1000, facing the stage's middle, it walks to its "
+    "mark at 800; facing away from the mark it walks on into the wall";
 inline constexpr StoryHeldAction kStoryHeldActions[] = {
     {"velka", "bexla", 730, kPhase},
     {"velka", "bexla", 740, kPhase},
@@ -99,9 +102,7 @@ inline constexpr StoryHeldAction kStoryHeldActions[] = {
     {"velka", "kardis", 731, kPhase},
     {"velka", "kardis", 732, kPhase},
     {"velka", "kardis", 740, kPhase},
-    {"velka", "lisket", 798,
-     "the story command's entrance: placed at 1000, facing the stage's middle, it walks to its "
-     "mark at 800; facing away from the mark it walks on into the wall"},
+    {"velka", "lisket", 798, kLisketEntrance},
     {"velka", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
     {"velka", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
     {"velka", "oxtara", 740, kPhase},
@@ -137,12 +138,15 @@ inline constexpr StoryHeldAction kStoryHeldActions[] = {
     {"dorna", "gilvane", 730, kPhase},
     {"dorna", "hovra", 730, kPhase},
     {"dorna", "kessin", 740, kPhase},
+    {"dorna", "lisket", 798, kLisketEntrance},
     {"dorna", "morvel", 750, "the final card's timed phases: they wait for health thresholds"},
     {"dorna", "morvel", 771, "the final card's timed phases: they wait for health thresholds"},
     {"dorna", "morvel", 788, kScene},
     {"dorna", "oxtara", 740, kPhase},
     {"dorna", "oxtara", 741, kPhase},
     {"dorna", "pirra", 791, kScene},
+    {"dorna", "pirra", 797, kPirraLanding},
+    {"dorna", "pirra", 798, kPirraLanding},
     {"dorna", "tovik", 720, kPhase},
     {"dorna", "tulva", 780, kScene},
     {"dorna", "tulva", 781, kScene},
