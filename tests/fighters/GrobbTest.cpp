@@ -517,9 +517,11 @@ TEST(GrobbObjects, TheClusterEndsAtTheStagesSideAndItsObjectsTickOnceAFrame) {
         g.objectManager->Clear();
         g.SpawnObjectWith(811, at.x, at.y, at.facing, 1, {-60.0f, 0.0f, 14.0f}, 3);
         for (int t = 0; t < 5; ++t) g.objectManager->Update();
-        for (CharacterObject* o : g.objectManager->GetObjectList())
-            if (o->actionId == 811 && o->sequenceIndex != 13)
+        for (CharacterObject* o : g.objectManager->GetObjectList()) {
+            if (o->actionId == 811 && o->sequenceIndex != 13) {
                 EXPECT_LE(o->actionTicks, 5) << at.x << " sequence " << o->sequenceIndex;
+            }
+        }
         int t = 0;
         for (; t < 1000 && !g.objectManager->GetObjectList().empty(); ++t)
             g.objectManager->Update();
