@@ -787,8 +787,8 @@ TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
     const char* const bodies[] = {
         "xpcall(function() while true do end end, function() while true do end end)",
         "debug.sethook() while true do end",
-        "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end "
-        "p = nil collectgarbage()",
+        ("local p = newproxy(true) getmetatable(p).__gc = function() while true do end end "
+         "p = nil collectgarbage()"),
         "local s = string.rep('a', 64 * 1024 * 1024) s:find('.-b')",
     };
     const std::string line =
