@@ -244,6 +244,9 @@ TEST_F(ContinueTest, ThePauseMenusQuestionNamesTheScreenItLeadsTo) {
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
         SetGameMode(c.mode, kReplayRecord);
+        // The mode's loader job runs the fixture's empty work before the
+        // tear-down puts the real one back (which would build a story battle).
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
         replaytest::RecordMatch(*GetReplayRecorder(), c.mode);
         battle_->result = 0;
         CMenuBattle menu(battle_);
