@@ -14,9 +14,14 @@ public:
     CCriticalSection& operator=(const CCriticalSection&) = delete;
 
     void Enter() { mutex_.Lock(); }
-    void Leave() { mutex_.Unlock(); }
+    void Leave() {
+        if (!mutex_.HeldByCaller())
+            return platform::FatalLockMisuse("released by a thread not holding it");
+        mutex_.Unlock();
+    }
     // Callers that must not stall a frame skip their work when this is false.
     bool TryEnter() { return mutex_.TryLock(); }
+    bool HeldByCaller() const { return mutex_.HeldByCaller(); }
 
 private:
     platform::RecursiveMutex mutex_;
@@ -25,7 +30,11 @@ private:
 // Releases a section that its creator has already entered, on every exit path.
 class ScopedLock {
 public:
-    explicit ScopedLock(CCriticalSection* section) : section_(section) {}
+    // A section not entered by this thread would be released by a thread
+    // that does not hold it: a fault of the caller, stopped here.
+    explicit ScopedLock(CCriticalSection* section) : section_(section) {
+        if (!section_->HeldByCaller()) platform::FatalLockMisuse("guarded without being entered");
+    }
     ~ScopedLock() { section_->Leave(); }
     ScopedLock(const ScopedLock&) = delete;
     ScopedLock& operator=(const ScopedLock&) = delete;

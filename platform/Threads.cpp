@@ -9,9 +9,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace platform {
+
+void FatalLockMisuse(const char* what) {
+    std::fprintf(stderr, "lock misuse: %s\n", what);
+#ifndef NDEBUG
+    std::abort();
+#endif
+}
 
 Event::Event(bool manualReset, bool initiallySet) : manual_(manualReset), set_(initiallySet) {}
 

@@ -2,10 +2,12 @@
 // engine is written against, over the C++ runtime and Linux scheduling calls.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -23,15 +25,41 @@ enum ThreadPriority : int {
     kPriorityTimeCritical = 15,
 };
 
-// Recursive, try-lockable lock: the Win32 critical-section semantics.
+// A lock released by a thread that does not hold it: said on standard error;
+// a build with assertions stops there, so tests catch the caller.
+void FatalLockMisuse(const char* what);
+
+// Recursive, try-lockable lock: the Win32 critical-section semantics. It
+// knows its holder, so a release by a thread that never entered it is caught
+// rather than left to the runtime (undefined behaviour).
 class RecursiveMutex {
 public:
-    void Lock() { m_.lock(); }
-    void Unlock() { m_.unlock(); }
-    bool TryLock() { return m_.try_lock(); }
+    void Lock() {
+        m_.lock();
+        Entered();
+    }
+    void Unlock() {
+        if (--depth_ == 0) owner_.store(std::thread::id(), std::memory_order_relaxed);
+        m_.unlock();
+    }
+    bool TryLock() {
+        if (!m_.try_lock()) return false;
+        Entered();
+        return true;
+    }
+    // Whether the calling thread holds the lock (read by the holder only: no
+    // other thread can make it true or false meanwhile).
+    bool HeldByCaller() const {
+        return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
 
 private:
+    void Entered() {
+        if (depth_++ == 0) owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    }
     std::recursive_mutex m_;
+    std::atomic<std::thread::id> owner_{};
+    int depth_ = 0;  // only touched by the holder
 };
 
 // Auto-reset (one waiter released per Set) or manual-reset event.

@@ -18,7 +18,7 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
 [ -f build/default/build.ninja ] || cmake --preset default >/dev/null
 cmake --build --preset default --target sampledata
 cmake --preset tsan -DVELKA_SAMPLEDATA="$PWD/build/default/tools/sampledata" -DVELKA_TEST_TOOLS=OFF >/dev/null
-cmake --build --preset tsan --target "${programs[@]}" velka sample_game
+cmake --build --preset tsan --target "${programs[@]}" velka dorna sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 # The runtime wants a fixed address layout: without address randomisation

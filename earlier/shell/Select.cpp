@@ -131,6 +131,7 @@ CSelect::CSelect() {
         auto manager = std::make_unique<SelectObjectManager>(PatternFormat::Earlier);
         const char* name = GetCharacterName(id);
         {
+            g_currentPaletteLock.Enter();
             ScopedLock guard(&g_currentPaletteLock);
             std::snprintf(path, sizeof path, "data/scene/select/character/%s/palette%03d.bmp", name,
                           0);

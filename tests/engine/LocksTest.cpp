@@ -24,6 +24,49 @@ TEST(CriticalSection, RecursiveForOwnerTryFailsForOthers) {
     EXPECT_TRUE(otherGot);
 }
 
+TEST(CriticalSection, KnowsItsHolderThroughEveryEntry) {
+    CCriticalSection cs;
+    EXPECT_FALSE(cs.HeldByCaller());
+    cs.Enter();
+    ASSERT_TRUE(cs.TryEnter());
+    bool otherHolds = true;
+    std::thread([&] { otherHolds = cs.HeldByCaller(); }).join();
+    EXPECT_FALSE(otherHolds);
+    cs.Leave();
+    EXPECT_TRUE(cs.HeldByCaller());  // still entered once
+    cs.Leave();
+    EXPECT_FALSE(cs.HeldByCaller());
+}
+
+// A guard over a section its thread never entered would release another
+// thread's lock (or none): the build with assertions stops there, the
+// release build says so and leaves the lock alone.
+TEST(CriticalSectionDeathTest, AGuardOverASectionNotEnteredIsCaught) {
+#ifdef NDEBUG
+    CCriticalSection cs;
+    std::atomic<bool> entered{false}, done{false};
+    std::thread holder([&] {
+        cs.Enter();
+        entered = true;
+        while (!done) std::this_thread::yield();
+        cs.Leave();
+    });
+    while (!entered) std::this_thread::yield();
+    { ScopedLock guard(&cs); }
+    EXPECT_FALSE(cs.TryEnter());  // the holder's lock was not released
+    done = true;
+    holder.join();
+#else
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            CCriticalSection cs;
+            ScopedLock guard(&cs);
+        },
+        "lock misuse");
+#endif
+}
+
 TEST(ScopedLock, ReleasesWhenAnExceptionPasses) {
     CCriticalSection cs;
     auto locked = [&] {

@@ -1,0 +1,485 @@
+#!/usr/bin/env python3
+"""Plays a game for minutes on end as a player who keeps playing VS Com.
+
+    scripts/soak.py GAME BUILD [--minutes N] [--copies K] [--seed S]
+                    [--cores LIST] [--out DIR] [--min-matches N]
+
+GAME is velka or dorna, BUILD a preset whose programs are built (default,
+debug for AddressSanitizer and UBSan, tsan for ThreadSanitizer). Each copy
+gets a game folder written from the sample data, an X server, a runtime
+folder and a seed of its own (the seeds are printed: --seed S with the same
+copy count repeats a run's keys). A copy walks the title to VS Com, picks
+both fighters with the arrows and Z, plays the match on random keys (arrows,
+Z, A, S, D, each held 10-90 ms, one every 0.1-0.2 s), takes the result and
+the select again, and now and then leaves the select for the title and walks
+back. Every 30 s it samples each copy's memory, open files and threads and
+keeps its screen.
+
+A copy that dies, or whose output shows a sanitizer report, is kept under
+OUT/copy-N/ (its seed, the game's output with the report, its last screen and
+its samples), said so on the terminal, and replaced by a fresh copy with the
+next seed. At the end each copy is asked to close (SIGTERM: the game's own
+shut-down, where the leak check runs) and must end with 0 and no report.
+
+The table at the end gives, per copy: seed, minutes, matches, reports,
+crashes, and memory, files and threads at the first battle and at the end.
+Exit status 0 only when no copy crashed or reported.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+SCENE_TITLE, SCENE_SELECT, SCENE_BATTLE, SCENE_STORY_SELECT = 2, 3, 5, 16
+SCENE_RE = re.compile(rb"scene (-?\d+) entered")
+REPORT_RE = re.compile(rb"(ERROR: \w+Sanitizer|WARNING: ThreadSanitizer|runtime error:|"
+                       rb"ThreadSanitizer: |LeakSanitizer|AddressSanitizer|"
+                       rb"SUMMARY: \w+Sanitizer)")
+PLAY_KEYS = ["Up", "Down", "Left", "Right", "z", "a", "s", "d"]
+SAMPLE_SECONDS = 30
+
+
+class XTest:
+    """Key presses on one X display through the XTest extension."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.dpy = self.x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open display " + display)
+        self.codes = {}
+
+    def _code(self, name):
+        if name not in self.codes:
+            self.codes[name] = self.x11.XKeysymToKeycode(
+                self.dpy, self.x11.XStringToKeysym(name.encode()))
+        return self.codes[name]
+
+    def key(self, name, down):
+        self.xtst.XTestFakeKeyEvent(self.dpy, self._code(name), 1 if down else 0, 0)
+        self.x11.XFlush(self.dpy)
+
+    def tap(self, name, hold=0.05):
+        self.key(name, True)
+        time.sleep(hold)
+        self.key(name, False)
+
+    def release_all(self):
+        for name in PLAY_KEYS + ["Escape", "x"]:
+            self.key(name, False)
+
+    def close(self):
+        if self.dpy:
+            self.x11.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+
+def read_status(pid):
+    values = {}
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                key, _, rest = line.partition(":")
+                if key in ("VmRSS", "Threads"):
+                    values[key] = int(rest.split()[0])
+        values["fds"] = len(os.listdir(f"/proc/{pid}/fd"))
+    except (OSError, ValueError):
+        return None
+    return values
+
+
+class Copy:
+    def __init__(self, args, index, seed, base, program):
+        self.args, self.index, self.seed = args, index, seed
+        self.dir = os.path.join(args.out, f"copy-{index}-seed-{seed}")
+        self.rng = random.Random(seed)
+        self.matches = 0
+        self.reports = 0
+        self.crashed = False
+        self.first = None  # sample at the first battle
+        self.last = None
+        self.started = time.time()
+        self.ended = None
+        self.verdict = ""
+        self.scene = None
+        self.scene_since = time.time()
+        self.log_offset = 0
+        self.scenes_seen = 0
+        self.stop = threading.Event()
+        shutil.rmtree(self.dir, ignore_errors=True)
+        os.makedirs(self.dir)
+        game_root = os.path.join(self.dir, "game")
+        shutil.copytree(base, game_root, symlinks=True)
+        folder = os.path.join(game_root, "dorna") if args.game == "dorna" else game_root
+        shutil.copy2(program, os.path.join(folder, args.game))
+        self.folder = folder
+        runtime = os.path.join(self.dir, "run")
+        os.makedirs(runtime, mode=0o700)
+        self.log_path = os.path.join(self.dir, "output.txt")
+        self.samples = open(os.path.join(self.dir, "samples.txt"), "w")
+        with open(os.path.join(self.dir, "seed.txt"), "w") as f:
+            f.write(f"{args.game} {args.build} seed {seed}\n")
+        self.xserver, self.display = start_xserver(self.dir)
+        env = dict(os.environ)
+        env.update({
+            "DISPLAY": self.display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+            "XDG_RUNTIME_DIR": runtime, "VELKA_STARTUP_TRACE": "1",
+            "ASAN_OPTIONS": "abort_on_error=0:halt_on_error=1:detect_leaks=1",
+            "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+            "TSAN_OPTIONS": "halt_on_error=1 second_deadlock_stack=1 suppressions="
+                            + os.path.join(ROOT, "scripts", "tsan.supp"),
+        })
+        env.pop("WAYLAND_DISPLAY", None)
+        if args.build == "tsan":
+            # The software driver's worker threads are not built with the
+            # sanitizer, and its deadlock detector trips over their locks;
+            # drawing on the calling thread keeps them out of its way
+            # without hiding the game's own reports.
+            env.update({"LP_NUM_THREADS": "0", "MESA_SHADER_CACHE_DISABLE": "true"})
+        command = [os.path.join(folder, args.game)]
+        if args.build == "tsan" and subprocess.run(
+                ["setarch", os.uname().machine, "-R", "true"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            command = ["setarch", os.uname().machine, "-R"] + command
+        if args.cores:
+            command = ["taskset", "-c", args.cores[index % len(args.cores)]] + command
+        self.log = open(self.log_path, "wb")
+        self.proc = subprocess.Popen(command, cwd=folder, env=env, stdout=self.log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        self.keys = None
+        self.thread = threading.Thread(target=self.play, daemon=True)
+        self.thread.start()
+
+    # -- what the game says --------------------------------------------------
+    def read_log(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                f.seek(self.log_offset)
+                data = f.read()
+        except OSError:
+            return
+        if not data:
+            return
+        cut = data.rfind(b"\n") + 1
+        if cut == 0:
+            return
+        self.log_offset += cut
+        for m in SCENE_RE.finditer(data[:cut]):
+            scene = int(m.group(1))
+            if scene == SCENE_BATTLE:
+                self.matches += 1
+            self.scene, self.scene_since = scene, time.time()
+            self.scenes_seen += 1
+        if REPORT_RE.search(data[:cut]):
+            self.reports += 1
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    # -- the player -----------------------------------------------------------
+    def wait_scene(self, scenes, seconds):
+        end = time.time() + seconds
+        while time.time() < end and not self.stop.is_set() and self.alive():
+            if self.scene in scenes:
+                return True
+            time.sleep(0.1)
+        return self.scene in scenes
+
+    def random_key(self):
+        name = self.rng.choice(PLAY_KEYS)
+        hold = self.rng.uniform(0.010, 0.090)
+        gap = self.rng.uniform(0.100, 0.200)
+        self.keys.key(name, True)
+        time.sleep(hold)
+        self.keys.key(name, False)
+        time.sleep(max(0.0, gap - hold))
+
+    def play(self):
+        try:
+            self._play()
+        except Exception as e:  # a display gone with its game
+            if self.alive() and not self.stop.is_set():
+                print(f"copy {self.index}: player stopped: {e}", flush=True)
+
+    def _play(self):
+        # The window comes once start-up is done.
+        for _ in range(600):
+            if self.stop.is_set() or not self.alive():
+                return
+            if self.scenes_seen:
+                break
+            time.sleep(0.1)
+        self.keys = XTest(self.display)
+        first_title = True
+        while not self.stop.is_set() and self.alive():
+            scene = self.scene
+            if scene in (SCENE_TITLE, None) or scene < SCENE_TITLE:
+                # To VS Com: the cursor starts on the story at the first
+                # title and on VS Com once it has been played.
+                if not self.wait_scene({SCENE_TITLE}, 60):
+                    self.keys.tap("z")
+                    continue
+                time.sleep(1.5)
+                if self.args.game == "velka":
+                    self.keys.tap("z")  # shows the menu after the intro
+                    time.sleep(0.6)
+                if first_title:
+                    for k in ("Down", "Down"):
+                        self.keys.tap(k)
+                        time.sleep(0.3)
+                if self.scene == SCENE_TITLE:
+                    self.keys.tap("z")
+                first_title = False
+                if not self.wait_scene({SCENE_SELECT, SCENE_STORY_SELECT}, 15):
+                    # A lost key or an item's own menu: out and again.
+                    for k in ("x", "x", "Escape"):
+                        self.keys.tap(k)
+                        time.sleep(0.4)
+                    first_title = True
+                    self.keys.tap("x")  # the menu's Quit item ...
+                    time.sleep(0.3)
+                    self.keys.tap("Down")  # ... and round to the story
+                    time.sleep(0.3)
+                    self.keys.tap("Down")
+                    time.sleep(0.3)
+                    self.keys.tap("Down")
+                    time.sleep(0.3)
+                    self.keys.tap("z")
+                    self.wait_scene({SCENE_SELECT, SCENE_STORY_SELECT}, 10)
+                    first_title = False
+            elif scene == SCENE_STORY_SELECT:
+                self.keys.tap("Escape")
+                self.wait_scene({SCENE_TITLE}, 10)
+                first_title = True
+            elif scene == SCENE_SELECT:
+                # Now and then back to the title and round again.
+                if self.matches and self.rng.random() < 0.3 and \
+                        time.time() - self.scene_since > 2:
+                    self.keys.tap("Escape")
+                    if self.wait_scene({SCENE_TITLE}, 10):
+                        continue
+                self.random_key()
+            else:
+                self.random_key()
+                # A scene that stays far too long: leave it through Esc.
+                if time.time() - self.scene_since > 900:
+                    self.keys.tap("Escape")
+                    self.scene_since = time.time()
+
+    # -- samples and the end ---------------------------------------------------
+    def sample(self):
+        values = read_status(self.proc.pid) if self.alive() else None
+        if values:
+            self.last = values
+            if self.first is None and self.matches:
+                self.first = values
+            self.samples.write(f"{int(time.time() - self.started)} s matches {self.matches} "
+                               f"rss {values.get('VmRSS', 0)} kB threads "
+                               f"{values.get('Threads', 0)} fds {values['fds']}\n")
+            self.samples.flush()
+            shot = os.path.join(self.dir, "screen.png")
+            subprocess.run(["import", "-display", self.display, "-window", "root",
+                            shot + ".tmp.png"], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=30)
+            if os.path.exists(shot + ".tmp.png"):
+                os.replace(shot + ".tmp.png", shot)
+
+    def finish(self, status_note=None):
+        self.stop.set()
+        if self.keys:
+            try:
+                self.keys.release_all()
+            except Exception:
+                pass
+        status = self.proc.poll()
+        if status is None:
+            os.kill(self.proc.pid, signal.SIGTERM)
+            try:
+                status = self.proc.wait(timeout=180)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+                status = self.proc.wait()
+                status_note = "did not close within 180 s of SIGTERM"
+        self.ended = time.time()
+        self.thread.join(timeout=5)
+        if self.keys:
+            self.keys.close()
+        self.log_offset = 0
+        self.matches = 0
+        self.scenes_seen = 0
+        self.reports = 0
+        self.read_log()
+        if status != 0 or status_note:
+            self.crashed = True
+        self.verdict = status_note or (f"ended with {status}" if status >= 0
+                                       else f"killed by signal {-status}")
+        stop_xserver(self.xserver)
+        self.samples.close()
+        self.log.close()
+
+
+def start_xserver(folder):
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                             "-screen", "0", "800x600x24"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(folder, "xvfb.txt"), "w"))
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as f:
+        while True:
+            c = f.read(1)
+            if not c or c == b"\n":
+                break
+            number += c
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    return proc, ":" + number.decode()
+
+
+def stop_xserver(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("game", choices=["velka", "dorna"])
+    parser.add_argument("build", help="preset: default, debug or tsan")
+    parser.add_argument("--minutes", type=float, default=30)
+    parser.add_argument("--copies", type=int, default=1)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--cores", default="", help="a core per copy in turn, e.g. 7,8,9")
+    parser.add_argument("--out", default=None)
+    parser.add_argument("--min-matches", type=int, default=0,
+                        help="fail unless the copies together played this many matches")
+    args = parser.parse_args()
+    args.cores = [c for c in args.cores.split(",") if c]
+    build = os.path.join(ROOT, "build", args.build)
+    program = os.path.join(build, "apps", args.game)
+    tool = os.path.join(ROOT, "build", "default", "tools", "sampledata")
+    if not os.path.exists(tool):
+        tool = os.path.join(build, "tools", "sampledata")
+    for need in (program, tool):
+        if not os.access(need, os.X_OK):
+            sys.exit(f"soak: {need} is not built")
+    for need in ("Xvfb", "import"):
+        if not shutil.which(need):
+            sys.exit(f"soak: {need} is not installed (scripts/install-deps.sh)")
+    if args.seed is None:
+        args.seed = random.SystemRandom().randrange(1, 1 << 31)
+    args.out = os.path.abspath(args.out or os.path.join(
+        build, "soak", f"{args.game}-{args.seed}"))
+    os.makedirs(args.out, exist_ok=True)
+    base = os.path.join(args.out, "sample-game")
+    if not os.path.isdir(base):
+        subprocess.run([tool, base + ".tmp", "--earlier-game"], check=True,
+                       stdout=subprocess.DEVNULL)
+        os.replace(base + ".tmp", base)
+    print(f"soak: {args.game} ({args.build}), {args.copies} copies, {args.minutes:g} minutes, "
+          f"seeds {args.seed}..{args.seed + args.copies - 1}, into {args.out}", flush=True)
+
+    next_seed = args.seed
+    copies = []
+    for i in range(args.copies):
+        copies.append(Copy(args, i, next_seed, base, program))
+        next_seed += 1
+    done = []
+    end = time.time() + args.minutes * 60
+    last_sample = 0
+    while time.time() < end:
+        time.sleep(0.5)
+        copies = [c for c in copies if c]
+        if not copies:
+            break
+        for i, c in enumerate(copies):
+            c.read_log()
+            if not c.alive() or c.reports:
+                time.sleep(1)  # the rest of a report
+                c.finish()
+                print(f"soak: copy {c.index} (seed {c.seed}) {c.verdict}"
+                      f"{', sanitizer report' if c.reports else ''} after "
+                      f"{(c.ended - c.started) / 60:.1f} min: kept in {c.dir}", flush=True)
+                done.append(c)
+                if sum(1 for d in done if d.crashed or d.reports) >= 3 * args.copies:
+                    print("soak: too many copies failed; the others play on", flush=True)
+                    copies[i] = None
+                    continue
+                copies[i] = Copy(args, c.index, next_seed, base, program)
+                next_seed += 1
+        if time.time() - last_sample >= SAMPLE_SECONDS:
+            last_sample = time.time()
+            for c in copies:
+                c.sample()
+    for c in copies:
+        c.sample()
+        c.finish()
+        if c.crashed or c.reports:
+            print(f"soak: copy {c.index} (seed {c.seed}) {c.verdict}"
+                  f"{', sanitizer report' if c.reports else ''} at its close: kept in {c.dir}",
+                  flush=True)
+        done.append(c)
+
+    def fmt(v, key):
+        return str(v.get(key, "-")) if v else "-"
+
+    lines = [f"# {args.game} {args.build}: {len(done)} copies, seeds from {args.seed}",
+             "| copy | seed | minutes | matches | reports | crashes | verdict "
+             "| RSS kB first battle / end | threads | fds |",
+             "|---|---|---|---|---|---|---|---|---|---|"]
+    for c in done:
+        lines.append(
+            f"| {c.index} | {c.seed} | {(c.ended - c.started) / 60:.1f} | {c.matches} | "
+            f"{c.reports} | {1 if c.crashed else 0} | {c.verdict} | "
+            f"{fmt(c.first, 'VmRSS')} / {fmt(c.last, 'VmRSS')} | "
+            f"{fmt(c.first, 'Threads')} / {fmt(c.last, 'Threads')} | "
+            f"{fmt(c.first, 'fds')} / {fmt(c.last, 'fds')} |")
+    bad = [c for c in done if c.crashed or c.reports]
+    lines.append(f"total: {sum((c.ended - c.started) for c in done) / 3600:.2f} copy-hours, "
+                 f"{sum(c.matches for c in done)} matches, "
+                 f"{sum(c.reports for c in done)} reports, "
+                 f"{sum(1 for c in done if c.crashed)} crashes")
+    text = "\n".join(lines) + "\n"
+    with open(os.path.join(args.out, "table.md"), "w") as f:
+        f.write(text)
+    print(text, end="")
+    # Clean copies leave only their table row behind.
+    for c in done:
+        if not (c.crashed or c.reports) and sum(d.matches for d in done) >= args.min_matches:
+            shutil.rmtree(c.dir, ignore_errors=True)
+    played = sum(c.matches for c in done)
+    if played < args.min_matches:
+        print(f"soak: {played} matches played, fewer than {args.min_matches}: the walk to VS Com "
+              f"broke (screens kept in {args.out})", flush=True)
+        sys.exit(1)
+    sys.exit(1 if bad else 0)
+
+
+if __name__ == "__main__":
+    main()
