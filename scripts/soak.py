@@ -2,7 +2,8 @@
 """Plays a game for minutes on end as a player who keeps playing VS Com.
 
     scripts/soak.py GAME BUILD [--minutes N] [--copies K] [--seed S]
-                    [--cores LIST] [--out DIR] [--min-matches N]
+                    [--cores LIST] [--load N] [--malloc-check] [--out DIR]
+                    [--min-matches N]
 
 GAME is velka or dorna, BUILD a preset whose programs are built (default,
 debug for AddressSanitizer and UBSan, tsan for ThreadSanitizer). Each copy
@@ -152,6 +153,9 @@ class Copy:
                             + os.path.join(ROOT, "scripts", "tsan.supp"),
         })
         env.pop("WAYLAND_DISPLAY", None)
+        if args.malloc_check:
+            env.update({"LD_PRELOAD": "libc_malloc_debug.so.0",
+                        "GLIBC_TUNABLES": "glibc.malloc.check=3:glibc.malloc.perturb=165"})
         if args.build == "tsan":
             # The software driver's worker threads are not built with the
             # sanitizer, and its deadlock detector trips over their locks;
@@ -165,6 +169,12 @@ class Copy:
             command = ["setarch", os.uname().machine, "-R"] + command
         if args.cores:
             command = ["taskset", "-c", args.cores[index % len(args.cores)]] + command
+        self.loops = []
+        for _ in range(args.load):
+            loop = ["sh", "-c", "while :; do :; done"]
+            if args.cores:
+                loop = ["taskset", "-c", args.cores[index % len(args.cores)]] + loop
+            self.loops.append(subprocess.Popen(loop, start_new_session=True))
         self.log = open(self.log_path, "wb")
         self.proc = subprocess.Popen(command, cwd=folder, env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
@@ -335,6 +345,9 @@ class Copy:
             self.crashed = True
         self.verdict = status_note or (f"ended with {status}" if status >= 0
                                        else f"killed by signal {-status}")
+        for loop in self.loops:
+            loop.kill()
+            loop.wait()
         stop_xserver(self.xserver)
         self.samples.close()
         self.log.close()
@@ -377,6 +390,12 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--cores", default="", help="a core per copy in turn, e.g. 7,8,9")
     parser.add_argument("--out", default=None)
+    parser.add_argument("--load", type=int, default=0,
+                        help="busy loops at normal priority on each copy's core, as on a busy "
+                             "machine: the game's idle-priority threads then run late")
+    parser.add_argument("--malloc-check", action="store_true",
+                        help="glibc's checking allocator, freed memory overwritten (for the "
+                             "release build: a write into freed memory stops nearer its cause)")
     parser.add_argument("--min-matches", type=int, default=0,
                         help="fail unless the copies together played this many matches")
     args = parser.parse_args()
@@ -405,39 +424,47 @@ def main():
     print(f"soak: {args.game} ({args.build}), {args.copies} copies, {args.minutes:g} minutes, "
           f"seeds {args.seed}..{args.seed + args.copies - 1}, into {args.out}", flush=True)
 
+    # Asked to stop (Ctrl+C, SIGTERM): the copies are closed as at the end.
+    def stop_early(signum, frame):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, stop_early)
     next_seed = args.seed
     copies = []
-    for i in range(args.copies):
-        copies.append(Copy(args, i, next_seed, base, program))
-        next_seed += 1
     done = []
-    end = time.time() + args.minutes * 60
-    last_sample = 0
-    while time.time() < end:
-        time.sleep(0.5)
-        copies = [c for c in copies if c]
-        if not copies:
-            break
-        for i, c in enumerate(copies):
-            c.read_log()
-            if not c.alive() or c.reports:
-                time.sleep(1)  # the rest of a report
-                c.finish()
-                print(f"soak: copy {c.index} (seed {c.seed}) {c.verdict}"
-                      f"{', sanitizer report' if c.reports else ''} after "
-                      f"{(c.ended - c.started) / 60:.1f} min: kept in {c.dir}", flush=True)
-                done.append(c)
-                if sum(1 for d in done if d.crashed or d.reports) >= 3 * args.copies:
-                    print("soak: too many copies failed; the others play on", flush=True)
-                    copies[i] = None
-                    continue
-                copies[i] = Copy(args, c.index, next_seed, base, program)
-                next_seed += 1
-        if time.time() - last_sample >= SAMPLE_SECONDS:
-            last_sample = time.time()
-            for c in copies:
-                c.sample()
-    for c in copies:
+    try:
+        for i in range(args.copies):
+            copies.append(Copy(args, i, next_seed, base, program))
+            next_seed += 1
+        end = time.time() + args.minutes * 60
+        last_sample = 0
+        while time.time() < end:
+            time.sleep(0.5)
+            copies = [c for c in copies if c]
+            if not copies:
+                break
+            for i, c in enumerate(copies):
+                c.read_log()
+                if not c.alive() or c.reports:
+                    time.sleep(1)  # the rest of a report
+                    c.finish()
+                    print(f"soak: copy {c.index} (seed {c.seed}) {c.verdict}"
+                          f"{', sanitizer report' if c.reports else ''} after "
+                          f"{(c.ended - c.started) / 60:.1f} min: kept in {c.dir}", flush=True)
+                    done.append(c)
+                    if sum(1 for d in done if d.crashed or d.reports) >= 3 * args.copies:
+                        print("soak: too many copies failed; the others play on", flush=True)
+                        copies[i] = None
+                        continue
+                    copies[i] = Copy(args, c.index, next_seed, base, program)
+                    next_seed += 1
+            if time.time() - last_sample >= SAMPLE_SECONDS:
+                last_sample = time.time()
+                for c in copies:
+                    if c:
+                        c.sample()
+    except KeyboardInterrupt:
+        print("soak: stopped early", flush=True)
+    for c in [c for c in copies if c]:
         c.sample()
         c.finish()
         if c.crashed or c.reports:

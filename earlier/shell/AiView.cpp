@@ -168,7 +168,7 @@ void PublishProfiles(const BattleSetup* match) {
     for (int side = 0; side < 2; ++side) {
         PlayerProfile* p = GetPlayerProfile(side);
         const bool keyboard =
-            p->device == 0xFF && (!match || match->players[side].input == p->Slot());
+            p->device == 0xFF && (!match || p->IsSlot(match->players[side].input));
         // Two players on one keyboard with the same keys: side 2 plays the
         // match with keys of its own, which its input holds, not its profile.
         const KeyConfig& k = keyboard && match ? p->input.GetKeyConfig() : p->keyboard;

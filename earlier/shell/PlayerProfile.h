@@ -50,6 +50,9 @@ public:
     void SetInputDevice(uint8_t device);
     // The profile's input slot: its manager and option, kept in step.
     InputSlot* Slot();
+    // Whether a match's player reads this profile's slot. Only compares:
+    // a loading match's fighters read the slot on the loader thread.
+    bool IsSlot(const InputSlot* slot) const { return slot == &slot_; }
     // Renders the display name (white to that colour downwards) into a new
     // 256 x 64 texture, the previous one released.
     void RenderName(uint8_t r, uint8_t g, uint8_t b);

@@ -16,6 +16,8 @@
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
+#include "earlier/shell/GameData.h"
+#include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "engine/InputManager.h"
 #include "platform/Threads.h"
@@ -92,6 +94,32 @@ TEST_F(EarlierScenes, TheLoadingPictureBlinks) {
     JoinLoaderThread();
     EXPECT_EQ(loading.Update(), kSceneBattle);
     EXPECT_EQ(loading.counter, 1);
+}
+
+// The loading scene publishes the sides' profiles for the outside AI player
+// while the match loads on the loader thread, whose fighters read the
+// players' input slots: publishing only looks the slots up (a write there
+// is a race ThreadSanitizer reports).
+TEST_F(EarlierScenes, PublishingTheProfilesLeavesTheLoadingMatchsSlotsAlone) {
+    static std::atomic<int> reads{0};
+    reads = 0;
+    dorna::BattleSetup* setup = dorna::GetBattleSetup();
+    const dorna::BattleSetup before = *setup;
+    setup->players[0].input = dorna::GetPlayerProfile(0)->Slot();
+    SetLoaderJobWork([](int32_t) {
+        for (int i = 0; i < 1000; ++i) {
+            const dorna::InputSlot* slot = dorna::GetBattleSetup()->players[0].input;
+            if (slot->manager && slot->option < 255) ++reads;
+        }
+    });
+    {
+        dorna::CLoading loading;
+        loading.Update();
+        JoinLoaderThread();
+        EXPECT_EQ(loading.counter, 1);
+    }
+    EXPECT_EQ(reads.load(), 1000);
+    *setup = before;
 }
 
 // Only a press in this update skips the opening, to the title; holding does
