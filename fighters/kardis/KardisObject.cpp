@@ -49,6 +49,9 @@ bool KardisObject::StartSharedObject() {
         case kObjectTrailEmitter: StartTrailEmitter(); return true;
         case kObjectSatellite:
             SelectParameterSequence();
+            // Made without parameters (by card 202) it is the card's emblem,
+            // not a satellite pair: it makes no satellite.
+            if (parameterCount == 0) return true;
             // By the parameter, not the sequence reached: a pattern without
             // the satellite's sequence must not make centres for ever.
             if (TruncToInt32(P(2)) == 0)
@@ -160,6 +163,18 @@ void KardisObject::Update970() {
 }
 
 void KardisObject::Update990() {
+    if (parameterCount == 0) {
+        // The emblem behind her while card 202 fires: it goes with the
+        // card's sequence, or each use would leave one more for the round.
+        if (!OwnerIn(602, 1)) {
+            End();
+            return;
+        }
+        x = fighter->x - 80.0f * fighter->facing;
+        y = fighter->y + 130.0f;
+        AdvanceOrEnd();
+        return;
+    }
     if (sequenceIndex == 0) {
         if (fighter) {
             const AnchorPoint p = OwnerPoint(1);

@@ -205,7 +205,7 @@ void Kardis::UpdateSweepingBeams() {
     if (SpellAdvance(-1)) return;
     if (EnteredFrame(0, 3)) DeclareAt(40, 18.0f, 83.0f, false);
     if (!EnteredSequence(1)) return;
-    // No parameters: the satellite centre (its sequence 0).
+    // No parameters: the card's emblem behind her, not a satellite pair.
     SpawnObject(990, x - 80.0f * facing, y + 130.0f, facing, 1, nullptr, 0);
     PlayCharacterSe(11);
     for (const float kind : {0.0f, 2.0f, 4.0f})

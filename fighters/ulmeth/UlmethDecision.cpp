@@ -124,7 +124,11 @@ bool Ulmeth::TryCard(int16_t level) {
     const bool ground = IsStandingOnGround();
     const bool open = CancelOpenByContact();
     if (ground) {
-        if (stickY > 0 && ActionAllowedAt(690, level) && hand.front().id == 111 && open)
+        // Card 111 is used through the common level-up, which any held direction
+        // starts: the curse takes its condition with every such use, or it would
+        // run with none (its ring remade and dropped every update).
+        if ((stickX != 0 || stickY != 0) && ActionAllowedAt(690, level) && hand.front().id == 111 &&
+            open)
             curseCondition = 1 + static_cast<int32_t>(RandomInt(4));
         if (UseSystemCard(level)) return true;
         if (hand.empty()) return false;

@@ -364,6 +364,7 @@ void UlmethObject::Update989() {
 void UlmethObject::Start990() {
     SelectParameterSequence();
     shadowOffset = -6.0f;
+    if (parameterCount == 0) return;  // card 219's emblem, no companion
     const int16_t seq = sequenceIndex;
     if (seq == 1 || seq == 4) SetAlpha(0);
     if (seq == 4) SpawnWith(990, x, y, facing, -1, {0.0f, 0.0f, 1.0f}, 3, true);
@@ -372,6 +373,19 @@ void UlmethObject::Start990() {
 
 void UlmethObject::Update990() {
     Ulmeth* o = Owner();
+    if (parameterCount == 0) {
+        // Made without parameters by card 219 it is the emblem behind him
+        // while the card fires (its sequences 4 and 5): it goes with them, or
+        // each use would leave one more for the round.
+        if (!o || o->actionId != 619 || o->sequenceIndex < 4 || o->sequenceIndex > 5) {
+            End();
+            return;
+        }
+        x = o->x - 80.0f * o->facing;
+        y = o->y + 130.0f;
+        AdvanceFrame();
+        return;
+    }
     const int16_t seq = sequenceIndex;
     if (seq <= 6 && o) {
         x = o->x;

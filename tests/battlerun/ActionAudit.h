@@ -392,6 +392,9 @@ inline constexpr KeptObject kKeptObjects[] = {
     {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored"},
     {"velka", "bexla", 869, 0, kChainOrbs},
     {"velka", "elvask", 827, 10, kLurkingColumn},
+    {"velka", "elvask", 950, 0,
+     "the flight overlay: made by each flight, it stays (seen only while the drift lasts, some 80 "
+     "updates) until the next flight begins, then fades; or until the round's reset"},
     {"dorna", "bexla", 869, 0, kChainOrbs},
     {"dorna", "bexla", 902, 0, kStoryZone},
     {"dorna", "bexla", 902, 1, kStoryZone},

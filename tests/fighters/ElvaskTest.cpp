@@ -1,7 +1,8 @@
 // Elvask's rules on the synthetic test pattern (BexlaWorld.h's world: every
 // id 10 sequences of 10 one-tick frames): the round reset and its cooldown
 // gauges, the drift that carries the fighter after a flight, the shot fans
-// whose shots wait for the release, the guard sparks and the decision.
+// whose shots wait for the release, the guard sparks and the decision; on the
+// sample pattern, the flight overlay's life.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -155,6 +156,39 @@ TEST(ElvaskFlight, DriftsInTheFlightDirectionAndEndsWhenTheDashButtonLetsGo) {
         EXPECT_EQ(updates, 3) << "ends on the update work counter 4 passes 10";
         EXPECT_EQ(e.sequenceIndex, 2);
     }
+}
+
+// On the sample pattern: a flight's overlay stays after the flight, unseen
+// once the drift has run out, until the next flight begins; then it fades and
+// ends, and only the new flight's one is left.
+class ElvaskFlightOverlay : public elvasktest::SampleWorld {
+protected:
+    // A flight from the air with the dash button held `held` updates.
+    void Fly(int held) {
+        a->y = 300.0f;
+        a->flightAngle = 0.0f;
+        a->SetAction(214);
+        for (int i = 0; i < held; ++i) {
+            a->buttons[3] = static_cast<uint32_t>(i + 1);
+            Step();
+        }
+        a->buttons[3] = 0;
+    }
+};
+
+TEST_F(ElvaskFlightOverlay, StaysUntilTheNextFlightThenFades) {
+    Fly(30);
+    ASSERT_EQ(Objects(950).size(), 1u);
+    Step(400);
+    ASSERT_EQ(Objects(950).size(), 1u) << "kept after the flight";
+    EXPECT_EQ(a->driftSpeed, 0.0f);
+    EXPECT_EQ(Objects(950)[0]->Alpha(), 0) << "unseen without drift";
+    const ManagedHandle first = Objects(950)[0]->handle;
+    Fly(30);
+    Step(40);
+    const auto left = Objects(950);
+    ASSERT_EQ(left.size(), 1u) << "the first has faded out";
+    EXPECT_NE(left[0]->handle, first);
 }
 
 TEST(ElvaskShotFan, EightShotsWaitForTheReleaseAndHoldingAddsMore) {

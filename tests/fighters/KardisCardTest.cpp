@@ -106,6 +106,8 @@ TEST(KardisCardActions, EachComesToRestAndItsObjectsEnd) {
             p.b->x = k.x + 300.0f * k.facing;
             p.b->facing = static_cast<int8_t>(-k.facing);
             if (inAir(id)) k.y = 200.0f;
+            // A move leaves no satellite of its own (the round's reset makes them).
+            const size_t satellites = Objects(k, kObjectSatellite).size();
             k.SetAction(id);
             // The script commands that start these give them their fall.
             if (id == 780 || id == 797) k.gravity = 0.5f;
@@ -128,12 +130,36 @@ TEST(KardisCardActions, EachComesToRestAndItsObjectsEnd) {
                 if (left == 0) break;
             }
             EXPECT_EQ(left, 0) << "object (id x 100 + sequence) stays";
+            EXPECT_EQ(Objects(k, kObjectSatellite).size(), satellites);
         }
         // The scripted moves stop at fixed places of the stage; the charge
         // turns at edges 800 and 1000 beyond the stage.
         if (id == 780 || id == 797 || id == 798 || id == 610) continue;
         EXPECT_NEAR(endX[0], -endX[1], 0.01f);
     }
+}
+
+// Card 202's emblem (its 990 made without parameters) stands behind her while
+// the card fires, makes no satellite and goes with the card's sequence.
+TEST(KardisCardActions, TheEmblemOf602GoesWithItsSequence) {
+    SampleWorld world;
+    Pair p;
+    Kardis& k = *p.a;
+    HoldCards(k, 202);
+    const size_t before = Objects(k, kObjectSatellite).size();
+    k.SetAction(602);
+    int inSequence = 0;
+    for (int t = 0; t < 600 && k.actionId == 602; ++t) {
+        Step(k);
+        const size_t now = Objects(k, kObjectSatellite).size();
+        if (k.actionId == 602 && k.sequenceIndex == 1) {
+            ++inSequence;
+            ASSERT_EQ(now, before + 1) << t;
+        } else if (inSequence > 0) {
+            EXPECT_EQ(now, before) << "gone with the sequence, " << t;
+        }
+    }
+    EXPECT_GT(inSequence, 100);
 }
 
 // The fire balls of card 100 circle farther out as its level rises.

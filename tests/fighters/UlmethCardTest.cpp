@@ -64,6 +64,8 @@ TEST(UlmethCardActions, EveryActionRestsAndItsObjectsEnd) {
             ulmethtest::Pair p;
             Ulmeth& u = *p.a;
             if (c.air) u.y = 300.0f;
+            // A move leaves no companion of its own (the round's reset makes it).
+            const size_t companions = ulmethtest::Count(u, 990);
             u.SetAction(c.action);
             // As the scene command that starts it.
             if (c.action == 797) {
@@ -86,6 +88,7 @@ TEST(UlmethCardActions, EveryActionRestsAndItsObjectsEnd) {
                 ulmethtest::Step(*p.b);
             }
             EXPECT_EQ(CardObjectsAlive(u), 0);
+            EXPECT_EQ(ulmethtest::Count(u, 990), companions);
         }
         g_cpuLevel = savedLevel;
     }
@@ -102,6 +105,29 @@ int MostAlive(Ulmeth& u, Ulmeth& o, int16_t id, int16_t sequence, int limit = 60
         most = std::max(most, sampleworld::Objects(u, id, sequence).size());
     }
     return static_cast<int>(most);
+}
+
+// Card 219's emblem (its 990 made without parameters) stands behind him while
+// the card fires, its sequences 4 and 5, and goes with them.
+TEST(UlmethCardActions, TheEmblemOf619GoesWithItsFiringSequences) {
+    ulmethtest::SampleWorld world;
+    ulmethtest::Pair p;
+    Ulmeth& u = *p.a;
+    const size_t before = ulmethtest::Count(u, 990);
+    u.SetAction(619);
+    int firing = 0;
+    for (int t = 0; t < 1000 && u.actionId == 619; ++t) {
+        ulmethtest::Step(u);
+        ulmethtest::Step(*p.b);
+        const size_t now = ulmethtest::Count(u, 990);
+        if (u.actionId == 619 && (u.sequenceIndex == 4 || u.sequenceIndex == 5)) {
+            ++firing;
+            ASSERT_EQ(now, before + 1) << t;
+        } else if (firing > 0) {
+            EXPECT_EQ(now, before) << "gone with the card's firing, " << t;
+        }
+    }
+    EXPECT_GT(firing, 100);
 }
 
 TEST(UlmethCardActions, StoneRingSizeFollowsTheLevel) {

@@ -3,6 +3,8 @@
 // sample pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/CharacterEx.h"
 #include "tests/fighters/UlmethWorld.h"
 
@@ -256,6 +258,48 @@ TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
         if (c.action == 214) {
             EXPECT_EQ(a.floatWork1, 1.0f);
         }
+    }
+}
+
+// Card 111 goes through the common level-up whichever way the stick is held;
+// every such use gives the curse a condition, so its ring of three stones
+// stands instead of being remade and dropped every update.
+TEST(UlmethDecision, CardOneElevenTakesACurseConditionWithAnyHeldDirection) {
+    struct Case {
+        const char* name;
+        int32_t stickX, stickY;  // stickX along the facing
+    };
+    for (const Case& c :
+         {Case{"forward", 1, 0}, Case{"back", -1, 0}, Case{"up", 0, -1}, Case{"down", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        SampleWorld world;
+        Pair p;
+        Ulmeth& a = *p.a;
+        HandCard card;
+        card.id = 111;
+        card.cost = 1;
+        a.hand.assign(1, card);
+        a.handCount = 1;
+        a.stickX = c.stickX * a.facing;
+        a.stickY = c.stickY;
+        a.buttons[5] = 2;
+        a.DecideAction();
+        ASSERT_EQ(a.actionId, 690);
+        EXPECT_EQ(a.skillLevels[11], 1);
+        EXPECT_GE(a.curseCondition, 1);
+        EXPECT_LE(a.curseCondition, 4);
+        a.stickX = a.stickY = 0;
+        a.buttons[5] = 0;
+        a.SettleStatus();  // the frame's post-update: the new level takes effect
+        size_t most = 0;
+        for (int n = 0; n < 120; ++n) {
+            g_battleFrame = static_cast<uint32_t>(n + 1);
+            ulmethtest::Step(a);
+            most = std::max(most, Count(a, 827, 5));
+        }
+        EXPECT_NE(a.curseCondition, 0);
+        EXPECT_EQ(Count(a, 827, 5), 3u);
+        EXPECT_EQ(most, 3u) << "the ring's three stones, made once";
     }
 }
 
