@@ -28,8 +28,9 @@ inline constexpr char kOwnFolderVariable[] = "VELKA_TEST_OWN_FOLDER";
 // write beside it (a build, another copy of the program, a log) where it
 // was started. Relative paths the caller gave for that start keep their
 // meaning: the tools folder (VELKA_TOOLS_DIR, else "tools") becomes
-// absolute, and gtest reads its own paths against the start. Empty when the
-// folder could not be made or entered: the program then stays where it is.
+// absolute, and gtest reads its own paths against the start. Path() is
+// empty when the folder could not be made or entered (the entry then fails)
+// and in a death test's copy, which makes none.
 class OwnFolder {
 public:
     OwnFolder() {
