@@ -271,7 +271,7 @@ namespace {
 struct ToolFolder {
     XServer x;
     fixtures::TempDir dir;
-    ToolFolder() {
+    explicit ToolFolder(HoldNumber hold = HoldNumber::kNo) : x(hold) {
         if (x.Display().empty()) return;
         setenv("DISPLAY", x.Display().c_str(), 1);
         fs::copy_file(BuildDir() + "/apps/dorna_ai", dir.File("dorna_ai"));
@@ -822,36 +822,39 @@ TEST(DesktopRun, TermEndsAScriptThatNeverGivesControlBack) {
 }
 
 // The display gone as well when such a script is stopped: the line says the
-// keys could not be let go, and the tool ends all the same.
+// keys could not be let go, and the tool ends all the same. The test holds
+// the display's number, so no server started meanwhile answers there.
 TEST(DesktopRun, TermEndsAStuckScriptWhoseDisplayHasGone) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
-    ToolFolder t;
+    ToolFolder t(HoldNumber::kYes);
     ASSERT_FALSE(t.x.Display().empty());
+    // Past wait(5) the script lets go of the line hook and marks it by a
+    // command; once the tool has collected that command, it is stuck for
+    // good. A display killed earlier would end the tool in Xlib's own way
+    // (it still looks at the game), a stop seen earlier would end the script.
+    const std::string stuck = t.dir.File("stuck");
     std::ofstream(t.dir.File("script/stuck.ai"))
-        << "function main() key_on(4) wait(5) debug.sethook() while true do end end\n";
+        << "function main() key_on(4) wait(5) debug.sethook() os.execute('touch " << stuck
+        << "') while true do end end\n";
     const std::string gameLog = t.dir.File("game.log");
     const pid_t game = StartFakeGame(gameLog);
     ASSERT_GT(game, 0);
     const pid_t tool = t.Start({"script/stuck.ai"});
     ASSERT_GT(tool, 0);
-    const bool pressed = WaitUntil([&] { return !KeyLines(gameLog).empty(); });
-    usleep(300000);
+    const auto noChild = [&] {
+        std::error_code ec;
+        for (const auto& task :
+             fs::directory_iterator("/proc/" + std::to_string(tool) + "/task", ec))
+            if (!ReadText(task.path() / "children").empty()) return false;
+        return true;
+    };
+    const bool pressed =
+        WaitUntil([&] { return !KeyLines(gameLog).empty() && fs::exists(stuck) && noChild(); });
     kill(game, SIGKILL);
     WaitForExit(game);
     t.x.Kill();
-    // Hold the display's number as a running server would, so that no X
-    // server a neighbour test starts meanwhile takes it over.
-    const std::string lock = "/tmp/.X" + t.x.Display().substr(1) + "-lock";
-    const int lockFd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
-    if (lockFd >= 0) {
-        char pid[16];
-        const int n = std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(getpid()));
-        EXPECT_EQ(write(lockFd, pid, n), n);
-        close(lockFd);
-    }
     kill(tool, SIGTERM);
     const int status = WaitForExit(tool, 3);
-    if (lockFd >= 0) unlink(lock.c_str());
     const std::string said = ReadText(t.dir.File("tool.log"));
     ASSERT_TRUE(pressed) << ReadText(gameLog);
     EXPECT_EQ(status, 0) << said;

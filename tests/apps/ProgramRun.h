@@ -7,10 +7,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -131,14 +135,64 @@ private:
     std::string path_;
 };
 
-// An X server of the test's own, on a display number it picks.
+// An X server of the test's own, on a display number it picks. Once it has
+// ended, another server on the machine may take that number. A test whose
+// clients open the display after its server has gone holds the number
+// (HoldNumber::kYes): the test itself binds the display's abstract socket
+// name, which every server binds to take a number (one given -displayfd
+// takes no lock file), and the server listens on the socket file only. A
+// client finds the name refused and goes on to the file; once the server has
+// ended, it finds no server at that number, whatever else runs here.
+enum class HoldNumber { kNo, kYes };
+
 class XServer {
 public:
-    XServer() {
+    explicit XServer(HoldNumber hold = HoldNumber::kNo) {
+        if (hold == HoldNumber::kNo) {
+            Start({});
+            return;
+        }
+        // Numbers far above those servers that choose their own take (the
+        // lowest free), from a point of this process's own.
+        const int first = 500 + static_cast<int>(getpid() % 400);
+        for (int number = first; number < first + 100 && display_.empty(); ++number) {
+            held_ = BindName(number);
+            if (held_ < 0) continue;
+            Start({":" + std::to_string(number), "-nolisten", "local"});
+            if (display_.empty()) {
+                close(held_);
+                held_ = -1;
+            }
+        }
+    }
+    ~XServer() {
+        Kill();
+        if (held_ >= 0) close(held_);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& Display() const { return display_; }
+    // Ends the server; a held number stays held until the XServer is gone.
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        WaitForExit(pid_);
+        pid_ = -1;
+    }
+
+private:
+    // The server, with the number it was given or else one it chooses, once
+    // it says it is ready.
+    void Start(const std::vector<std::string>& numberArgs) {
         int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"},
-                     {}, "/dev/null", {{fds[1], 3}});
+        if (pipe2(fds, O_CLOEXEC) != 0) return;
+        std::vector<std::string> args = {"Xvfb"};
+        args.insert(args.end(), numberArgs.begin(), numberArgs.end());
+        for (const char* arg :
+             {"-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"})
+            args.push_back(arg);
+        pid_ = Spawn(args, {}, "/dev/null", {{fds[1], 3}});
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -148,19 +202,31 @@ public:
             number += c;
         }
         close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() { Kill(); }
-    const std::string& Display() const { return display_; }
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        WaitForExit(pid_);
-        pid_ = -1;
+        if (!number.empty())
+            display_ = ":" + number;
+        else
+            Kill();  // it could not take the number
     }
 
-private:
+    // A socket bound to the display's abstract name, never listening: a
+    // client's connection there is refused. -1 when another has the name.
+    static int BindName(int number) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return -1;
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const int n = std::snprintf(addr.sun_path + 1, sizeof addr.sun_path - 1,
+                                    "/tmp/.X11-unix/X%d", number);
+        const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), length) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     pid_t pid_ = -1;
+    int held_ = -1;
     std::string display_;
 };
 

@@ -1,8 +1,9 @@
 // A test entry's listener that keeps tests to their own temporary folders:
-// it notes the folder the program was started in as each test starts and
-// again once it has ended, and a test that left an entry there new, changed
-// or gone is named with those entries. Such a file would also be read by
-// the tests after it, so the program fails (Failures() after the run).
+// it notes the folder the program works in (one of its own, made empty at
+// its start: TestEntry.h) as each test starts and again once it has ended,
+// and a test that left an entry there new, changed or gone is named with
+// those entries. Such a file would also be read by the tests after it, so
+// the program fails (Failures() after the run).
 #pragma once
 
 #include <gtest/gtest.h>

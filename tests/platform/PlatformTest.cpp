@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -274,12 +275,15 @@ TEST(Process, AStopEndsTheWholeCommand) {
 
 // A process that ends at once (the stop's deadline, a library's exit) while
 // a command runs takes the command with it. The process is a fresh copy of
-// this program, told by the environment where the command leaves its pid.
+// this program, told by the environment where the command leaves its pid;
+// only the test makes the folder for it: the copy ends without destructors.
 TEST(Process, ACommandEndsWithAProcessEndedAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    fixtures::TempDir dir;
-    if (!std::getenv("VELKA_TEST_COMMAND_PID"))
-        setenv("VELKA_TEST_COMMAND_PID", dir.File("pid").c_str(), 1);
+    std::optional<fixtures::TempDir> dir;
+    if (!std::getenv("VELKA_TEST_COMMAND_PID")) {
+        dir.emplace();
+        setenv("VELKA_TEST_COMMAND_PID", dir->File("pid").c_str(), 1);
+    }
     const std::string pidFile = std::getenv("VELKA_TEST_COMMAND_PID");
     EXPECT_EXIT(
         {
