@@ -341,8 +341,9 @@ inline constexpr KeptObject kKeptObjects[] = {
      "her 711 or her knock-out: until the round's reset"},
     {"dorna", "drenna", 930, -1,
      "the knives of 740 and their glows: those that miss fly on at 3 an update from the time "
-     "stop's end until they leave the area 500 past the stage's sides (up to some 650 updates)",
-     700, "leaving the area 500 past the stage's sides, at 3 an update from the time stop's end"},
+     "stop's end until they leave the area 500 past the stage's sides", 970,
+     "the time stop's end (up to some 270 updates in), then the flight out of the area at 3 an "
+     "update: from 350 past the opponent at one wall to 500 past the far side, some 700"},
     {"dorna", "gilvane", 807, -1, kNoObjectRule},
     {"dorna", "gilvane", 819, -1, kNoObjectRule},
     {"dorna", "gilvane", 855, -1,
