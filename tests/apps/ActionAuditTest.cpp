@@ -425,6 +425,8 @@ TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound)
          "900x1:0", 300},
         {"never ends, kept by its rule", static_cast<int16_t>(kept.object), 1u << 30, false,
          runner::kObjectOutliveBound + 1, false, true, "", 300},
+        {"the weather's dust, the fighter's own", runner::kVelkaWeatherDust, 1u << 30, false, 0,
+         false, false, "none", 300},
     };
     for (const Case& c : kCases) {
         FakeGame g(c.object, c.life);

@@ -821,6 +821,16 @@ private:
     std::vector<std::pair<ManagedHandle, const KeptObject*>> bound_;
 };
 
+// The objects a fighter's status makes of the weather whatever move it
+// plays: velka's absorbing weather's dust, made while the opponent is in a
+// hit reaction and faded by a hit on the fighter or the weather's end. A
+// case that follows its objects long meets weathers its idle stand did not
+// (the weather timer runs on), so these count as the fighter's own.
+constexpr int16_t kVelkaWeatherDust = 1110;
+inline void AddWeatherObjects(const char* game, std::vector<int16_t>* ids) {
+    if (std::strcmp(game, "velka") == 0) ids->push_back(kVelkaWeatherDust);
+}
+
 // The updates the idle stand runs to learn the objects a fighter makes of
 // its own (OwnObjects::idleIds).
 constexpr uint32_t kIdleUpdates = 120;
@@ -924,6 +934,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             if (!m || !m->fighters[0] || !m->fighters[1]) break;
         }
         own.idleIds = known->second;
+        AddWeatherObjects(game, &own.idleIds);
         g.Reset(c);
         // Each case draws from the same start, whatever ran before it.
         SeedRandom(seed);
