@@ -17,8 +17,14 @@
 # for the story's script ("script"), those that the story's control or
 # script holds by their rules ("held") and those that end the round (a
 # defeat pose, or the real opponent knocked out: "round") are counted apart.
-# Last, each object left alive late, with the first case that shows it. The
-# exit status is 1 when any case failed.
+# Then each object left alive late, with the first case that shows it; last,
+# the kept objects' table: each row the runners' table keeps for a fighter,
+# with the updates from its move's start within which its rule ends it (its
+# end and the runners' margin; "none": until the round's reset), the longest
+# one of its objects lived in any case, the cases in which one outlasted its
+# end, and the end its rule gives. A case whose kept object outlasted its end
+# fails ("outlasted"), whatever else it is. The exit status is 1 when any
+# case failed.
 #
 #   scripts/action-audit.sh velka|dorna GAMEDIR RUNNER [JOBS] [HOLD] [STARTS] [OPPONENTS]
 #
@@ -52,9 +58,20 @@ done | xargs -P "$jobs" -L 1 sh -c \
     "$run" "$dir" "$hold" "$opponents" "$out"
 [[ -n $(ls "$out") ]] || { echo "no runner output" >&2; exit 1; }
 rows=$(cat "$out"/*.txt | grep '^action: ' | sort -k2,2 -k10,10 -k3n -k5n -k7,7 -k9n -k12,12 || true)
+cat "$out"/*.txt | grep '^kept: ' | sort -u >"$out/kept.rows" || true
 printf '%s\n' "$rows"
 echo
-awk '
+awk -v keptRows="$out/kept.rows" '
+    BEGIN {
+        while ((getline line < keptRows) > 0) {
+            split(line, w, " ")
+            kk = w[2] " " w[3] ":" w[4]
+            keptEnd[kk] = w[6]
+            text = line
+            sub("^kept: [^ ]+ [^ ]+ [^ ]+ ends [^ ]+ ", "", text)
+            keptText[kk] = text
+        }
+    }
     function field(name,    rest, v) {
         rest = $0
         if (!sub(".* " name " ", "", rest)) return ""
@@ -79,7 +96,7 @@ awk '
             for (i = 1; i <= nl; i++) {
                 split(parts[i], p, "[x:]")
                 count += p[2]
-                if ($0 ~ / kept/) keptIds[k] = keptIds[k] (index("," keptIds[k] ",", "," p[1] ",") ? "" : (keptIds[k] == "" ? "" : ",") p[1])
+                if ($0 ~ / kept( |$)/) keptIds[k] = keptIds[k] (index("," keptIds[k] ",", "," p[1] ",") ? "" : (keptIds[k] == "" ? "" : ",") p[1])
                 if ($0 ~ / late( |$)/ && !((k, p[1]) in lateCase)) {
                     lateCase[k, p[1]] = $3 " level " $5 " " $6 " hold " $8 " opponent " $12 " (" parts[i] ")"
                     lateList[++lates] = k SUBSEP p[1]
@@ -87,6 +104,16 @@ awk '
             }
         }
         if (count > left[k]) left[k] = count
+        kl = field("keptlife")
+        if (kl != "none" && kl != "") {
+            nk = split(kl, lives, ",")
+            for (i = 1; i <= nk; i++) {
+                split(lives[i], q, "[=/]")
+                kk = $2 " " q[1]
+                if (q[2] + 0 > longestKept[kk]) longestKept[kk] = q[2] + 0
+                if ($0 ~ / outlasted( |$)/ && q[3] != "-" && q[2] + 0 > q[3] + 0) outlasted[kk]++
+            }
+        }
     }
     $13 == "ended" {
         u = $14 + 0
@@ -95,6 +122,7 @@ awk '
         else ended[k]++
         next
     }
+    / outlasted( |$)/ { failed[k]++; next }
     / script/ && !/ over/ { script[k]++; next }
     / held/ && !/ over/ { held[k]++; next }
     / fight ended/ && !/ over/ { round[k]++; next }
@@ -119,6 +147,18 @@ awk '
             }
             close("sort")
         }
+        print ""
+        print "kept objects (fighter object:sequence, updates from the move'"'"'s start within which"
+        print "its rule ends it with the margin or none, the longest one lived, the cases it"
+        print "outlasted that, and its end):"
+        printf "%-10s %-8s %6s %8s %9s  %s\n", "fighter", "object", "ends", "longest", "outlasted",
+            "end"
+        for (kk in keptEnd) {
+            split(kk, fo, " ")
+            printf "%-10s %-8s %6s %8s %9d  %s\n", fo[1], fo[2], keptEnd[kk],
+                (kk in longestKept) ? longestKept[kk] : "-", outlasted[kk], keptText[kk] | "sort"
+        }
+        close("sort")
         for (k in failed) bad += failed[k]
         exit bad > 0
     }

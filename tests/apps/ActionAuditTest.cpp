@@ -301,6 +301,9 @@ struct FakeObject {
     ManagedHandle handle = 0;
     int16_t actionId = 0, sequenceIndex = 0;
     uint32_t life = 0;
+    // After this many updates it goes on to sequence `then` (0: never).
+    uint32_t turnAt = 0;
+    int16_t then = 0;
 };
 struct FakeFrame {
     uint32_t frameFlags = 0;
@@ -336,7 +339,8 @@ constexpr int16_t kFakeMove = 500, kMoveObject = 900, kIdleObject = 950, kOwnObj
 
 class FakeGame {
 public:
-    explicit FakeGame(int16_t moveObject, uint32_t life) : object_(moveObject), life_(life) {
+    FakeGame(int16_t moveObject, uint32_t life, uint32_t turnAt = 0, int16_t then = 0)
+        : object_(moveObject), life_(life), turnAt_(turnAt), then_(then) {
         for (int s = 0; s < 2; ++s) manager_.fighters[s] = &fighters_[s];
         fighters_[0].ownSequenceMap[kFakeMove] = &sequence_;
     }
@@ -354,8 +358,10 @@ public:
     bool Step(uint16_t) {
         FakeFighter& f = fighters_[0];
         auto& list = f.pool.list;
-        for (FakeObject* o : list)
+        for (FakeObject* o : list) {
             if (o->life && --o->life == 0) o->alive = 0;
+            if (o->turnAt && --o->turnAt == 0) o->sequenceIndex = o->then;
+        }
         std::erase_if(list, [](FakeObject* o) {
             if (o->alive) return false;
             delete o;
@@ -363,7 +369,7 @@ public:
         });
         if (f.actionId == kFakeMove) {
             ++f.actionTicks;
-            if (f.actionTicks == 1) Spawn(object_, life_);
+            if (f.actionTicks == 1) Spawn(object_, life_, turnAt_, then_);
             if (f.actionTicks == 5) fighters_[1].health -= 300;
             if (f.actionTicks == 10) f.SetAction(0);
         } else if (std::none_of(list.begin(), list.end(),
@@ -374,10 +380,12 @@ public:
     }
 
 private:
-    void Spawn(int16_t id, uint32_t life) {
+    void Spawn(int16_t id, uint32_t life, uint32_t turnAt = 0, int16_t then = 0) {
         auto* o = new FakeObject;
         o->actionId = id;
         o->life = life;
+        o->turnAt = turnAt;
+        o->then = then;
         o->handle = ++handles_;
         fighters_[0].pool.list.push_back(o);
     }
@@ -387,6 +395,8 @@ private:
     }
     const int16_t object_;
     const uint32_t life_;
+    const uint32_t turnAt_;
+    const int16_t then_;
     FakeSequence sequence_;
     FakeFighter fighters_[2];
     FakeManager manager_;
@@ -413,8 +423,10 @@ TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound)
          runner::kObjectOutliveBound, false, false, "none", 300},
         {"never ends", kMoveObject, 1u << 30, true, runner::kObjectOutliveBound + 1, true, false,
          "900x1:0", 300},
-        {"never ends, kept by its rule", static_cast<int16_t>(kept.object), 1u << 30, false, 0,
-         false, true, "", 300},
+        {"never ends, kept by its rule", static_cast<int16_t>(kept.object), 1u << 30, false,
+         runner::kObjectOutliveBound + 1, false, true, "", 300},
+        {"the weather's dust, the fighter's own", runner::kVelkaWeatherDust, 1u << 30, false, 0,
+         false, false, "none", 300},
     };
     for (const Case& c : kCases) {
         FakeGame g(c.object, c.life);
@@ -435,6 +447,70 @@ TEST(ActionAuditLoop, FollowsTheMovesObjectsPastItsRestAndFailsOnlyPastTheBound)
         }
         EXPECT_EQ(o.damage, c.damage) << c.what;
     }
+}
+
+// A kept object is followed to the end its row gives: one kept by a rule
+// with an end fails once it lives past that end and the margin, in whatever
+// sequence, and passes while it ends within; one whose rule has none passes
+// as long as it stays in the row's sequence, and is the move's like any
+// other object once it leaves it for one no row keeps.
+TEST(ActionAuditLoop, FollowsKeptObjectsToTheEndTheirRowGives) {
+    constexpr int16_t kTimed = 970, kTimedInOne = 972, kEndless = 971;
+    constexpr uint32_t kEnd = 200, kLimit = kEnd + runner::kKeptEndMargin;
+    const runner::KeptObject kTable[] = {
+        {"velka", "*", kTimed, -1, "a timer", kEnd, "its 200-update timer"},
+        {"velka", "*", kTimedInOne, 0, "a timer in its first sequence", kEnd, "the timer"},
+        {"velka", "*", kEndless, 0, "no rule of its own"},
+    };
+    struct Case {
+        const char* what;
+        int16_t object;
+        uint32_t life, turnAt;
+        int16_t then;
+        bool late, outlasted, kept;
+        uint32_t outlived;  // past the move's rest at its 10th update
+        const char* left;
+    };
+    const std::string limit = std::to_string(kLimit);
+    const Case kCases[] = {
+        {"a timed one that ends within its end", kTimed, kLimit - 1, 0, 0, false, false, false,
+         kLimit - 11, "none"},
+        {"a timed one that never ends", kTimed, 1u << 30, 0, 0, true, true, true, kLimit - 9,
+         "970x1:0"},
+        {"a timed one that goes on to a sequence no row keeps", kTimedInOne, 1u << 30, 50, 3, true,
+         true, false, kLimit - 9, "972x1:3"},
+        {"an endless one", kEndless, 1u << 30, 0, 0, false, false, true,
+         runner::kObjectOutliveBound + 1, "971x1:0"},
+        {"an endless one that goes on to a sequence no row keeps", kEndless, 1u << 30, 50, 3, true,
+         false, false, runner::kObjectOutliveBound + 1, "971x1:3"},
+    };
+    for (const Case& c : kCases) {
+        FakeGame g(c.object, c.life, c.turnAt, c.then);
+        runner::ActionCase ac;
+        ac.action = kFakeMove;
+        const std::vector<runner::ActionOutcome> out =
+            runner::RunActionCases(g, {ac}, 1, "velka", "bexla", kTable);
+        ASSERT_EQ(out.size(), 1u) << c.what;
+        const runner::ActionOutcome& o = out[0];
+        EXPECT_TRUE(o.ended) << c.what;
+        EXPECT_EQ(o.Late(), c.late) << c.what;
+        EXPECT_EQ(o.outlasted, c.outlasted) << c.what;
+        EXPECT_EQ(o.kept, c.kept) << c.what;
+        EXPECT_EQ(o.outlived, c.outlived) << c.what;
+        EXPECT_EQ(runner::ObjectsLeftText(o.left), c.left) << c.what;
+        ASSERT_EQ(o.keptLives.size(), 1u) << c.what;
+        EXPECT_EQ(o.keptLives[0].row->object, c.object) << c.what;
+    }
+    // The row's life: the most updates from the move's start, against its
+    // end and the margin.
+    FakeGame g(kTimed, kLimit - 1);
+    runner::ActionCase ac;
+    ac.action = kFakeMove;
+    const std::vector<runner::ActionOutcome> out =
+        runner::RunActionCases(g, {ac}, 1, "velka", "bexla", kTable);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(runner::KeptLivesText(out[0].keptLives),
+              "970:*=" + std::to_string(kLimit - 1) + "/" + limit);
 }
 
 }  // namespace

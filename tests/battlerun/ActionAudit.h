@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -259,16 +260,32 @@ struct ObjectTally {
 };
 
 // The objects a fighter's rules keep past a move's rest, with the rule that
-// keeps each; a case whose only objects left are these is told apart
-// (" kept"), not failed. `fighter` "*": every fighter of the game (the
-// framework's objects); `sequence` -1: any.
+// keeps each and the end it promises: the updates from the move's start
+// within which its timer, window, fade or area ends it (endsBy), or none the
+// audit reaches (0: its rule has no end of its own, or its end is a state of
+// its owner or a move of either fighter that the audit's rest never brings),
+// when it stays until the round's reset. A case whose only objects left are
+// these is told apart (" kept"), not failed; but one kept by a rule with an
+// end is followed, and the case fails (" outlasted") when it is alive
+// kKeptEndMargin updates past that end, whatever sequence it went on to. An
+// object that leaves the row's sequence for one no row keeps is the move's
+// like any other. `fighter` "*": every fighter of the game (the framework's
+// objects); `sequence` -1: any.
+inline constexpr const char* kUntilReset = "until the round's reset";
 struct KeptObject {
     const char* game;
     const char* fighter;
     int object;
     int sequence;
     const char* keptBy;
+    uint32_t endsBy = 0;
+    const char* end = kUntilReset;
 };
+// What a kept object may outlive its rule's end by: the move's start-up
+// before the rule's timer starts (a card's declaration and its time stop,
+// up to some 60 updates on the sample data) and the burst or fade its rule
+// plays at the end (up to some 50).
+constexpr uint32_t kKeptEndMargin = 120;
 inline constexpr const char* kPhaseHud =
     "the story phase's gauge and emblem: they stay while the phase lasts (its card's end, a hit "
     "or the round ends it)";
@@ -294,127 +311,189 @@ inline constexpr const char* kStoryCores =
     "health falls to its threshold, or she is beaten";
 inline constexpr const char* kLurkingColumn =
     "Elvask's spinning column (card 111): it lurks 240 + 60 x level updates before it erupts, "
-    "then rises and falls below the ground, past the bound at level 4";
+    "then rises and falls below the ground";
 // clang-format off
+inline constexpr const char* kPhaseHudEnd =
+    "the phase's card, a hit or the round: until the round's reset";
+inline constexpr const char* kPlacedRelayEnd =
+    "a bolt, skill 560, a trigger card or a fighter down: until the round's reset";
+inline constexpr const char* kStoryZoneEnd =
+    "her defeat or a later start: until the round's reset";
+inline constexpr const char* kStoryCoresEnd =
+    "her health at its threshold: until the round's reset";
+inline constexpr const char* kColumnsEnd =
+    "his fall in a card-driven battle: until the round's reset";
+inline constexpr const char* kTilesEnd =
+    "the story control lowering them: until the round's reset";
+inline constexpr const char* kChainEnd = "the 900-update chain window, then its burst's fade";
 inline constexpr KeptObject kKeptObjects[] = {
-    {"velka", "*", 1201, -1, kPhaseHud},
-    {"velka", "*", 1202, -1, kPhaseHud},
-    {"velka", "vashel", 805, 7, kPlacedRelay},
-    {"velka", "vashel", 805, 8, kPlacedRelay},
-    {"dorna", "vashel", 805, 7, kPlacedRelay},
-    {"dorna", "vashel", 805, 8, kPlacedRelay},
+    {"velka", "*", 1201, -1, kPhaseHud, 0, kPhaseHudEnd},
+    {"velka", "*", 1202, -1, kPhaseHud, 0, kPhaseHudEnd},
+    {"velka", "vashel", 805, 7, kPlacedRelay, 0, kPlacedRelayEnd},
+    {"velka", "vashel", 805, 8, kPlacedRelay, 0, kPlacedRelayEnd},
+    {"dorna", "vashel", 805, 7, kPlacedRelay, 0, kPlacedRelayEnd},
+    {"dorna", "vashel", 805, 8, kPlacedRelay, 0, kPlacedRelayEnd},
     {"dorna", "ambrel", 855, -1,
      "the homing ghosts of 605 with their fragments: a ghost lives 900 updates, or bursts when "
-     "either fighter is down"},
+     "either fighter is down", 900, "a ghost's 900-update life, then its fragments' drift"},
     {"dorna", "ambrel", 900, 0,
-     "the story orbs of 710: they float until her 711 sets them off, or she is knocked out"},
+     "the story orbs of 710: they float until her 711 sets them off, or she is knocked out", 0,
+     "her 711 or her knock-out: until the round's reset"},
     {"dorna", "drenna", 930, -1,
      "the knives of 740 and their glows: those that miss fly on at 3 an update from the time "
-     "stop's end until they leave the area 500 past the stage's sides (up to some 650 updates)"},
+     "stop's end until they leave the area 500 past the stage's sides", 970,
+     "the time stop's end (up to some 270 updates in), then the flight out of the area at 3 an "
+     "update: from 350 past the opponent at one wall to 500 past the far side, some 700"},
     {"dorna", "gilvane", 807, -1, kNoObjectRule},
     {"dorna", "gilvane", 819, -1, kNoObjectRule},
     {"dorna", "gilvane", 855, -1,
-     "the orbs of 605: they circle her while her orbit timer runs (1,200 updates from the card)"},
+     "the orbs of 605: they circle her while her orbit timer runs (1,200 updates from the card)",
+     1200, "the orbit timer: 1,200 updates from the card"},
     {"dorna", "gilvane", 856, -1,
-     "the core of 606: it shields her 600 updates, then bursts into shards that fade"},
+     "the core of 606: it shields her 600 updates, then bursts into shards that fade", 660,
+     "600 updates of shield, then its shards' fade"},
     {"dorna", "gilvane", 857, -1,
      "the comets of 607: they circle 360 updates, and their falling shots last until they land, "
-     "hit or pass 600 updates"},
+     "hit or pass 600 updates", 960, "360 updates of circling, then at most 600 of falling shots"},
     {"dorna", "kessin", 899, -1,
      "the companion: made at his first action of a round, it follows him until the round's "
      "objects are cleared"},
     {"dorna", "lisket", 858, -1,
      "the poison seed of 608: its source and haze last 600 updates from its landing, then the "
-     "haze fades"},
+     "haze fades", 720, "its fall, 600 updates from its landing, then the haze's fade"},
     {"dorna", "morvel", 807, -1, kNoObjectRule},
     {"dorna", "morvel", 824, -1, kNoObjectRule},
     {"dorna", "morvel", 856, 0,
      "the beacon of 606: it stays while her keystone state lasts (900 updates from the card's "
-     "end), or until either fighter's health is gone or another card takes the state"},
+     "end), or until either fighter's health is gone or another card takes the state", 960,
+     "the keystone state: 900 updates from the card's end"},
     {"dorna", "morvel", 960, -1,
-     "the story's column tiles: they hold the heights 740 raises until the control lowers them"},
+     "the story's column tiles: they hold the heights 740 raises until the control lowers them", 0,
+     kTilesEnd},
     {"dorna", "morvel", 961, -1,
-     "the story's column tiles: they hold the heights 720 raises until the control lowers them"},
+     "the story's column tiles: they hold the heights 720 raises until the control lowers them", 0,
+     kTilesEnd},
     {"dorna", "pirra", 826, 0,
      "the wind cloak: it stays on her until its hits are spent, she is hit, starts another "
-     "special or card, or leaves the ground (lands, for the air one)"},
+     "special or card, or leaves the ground (lands, for the air one)", 0,
+     "its hits spent, a hit, another move or leaving the ground: until the round's reset"},
     {"dorna", "pirra", 861, -1,
      "the card's wind cloak and the sparks of both cloaks: it stays until its hits are spent, "
-     "she is hit, or leaves the ground (lands, for the air one)"},
+     "she is hit, or leaves the ground (lands, for the air one)", 0,
+     "its hits spent, a hit or leaving the ground: until the round's reset"},
     {"dorna", "tovik", 807, -1, kNoObjectRule},
     {"dorna", "tovik", 816, -1, kNoObjectRule},
     {"dorna", "tovik", 865, -1,
      "the satellites of 615: they circle him while his orbit timer runs (600 updates from the "
-     "card), then burst into pieces that fade"},
+     "card), then burst into pieces that fade", 600,
+     "the orbit timer: 600 updates from the card, then its pieces' fade"},
     {"dorna", "tulva", 815, 2,
-     "the sparks the boost's aura (857) throws every 60 updates while the boost of 607 lasts"},
+     "the sparks the boost's aura (857) throws every 60 updates while the boost of 607 lasts", 900,
+     "the boost's 900 updates, then the last spark's fade"},
     {"dorna", "tulva", 807, -1,
      "no rule at all: a still picture that stays until the round's objects are cleared"},
     {"dorna", "tulva", 857, -1,
-     "the aura of 607 and its sparks: it stays on her while the card's boost timer runs"},
+     "the aura of 607 and its sparks: it stays on her while the card's boost timer runs", 900,
+     "the boost timer: 900 updates from the card's frame 11, then its fade"},
     {"dorna", "vashel", 830, 0,
      "the readied dolls of 568: they circle her until her 565 or 566 releases one, or she is "
-     "knocked out"},
+     "knocked out", 0, "her 565 or 566, or her knock-out: until the round's reset"},
     {"dorna", "zimora", 821, -1,
      "a lone end of the gap pair with its sparkles: it waits for the second end, a new pair or "
-     "the pair's count lost"},
+     "the pair's count lost", 0,
+     "the second end, a new pair or the count lost: until the round's reset"},
     {"velka", "ambrel", 900, 0,
-     "the waiting orbs of 710: they wait for 711's release or her knock-out"},
+     "the waiting orbs of 710: they wait for 711's release or her knock-out", 0,
+     "711's release or her knock-out: until the round's reset"},
     {"velka", "drenna", 807, -1, kScatterKnife},
     {"velka", "gilvane", 807, -1, kScatterKnife},
     {"velka", "grobb", 808, -1, kNoRules},
     {"velka", "grobb", 949, -1, "the final phase's count: it never moves, steps or ends by itself"},
     {"velka", "grobb", 1203, -1,
-     "the final phase's countdown display: it stays while the count runs"},
+     "the final phase's countdown display: it stays while the count runs", 0,
+     "the count, which never ends by itself: until the round's reset"},
     {"velka", "morvel", 807, -1, kScatterKnife},
     {"velka", "morvel", 824, -1, kNoRules},
     {"velka", "morvel", 960, -1,
      "the ground columns: made once a round, they stand and take the story's heights until the "
-     "round's reset or his fall in a card-driven battle"},
+     "round's reset or his fall in a card-driven battle", 0,
+     kColumnsEnd},
     {"velka", "morvel", 961, -1,
      "the ground columns: made once a round, they stand and take the story's heights until the "
-     "round's reset or his fall in a card-driven battle"},
+     "round's reset or his fall in a card-driven battle", 0,
+     kColumnsEnd},
     {"velka", "pirra", 826, -1,
      "the ring of 565: it stays round her while she stands, until a jump, a hit, a special or its "
-     "spent hits end it"},
-    {"velka", "pirra", 861, -1, "the ring's pieces: they follow the ring of 565 or 611"},
+     "spent hits end it", 0, "a jump, a hit, a special or its hits spent: until the round's reset"},
+    {"velka", "pirra", 861, -1, "the ring's pieces: they follow the ring of 565 or 611", 0,
+     "their ring's end: until the round's reset"},
     {"velka", "tovik", 807, -1, kScatterKnife},
     {"velka", "tovik", 863, -1, kNoRules},
     {"velka", "tulva", 807, -1, kScatterKnife},
-    {"velka", "vashel", 830, -1, "the orbiting dolls: they circle her until a launch sends them"},
+    {"velka", "vashel", 830, -1, "the orbiting dolls: they circle her until a launch sends them", 0,
+     "a launch: until the round's reset"},
     {"velka", "vashel", 910, -1,
-     "the bullet ring of 720: its centre dashes at the opponent again and again until she is hit"},
+     "the bullet ring of 720: its centre dashes at the opponent again and again until she is hit",
+     0, "a hit on her: until the round's reset"},
     {"velka", "vashel", 930, -1,
-     "the orbiting dolls of 740: they circle until the card-driven control's signals or a hit"},
+     "the orbiting dolls of 740: they circle until the card-driven control's signals or a hit", 0,
+     "the control's signals or a hit: until the round's reset"},
     {"velka", "zimora", 821, -1,
      "a lone half of the closing pair and its sparks: it waits for the second throw, a break or "
-     "a knock-out"},
-    {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored"},
-    {"velka", "bexla", 869, 0, kChainOrbs},
-    {"velka", "elvask", 827, 10, kLurkingColumn},
+     "a knock-out", 0, "the second throw, a break or a knock-out: until the round's reset"},
+    {"velka", "zimora", 827, -1, "a stored point's beacon: it stands while the point is stored", 0,
+     "the point's use: until the round's reset"},
+    {"velka", "bexla", 869, 0, kChainOrbs, 900, kChainEnd},
+    {"velka", "elvask", 827, 10, kLurkingColumn, 660,
+     "its lurk (240 + 60 x level updates), its rise and its fall below the ground"},
     {"velka", "elvask", 950, 0,
      "the flight overlay: made by each flight, it stays (seen only while the drift lasts, some 80 "
-     "updates) until the next flight begins, then fades; or until the round's reset"},
-    {"dorna", "bexla", 869, 0, kChainOrbs},
-    {"dorna", "bexla", 902, 0, kStoryZone},
-    {"dorna", "bexla", 902, 1, kStoryZone},
-    {"dorna", "bexla", 905, 0, kStoryCores},
-    {"dorna", "bexla", 905, 4, kStoryCores},
-    {"dorna", "bexla", 906, 0, kStoryCores},
-    {"dorna", "bexla", 907, 0, kStoryCores},
-    {"dorna", "bexla", 908, 0, kStoryCores},
+     "updates) until the next flight begins, then fades", 0,
+     "the next flight: until the round's reset"},
+    {"dorna", "bexla", 869, 0, kChainOrbs, 900, kChainEnd},
+    {"dorna", "bexla", 902, 0, kStoryZone, 0, kStoryZoneEnd},
+    {"dorna", "bexla", 902, 1, kStoryZone, 0, kStoryZoneEnd},
+    {"dorna", "bexla", 905, 0, kStoryCores, 0, kStoryCoresEnd},
+    {"dorna", "bexla", 905, 4, kStoryCores, 0, kStoryCoresEnd},
+    {"dorna", "bexla", 906, 0, kStoryCores, 0, kStoryCoresEnd},
+    {"dorna", "bexla", 907, 0, kStoryCores, 0, kStoryCoresEnd},
+    {"dorna", "bexla", 908, 0, kStoryCores, 0, kStoryCoresEnd},
 };
 // clang-format on
 
-// The rule that keeps an object of a game's fighter, or null.
-inline const char* KeptBy(const char* game, const char* fighter, int32_t object, int32_t sequence) {
-    for (const KeptObject& k : kKeptObjects)
-        if (std::strcmp(k.game, game) == 0 &&
-            (std::strcmp(k.fighter, "*") == 0 || std::strcmp(k.fighter, fighter) == 0) &&
-            k.object == object && (k.sequence < 0 || k.sequence == sequence))
-            return k.keptBy;
+// A kept objects' table: kKeptObjects, or a test's own.
+using KeptTable = std::span<const KeptObject>;
+
+// Whether a row names a game's fighter.
+inline bool KeptRowOf(const KeptObject& k, const char* game, const char* fighter) {
+    return std::strcmp(k.game, game) == 0 &&
+           (std::strcmp(k.fighter, "*") == 0 || std::strcmp(k.fighter, fighter) == 0);
+}
+
+// The row that keeps an object of a game's fighter in its sequence, or null.
+inline const KeptObject* KeptRow(const char* game, const char* fighter, int32_t object,
+                                 int32_t sequence, KeptTable table = kKeptObjects) {
+    for (const KeptObject& k : table)
+        if (KeptRowOf(k, game, fighter) && k.object == object &&
+            (k.sequence < 0 || k.sequence == sequence))
+            return &k;
     return nullptr;
 }
+
+// The rule that keeps an object of a game's fighter, or null.
+inline const char* KeptBy(const char* game, const char* fighter, int32_t object, int32_t sequence,
+                          KeptTable table = kKeptObjects) {
+    const KeptObject* k = KeptRow(game, fighter, object, sequence, table);
+    return k ? k->keptBy : nullptr;
+}
+
+// How long the objects of one kept row lived in a case: the most updates
+// from the move's start one of them was alive (to the case's end, for one
+// still alive then).
+struct KeptLife {
+    const KeptObject* row = nullptr;
+    uint32_t life = 0;
+};
 
 struct ActionOutcome {
     ActionCase c;
@@ -441,6 +520,11 @@ struct ActionOutcome {
     int32_t objectsLater = 0;
     // Every object left is one its fighter's rules keep (KeptBy).
     bool kept = false;
+    // An object kept by a rule with an end was alive past it by more than
+    // kKeptEndMargin; and the kept rows' objects the case saw, with how long
+    // they lived.
+    bool outlasted = false;
+    std::vector<KeptLife> keptLives;
     // The opponent's health the move took: every loss, refilled or not.
     int32_t damage = 0;
     // The hit start: the opponent's attack never hit.
@@ -449,8 +533,8 @@ struct ActionOutcome {
     // Came to rest, but an object of the move outlived it past the bound, or
     // the objects alive after it passed the object bound.
     bool Late() const {
-        return ended && !kept &&
-               (outlived > kObjectOutliveBound || objectsLater > kActionObjectBound);
+        return ended && (outlasted || (!kept && (outlived > kObjectOutliveBound ||
+                                                 objectsLater > kActionObjectBound)));
     }
     int32_t ObjectsLeft() const {
         int32_t n = 0;
@@ -670,27 +754,18 @@ struct OwnObjects {
     }
 };
 
-// The objects of player 1 that the move made, alive now.
-template <class Fighter>
-int32_t MoveObjectsAlive(const Fighter& f, const OwnObjects& own) {
-    if (!f.objectManager) return 0;
-    int32_t n = 0;
-    for (const auto* o : f.objectManager->GetObjectList())
-        if (o->alive && !own.Owns(o->actionId, o->handle)) ++n;
-    return n;
-}
-
 // The move's objects alive now, by id and sequence; `kept` set when every
 // one is kept by its fighter's rules (`game`'s table).
 template <class Fighter>
 std::vector<ObjectTally> MoveObjectsLeft(const Fighter& f, const OwnObjects& own, const char* game,
-                                         const char* fighter, bool* kept) {
+                                         const char* fighter, bool* kept,
+                                         KeptTable table = kKeptObjects) {
     std::vector<ObjectTally> left;
     *kept = true;
     if (!f.objectManager) return left;
     for (const auto* o : f.objectManager->GetObjectList()) {
         if (!o->alive || own.Owns(o->actionId, o->handle)) continue;
-        if (!KeptBy(game, fighter, o->actionId, o->sequenceIndex)) *kept = false;
+        if (!KeptBy(game, fighter, o->actionId, o->sequenceIndex, table)) *kept = false;
         auto at = std::find_if(left.begin(), left.end(), [&](const ObjectTally& t) {
             return t.object == o->actionId && t.sequence == o->sequenceIndex;
         });
@@ -704,6 +779,60 @@ std::vector<ObjectTally> MoveObjectsLeft(const Fighter& f, const OwnObjects& own
     });
     if (left.empty()) *kept = false;
     return left;
+}
+
+// What a case follows of the move's kept objects: the row that keeps each
+// one alive now, an object that a row with an end kept staying bound to
+// that row whatever sequence it goes on to.
+class KeptFollower {
+public:
+    KeptFollower(const char* game, const char* fighter, KeptTable table)
+        : game_(game), fighter_(fighter), table_(table) {}
+    struct Look {
+        int32_t alive = 0;  // the move's objects alive
+        bool past = false;  // one kept by a rule with an end is alive past it and the margin
+    };
+    // The look after the update `age` updates after the move's start; notes
+    // each kept row's life in *lives.
+    template <class Fighter>
+    Look See(const Fighter& f, const OwnObjects& own, uint32_t age, std::vector<KeptLife>* lives) {
+        Look look;
+        std::vector<std::pair<ManagedHandle, const KeptObject*>> bound;
+        if (!f.objectManager) return look;
+        for (const auto* o : f.objectManager->GetObjectList()) {
+            if (!o->alive || own.Owns(o->actionId, o->handle)) continue;
+            ++look.alive;
+            const KeptObject* row = KeptRow(game_, fighter_, o->actionId, o->sequenceIndex, table_);
+            const auto was = std::find_if(bound_.begin(), bound_.end(),
+                                          [&](const auto& b) { return b.first == o->handle; });
+            if (was != bound_.end()) row = was->second;
+            if (row && row->endsBy) bound.emplace_back(o->handle, row);
+            if (!row) continue;
+            if (row->endsBy && age > row->endsBy + kKeptEndMargin) look.past = true;
+            auto life = std::find_if(lives->begin(), lives->end(),
+                                     [&](const KeptLife& l) { return l.row == row; });
+            if (life == lives->end()) life = lives->insert(lives->end(), KeptLife{row, 0});
+            life->life = std::max(life->life, age);
+        }
+        bound_ = std::move(bound);
+        return look;
+    }
+
+private:
+    const char* game_;
+    const char* fighter_;
+    KeptTable table_;
+    std::vector<std::pair<ManagedHandle, const KeptObject*>> bound_;
+};
+
+// The objects a fighter's status makes of the weather whatever move it
+// plays: velka's absorbing weather's dust, made while the opponent is in a
+// hit reaction and faded by a hit on the fighter or the weather's end. A
+// case that follows its objects long meets weathers its idle stand did not
+// (the weather timer runs on), so these count as the fighter's own.
+constexpr int16_t kVelkaWeatherDust = 1110;
+inline void AddWeatherObjects(const char* game, std::vector<int16_t>* ids) {
+    if (std::strcmp(game, "velka") == 0) ids->push_back(kVelkaWeatherDust);
 }
 
 // The updates the idle stand runs to learn the objects a fighter makes of
@@ -780,15 +909,18 @@ bool PrepareStart(Game& g, const ActionCase& c) {
 // case (back in the fight state if an action ended it), g.Step(word) one
 // update with player 1's word (false once the scene left), g.FightState()
 // the fight's state id; `game` and `fighter` name them for the kept
-// objects' table. Player 1's health is
-// kept full after each update, and the opponent's unless the case asks for
-// a real one, so that no move ends the round. A case that comes to rest
-// goes on, the fighter idle, while an object its move made (and not kept)
-// is alive, at most one update past kObjectOutliveBound.
+// objects' table (`table`). Player 1's health is kept full after each
+// update, and the opponent's unless the case asks for a real one, so that no
+// move ends the round. A case that comes to rest goes on, the fighter idle,
+// while an object its move made is alive, at most one update past
+// kObjectOutliveBound, or until one that a row with an end keeps is past
+// that end and kKeptEndMargin (outlasted; every end the table gives, from
+// its move's start, comes before the bound past the rest).
 template <class Game>
 std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>& cases,
                                           uint32_t seed, const char* game = "",
-                                          const char* fighter = "") {
+                                          const char* fighter = "",
+                                          KeptTable table = kKeptObjects) {
     std::vector<ActionOutcome> out;
     std::vector<std::pair<int32_t, std::vector<int16_t>>> idle;
     for (const ActionCase& c : cases) {
@@ -806,6 +938,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             if (!m || !m->fighters[0] || !m->fighters[1]) break;
         }
         own.idleIds = known->second;
+        AddWeatherObjects(game, &own.idleIds);
         g.Reset(c);
         // Each case draws from the same start, whatever ran before it.
         SeedRandom(seed);
@@ -836,6 +969,7 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
         }
         bool left = false, ticked = false;
         bool sceneLeft = false;
+        KeptFollower follower(game, fighter, table);
         uint32_t restAt = 0;
         for (uint32_t u = 0;; ++u) {
             if (o.ended ? o.outlived > kObjectOutliveBound : u >= c.hold + kActionUpdateLimit)
@@ -856,6 +990,8 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
             opponentHealth = opponent->health;
             int32_t& most = o.ended ? o.objectsLater : o.objectsMost;
             most = std::max(most, ObjectsAlive(*m));
+            const KeptFollower::Look look = follower.See(*f, own, u + 1, &o.keptLives);
+            if (look.past) o.outlasted = true;
             if (!o.ended) {
                 o.action = f->actionId;
                 o.sequence = f->sequenceIndex;
@@ -867,17 +1003,17 @@ std::vector<ActionOutcome> RunActionCases(Game& g, const std::vector<ActionCase>
                 o.ended = true;
                 restAt = u + 1;
             }
-            // At rest: on while an object of the move, not kept, is alive,
-            // and no pile past the object bound has made it late already.
-            if (MoveObjectsAlive(*f, own) == 0 || o.objectsLater > kActionObjectBound) break;
+            // At rest: on while an object of the move is alive, kept ones
+            // too (one may leave its row's sequence for one that never
+            // ends), and no pile past the object bound or kept object past
+            // its end has made it late already.
+            if (look.alive == 0 || o.objectsLater > kActionObjectBound) break;
             o.outlived = u + 1 - restAt;
-            bool allKept = false;
-            MoveObjectsLeft(*f, own, game, fighter, &allKept);
-            if (allKept) break;
+            if (o.outlasted) break;
         }
         o.unhandled = !o.ended && !o.fightEnded && !ticked;
         if (!sceneLeft && (m = g.Manager()) && m->fighters[0])
-            o.left = MoveObjectsLeft(*m->fighters[0], own, game, fighter, &o.kept);
+            o.left = MoveObjectsLeft(*m->fighters[0], own, game, fighter, &o.kept, table);
         out.push_back(o);
         if (sceneLeft) break;
     }
@@ -909,9 +1045,13 @@ std::vector<ActionOutcome> RunActionMode(Game& g, const ActionArguments& a, uint
 // One row a case: "action: FIGHTER ID level N close|far hold N start S
 // opponent refilled|real", then "ended U", "not ended U in A seq S frame F"
 // or "unhandled", then "objects N later M outlived O left none|IDxN:S[/S..],..
-// damage D", with " over" past the object bound until the rest, " late"
-// when an object of the move outlived the rest past its bound or the
-// objects after it passed the object bound, " kept" when the objects left
+// keptlife none|ID:S=L/E,.. damage D" (each kept row's object and
+// sequence, "*" any, with the most updates from the move's start one of its
+// objects lived and the updates it may live, its end and the margin, "-"
+// when its rule has none), with " over" past the object bound until the
+// rest, " late" when an object of the move outlived the rest past its bound,
+// the objects after it passed the object bound or a kept one outlasted its
+// end, " outlasted" for that last, " kept" when the objects left
 // are ones the fighter's rules keep (KeptBy), " fight ended" when the fight
 // stopped, " script" for a story action that waits for the script, " held"
 // for one the story holds (StoryHeldBy: `game`'s table), " air" for a case
@@ -934,6 +1074,19 @@ inline std::string ObjectsLeftText(const std::vector<ObjectTally>& left) {
     return text;
 }
 
+inline std::string KeptLivesText(const std::vector<KeptLife>& lives) {
+    if (lives.empty()) return "none";
+    std::string text;
+    for (const KeptLife& l : lives) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(l.row->object) + ":" +
+                (l.row->sequence < 0 ? std::string("*") : std::to_string(l.row->sequence)) + "=" +
+                std::to_string(l.life) + "/" +
+                (l.row->endsBy ? std::to_string(l.row->endsBy + kKeptEndMargin) : "-");
+    }
+    return text;
+}
+
 inline void PrintActionOutcome(const char* game, const char* fighter, const ActionOutcome& o) {
     std::printf("action: %s %d level %d %s hold %u start %s opponent %s ", fighter, o.c.action,
                 o.c.cardLevel, o.c.far ? "far" : "close", o.c.hold, StartName(o.c.start),
@@ -945,13 +1098,28 @@ inline void PrintActionOutcome(const char* game, const char* fighter, const Acti
     else
         std::printf("not ended %u in %d seq %d frame %d", o.updates, o.action, o.sequence, o.frame);
     const bool waits = !o.ended && !o.unhandled;
-    std::printf(" objects %d later %d outlived %u left %s damage %d%s%s%s%s%s%s%s%s\n",
-                o.objectsMost, o.objectsLater, o.outlived, ObjectsLeftText(o.left).c_str(),
-                o.damage, o.OverBound() ? " over" : "", o.Late() ? " late" : "",
-                o.kept ? " kept" : "", o.fightEnded ? " fight ended" : "",
-                waits && IsScriptHeldAction(o.c.action) ? " script" : "",
-                waits && StoryHeldBy(game, fighter, o.c.action) ? " held" : "", o.air ? " air" : "",
-                o.unhit ? " unhit" : "");
+    std::printf(
+        " objects %d later %d outlived %u left %s keptlife %s damage %d%s%s%s%s%s%s%s%s%s\n",
+        o.objectsMost, o.objectsLater, o.outlived, ObjectsLeftText(o.left).c_str(),
+        KeptLivesText(o.keptLives).c_str(), o.damage, o.OverBound() ? " over" : "",
+        o.Late() ? " late" : "", o.outlasted ? " outlasted" : "", o.kept ? " kept" : "",
+        o.fightEnded ? " fight ended" : "",
+        waits && IsScriptHeldAction(o.c.action) ? " script" : "",
+        waits && StoryHeldBy(game, fighter, o.c.action) ? " held" : "", o.air ? " air" : "",
+        o.unhit ? " unhit" : "");
+}
+
+// The kept rows of a game's fighter, one line each: "kept: FIGHTER OBJECT
+// SEQUENCE|* ends E|none END", E the updates from the move's start its
+// objects may live (the end and the margin), END the end its rule gives.
+inline void PrintKeptRows(const char* game, const char* fighter) {
+    for (const KeptObject& k : kKeptObjects) {
+        if (!KeptRowOf(k, game, fighter)) continue;
+        const std::string sequence = k.sequence < 0 ? "*" : std::to_string(k.sequence);
+        const std::string ends = k.endsBy ? std::to_string(k.endsBy + kKeptEndMargin) : "none";
+        std::printf("kept: %s %d %s ends %s %s\n", fighter, k.object, sequence.c_str(),
+                    ends.c_str(), k.end);
+    }
 }
 
 }  // namespace runner

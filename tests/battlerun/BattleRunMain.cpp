@@ -153,6 +153,7 @@ int RunMain(int argc, char** argv) {
             const battlerun::Result r = battlerun::Run(options);
             for (const runner::ActionOutcome& a : outcomes)
                 runner::PrintActionOutcome("velka", names[0].c_str(), a);
+            if (actions.on) runner::PrintKeptRows("velka", names[0].c_str());
             runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate,
                              r.objectsMost);
             if (story) {

@@ -138,6 +138,7 @@ int RunMain(int argc, char** argv) {
     const dornarun::Result r = dornarun::Run(options);
     for (const runner::ActionOutcome& a : outcomes)
         runner::PrintActionOutcome("dorna", args.names[0].c_str(), a);
+    if (actions.on) runner::PrintKeptRows("dorna", args.names[0].c_str());
     if (args.byFrame) {
         for (size_t u = 0; u < r.hashes.size(); ++u)
             std::printf("%u %016" PRIx64 "\n", r.frames[u], r.hashes[u]);

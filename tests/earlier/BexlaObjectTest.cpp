@@ -103,6 +103,31 @@ TEST(EarlierBexlaObject, SamplePiecesEndInTheirOwnSequence) {
     }
 }
 
+// Card 619 on her sample pattern: when its window closes the seven stars
+// burst, and each burst fades and ends, never standing on as a still shot
+// (the sample's burst sequence is shorter than its fade and runs on into
+// the shot sequence).
+TEST(EarlierBexlaObject, SampleChainStarsBurstAndEndWhenTheWindowCloses) {
+    ObjectWorld w;
+    dornatest::UseSamplePattern(*w.a, "bexla", tools::SampleEarlierBexlaEntries);
+    w.a->SetAction(619);
+    int burstAt = -1, i = 0;
+    bool stars = false;
+    for (; i < 2000 && (burstAt < 0 || i < burstAt + 300); ++i) {
+        w.a->Update();
+        w.Tick();
+        int orbiting = 0;
+        for (CharacterObject* o : w.Objects())
+            orbiting += o->actionId == 869 && o->sequenceIndex == 0;
+        stars = stars || orbiting == 7;
+        if (stars && orbiting == 0 && burstAt < 0) burstAt = i;
+    }
+    ASSERT_TRUE(stars) << "the card made its seven stars";
+    ASSERT_GE(burstAt, 0) << "the window closed";
+    EXPECT_GT(burstAt, 880) << "the stars orbit for the window";
+    EXPECT_EQ(w.Count(869), 0) << "300 updates after the burst";
+}
+
 // A hunting orb of card 602 that strikes bursts where it is and ends: it
 // never goes back to hunting (its frames 0 and 1) and striking again.
 TEST(EarlierBexlaObject, SampleHuntingOrbBurstsOnceAndEnds) {

@@ -466,7 +466,11 @@ void BexlaObject::UpdateStar869() {
             break;
         default: break;
     }
-    StepOrEnd();
+    // A burst that the pattern carries on into the shot sequence ends there:
+    // shots come only from the finisher, with their speed, and a still one
+    // would stand until it left an area it never leaves.
+    const bool burst = sequenceIndex == 2;
+    if (!StepOrEnd() && burst && Entered(3)) End();
 }
 
 }  // namespace dorna
