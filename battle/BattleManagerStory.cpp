@@ -259,9 +259,10 @@ int32_t CBattleManagerStory::UpdateDialogue() {
     // A scene paged through at once would send the fight on while the
     // opponent still lies knocked out of the last phase: the fight's check
     // would take that knock-out for the end of the next phase too, skipping
-    // it (its break and the match's end called together). The fight waits
-    // until the opponent stands.
-    if (r == 0 && !RisingFromKnockOut(*fighters[1])) SetState(kBattleFight);
+    // it (its break and the match's end called together). Then the round's
+    // end waits, as after a phase without a scene, until both stand (its
+    // call for a scene's stage value is none).
+    if (r == 0) SetState(RisingFromKnockOut(*fighters[1]) ? kBattleRoundOver : kBattleFight);
     battle_steps::IdleStep(*this);
     for (int i = 0; i < 2; ++i) battle_steps::RestoreRisenHealth(fighters[i], down[i]);
     return 0;

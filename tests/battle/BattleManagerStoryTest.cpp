@@ -237,10 +237,10 @@ TEST_F(Story, AnOpponentGetsUpWithItsNextPhasesHealth) {
     }
 }
 
-// A scene between two phases paged through at once waits for the opponent
-// knocked out of the first to stand: the fight's check then goes on with
-// the next phase. It went straight back to the fight with the opponent still
-// down, whose knock-out ended that phase too, and the match with it.
+// A scene between two phases paged through at once hands over to the round's
+// end, which waits for the opponent knocked out of the first to stand: the
+// fight's check then goes on with the next phase. It went straight back to the fight with the
+// opponent still down, whose knock-out ended that phase too, and the match with it.
 TEST_F(Story, APhaseAfterAQuickSceneIsFoughtOnceTheOpponentStands) {
     Character& o = F(1);
     o.controlMode = kControlStoryCards;
@@ -259,9 +259,12 @@ TEST_F(Story, APhaseAfterAQuickSceneIsFoughtOnceTheOpponentStands) {
     battle_->CheckRoundEnd();
     ASSERT_EQ(battle_->state, kBattleDialogue);
     int frames = 0;
-    for (; frames < 1000 && battle_->state == kBattleDialogue; ++frames) {
+    for (; frames < 1000 && battle_->state != kBattleFight; ++frames) {
         ++battle_->stateFrame;
-        battle_->UpdateDialogue();
+        if (battle_->state == kBattleDialogue)
+            battle_->UpdateDialogue();
+        else
+            battle_->UpdateRoundEnd();
     }
     ASSERT_EQ(battle_->state, kBattleFight);
     EXPECT_GT(frames, 1);
