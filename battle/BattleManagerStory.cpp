@@ -40,6 +40,14 @@ bool PlaybackDone() {
 void CentreEffect(int32_t id) {
     if (g_hud && id >= 0) g_hud->SpawnCentreEffect(id);
 }
+// Knocked out and on its own way up: in the reaction or lying until its
+// rise (a fighter the script holds down rises only when the script says).
+bool RisingFromKnockOut(const Character& f) {
+    if (f.down != 2 || f.lost) return false;
+    if (f.actionId == 99)
+        return f.sequenceIndex < 2 && !static_cast<const CharacterEx&>(f).holdDown;
+    return f.IsInHitReaction();
+}
 int8_t PopStageValue() { return g_storyRunner ? g_storyRunner->PopStageValue() : 0; }
 bool MoreStages() {
     return g_storyRunner && g_storyRunner->StageCounter() < g_storyRunner->StageTotal();
@@ -248,7 +256,13 @@ int32_t CBattleManagerStory::UpdateDialogue() {
     // on its own meanwhile): it goes into the fight with its phase's health.
     const bool down[2] = {fighters[0]->down != 0, fighters[1]->down != 0};
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
-    if (r == 0) SetState(kBattleFight);
+    // A scene paged through at once would send the fight on while the
+    // opponent still lies knocked out of the last phase: the fight's check
+    // would take that knock-out for the end of the next phase too, skipping
+    // it (its break and the match's end called together). Then the round's
+    // end waits, as after a phase without a scene, until both stand (its
+    // call for a scene's stage value is none).
+    if (r == 0) SetState(RisingFromKnockOut(*fighters[1]) ? kBattleRoundOver : kBattleFight);
     battle_steps::IdleStep(*this);
     for (int i = 0; i < 2; ++i) battle_steps::RestoreRisenHealth(fighters[i], down[i]);
     return 0;

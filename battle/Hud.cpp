@@ -386,6 +386,14 @@ void PlayerHud::Update() {
               });
 }
 
+void PlayerHud::Draw(float yOffset) const {
+    if (!fighter || fighter->freeCardFlag) return;
+    // The cards' sprites take the scale of their place as they are drawn.
+    auto& hand = const_cast<Character*>(fighter)->hand;
+    const int count = std::min(static_cast<int>(fighter->handCount), static_cast<int>(hand.size()));
+    DrawCards(hand, count, side, yOffset);
+}
+
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------
 
 CInfoManagerBase::CInfoManagerBase() : THudBase(g_battleShellSeam.createCardNameBanner) {
@@ -448,6 +456,7 @@ void CInfoManager::Draw() {
     effects.Draw(2);
     g_renderer.SetBlendMode(kBlendAlpha);
     DrawCombos();
+    for (const PlayerHud& p : players) p.Draw(f);
     DrawCardBanners();
     g_renderer.SetBlendMode(kBlendAlpha);
     effects.Draw(1);

@@ -60,12 +60,15 @@ int32_t HudPhaseTime(const Character& f);
 using ComboDisplay = TComboDisplay<Character>;
 
 // One side's panel: HP and damage-lag bars, round icons, spirit orbs, the
-// card gauge and the cost signs.
+// card gauge, the cost signs and the hand.
 struct PlayerHud : PlayerHudParts {
     // Takes the side's layout objects and shows the always-shown ones.
     void Load(int side, CDesignBase& upper, CDesignBase& lower);
     void Bind(const Character* f);
     void Update();
+    // The hand's pictures at the card gauges, moved down by the HUD's
+    // slide; none while the fighter plays its cards for free.
+    void Draw(float yOffset) const;
 
     int side = 0;
     const Character* fighter = nullptr;

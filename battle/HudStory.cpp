@@ -78,6 +78,7 @@ void CInfoManagerStory::Draw() {
     effects.Draw(2);
     g_renderer.SetBlendMode(kBlendAlpha);
     DrawCombos();
+    player.Draw(f);
     DrawCardBanners();
     g_renderer.SetBlendMode(kBlendAlpha);
     effects.Draw(1);

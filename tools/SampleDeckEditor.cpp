@@ -148,7 +148,8 @@ void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels
         O::Sprite(0x7B, spell, kMarkX, 160),
         O::Sprite(124, other, kMarkX, 160),
         O::Sprite(0, cost, kMarkX, 176),
-        O::Number(130, plain, kMarkX + 68, 175, 10, 14, 13, 0, 0, 0),
+        // Drawn leftward from its x: two digits clear of the COST box.
+        O::Number(130, plain, kMarkX + kMarkW + 4 + 20, 175, 10, 14, 13, 0, 0, 0),
     };
     // clang-format on
     if (deckRow) l.objects.insert(l.objects.begin(), O::Sprite(0, deckLabel, 40, 108));

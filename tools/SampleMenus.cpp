@@ -7,6 +7,7 @@
 
 #include "tools/Formats.h"
 #include "tools/Layout.h"
+#include "tools/PixelText.h"
 #include "tools/SampleTitle.h"
 
 namespace tools {
@@ -57,6 +58,31 @@ void ContinueMenu(std::vector<ArchiveEntry>& out) {
     out.push_back({dir + "continue.dat", EncodeLayout(l)});
 }
 
+// The later game's position bar: 16 places of 16 pixels (stage left to
+// right) and beyond them the place of none. The menu greys the whole bar and
+// hides its pointer for none, so the bar names no setting of its own: its
+// places are ticked, the ends marked L and R.
+std::vector<uint8_t> PositionBar() {
+    constexpr int w = 272, h = 24, place = 16;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, kChoiceFill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool frame = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const bool tick = x % place == 0 && (y < 5 || y >= h - 5);
+            const bool beyond = x >= 16 * place;
+            if (frame || tick || (beyond && x == 16 * place))
+                px[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
+            else if (beyond)
+                px[static_cast<size_t>(y) * w + x] = 0xC0202830u;
+        }
+    const int textY = (h - 5 * kReadableTextScale) / 2;
+    DrawPixelText(px, w, h, (place - PixelTextWidth("L", kReadableTextScale)) / 2 + 1, textY,
+                  std::string("L"), 0xFFFFFFFFu, kReadableTextScale);
+    DrawPixelText(px, w, h, 15 * place + (place - PixelTextWidth("R", kReadableTextScale)) / 2 + 1,
+                  textY, std::string("R"), 0xFFFFFFFFu, kReadableTextScale);
+    return EncodeBitmap32(w, h, px);
+}
+
 // The games differ in the spirit choices and in how the dummy's position is
 // chosen: the later game places it on a bar, the earlier one picks one of
 // four behaviours.
@@ -96,7 +122,7 @@ void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind,
             choices.push_back({400u + v, 216 + 72 * v, row(4), 68, 24, position[v]});
     } else {
         // The position bar (17 places of 16 pixels) and its pointer.
-        choices.push_back({400, 216, row(4), 272, 24, "NONE"});
+        choices.push_back({400, 216, row(4), 272, 24, ""});
         choices.push_back({401, 216, row(4), 16, 24, ""});
     }
     const char* guard[5] = {"AUTO", "NONE", "STAND", "CROUCH", "AFTER"};
@@ -109,6 +135,9 @@ void PracticeMenu(std::vector<ArchiveEntry>& out, PracticeRows kind,
     for (int v = 0; v < 4; ++v)
         choices.push_back({700u + v, 216 + 88 * v, row(7), 84, 24, recovery[v]});
     AddPictures(dir, "choice_", choices, l, out, kChoiceFill);
+    if (!earlier)
+        for (ArchiveEntry& e : out)
+            if (e.name == dir + "choice_400.bmp") e.data = PositionBar();
     constexpr int kKeysW = 560, kLine = 14;
     const int keysH = kLine * static_cast<int>(functionKeys.size()) + 6;
     l.images.push_back({"keys.bmp", 0, 0, kKeysW, static_cast<uint32_t>(keysH)});

@@ -416,9 +416,11 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
     const std::string r = "data/infoeffect/result/";
     out.push_back({r + "result.dat", ResultLayout()});
     out.push_back({r + "panel.bmp", Labelled(400, 300, 0xE0203040u, "RESULT")});
-    out.push_back({r + "row_damage.bmp", Labelled(320, 64, 0xFF304860u, "DAMAGE")});
-    out.push_back({r + "row_time.bmp", Labelled(320, 64, 0xFF304860u, "TIME")});
-    out.push_back({r + "row_phase.bmp", Labelled(320, 64, 0xFF304860u, "PHASE")});
+    // Each row's value is a rank from 3 down to 0 (a chance at a card), not
+    // a count: "TIME 3" read as three seconds.
+    out.push_back({r + "row_damage.bmp", Labelled(320, 64, 0xFF304860u, "DAMAGE RANK")});
+    out.push_back({r + "row_time.bmp", Labelled(320, 64, 0xFF304860u, "TIME RANK")});
+    out.push_back({r + "row_phase.bmp", Labelled(320, 64, 0xFF304860u, "PHASE RANK")});
     out.push_back({r + "rankFont.bmp", RankFont()});
     out.push_back({"data/character/guide/stand/guide.bmp", Stand(Face::kNormal, 0xFF60A060u)});
     // Every fighter wins with a quote after a versus match, where both

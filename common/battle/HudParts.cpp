@@ -82,7 +82,25 @@ void PlayerHudParts::LoadCardParts(int side, CDesignBase& lower) {
         beyondCostSign[i] = Take<CDesignObjectBase>(lower, 205 + s + i);
         Show(costSign[i], true);
     }
+    cardWidth = cardGauge[0]
+                    ? static_cast<float>(static_cast<int32_t>(cardGauge[0]->m_gage.m_width))
+                    : 0.0f;
+    smallCardScale =
+        cardGauge[1] && cardWidth > 0.0f ? cardGauge[1]->m_gage.m_width / cardWidth : 1.0f;
     ReleaseHeldEffects();
+}
+
+std::vector<PlayerHudParts::CardPlace> PlayerHudParts::PlaceCards(int count, int side,
+                                                                  float yOffset) const {
+    std::vector<CardPlace> places;
+    for (int i = std::min(count, 5) - 1; i >= 0; --i) {
+        const CDesignGage* place = cardGauge[i];
+        if (!place) continue;
+        const float scale = i == 0 ? 1.0f : smallCardScale;
+        const float x = side == 0 ? place->m_x : place->m_x - cardWidth * scale;
+        places.push_back({i, x, yOffset + place->m_y, scale});
+    }
+    return places;
 }
 
 int32_t PlayerHudParts::CardCost(const HandCardsView& v) {

@@ -15,6 +15,7 @@
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "common/battle/EffectManager.h"
 #include "common/battle/Environment.h"
@@ -137,7 +138,31 @@ struct PlayerHudParts {
 
     // The card gauges, spare-card signs, cost signs and beyond-cost signs
     // of the lower layout (120, 140, 200, 205 plus 10 x side plus the slot).
+    // The card width and the small-card scale come from the first two card
+    // gauges: a layout without them (or with a zero-width first one) draws
+    // the cards full size.
     void LoadCardParts(int side, CDesignBase& lower);
+
+    // Where a hand card is drawn: at its card gauge, moved down by the
+    // HUD's slide; side 1's cards end at the gauge's x.
+    struct CardPlace {
+        int index;
+        float x, y, scale;
+    };
+    // The first `count` cards (at most the five gauges) in drawing order,
+    // from the last to the front one: the front card full size, the others
+    // at the small-card scale.
+    std::vector<CardPlace> PlaceCards(int count, int side, float yOffset) const;
+    // Draws each placed card's picture with alpha blending.
+    template <class Hand>
+    void DrawCards(Hand& hand, int count, int side, float yOffset) const {
+        g_renderer.SetBlendMode(kBlendAlpha);
+        for (const CardPlace& p : PlaceCards(count, side, yOffset)) {
+            auto& picture = hand[static_cast<size_t>(p.index)].picture;
+            picture.m_scaleX = picture.m_scaleY = p.scale;
+            picture.Draw(p.x, p.y);
+        }
+    }
     // The card step. The gauge shows on the slot the next card will fill;
     // the signs mark how many of the cards held and still to come the front
     // card costs (15, past them all, when it costs more than there are).
@@ -192,6 +217,8 @@ struct PlayerHudParts {
     CDesignObjectBase* orbBroken[5] = {};
     CDesignObjectBase* roundIcon[3] = {};
     CDesignGage* cardGauge[5] = {};
+    float cardWidth = 0.0f;
+    float smallCardScale = 1.0f;
     CDesignObjectBase* spareCardSign[5] = {};
     CDesignObjectBase* costSign[5] = {};
     CDesignObjectBase* beyondCostSign[5] = {};

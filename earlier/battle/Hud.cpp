@@ -41,13 +41,6 @@ void PlayerHud::Load(int s, CDesignBase& upper, CDesignBase& lower) {
     side = s;
     LoadParts(s, upper, lower, kOrbParts);
     LoadCardParts(s, lower);
-    // A layout without the card parts (or with a zero-width first one)
-    // draws the cards full size, side by side at the first one's width.
-    cardWidth = cardGauge[0]
-                    ? static_cast<float>(static_cast<int32_t>(cardGauge[0]->m_gage.m_width))
-                    : 0.0f;
-    smallCardScale =
-        cardGauge[1] && cardWidth > 0.0f ? cardGauge[1]->m_gage.m_width / cardWidth : 1.0f;
 }
 
 void PlayerHud::Bind(Character* f) {
@@ -75,30 +68,19 @@ void PlayerHud::Update() {
 }
 
 std::vector<PlayerHud::CardPlace> PlayerHud::PlaceHand(float yOffset) const {
-    std::vector<CardPlace> places;
-    if (!fighter || fighter->handHidden) return places;
+    if (!fighter || fighter->handHidden) return {};
     // A story deck may hold more cards than the panel has places: the ones
     // past the fifth are not shown.
     const int count =
-        std::min({static_cast<int>(fighter->handCount), static_cast<int>(fighter->hand.size()), 5});
-    for (int i = count - 1; i >= 0; --i) {
-        const CDesignGage* place = cardGauge[i];
-        if (!place) continue;
-        const float scale = i == 0 ? 1.0f : smallCardScale;
-        const float x = side == 0 ? place->m_x : place->m_x - cardWidth * scale;
-        places.push_back({i, x, yOffset + place->m_y, scale});
-    }
-    return places;
+        std::min(static_cast<int>(fighter->handCount), static_cast<int>(fighter->hand.size()));
+    return PlaceCards(count, side, yOffset);
 }
 
 void PlayerHud::DrawHand(float yOffset) {
     if (!fighter || fighter->handHidden) return;
-    g_renderer.SetBlendMode(kBlendAlpha);
-    for (const CardPlace& p : PlaceHand(yOffset)) {
-        CSprite& picture = fighter->hand[static_cast<size_t>(p.index)].picture;
-        picture.m_scaleX = picture.m_scaleY = p.scale;
-        picture.Draw(p.x, p.y);
-    }
+    const int count =
+        std::min(static_cast<int>(fighter->handCount), static_cast<int>(fighter->hand.size()));
+    DrawCards(fighter->hand, count, side, yOffset);
 }
 
 // ---- CInfoManagerBase ------------------------------------------------------------

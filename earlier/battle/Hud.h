@@ -64,12 +64,6 @@ struct PlayerHud : ::PlayerHudParts {
     // At match start: the gauges over the fighter's values.
     void Bind(Character* f);
     void Update();
-    // Where a hand card is drawn: at its card-gauge part, moved down by the
-    // HUD's slide; side 1's cards end at the part's x.
-    struct CardPlace {
-        int index;
-        float x, y, scale;
-    };
     // The cards in drawing order, from the last to the front one (full
     // size, the others at the small-card scale); none while the fighter
     // hides its hand.
@@ -77,8 +71,6 @@ struct PlayerHud : ::PlayerHudParts {
     void DrawHand(float yOffset);
 
     int side = 0;
-    float cardWidth = 0.0f;
-    float smallCardScale = 1.0f;
     int32_t displayedHealth = 0;
     int32_t displayedLag = 0;
     Character* fighter = nullptr;

@@ -180,10 +180,16 @@ void InstallNetwork() {
     };
     g_menuSeam.networkExists = [] { return GetNetwork() != nullptr; };
     g_menuSeam.networkName = GetNetworkNameTexture;
+    InstallScoreGate();
+    g_shellMenuMakers.connectMenu = MakeConnectMenu;
+}
+
+void InstallScoreGate() {
     ScoreGate gate;
     gate.frozen = [] { return GetReplayState() == kReplayPlayBack || GetNetwork() != nullptr; };
+    // Without it no story battle counted a card met or beaten.
+    gate.storyMode = [] { return GetGameMode() == kModeStory; };
     SetScoreGate(gate);
-    g_shellMenuMakers.connectMenu = MakeConnectMenu;
 }
 
 }  // namespace dorna

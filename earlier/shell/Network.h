@@ -40,5 +40,8 @@ ManagedHandle GetNetworkNameTexture(int side);
 // (whose networkExists the battle managers also read) and the score data,
 // and the connect menu's maker.
 void InstallNetwork();
+// The score data's gate (part of InstallNetwork): the records count in story
+// mode only, never while a replay plays back or a network session exists.
+void InstallScoreGate();
 
 }  // namespace dorna

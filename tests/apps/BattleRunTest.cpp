@@ -348,8 +348,9 @@ TEST_F(BattleRun, ARecordedReplayPlaysBackToTheHashesOfItsRecording) {
                                    hp = toolrun::HashesOf(Lines(p.out));
     ASSERT_GT(hp.size(), 500u);
     ASSERT_LE(hp.size(), hs.size());
-    // The talk's updates differ in number.
-    EXPECT_TRUE(toolrun::IsRunOf(hp, hs)) << "the playback's states are not the recording's";
+    // The talks' updates differ in number: the stage's opening and the one
+    // between the two phases.
+    EXPECT_TRUE(toolrun::IsRunOf(hp, hs, 2)) << "the playback's states are not the recording's";
     const std::vector<std::string> ls = Lines(s.out), lp = Lines(p.out);
     ASSERT_NE(ls.back().find(" won by player"), std::string::npos) << ls.back();
     EXPECT_NE(lp.back().find(" won by player"), std::string::npos) << lp.back();

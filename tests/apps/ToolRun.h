@@ -67,16 +67,23 @@ inline std::vector<std::string> HashesOf(const std::vector<std::string>& lines) 
     return h;
 }
 
-// Whether a playback's hashes, its last (the leaving) aside, are a run of the
-// recording's: a story's talk passes in fewer updates in a playback.
+// Whether a playback's hashes, its last (the leaving) aside, are the
+// recording's in order, in at most `runs` stretches of consecutive updates:
+// each of a story's talks passes in fewer updates in a playback.
 inline bool IsRunOf(const std::vector<std::string>& played,
-                    const std::vector<std::string>& recorded) {
+                    const std::vector<std::string>& recorded, int runs = 1) {
     if (played.empty()) return false;
-    for (size_t at = 0; at + played.size() <= recorded.size(); ++at)
-        if (std::equal(played.begin(), played.end() - 1,
-                       recorded.begin() + static_cast<std::ptrdiff_t>(at)))
-            return true;
-    return false;
+    const size_t end = played.size() - 1;
+    size_t i = 0, at = 0;
+    for (int run = 0; run < runs && i < end; ++run) {
+        while (at < recorded.size() && recorded[at] != played[i]) ++at;
+        if (at == recorded.size()) return false;
+        while (i < end && at < recorded.size() && recorded[at] == played[i]) {
+            ++i;
+            ++at;
+        }
+    }
+    return i == end;
 }
 
 // Both players walk in and attack on a cycle, so that hits, trades, rounds

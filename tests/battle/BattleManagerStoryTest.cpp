@@ -237,6 +237,44 @@ TEST_F(Story, AnOpponentGetsUpWithItsNextPhasesHealth) {
     }
 }
 
+// A scene between two phases paged through at once hands over to the round's
+// end, which waits for the opponent knocked out of the first to stand: the
+// fight's check then goes on with the next phase. It went straight back to the fight with the
+// opponent still down, whose knock-out ended that phase too, and the match with it.
+TEST_F(Story, APhaseAfterAQuickSceneIsFoughtOnceTheOpponentStands) {
+    Character& o = F(1);
+    o.controlMode = kControlStoryCards;
+    o.hand.assign(2, HandCard{});
+    o.hand[0].id = 10;
+    o.hand[1].id = 0;
+    o.hand[1].cost = 2500;
+    o.handCount = 2;
+    o.maxHealth = 2000;
+    o.health = 0;
+    o.down = 2;
+    o.SetAction(99);
+    runner_.pending = {10};
+    runner_.stepsLeft = 0;  // the scene ends at its first step
+    battle_->state = kBattleFight;
+    battle_->CheckRoundEnd();
+    ASSERT_EQ(battle_->state, kBattleDialogue);
+    int frames = 0;
+    for (; frames < 1000 && battle_->state != kBattleFight; ++frames) {
+        ++battle_->stateFrame;
+        if (battle_->state == kBattleDialogue)
+            battle_->UpdateDialogue();
+        else
+            battle_->UpdateRoundEnd();
+    }
+    ASSERT_EQ(battle_->state, kBattleFight);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(o.down, 0);
+    battle_->CheckRoundEnd();
+    EXPECT_EQ(battle_->state, kBattleFight) << "the second phase is fought";
+    EXPECT_EQ(o.hand.size(), 1u);
+    EXPECT_EQ(o.lost, 0);
+}
+
 // Whoever stands in the story's fight at no health, got there by whatever
 // took it without reporting the knock-out, is knocked out at the round
 // check: the player loses a life, the opponent its phase.

@@ -9,10 +9,12 @@
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
+#include "engine/TextureManager.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/DrawingTest.h"
 #include "tools/Archive.h"
 #include "tools/Formats.h"
+#include "tools/SampleCards.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 
@@ -129,6 +131,60 @@ TEST_F(HudDrawing, TheCallsBurstsLeaveTheirWordsClear) {
             EXPECT_GT(bb.CountLit(150, 100, 490, 240 - 20), 200);
             EXPECT_GT(bb.CountLit(150, 240 + 20, 490, 380), 200);
         }
+}
+
+// Both hands of five show their pictures at the card gauges: the front card
+// full size (side 0 from the gauge's x, side 1 ending there), the four behind
+// it small. The HUD drew none, so that practice's F2 seemed to deal only the
+// few glows over the slots that the front card's cost takes.
+TEST_F(HudDrawing, BothHandsShowTheirCardPictures) {
+    testfighter::Registration registration;
+    auto a = testfighter::MakeFighter(0);
+    auto b = testfighter::MakeFighter(1);
+    std::vector<tools::ArchiveEntry> entries;
+    const std::string card = "data/card/common/card000.bmp";  // blue, framed light grey
+    for (tools::ArchiveEntry& e : tools::SampleCardEntries())
+        if (e.name == card) entries.push_back(std::move(e));
+    std::string error;
+    for (tools::ArchiveEntry& e : entries)
+        ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
+    ASSERT_TRUE(tools::WriteArchive(dir_.File("cards.dat"), entries, &error)) << error;
+    ASSERT_TRUE(LoadPackageDirectory(dir_.File("cards.dat").c_str()));
+    int32_t w = 0, h = 0;
+    const ManagedHandle picture = g_textureManager.LoadFromFile(card.c_str(), &w, &h);
+    ASSERT_NE(picture, 0u);
+    ASSERT_EQ(w, 32);
+    for (Character* f : {a.get(), b.get()}) {
+        f->hand.resize(5);
+        for (HandCard& c : f->hand)
+            c.picture.Setup(picture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+        f->handCount = 5;
+    }
+    fixtures::ClearBackBuffer();
+    {
+        CInfoManager hud;
+        hud.Load();
+        hud.players[0].Bind(a.get());
+        hud.players[1].Bind(b.get());
+        hud.Draw();
+        g_renderer.EndScene();
+        ASSERT_TRUE(g_renderer.BeginScene());
+        hud.Release();
+    }
+    g_textureManager.Release(picture);
+    fixtures::BackBuffer bb;
+    auto blue = [&](int x, int y) {
+        const uint32_t p = bb.Pixel(x, y);
+        return (p & 0xFF) > (p >> 16 & 0xFF) + 0x40;
+    };
+    // The front cards, 32 x 48 above y 448: side 0 at x 40, side 1 to x 600.
+    EXPECT_TRUE(blue(56, 424));
+    EXPECT_TRUE(blue(584, 424));
+    // The fifth card, 16 x 24: side 0 from x 130, side 1 to x 510.
+    EXPECT_TRUE(blue(138, 436));
+    EXPECT_TRUE(blue(502, 436));
+    // Nothing right of side 0's last card.
+    EXPECT_FALSE(blue(150, 436));
 }
 
 }  // namespace

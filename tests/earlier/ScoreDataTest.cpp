@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/ScoreFile.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Network.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/MathUtil.h"
 #include "shell/ScoreData.h"
@@ -256,6 +258,28 @@ TEST(EarlierScore, RecordsStopDuringPlaybackAndOutsideStoryMode) {
     story = false;
     s.CountCardAttempt(3, 5, 7);
     EXPECT_EQ(s.cardRecords[3][0].attempts, 1u);
+    dorna::SetScoreGate({});
+}
+
+// The game's own gate lets a story battle count the cards met and beaten:
+// none was ever counted, so that the records showed only never-met rows.
+TEST(EarlierScore, TheGamesGateCountsCardsInStoryMode) {
+    fixtures::TempDir dir(true);
+    dorna::InstallScoreGate();
+    ASSERT_EQ(dorna::GetGameMode(), dorna::kModeStory);
+    ASSERT_EQ(dorna::GetReplayState(), dorna::kReplayNone);
+    dorna::ScoreData s;
+    s.SetDefaults();
+    s.cardRecords[3].push_back({5, 1, 7, 0, 0, 0});
+    s.CountCardAttempt(3, 5, 7);
+    s.CountCardSuccess(3, 5, 7, 300);
+    EXPECT_EQ(s.cardRecords[3][0].attempts, 1u);
+    EXPECT_EQ(s.cardRecords[3][0].successes, 1u);
+    EXPECT_EQ(s.cardRecords[3][0].best, 300);
+    dorna::SetReplayState(dorna::kReplayPlayBack);
+    s.CountCardAttempt(3, 5, 7);
+    EXPECT_EQ(s.cardRecords[3][0].attempts, 1u);
+    dorna::SetReplayState(dorna::kReplayNone);
     dorna::SetScoreGate({});
 }
 

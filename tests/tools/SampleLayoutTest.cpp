@@ -258,4 +258,33 @@ TEST(SampleLayouts, TheNetworkMenusItemsStayClearOfItsDialog) {
     }
 }
 
+// The deck editor's card cost, a number drawn leftward from its x, stands
+// right of the COST box with room for two digits, in both games: its digit
+// was cut by the box's right edge.
+TEST(SampleLayouts, TheDeckEditorsCostStandsClearOfItsBox) {
+    for (std::vector<tools::ArchiveEntry> (*entries)() :
+         {&tools::SampleDeckEditorEntries, &tools::SampleEarlierDeckEntries}) {
+        const Files files = SampleScreens({entries});
+        const auto file = files.find("data/profile/deck2/deck2.dat");
+        ASSERT_NE(file, files.end());
+        DesignFileData layout;
+        std::string error;
+        ASSERT_TRUE(ParseDesignFile(file->second.data(), file->second.size(), &layout, &error))
+            << error;
+        const DesignObjectRecord* cost = nullptr;
+        const DesignObjectRecord* box = nullptr;
+        for (const DesignObjectRecord& o : layout.objects) {
+            if (o.id == 130) cost = &o;
+            if (o.image < layout.images.size() && layout.images[o.image].name == "cost.bmp")
+                box = &o;
+        }
+        ASSERT_TRUE(cost && box);
+        const int64_t boxRight = int64_t{box->x} + layout.images[box->image].width;
+        EXPECT_GE(int64_t{cost->x} - 2 * int64_t{cost->cellWidth}, boxRight);
+        // Level with the box.
+        EXPECT_LT(cost->y, box->y + static_cast<int32_t>(layout.images[box->image].height));
+        EXPECT_GT(cost->y + static_cast<int32_t>(cost->cellHeight), box->y);
+    }
+}
+
 }  // namespace
