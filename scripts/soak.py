@@ -129,6 +129,7 @@ class Copy:
         self.log_offset = 0
         self.scenes_seen = 0
         self.stop = threading.Event()
+        self.menu_wait = 0.6 if args.build == "default" else 1.5
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(self.dir)
         game_root = os.path.join(self.dir, "game")
@@ -254,11 +255,14 @@ class Copy:
                 time.sleep(1.5)
                 if self.args.game == "velka":
                     self.keys.tap("z")  # shows the menu after the intro
-                    time.sleep(0.6)
+                # The menu slides in and takes no keys meanwhile: on a slow
+                # build a key too early is lost, so the wait grows each time
+                # the walk ends up elsewhere.
+                time.sleep(self.menu_wait)
                 if first_title:
                     for k in ("Down", "Down"):
                         self.keys.tap(k)
-                        time.sleep(0.3)
+                        time.sleep(0.3 * self.menu_wait)
                 if self.scene == SCENE_TITLE:
                     self.keys.tap("z")
                 first_title = False
@@ -268,18 +272,20 @@ class Copy:
                         self.keys.tap(k)
                         time.sleep(0.4)
                     first_title = True
+                    self.menu_wait = min(8.0, self.menu_wait * 2)
                     self.keys.tap("x")  # the menu's Quit item ...
-                    time.sleep(0.3)
+                    time.sleep(0.3 * self.menu_wait)
                     self.keys.tap("Down")  # ... and round to the story
-                    time.sleep(0.3)
+                    time.sleep(0.3 * self.menu_wait)
                     self.keys.tap("Down")
-                    time.sleep(0.3)
+                    time.sleep(0.3 * self.menu_wait)
                     self.keys.tap("Down")
-                    time.sleep(0.3)
+                    time.sleep(0.3 * self.menu_wait)
                     self.keys.tap("z")
                     self.wait_scene({SCENE_SELECT, SCENE_STORY_SELECT}, 10)
                     first_title = False
             elif scene == SCENE_STORY_SELECT:
+                self.menu_wait = min(8.0, self.menu_wait * 2)
                 self.keys.tap("Escape")
                 self.wait_scene({SCENE_TITLE}, 10)
                 first_title = True
