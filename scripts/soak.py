@@ -148,7 +148,10 @@ class Copy:
         env.update({
             "DISPLAY": self.display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
             "XDG_RUNTIME_DIR": runtime, "VELKA_STARTUP_TRACE": "1",
-            "ASAN_OPTIONS": "abort_on_error=0:halt_on_error=1:detect_leaks=1",
+            # A large quarantine keeps freed memory poisoned across a match
+            # or two of loads, so a late write into it is still seen.
+            "ASAN_OPTIONS": "abort_on_error=0:halt_on_error=1:detect_leaks=1:"
+                            "quarantine_size_mb=1024",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
             "TSAN_OPTIONS": "halt_on_error=1 second_deadlock_stack=1 suppressions="
                             + os.path.join(ROOT, "scripts", "tsan.supp"),
