@@ -9,7 +9,7 @@ out=build/debug/soak-short
 rm -rf "$out"
 pids=()
 for game in velka dorna; do
-  python3 scripts/soak.py "$game" debug --minutes "$minutes" --copies 1 --min-matches 1 \
+  python3 scripts/soak.py "$game" debug --minutes "$minutes" --copies 1 --min-matches 1 --grace 7 \
     --out "$out/$game" >"$out-$game.log" 2>&1 &
   pids+=($!)
 done

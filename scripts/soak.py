@@ -51,6 +51,10 @@ PLAY_KEYS = ["Up", "Down", "Left", "Right", "z", "a", "s", "d"]
 SAMPLE_SECONDS = 30
 
 
+class Stopped(Exception):
+    """The soak is ending: the player leaves whatever it was doing."""
+
+
 class XTest:
     """Key presses on one X display through the XTest extension."""
 
@@ -79,13 +83,10 @@ class XTest:
         return self.codes[name]
 
     def key(self, name, down):
+        if not self.dpy:
+            raise RuntimeError("display closed")
         self.xtst.XTestFakeKeyEvent(self.dpy, self._code(name), 1 if down else 0, 0)
         self.x11.XFlush(self.dpy)
-
-    def tap(self, name, hold=0.05):
-        self.key(name, True)
-        time.sleep(hold)
-        self.key(name, False)
 
     def release_all(self):
         for name in PLAY_KEYS + ["Escape", "x"]:
@@ -213,12 +214,23 @@ class Copy:
         return self.proc.poll() is None
 
     # -- the player -----------------------------------------------------------
+    def pause(self, seconds):
+        # Every wait of the player ends at once when the soak ends, so the
+        # display is never used after finish() has gone on.
+        if self.stop.wait(seconds):
+            raise Stopped()
+
+    def tap(self, name, hold=0.05):
+        self.keys.key(name, True)
+        self.pause(hold)
+        self.keys.key(name, False)
+
     def wait_scene(self, scenes, seconds):
         end = time.time() + seconds
         while time.time() < end and not self.stop.is_set() and self.alive():
             if self.scene in scenes:
                 return True
-            time.sleep(0.1)
+            self.pause(0.1)
         return self.scene in scenes
 
     def random_key(self):
@@ -226,16 +238,27 @@ class Copy:
         hold = self.rng.uniform(0.010, 0.090)
         gap = self.rng.uniform(0.100, 0.200)
         self.keys.key(name, True)
-        time.sleep(hold)
+        self.pause(hold)
         self.keys.key(name, False)
-        time.sleep(max(0.0, gap - hold))
+        self.pause(max(0.0, gap - hold))
 
     def play(self):
+        # The display is this thread's alone: Xlib is not called from two
+        # threads, nor after the display is closed.
         try:
             self._play()
+        except Stopped:
+            pass
         except Exception as e:  # a display gone with its game
             if self.alive() and not self.stop.is_set():
                 print(f"copy {self.index}: player stopped: {e}", flush=True)
+        finally:
+            if self.keys:
+                try:
+                    self.keys.release_all()
+                except Exception:
+                    pass
+                self.keys.close()
 
     def _play(self):
         # The window comes once start-up is done.
@@ -244,7 +267,7 @@ class Copy:
                 return
             if self.scenes_seen:
                 break
-            time.sleep(0.1)
+            self.pause(0.1)
         self.keys = XTest(self.display)
         first_title = True
         while not self.stop.is_set() and self.alive():
@@ -253,50 +276,50 @@ class Copy:
                 # To VS Com: the cursor starts on the story at the first
                 # title and on VS Com once it has been played.
                 if not self.wait_scene({SCENE_TITLE}, 60):
-                    self.keys.tap("z")
+                    self.tap("z")
                     continue
-                time.sleep(1.5)
+                self.pause(1.5)
                 if self.args.game == "velka":
-                    self.keys.tap("z")  # shows the menu after the intro
+                    self.tap("z")  # shows the menu after the intro
                 # The menu slides in and takes no keys meanwhile: on a slow
                 # build a key too early is lost, so the wait grows each time
                 # the walk ends up elsewhere.
-                time.sleep(self.menu_wait)
+                self.pause(self.menu_wait)
                 if first_title:
                     for k in ("Down", "Down"):
-                        self.keys.tap(k)
-                        time.sleep(0.3 * self.menu_wait)
+                        self.tap(k)
+                        self.pause(0.3 * self.menu_wait)
                 if self.scene == SCENE_TITLE:
-                    self.keys.tap("z")
+                    self.tap("z")
                 first_title = False
                 if not self.wait_scene({SCENE_SELECT, SCENE_STORY_SELECT}, 15):
                     # A lost key or an item's own menu: out and again.
                     for k in ("x", "x", "Escape"):
-                        self.keys.tap(k)
-                        time.sleep(0.4)
+                        self.tap(k)
+                        self.pause(0.4)
                     first_title = True
                     self.menu_wait = min(8.0, self.menu_wait * 2)
-                    self.keys.tap("x")  # the menu's Quit item ...
-                    time.sleep(0.3 * self.menu_wait)
-                    self.keys.tap("Down")  # ... and round to the story
-                    time.sleep(0.3 * self.menu_wait)
-                    self.keys.tap("Down")
-                    time.sleep(0.3 * self.menu_wait)
-                    self.keys.tap("Down")
-                    time.sleep(0.3 * self.menu_wait)
-                    self.keys.tap("z")
+                    self.tap("x")  # the menu's Quit item ...
+                    self.pause(0.3 * self.menu_wait)
+                    self.tap("Down")  # ... and round to the story
+                    self.pause(0.3 * self.menu_wait)
+                    self.tap("Down")
+                    self.pause(0.3 * self.menu_wait)
+                    self.tap("Down")
+                    self.pause(0.3 * self.menu_wait)
+                    self.tap("z")
                     self.wait_scene({SCENE_SELECT, SCENE_STORY_SELECT}, 10)
                     first_title = False
             elif scene == SCENE_STORY_SELECT:
                 self.menu_wait = min(8.0, self.menu_wait * 2)
-                self.keys.tap("Escape")
+                self.tap("Escape")
                 self.wait_scene({SCENE_TITLE}, 10)
                 first_title = True
             elif scene == SCENE_SELECT:
                 # Now and then back to the title and round again.
                 if self.matches and self.rng.random() < 0.3 and \
                         time.time() - self.scene_since > 2:
-                    self.keys.tap("Escape")
+                    self.tap("Escape")
                     if self.wait_scene({SCENE_TITLE}, 10):
                         continue
                 self.random_key()
@@ -304,7 +327,7 @@ class Copy:
                 self.random_key()
                 # A scene that stays far too long: leave it through Esc.
                 if time.time() - self.scene_since > 900:
-                    self.keys.tap("Escape")
+                    self.tap("Escape")
                     self.scene_since = time.time()
 
     # -- samples and the end ---------------------------------------------------
@@ -327,11 +350,7 @@ class Copy:
 
     def finish(self, status_note=None):
         self.stop.set()
-        if self.keys:
-            try:
-                self.keys.release_all()
-            except Exception:
-                pass
+        self.thread.join()
         status = self.proc.poll()
         if status is None:
             os.kill(self.proc.pid, signal.SIGTERM)
@@ -342,9 +361,6 @@ class Copy:
                 status = self.proc.wait()
                 status_note = "did not close within 180 s of SIGTERM"
         self.ended = time.time()
-        self.thread.join(timeout=5)
-        if self.keys:
-            self.keys.close()
         self.log_offset = 0
         self.matches = 0
         self.scenes_seen = 0
@@ -407,6 +423,9 @@ def main():
                              "release build: a write into freed memory stops nearer its cause)")
     parser.add_argument("--min-matches", type=int, default=0,
                         help="fail unless the copies together played this many matches")
+    parser.add_argument("--grace", type=float, default=0,
+                        help="minutes the run may go on past --minutes while the copies have "
+                             "played fewer than --min-matches (a slow machine's walk)")
     args = parser.parse_args()
     args.cores = [c for c in args.cores.split(",") if c]
     build = os.path.join(ROOT, "build", args.build)
@@ -446,7 +465,9 @@ def main():
             next_seed += 1
         end = time.time() + args.minutes * 60
         last_sample = 0
-        while time.time() < end:
+        while time.time() < end or (
+                time.time() < end + args.grace * 60 and
+                sum(c.matches for c in done + [c for c in copies if c]) < args.min_matches):
             time.sleep(0.5)
             copies = [c for c in copies if c]
             if not copies:
