@@ -12,7 +12,7 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
           shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest
           apps_StoryRunTest earlier_StageWeatherTest earlier_CharacterManagerTest
-          earlier_ScenesTest earlier_SelectTest)
+          earlier_ScenesTest earlier_SelectTest shell_SelectTest)
 # The sample game the programs copy is written by the release build's tool
 # (the same files): under ThreadSanitizer the tool's two runs tested nothing
 # threaded and took minutes of CPU, and the tools need not be built here.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <set>
 
 #include "battle/CharacterManager.h"
 #include "common/GuideLine.h"
@@ -86,13 +90,31 @@ uint32_t WhiteWithAlpha(float alpha) {
 
 SelectMenuFactory g_selectMenuFactory = nullptr;
 
+namespace {
+struct ScoreView {
+    uint8_t played[ScoreData::kFighters] = {};
+    std::set<uint32_t> seenStages;
+    uint32_t storyProgress = 0;
+};
+}  // namespace
+
 SelectLists BuildSelectLists(bool reduced, bool network) {
     const int32_t* roster = reduced ? kReducedRoster : kFullRoster;
     const int32_t* stages = reduced ? kReducedStages : kFullStages;
     const int32_t* music = reduced ? kReducedMusic : kFullMusic;
     const int32_t* alt = reduced ? kReducedAlt : kFullAlt;
     const int32_t n = reduced ? 10 : 21;
-    ScoreData* score = GetScoreData();
+    // The scene is built on its own thread while the game thread may mark a
+    // stage seen: read what the lists need under the score's lock.
+    const ScoreData* shared = GetScoreData();
+    std::optional<ScoreView> score;
+    if (shared) {
+        std::lock_guard<std::recursive_mutex> guard(shared->lock);
+        score.emplace();
+        std::memcpy(score->played, shared->played, sizeof score->played);
+        score->seenStages = shared->seenStages;
+        score->storyProgress = shared->storyProgress;
+    }
     // A damaged score file can leave nothing played or seen; the scene then
     // offers everything, as network play does.
     bool filter = !network && score;

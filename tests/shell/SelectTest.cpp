@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/BattleManager.h"
@@ -132,6 +135,39 @@ TEST_F(SelectTest, ADamagedScoreWithNothingPlayedOffersEveryBuildableFighterAndS
     GetScoreData()->seenStages.insert(10);
     EXPECT_EQ(BuildSelectLists(false, true).characters, (std::vector<int32_t>{0, 19, 20}));
     EXPECT_EQ(BuildSelectLists(true, true).stages.size(), 10u);
+}
+
+// The select is built on the scene thread while the game thread marks the
+// stage it just played as seen (under ThreadSanitizer: a race without the
+// score's lock).
+TEST_F(SelectTest, TheListsReadTheScoreWhileAnotherThreadMarksStagesSeen) {
+    Buildable({0});
+    ScoreData& score = *GetScoreData();
+    score.played[0] = 1;
+    score.AddSeenStage(10);
+    const std::vector<int32_t> all = BuildSelectLists(false, true).stages;
+    std::atomic<bool> done{false};
+    std::thread marker([&] {
+        while (!done.load()) {
+            for (int32_t stage : all) score.AddSeenStage(static_cast<uint32_t>(stage));
+            std::lock_guard<std::recursive_mutex> guard(score.lock);
+            for (int32_t stage : all)
+                if (stage != 10) score.seenStages.erase(static_cast<uint32_t>(stage));
+        }
+    });
+    for (int i = 0; i < 500; ++i) {
+        const std::vector<int32_t> stages = BuildSelectLists(false, false).stages;
+        // Whatever the moment, a subsequence of the whole list with the one
+        // stage that stays seen.
+        ASSERT_TRUE(std::includes(all.begin(), all.end(), stages.begin(), stages.end(),
+                                  [&](int32_t a, int32_t b) {
+                                      return std::find(all.begin(), all.end(), a) <
+                                             std::find(all.begin(), all.end(), b);
+                                  }));
+        ASSERT_NE(std::find(stages.begin(), stages.end(), 10), stages.end());
+    }
+    done = true;
+    marker.join();
 }
 
 TEST_F(SelectTest, OneDeviceChoosesBothSidesThenTheStageAndLoads) {
