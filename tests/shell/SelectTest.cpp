@@ -159,11 +159,10 @@ TEST_F(SelectTest, TheListsReadTheScoreWhileAnotherThreadMarksStagesSeen) {
         const std::vector<int32_t> stages = BuildSelectLists(false, false).stages;
         // Whatever the moment, a subsequence of the whole list with the one
         // stage that stays seen.
-        ASSERT_TRUE(std::includes(all.begin(), all.end(), stages.begin(), stages.end(),
-                                  [&](int32_t a, int32_t b) {
-                                      return std::find(all.begin(), all.end(), a) <
-                                             std::find(all.begin(), all.end(), b);
-                                  }));
+        ASSERT_TRUE(std::includes(
+            all.begin(), all.end(), stages.begin(), stages.end(), [&](int32_t a, int32_t b) {
+                return std::find(all.begin(), all.end(), a) < std::find(all.begin(), all.end(), b);
+            }));
         ASSERT_NE(std::find(stages.begin(), stages.end(), 10), stages.end());
     }
     done = true;
