@@ -25,7 +25,6 @@ Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
 void Bexla::ResetForRound() {
     shadowOffset = -6.0f;
     reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
-    hopVelocityX = hopVelocityY = hopGravity = 0.0f;
     CharacterEx::ResetForRound();
 }
 

@@ -144,11 +144,6 @@ public:
     // computer.
     void UpdateComputerControl() override;
     void UpdateCardDrivenControl() override;
-    // Jump of the story hops 701..703 and the leap 711, chosen by the
-    // card-driven control.
-    float hopVelocityX = 0.0f;
-    float hopVelocityY = 0.0f;
-    float hopGravity = 0.0f;
 
 private:
     // Bexla.cpp

@@ -41,13 +41,13 @@ void Bexla::UpdateCardDrivenControl() {
         } else if (ai[kStep] == 1 && opponentAlive && idle) {
             TurnToOpponent();
             const bool roomAhead = (facing == 1 && x <= 640.0f) || (facing == -1 && x >= 640.0f);
-            hopVelocityX = roomAhead ? static_cast<float>(static_cast<int32_t>(RandomInt(12)) - 2)
+            scriptJumpSpeedX = roomAhead ? static_cast<float>(static_cast<int32_t>(RandomInt(12)) - 2)
                                      : static_cast<float>(2 - static_cast<int32_t>(RandomInt(12)));
-            hopVelocityY = static_cast<float>(10 + static_cast<int32_t>(RandomInt(6)));
-            hopGravity = 0.35f + 0.01f * static_cast<float>(RandomInt(15));
-            if (hopVelocityX >= 5.0f)
+            scriptJumpSpeedY = static_cast<float>(10 + static_cast<int32_t>(RandomInt(6)));
+            scriptJumpGravity = 0.35f + 0.01f * static_cast<float>(RandomInt(15));
+            if (scriptJumpSpeedX >= 5.0f)
                 SetAction(702);
-            else if (hopVelocityX <= -5.0f)
+            else if (scriptJumpSpeedX <= -5.0f)
                 SetAction(703);
             else
                 SetAction(701);
@@ -64,9 +64,9 @@ void Bexla::UpdateCardDrivenControl() {
                 SetAction(710);
             } else {
                 ai[kVolleys] = 0;
-                hopVelocityX = static_cast<float>(2 - static_cast<int32_t>(RandomInt(4)));
-                hopVelocityY = 20.0f;
-                hopGravity = 0.5f;
+                scriptJumpSpeedX = static_cast<float>(2 - static_cast<int32_t>(RandomInt(4)));
+                scriptJumpSpeedY = 20.0f;
+                scriptJumpGravity = 0.5f;
                 TurnToOpponent();
                 SetAction(711);
             }

@@ -96,9 +96,9 @@ void Bexla::UpdateLeapAndRain() {
     }
     if (StepAnimation(0)) return;
     if (EnteredSequence(1)) {
-        speedX = hopVelocityX;
-        speedY = hopVelocityY;
-        gravity = hopGravity;
+        speedX = scriptJumpSpeedX;
+        speedY = scriptJumpSpeedY;
+        gravity = scriptJumpGravity;
     }
     if (EnteredSequence(3)) {
         gravity = 0.0f;

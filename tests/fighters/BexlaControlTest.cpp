@@ -468,10 +468,10 @@ TEST_F(Story, VolleysAndHopsWithALeapEveryFourthSlot) {
         a.UpdateCardDrivenControl();
         got.push_back(a.actionId >= 701 && a.actionId <= 703 ? 701 : a.actionId);
         if (a.actionId == 711) {
-            EXPECT_FLOAT_EQ(a.hopVelocityY, 20.0f);
-            EXPECT_FLOAT_EQ(a.hopGravity, 0.5f);
-            EXPECT_GE(a.hopVelocityX, -1.0f);
-            EXPECT_LE(a.hopVelocityX, 2.0f);
+            EXPECT_FLOAT_EQ(a.scriptJumpSpeedY, 20.0f);
+            EXPECT_FLOAT_EQ(a.scriptJumpGravity, 0.5f);
+            EXPECT_GE(a.scriptJumpSpeedX, -1.0f);
+            EXPECT_LE(a.scriptJumpSpeedX, 2.0f);
         }
     }
     const std::vector<int32_t> expected = {701, 710, 701, 710, 701, 710, 701, 711, 701, 710};
@@ -520,9 +520,9 @@ TEST_F(Story, HopDirectionSpeedAndGravity) {
         SeedRandom(seed);
         a.UpdateCardDrivenControl();
         EXPECT_EQ(a.facing, c.facingAfterTurn) << c.x;
-        EXPECT_FLOAT_EQ(a.hopVelocityX, c.vx) << c.x;
-        EXPECT_FLOAT_EQ(a.hopVelocityY, c.vy) << c.x;
-        EXPECT_FLOAT_EQ(a.hopGravity, c.g) << c.x;
+        EXPECT_FLOAT_EQ(a.scriptJumpSpeedX, c.vx) << c.x;
+        EXPECT_FLOAT_EQ(a.scriptJumpSpeedY, c.vy) << c.x;
+        EXPECT_FLOAT_EQ(a.scriptJumpGravity, c.g) << c.x;
         EXPECT_EQ(a.actionId, c.action) << c.x;
         EXPECT_EQ(a.fighterCounters[3], 2);
         EXPECT_EQ(DrawsSince(seed), 3);

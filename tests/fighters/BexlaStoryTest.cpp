@@ -171,15 +171,56 @@ TEST(BexlaStory, VolleyFiresItsShotsByDifficultyOnADiagonal) {
     g_cpuLevel = saved;
 }
 
+// The card-driven control's hops are the common story jumps 701..703: they
+// fly on the jump the control chose and land in the story pose, where the
+// control starts its volley. (Given a jump of their own that the common
+// action never read, they rose at speed 0 and hung in their falling
+// sequence for good: the hop-and-volley phases stood still.)
+TEST(BexlaStory, TheControlsHopsFlyOnTheirJumpAndLandInTheStoryPose) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        World world;
+        Pair p;
+        Bexla& b = *p.a;
+        b.hand.clear();
+        b.hand.push_back(HandCard{0, 0, {}});
+        b.handCount = 1;
+        b.controlMode = 2;
+        b.phaseStarted = 1;
+        b.fighterCounters[3] = 1;
+        b.actionId = 0;
+        b.x = 400.0f + 50.0f * static_cast<float>(seed);
+        p.b->x = b.x + 200.0f;
+        SeedRandom(seed);
+        b.UpdateCardDrivenControl();
+        const int16_t hop = b.actionId;
+        ASSERT_TRUE(hop >= 701 && hop <= 703) << hop;
+        const float vx = b.scriptJumpSpeedX;
+        const float startX = b.x;
+        float top = b.y;
+        int t = 0;
+        for (; t < 300 && b.actionId == hop; ++t) {
+            Tick(b);
+            top = std::max(top, b.y);
+        }
+        EXPECT_EQ(b.actionId, 700) << "after " << t << " updates";
+        EXPECT_GT(top, 50.0f);
+        if (vx != 0.0f) {
+            EXPECT_NE(b.x, startX);
+        }
+        EXPECT_EQ(b.y, 0.0f);
+    }
+}
+
 TEST(BexlaStory, LeapHoversByDifficultyAndRainsTwoShotsAtTheClampedAngle) {
     const int32_t saved = g_cpuLevel;
     World world;
     Pair p;
     Bexla& b = *p.a;
     g_cpuLevel = 2;
-    b.hopVelocityX = 3.0f;
-    b.hopVelocityY = 12.0f;
-    b.hopGravity = 0.4f;
+    b.scriptJumpSpeedX = 3.0f;
+    b.scriptJumpSpeedY = 12.0f;
+    b.scriptJumpGravity = 0.4f;
     b.SetAction(711);
     int hover = 0;
     for (int t = 0; t < 600 && b.actionId == 711 && b.sequenceIndex != 5; ++t) {
