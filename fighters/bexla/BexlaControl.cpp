@@ -41,8 +41,9 @@ void Bexla::UpdateCardDrivenControl() {
         } else if (ai[kStep] == 1 && opponentAlive && idle) {
             TurnToOpponent();
             const bool roomAhead = (facing == 1 && x <= 640.0f) || (facing == -1 && x >= 640.0f);
-            scriptJumpSpeedX = roomAhead ? static_cast<float>(static_cast<int32_t>(RandomInt(12)) - 2)
-                                     : static_cast<float>(2 - static_cast<int32_t>(RandomInt(12)));
+            scriptJumpSpeedX = roomAhead
+                                   ? static_cast<float>(static_cast<int32_t>(RandomInt(12)) - 2)
+                                   : static_cast<float>(2 - static_cast<int32_t>(RandomInt(12)));
             scriptJumpSpeedY = static_cast<float>(10 + static_cast<int32_t>(RandomInt(6)));
             scriptJumpGravity = 0.35f + 0.01f * static_cast<float>(RandomInt(15));
             if (scriptJumpSpeedX >= 5.0f)
