@@ -89,7 +89,9 @@ const FighterShape kStoryShapes[] = {
     {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
     {709, 4, Seq(0) | Seq(1) | Seq(3), S::kAir, 3, 3},
     {710, 11, Seq(1) | Seq(3) | Seq(4) | Seq(6) | Seq(7) | Seq(9), S::kGround, 3, 3},
-    {720, 10, Seq(3) | Seq(4) | Seq(6) | Seq(9), S::kGround, 10, 3},
+    // 720's run (sequence 8) holds: its rule counts its frame 9 until the run's time is
+    // out; running out, it stepped into the burrowed wait 9, which waits for good.
+    {720, 10, Seq(3) | Seq(4) | Seq(6) | Seq(8) | Seq(9), S::kGround, 10, 3},
     {730, 9, Seq(1) | Seq(3) | Seq(4) | Seq(6) | Seq(8), S::kGround, 3, 3},
     {731, 7, Seq(1) | Seq(3) | Seq(4) | Seq(6), S::kGround, 3, 3},
     {740, 7, Seq(1) | Seq(3) | Seq(5), S::kGround, 3, 3},

@@ -140,8 +140,11 @@ void Morvel::UpdateCardDrivenControl() {
         return;
     }
     if (card > 15) return;
+    // A hit's recovery ends in the story pose, a guard standing: the card is
+    // declared again from either, or a blocked hit would leave Morvel
+    // standing for good.
     if (step == 0) {
-        if (actionId == kActionStoryCardPhase) start(770, 1);
+        if (idle) start(770, 1);
         return;
     }
     switch (card / 4) {

@@ -284,6 +284,39 @@ TEST(MorvelStoryPatterns, CardDrivenControlStartsThePatternOfTheFrontCard) {
     }
 }
 
+// A guard or a hit resets the pattern; a guard ends standing (0), not in the
+// story pose, and the card is declared again from there too (waiting for the
+// pose, Morvel stood for good after the first hit it blocked).
+TEST(MorvelStoryPatterns, AfterAGuardTheCardIsDeclaredAgain) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.controlMode = 2;
+    m.hand.assign(1, HandCard{5, 0, {}});
+    m.handCount = 1;
+    m.SetAction(700);
+    for (int i = 0; i < 200 && m.actionId != 720; ++i) {
+        m.UpdateCardDrivenControl();
+        morveltest::Step(m);
+    }
+    ASSERT_EQ(m.actionId, 720);
+    m.SetAction(0);
+    m.SetAction(150);
+    int i = 0;
+    for (; i < 400 && m.actionId == 150; ++i) {
+        m.UpdateCardDrivenControl();
+        morveltest::Step(m);
+    }
+    ASSERT_EQ(m.actionId, 0) << "the guard ends standing";
+    bool declared = false;
+    for (i = 0; i < 60 && !declared; ++i) {
+        m.UpdateCardDrivenControl();
+        declared = m.actionId == 770;
+        morveltest::Step(m);
+    }
+    EXPECT_TRUE(declared);
+}
+
 }  // namespace
 
 namespace {
