@@ -15,7 +15,7 @@ public:
 
     void Enter() { mutex_.Lock(); }
     void Leave() {
-        if (!mutex_.HeldByCaller())
+        if (!mutex_.HeldByCaller()) [[unlikely]]
             return platform::FatalLockMisuse("released by a thread not holding it");
         mutex_.Unlock();
     }

@@ -27,38 +27,60 @@ enum ThreadPriority : int {
 
 // A lock released by a thread that does not hold it: said on standard error;
 // a build with assertions stops there, so tests catch the caller.
-void FatalLockMisuse(const char* what);
+[[gnu::cold]] void FatalLockMisuse(const char* what);
+
+namespace detail {
+inline thread_local char tCallerTag;
+}  // namespace detail
+
+// The calling thread's identity for the locks: the address of a byte of its
+// own, read inline. The thread id would be a library call on every entry and
+// release, and the engine's frame takes dozens of them.
+inline const void* CallerTag() { return &detail::tCallerTag; }
 
 // Recursive, try-lockable lock: the Win32 critical-section semantics. It
 // knows its holder, so a release by a thread that never entered it is caught
-// rather than left to the runtime (undefined behaviour).
+// rather than left to the runtime (undefined behaviour). The recursion is
+// its own, over a plain mutex, as it keeps the holder anyway.
 class RecursiveMutex {
 public:
     void Lock() {
+        const void* self = CallerTag();
+        if (owner_.load(std::memory_order_relaxed) == self) {
+            ++depth_;
+            return;
+        }
         m_.lock();
-        Entered();
+        Entered(self);
     }
+    // Only for the holder (CCriticalSection checks before it calls).
     void Unlock() {
-        if (--depth_ == 0) owner_.store(std::thread::id(), std::memory_order_relaxed);
+        if (--depth_ != 0) return;
+        owner_.store(nullptr, std::memory_order_relaxed);
         m_.unlock();
     }
     bool TryLock() {
+        const void* self = CallerTag();
+        if (owner_.load(std::memory_order_relaxed) == self) {
+            ++depth_;
+            return true;
+        }
         if (!m_.try_lock()) return false;
-        Entered();
+        Entered(self);
         return true;
     }
-    // Whether the calling thread holds the lock (read by the holder only: no
-    // other thread can make it true or false meanwhile).
-    bool HeldByCaller() const {
-        return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id();
-    }
+    // Whether the calling thread holds the lock. Only the holder stores its
+    // own tag, and it clears it before it lets go, so another thread never
+    // reads its own tag here.
+    bool HeldByCaller() const { return owner_.load(std::memory_order_relaxed) == CallerTag(); }
 
 private:
-    void Entered() {
-        if (depth_++ == 0) owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    void Entered(const void* self) {
+        owner_.store(self, std::memory_order_relaxed);
+        depth_ = 1;
     }
-    std::recursive_mutex m_;
-    std::atomic<std::thread::id> owner_{};
+    std::mutex m_;
+    std::atomic<const void*> owner_{nullptr};
     int depth_ = 0;  // only touched by the holder
 };
 
