@@ -17,9 +17,10 @@
 #       (default 600)
 #
 # PROGRAM is a test program of the build's tests folder, FILTER a gtest
-# filter. Without programs, each build's programs whose tests wait on the
-# clock are run (threads, sockets, child processes, the frame clock,
-# time-outs). The sanitizer build runs its programs through
+# filter; ctest:NAME runs the ctest test NAME (a script's test) with its
+# command, folder and environment. Without programs, each build's programs
+# whose tests wait on the clock are run (threads, sockets, child processes,
+# the frame clock, time-outs). The sanitizer build runs its programs through
 # sanitizer-retry.sh as ctest does; a failed test counts even when the
 # retry passes. Logs: build/PRESET/load-hunt/.
 set -euo pipefail
@@ -39,7 +40,7 @@ while getopts "b:n:j:c:l:t:" opt; do
     c) cores=$OPTARG ;;
     l) loops=$OPTARG ;;
     t) limit=$OPTARG ;;
-    *) sed -n '2,24p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,25p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -89,16 +90,35 @@ run_one() {
   local preset=$1 program=$2 filter=$3 log=$4 start end status=0
   local args=(--gtest_brief=1)
   [ -z "$filter" ] || args+=("--gtest_filter=$filter")
-  local cmd=("./$program" "${args[@]}")
+  local cmd=("./$program" "${args[@]}") dir="$root/build/$preset/tests" env=()
+  if [ "$program" = ctest ]; then
+    # The test's command, folder and environment as ctest would run it.
+    local spec
+    spec=$(ctest --test-dir "$root/build/$preset" --show-only=json-v1 | python3 -c '
+import json, sys
+name = sys.argv[1]
+for t in json.load(sys.stdin)["tests"]:
+    if t["name"] == name:
+        props = {p["name"]: p["value"] for p in t.get("properties", [])}
+        print(props.get("WORKING_DIRECTORY", "."))
+        print("\x01".join(props.get("ENVIRONMENT", [])))
+        print("\x01".join(t["command"]))
+        break
+else:
+    sys.exit("no ctest test " + name)' "$filter") || return 1
+    dir=$(sed -n 1p <<<"$spec")
+    IFS=$'\001' read -r -a env <<<"$(sed -n 2p <<<"$spec")"
+    IFS=$'\001' read -r -a cmd <<<"$(sed -n 3p <<<"$spec")"
+  fi
   case $preset in
     debug) cmd=(bash "$root/scripts/sanitizer-retry.sh" "${cmd[@]}") ;;
     tsan) cmd=("${norandom[@]}" "${cmd[@]}") ;;
   esac
   start=$(date +%s.%N)
-  (cd "$root/build/$preset/tests" &&
-    VELKA_TOOLS_DIR="$root/build/$preset/tools" \
+  (cd "$dir" &&
+    env VELKA_TOOLS_DIR="$root/build/$preset/tools" \
       TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
-      timeout -k 10 "$limit" taskset -c "$cores" "${cmd[@]}") >"$log" 2>&1 || status=$?
+      "${env[@]}" timeout -k 10 "$limit" taskset -c "$cores" "${cmd[@]}") >"$log" 2>&1 || status=$?
   end=$(date +%s.%N)
   echo "$status $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')" >"$log.result"
 }
@@ -117,7 +137,7 @@ for preset in "${presets[@]}"; do
     program=${target%%:*}
     filter=
     [ "$program" = "$target" ] || filter=${target#*:}
-    if [ ! -x "$tests_dir/$program" ]; then
+    if [ "$program" != ctest ] && [ ! -x "$tests_dir/$program" ]; then
       echo "load-hunt: build/$preset/tests/$program is not built" >&2
       exit 1
     fi
@@ -150,6 +170,7 @@ for preset in "${presets[@]}"; do
         # One word each: killed at the limit, or failed with no test named
         # (a crash, a sanitizer's report; the log tells).
         [ "$status" -ne 124 ] || names="$names (hung)"
+        [ -n "$names" ] || [ "$program" != ctest ] || names=$filter
         [ -n "$names" ] || names="(exit-$status)"
         failed_tests+=($names)
       fi

@@ -27,13 +27,14 @@ const char kUsage[] =
     "usage: netplay_node --role host|client|spectator --port PORT [--host-port PORT]\n"
     "                    --seed N --frames N --out FILE [--loss P] [--duplicate P]\n"
     "                    [--linger-ms N] [--limit-ms N] [--game velka|dorna]\n"
-    "                    [--inputs script|knockout] [--frame-ms N]\n"
+    "                    [--inputs script|knockout] [--frame-ms N] [--ready FILE]\n"
     "The host listens on --port; a client or spectator opens --port (0: any free\n"
     "port) and joins 127.0.0.1:--host-port.\n"
     "--loss and --duplicate (0 to 1) drop or repeat this node's outgoing datagrams\n"
     "with a generator seeded by --seed. --inputs knockout plays words that bring\n"
     "two Bexlas of the earlier game to a knock-out; --frame-ms (16 where unset)\n"
-    "paces the display frames. Prints \"seed S\" and \"pairs N HASH\".\n";
+    "paces the display frames. --ready FILE is created once the port is open and\n"
+    "answering. Prints \"seed S\" and \"pairs N HASH\".\n";
 
 // The system's sockets with seeded loss and duplication on sending.
 class FaultySockets : public platform::SocketFactory {
@@ -95,7 +96,7 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string role, out, game = "velka", inputs = "script";
+    std::string role, out, ready, game = "velka", inputs = "script";
     unsigned long port = 0, hostPort = 0, seed = 0, frames = 0, lingerMs = 3000, limitMs = 120000,
                   frameMs = 16;
     double loss = 0, duplicate = 0;
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
             role = v;
         else if (a == "--out")
             out = v;
+        else if (a == "--ready")
+            ready = v;
         else if (a == "--game")
             ok = (game = v) == "velka" || game == "dorna";
         else if (a == "--inputs")
@@ -168,6 +171,10 @@ int main(int argc, char** argv) {
         return Fail("cannot open the port");
     }
     session.BindPlayers();
+    // A joiner started before the host answers would take whoever else
+    // answers from the host's address after two probe cycles (a NAT's port,
+    // or a stranger): the script starts the joiners on this file, not a clock.
+    if (!ready.empty() && !std::ofstream(ready)) return Fail("cannot write " + ready);
     const std::vector<uint8_t> hello = CNetworkClient::MakeHello(!watching, "Client");
     if (host) {
         session.SetLocalPlayerName("Host", true);

@@ -37,16 +37,23 @@ print(*[x.getsockname()[1] for x in s])')
   python3 "$(dirname "$0")/stranger.py" "$strangerPort" "$work/stranger.ready" "$work/stranger.txt" \
     "$clientPort" "$watchPort" &
   strangerPid=$!
-  for _ in $(seq 100); do [ -e "$work/stranger.ready" ] && break; sleep 0.05; done
-  [ -e "$work/stranger.ready" ] || { echo "the stranger did not start" >&2; exit 1; }
+  until [ -e "$work/stranger.ready" ]; do
+    kill -0 "$strangerPid" 2>/dev/null || { echo "the stranger did not start" >&2; exit 1; }
+    sleep 0.02
+  done
 fi
 node() {
   "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
     --limit-ms 90000 --game "$game" --inputs "$inputs" --frame-ms "${NETPLAY_FRAME_MS:-16}" "$@"
 }
-node --role host --port "$port" --out "$work/host.txt" >"$work/host.out" &
+node --role host --port "$port" --out "$work/host.txt" --ready "$work/host.ready" >"$work/host.out" &
 hostPid=$!
-sleep 0.3
+# The joiners start once the host answers on its port: a joiner whose host
+# is still starting takes the stranger's answers after two probe cycles.
+until [ -e "$work/host.ready" ]; do
+  kill -0 "$hostPid" 2>/dev/null || { echo "the host ended before it opened its port" >&2; cat "$work/host.out" >&2; exit 1; }
+  sleep 0.02
+done
 node --role client --port "$clientPort" --host-port "$port" --out "$work/client.txt" >"$work/client.out" &
 clientPid=$!
 sleep 0.5
