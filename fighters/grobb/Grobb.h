@@ -112,9 +112,9 @@ public:
     int16_t& PlanStep() { return fighterCounters[3]; }
     // The level of skill card `card` (0 outside the table).
     int32_t SkillLevel(int32_t card) const;
-    // The final phase's timer: seconds left and updates left of the second
-    // (counted by the countdown object 949), and whether it is shown.
-    int16_t phaseSeconds = 0;
+    // The final phase's timer: its seconds are displayCounter (shown by the
+    // common counter 1203); here the updates left of the second (counted by
+    // the countdown object 949) and whether the timer is shown.
     int16_t phaseSecondTicks = 0;
     uint8_t phaseTimerShown = 0;
     // Cleared when an air shot lands early (no rule reads it).

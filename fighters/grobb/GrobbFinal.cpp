@@ -51,7 +51,7 @@ void Grobb::UpdateDeclaration() {
         scriptHold = 1;
         emblemState = 1;
         phaseTimerShown = 1;
-        phaseSeconds = phaseSecondTicks = 60;
+        displayCounter = phaseSecondTicks = 60;
         SpawnObjectWith(kObjectCounter, 180.0f, 130.0f, 1, 2, {0.0f, 0.0f, 0.0f}, 3);
     }
     if (!final && t >= 110) {
@@ -99,7 +99,7 @@ void Grobb::UpdateHop() {
         }
     }
     if (AdvanceFrame()) {
-        if (phaseSeconds < 11) {
+        if (displayCounter < 11) {
             SetAction(756);
             if (id != 754) StageFlash(1.0f);
             return;
@@ -170,7 +170,7 @@ void Grobb::UpdateMeteors() {
     }
     Gather(false);
     if (AdvanceFrame()) {
-        if (phaseSeconds < 11) {
+        if (displayCounter < 11) {
             SetAction(756);
             if (id != 755) StageFlash(1.0f);
             return;
@@ -226,7 +226,7 @@ void Grobb::UpdateLastSeconds() {
         // The blow waits while the last one's knock-out lasts: dealt again at
         // once it would keep the opponent in the air for good, and the story
         // battle waits for the opponent to get up.
-        if (phaseSeconds < 1 && !(target && target->down != 0)) {
+        if (displayCounter < 1 && !(target && target->down != 0)) {
             phaseTimerShown = 0;
             NextSequence();
             return;

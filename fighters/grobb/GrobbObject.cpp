@@ -199,6 +199,16 @@ bool GrobbObject::StartShotObject() {
             else
                 StartSpark();
             return true;
+        // 562's bolts: sequences 0..3 fly their angle and speed; the flash
+        // at the hand as the charge starts (sequence 4) is the shot
+        // family's spark, which fades out.
+        case 808:
+            SelectParameterSequence();
+            if (sequenceIndex >= 4 && sequenceIndex <= 7)
+                StartSpark();
+            else
+                VelocityFromParameters();
+            return true;
         case 848: SelectParameterSequence(); return true;
         default: return false;
     }
@@ -251,6 +261,9 @@ bool GrobbObject::UpdateShotObject() {
             }
             if (alive) StepAndAdvance();
             return true;
+        case 808:
+            if (sequenceIndex >= 4 && sequenceIndex <= 7) SparkStep();
+            break;
         case 848: Update848(); return true;
         default: return false;
     }

@@ -390,9 +390,9 @@ void GrobbObject::Update949() {
     Grobb* g = fighter;
     if (!g || g->health <= 0) return;
     if (--g->phaseSecondTicks > 0) return;
-    --g->phaseSeconds;
+    --g->displayCounter;
     g->phaseSecondTicks = 60;
-    if (g->phaseSeconds >= 0 && g->phaseSeconds <= 9) {
+    if (g->displayCounter >= 0 && g->displayCounter <= 9) {
         PlaySystemSe(74);
         SpawnWith(kObjectCounter, 320.0f, 130.0f, 1, 3, {0.0f, 0.0f, 6.0f}, 3);
     }

@@ -48,7 +48,8 @@ void Ulmeth::ResetForRound() {
     airShotFired = 0;
     hexKind = hexTime = curseCondition = 0;
     curseRingShown = curseActive = 0;
-    phaseSeconds = phaseFrames = 0;
+    displayCounter = 0;
+    phaseFrames = 0;
     SpawnObjectWith(990, x, y, facing, -1, {0.0f, 0.0f, 4.0f}, 3);
 }
 

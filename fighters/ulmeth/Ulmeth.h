@@ -213,8 +213,8 @@ public:
     int32_t curseCondition = 0;  // the opponent state card 111 punishes, 1..4; 0 none
     uint8_t curseRingShown = 0;  // the three curse rings 827 are up
     uint8_t curseActive = 0;     // the curse condition holds this frame
-    // The last story phase's clock: seconds left and frames of the second.
-    int32_t phaseSeconds = 0;
+    // The last story phase's clock: its seconds are displayCounter (shown by
+    // the common counter 1203); here the frames left of the second.
     int32_t phaseFrames = 0;
 
     // The effective level of skill card `card` (100..131; 0 for others).

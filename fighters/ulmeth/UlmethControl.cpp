@@ -28,7 +28,7 @@ void Ulmeth::StoryJump() {
 void Ulmeth::FallingStone() {
     int16_t& timer = fighterCounters[kTimer];
     if ((actionId != 751 && actionId != 759) || !target || target->health <= 0 || health <= 0 ||
-        maxHealth <= 0 || timer > 0 || phaseSeconds <= 0)
+        maxHealth <= 0 || timer > 0 || displayCounter <= 0)
         return;
     const auto fraction = [this] {
         return static_cast<float>(health) / static_cast<float>(maxHealth);

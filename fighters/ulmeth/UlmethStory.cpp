@@ -487,7 +487,7 @@ void Ulmeth::UpdateFinalStart() {
                 ShowSpellBackground(0, -1);
                 damageTally = 0;
                 phaseStarted = 1;
-                phaseSeconds = 60;
+                displayCounter = 60;
                 phaseFrames = 60;
                 SpawnObjectWith(1203, 180.0f, 130.0f, 1, 3, {0.0f, 0.0f, 0.0f}, 3);
                 break;
@@ -502,7 +502,7 @@ void Ulmeth::UpdateFinalStart() {
 }
 
 bool Ulmeth::PhaseClockRanOut(bool timerFirst) {
-    if (phaseSeconds > 0) return false;
+    if (displayCounter > 0) return false;
     if (timerFirst) SpawnObjectWith(1203, 320.0f, 240.0f, 1, 2, {0.0f, 0.0f, 5.0f}, 3);
     SetAction(758);
     if (!timerFirst) SpawnObjectWith(1203, 320.0f, 240.0f, 1, 2, {0.0f, 0.0f, 5.0f}, 3);

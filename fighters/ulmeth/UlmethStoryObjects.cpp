@@ -631,7 +631,7 @@ void UlmethObject::Update940() {
             }
         } else if (workCounters[0] == 1) {
             if (s == 5) CountHitAndRearm(0);
-            const bool clockOut = fighter && fighter->phaseSeconds <= 0;
+            const bool clockOut = fighter && fighter->displayCounter <= 0;
             if (contactState != 0 || workCounters[1] >= 300 || clockOut) {
                 workCounters[0] = 2;
                 remainingHits = 0;
@@ -672,7 +672,7 @@ void UlmethObject::Update941() {
         case 2: {
             speedY = -y * 0.15f;
             CountHitAndRearm(0);
-            const bool clockOut = fighter && fighter->phaseSeconds <= 0;
+            const bool clockOut = fighter && fighter->displayCounter <= 0;
             if (actionTicks >= 60 || OwnerHit() || clockOut) {
                 ShakeCamera(10.0f);
                 if (fighter) fighter->PlayCharacterSe(41);
@@ -716,9 +716,9 @@ void UlmethObject::Update949() {
     Ulmeth& u = *fighter;
     if (u.health > 0) --u.phaseFrames;
     if (u.phaseFrames > 0) return;
-    --u.phaseSeconds;
+    --u.displayCounter;
     u.phaseFrames = 60;
-    if (u.phaseSeconds >= 0 && u.phaseSeconds <= 9) {
+    if (u.displayCounter >= 0 && u.displayCounter <= 9) {
         u.PlaySystemSe(74);
         SpawnWith(1203, 320.0f, 130.0f, 1, 3, {0.0f, 0.0f, 6.0f}, 3);
     }

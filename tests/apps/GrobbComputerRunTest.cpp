@@ -52,7 +52,7 @@ TEST_F(GrobbStoryRun, TheFinalPhaseTimerTakesEveryLifeAndEndsTheMatch) {
         const Character* p = b.fighters[0];
         if (p->health == 0 && lastHealth > 0) ++knockOuts;
         lastHealth = p->health;
-        seconds = static_cast<const Grobb*>(b.fighters[1])->phaseSeconds;
+        seconds = static_cast<const Grobb*>(b.fighters[1])->displayCounter;
         lost = p->lost != 0;
     };
     const battlerun::Result r = battlerun::Run(o);

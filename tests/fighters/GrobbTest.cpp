@@ -30,7 +30,7 @@ TEST(GrobbActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
         0,   1,   2,   3,   6,   7,   8,   9,   10,  50,  60,  70,  88,  149, 199, 200, 201, 202,
         203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300,
         301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
-        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 565, 566, 567};
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 562, 565, 566, 567};
     // The spell cards whose objects end by themselves, and the story's
     // bouncing shots.
     actions.insert(actions.end(), {600, 601, 602, 603, 604, 605, 606, 607, 608, 651, 657, 740});
@@ -417,16 +417,16 @@ TEST(GrobbFinal, TheTimerRunsOutIntoTheFinishingBlow) {
     Front(g, 16);
     g.SetAction(771);
     for (int t = 0; t < 400 && g.actionId == 771; ++t) Step(g);
-    EXPECT_EQ(g.phaseSeconds, 60);
+    EXPECT_EQ(g.displayCounter, 60);
     EXPECT_EQ(g.phaseTimerShown, 1);
     ASSERT_EQ(Objects(g, 949).size(), 1u);
     for (int t = 0; t < 60 * 50 + 1; ++t) g.objectManager->Update();
-    EXPECT_EQ(g.phaseSeconds, 10);
+    EXPECT_EQ(g.displayCounter, 10);
     EXPECT_TRUE(Objects(g, kObjectCounter, 6).empty()) << "no digit at 10";
     g.objectManager->Update();
     g.phaseSecondTicks = 1;
     g.objectManager->Update();
-    EXPECT_EQ(g.phaseSeconds, 9);
+    EXPECT_EQ(g.displayCounter, 9);
 
     DamageRecorder damage;
     g.SetAction(750);
@@ -434,7 +434,7 @@ TEST(GrobbFinal, TheTimerRunsOutIntoTheFinishingBlow) {
     ASSERT_EQ(g.actionId, 756);
     for (int t = 0; t < 60 * 12 && damage.calls() == 0; ++t) Step(g);
     EXPECT_EQ(damage.damage(), 40000);
-    EXPECT_LT(g.phaseSeconds, 1);
+    EXPECT_LT(g.displayCounter, 1);
     EXPECT_EQ(p.b->actionId, 77);
     EXPECT_EQ(g.phaseTimerShown, 0);
 }

@@ -216,19 +216,19 @@ TEST(UlmethFinalPhase, ClockCountsOnlyWithHealthAndWarnsInTheLastTenSeconds) {
     ulmethtest::SampleWorld world;
     ulmethtest::Pair p;
     Ulmeth& u = *p.a;
-    u.phaseSeconds = 11;
+    u.displayCounter = 11;
     u.phaseFrames = 60;
     ulmethtest::Spawn(u, 949, u.x, u.y, {0.0f, 0.0f, 0.0f});
     u.health = 0;
     ulmethtest::StepObjects(u, 100);
-    EXPECT_EQ(u.phaseSeconds, 11);
+    EXPECT_EQ(u.displayCounter, 11);
     EXPECT_EQ(u.phaseFrames, 60);
     u.health = 100;
     ulmethtest::StepObjects(u, 60);
-    EXPECT_EQ(u.phaseSeconds, 10);
+    EXPECT_EQ(u.displayCounter, 10);
     EXPECT_TRUE(world.recorder.systemSounds.empty());
     ulmethtest::StepObjects(u, 60);
-    EXPECT_EQ(u.phaseSeconds, 9);
+    EXPECT_EQ(u.displayCounter, 9);
     EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{74});
     EXPECT_EQ(sampleworld::Objects(u, 1203).size(), 1u);
 }
@@ -272,7 +272,7 @@ TEST(UlmethFinalPhase, HueVolleyChargeShortensWithUlmethsHealth) {
         Ulmeth& u = *p.a;
         u.maxHealth = 10000;
         u.health = c.health;
-        u.phaseSeconds = 60;
+        u.displayCounter = 60;
         u.y = 300.0f;
         u.SetAction(751);
         int charge = 0;
@@ -292,7 +292,7 @@ TEST(UlmethFinalPhase, RunOutClockLeavesTheVolleysAtOnce) {
         ulmethtest::Pair p;
         Ulmeth& u = *p.a;
         u.y = 300.0f;
-        u.phaseSeconds = 0;
+        u.displayCounter = 0;
         u.SetAction(action);
         ulmethtest::Step(u);
         EXPECT_EQ(u.actionId, 758);
