@@ -339,12 +339,12 @@ TEST(EarlierKessin, RoundResetClearsItsFieldsButKeepsTheHistory) {
     for (int i = 0; i < 5; ++i) KessinWorld::Step(k);
     const size_t history = k.snapshots.size();
     ASSERT_GT(history, 0u);
-    k.companionSpawned = k.companionRequest = k.anchorSet = k.cardDeclared = 1;
+    k.companionSpawned = k.companionRequest = k.anchorSet = k.phaseWon = 1;
     k.companionOrder = k.companionStalkTimer = k.mimicTimer = k.mimicStopsCardGain = 7;
     k.anchorX = k.anchorY = k.anchorRotation = 3.0f;
     k.snapshot.rearm = 5;
     k.ResetForRound();
-    EXPECT_EQ(k.companionRequest + k.anchorSet + k.cardDeclared, 0);
+    EXPECT_EQ(k.companionRequest + k.anchorSet + k.phaseWon, 0);
     EXPECT_EQ(k.companionOrder + k.companionStalkTimer + k.mimicTimer + k.mimicStopsCardGain, 0);
     EXPECT_EQ(k.anchorX + k.anchorY + k.anchorRotation, 0.0f);
     EXPECT_EQ(k.snapshot.rearm, 0);

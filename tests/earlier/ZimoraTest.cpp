@@ -713,7 +713,7 @@ TEST(EarlierZimora, PhaseChangeRestoresHerAndFadesHerIn) {
     ZimoraWorld::Step(*w.a);
     EXPECT_EQ(w.a->health, w.a->maxHealth);
     EXPECT_EQ(w.a->ControlStep(), 1);
-    EXPECT_EQ(w.a->cardRefreshFlag, 1);
+    EXPECT_EQ(w.a->phaseWon, 1);
     for (int i = 0; i < 49; ++i) ZimoraWorld::Step(*w.a);
     EXPECT_EQ(w.a->Alpha(), 250);
     ZimoraWorld::Step(*w.a);

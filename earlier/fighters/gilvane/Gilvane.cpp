@@ -34,7 +34,6 @@ void Gilvane::ResetForRound() {
     orbitTimer = respawnDelay = volleyTimer = gridCounter = spareCounter = gridRing = 0;
     objectSignal = 0;
     pushSpeed = 0.0f;
-    cardDeclared = 0;
     ResetForRoundShadowed();
     // All five skills start in their first version at level 0.
     skillLevels[4] = 0;

@@ -229,8 +229,6 @@ public:
     int16_t gridRing = 0;      // card-driven: the next ring of 920
     int16_t objectSignal = 0;  // set by the 825 orbs, counted down here
     float pushSpeed = 0.0f;    // the push of the rising spiral, decaying
-    // Set by her scripted card declarations (the card-driven phase starts).
-    uint8_t cardDeclared = 0;
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }

@@ -226,7 +226,7 @@ bool Gilvane::StartStoryAction() {
 // The card-driven phase begins: the front card's name stays up, her
 // background shows and her health is whole again.
 void Gilvane::DeclareStoryCard() {
-    cardDeclared = 1;
+    phaseWon = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(2, -1);
     RestoreHealth();

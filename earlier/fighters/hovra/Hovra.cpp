@@ -25,7 +25,6 @@ void Hovra::ResetForRound() {
     CharacterEx::ResetForRound();
     spiritDrainTimer = 0;
     damageHalvingTimer = 0;
-    cardRefreshFlag = 0;
 }
 
 int32_t Hovra::BattleLevel() { return g_difficulty; }

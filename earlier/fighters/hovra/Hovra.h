@@ -168,7 +168,6 @@ public:
     // Its own fields, 0 after the round reset.
     int16_t spiritDrainTimer = 0;    // the opponent loses 2 spirit an update
     int16_t damageHalvingTimer = 0;  // Hovra takes half damage
-    uint8_t cardRefreshFlag = 0;     // set by the story phase start 770
 
     float& ActionFloat3() { return workFloats[2]; }
 

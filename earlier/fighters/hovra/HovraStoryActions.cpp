@@ -297,7 +297,7 @@ void Hovra::Update770() {
         return;
     }
     if (!At(0, 4)) return;
-    cardRefreshFlag = 1;
+    phaseWon = 1;
     RestartCardScript(2);
 }
 

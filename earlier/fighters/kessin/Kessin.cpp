@@ -38,7 +38,6 @@ void Kessin::UpdateStatus() {
 void Kessin::ResetForRound() {
     kessin::ResetOwnFields(*this);
     companionRequest = 0;
-    cardDeclared = 0;
     CharacterEx::ResetForRound();
 }
 

@@ -197,7 +197,6 @@ public:
     int16_t mimicStopsCardGain = 0;
     float anchorX = 0.0f, anchorY = 0.0f, anchorRotation = 0.0f;
     uint8_t anchorSet = 0;
-    uint8_t cardDeclared = 0;
 
     void PlanStoryHop(float sx, float sy, float g) {
         scriptedJumpSpeedX = sx;

@@ -155,7 +155,7 @@ bool Kessin::UpdateStoryAction() {
                 return true;
             }
             if (EnteredFrame(0, 7)) {
-                cardDeclared = 1;
+                phaseWon = 1;
                 RestartCardScript(2);
             }
             return true;

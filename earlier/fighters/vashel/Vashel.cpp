@@ -31,7 +31,7 @@ void Vashel::ResetForRound() {
         satelliteX[i] = satelliteY[i] = 0.0f;
         satelliteTrigger[i] = 0;
     }
-    satelliteLaunchRequest = cardDeclared = 0;
+    satelliteLaunchRequest = 0;
     CharacterEx::ResetForRound();
 }
 

@@ -238,9 +238,6 @@ public:
     float satelliteX[kSatelliteSlots] = {};
     float satelliteY[kSatelliteSlots] = {};
     uint8_t satelliteLaunchRequest = 0;
-    // Set by her story card declaration (770); the card-name and score code
-    // read it.
-    uint8_t cardDeclared = 0;
     uint8_t satelliteTrigger[kSatelliteSlots] = {};
     static bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kSatelliteSlots; }
 

@@ -207,7 +207,7 @@ bool Vashel::UpdateStoryAction() {
                 return true;
             }
             if (EnteredFrame(0, 6)) {
-                cardDeclared = 1;
+                phaseWon = 1;
                 ShowFrontCardName(-1);
                 ShowSpellBackground(3, -1);
                 RestoreHealth();

@@ -32,7 +32,6 @@ void Zimora::ResetForRound() {
     pairEnd1X = pairEnd2X = pairEnd1Y = pairEnd2Y = 0.0f;
     rainTimer = barrageDelay = opponentShotTimer = 0;
     edgeVolleyTimer = edgeVolleyCount = ringTimer = 0;
-    cardRefreshFlag = 0;
 }
 
 void Zimora::Spawn(int16_t id, float dx, float dy, int8_t layer,

@@ -198,8 +198,6 @@ public:
     int16_t edgeVolleyTimer = 0;
     int16_t edgeVolleyCount = 0;
     int16_t ringTimer = 0;
-    // Set by a phase change for the card-name and score display.
-    uint8_t cardRefreshFlag = 0;
 
     // Shared notation of the action code.
     float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }

@@ -85,7 +85,7 @@ bool Zimora::UpdateStoryAction() {
 // The phase change of 750 and 770: her card's name and background stay
 // up, her health is whole again and the control starts its routine anew.
 void Zimora::PhaseReset() {
-    cardRefreshFlag = 1;
+    phaseWon = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(2, -1);
     RestoreHealth();
