@@ -2,8 +2,8 @@
 """Plays a game for minutes on end as a player who keeps playing VS Com.
 
     scripts/soak.py GAME BUILD [--minutes N] [--copies K] [--seed S]
-                    [--cores LIST] [--load N] [--malloc-check] [--out DIR]
-                    [--min-matches N]
+                    [--cores LIST] [--cores-per-copy K] [--lp-threads N]
+                    [--load N] [--malloc-check] [--out DIR] [--min-matches N]
 
 GAME is velka or dorna, BUILD a preset whose programs are built (default,
 debug for AddressSanitizer and UBSan, tsan for ThreadSanitizer). Each copy
@@ -15,6 +15,14 @@ Z, A, S, D, each held 10-90 ms, one every 0.1-0.2 s), takes the result and
 the select again, and now and then leaves the select for the title and walks
 back. Every 30 s it samples each copy's memory, open files and threads and
 keeps its screen.
+
+Each copy runs on K cores of its own (--cores-per-copy, default 4, taken in
+turn from --cores or from all the machine's), as a player's game runs on a
+machine of several cores: the software OpenGL driver then starts drawing
+threads of its own, one per core, unless --lp-threads sets their number
+(LP_NUM_THREADS; 0 draws on the calling thread). The ThreadSanitizer build
+draws on the calling thread unless --lp-threads is given (see below).
+--load N adds N busy loops on each of a copy's cores.
 
 A copy that dies, or whose output shows a sanitizer report, is kept under
 OUT/copy-N/ (its seed, the game's output with the report, its last screen and
@@ -98,6 +106,22 @@ class XTest:
             self.dpy = None
 
 
+def parse_cores(text):
+    """A taskset list (e.g. 0-3,8) as a sorted list of core numbers."""
+    cores = set()
+    for part in (p for p in text.split(",") if p):
+        first, _, last = part.partition("-")
+        cores.update(range(int(first), int(last or first) + 1))
+    return sorted(cores)
+
+
+def copy_cores(args, index):
+    """The cores of copy INDEX: --cores-per-copy of them, taken in turn."""
+    k = max(1, min(args.cores_per_copy, len(args.cores)))
+    start = index * k
+    return sorted({args.cores[(start + i) % len(args.cores)] for i in range(k)})
+
+
 def read_status(pid):
     values = {}
     try:
@@ -107,6 +131,19 @@ def read_status(pid):
                 if key in ("VmRSS", "Threads"):
                     values[key] = int(rest.split()[0])
         values["fds"] = len(os.listdir(f"/proc/{pid}/fd"))
+        # The software driver names its drawing threads llvmpipe-N.
+        driver_threads = 0
+        for task in os.listdir(f"/proc/{pid}/task"):
+            try:
+                with open(f"/proc/{pid}/task/{task}/comm") as f:
+                    if f.read().startswith("llvmpipe-"):
+                        driver_threads += 1
+            except OSError:
+                pass
+        values["driver threads"] = driver_threads
+        with open(f"/proc/{pid}/maps") as f:
+            drivers = sorted(set(re.findall(r"/([\w.-]+)_dri\.so", f.read())))
+        values["driver"] = "+".join(drivers) or "none"
     except (OSError, ValueError):
         return None
     return values
@@ -121,6 +158,8 @@ class Copy:
         self.reports = 0
         self.crashed = False
         self.first = None  # sample at the first battle
+        self.driver = "-"
+        self.driver_threads = 0  # the most seen at once
         self.last = None
         self.started = time.time()
         self.ended = None
@@ -161,25 +200,30 @@ class Copy:
         if args.malloc_check:
             env.update({"LD_PRELOAD": "libc_malloc_debug.so.0",
                         "GLIBC_TUNABLES": "glibc.malloc.check=3:glibc.malloc.perturb=165"})
-        if args.build == "tsan":
+        if args.lp_threads is not None:
+            env["LP_NUM_THREADS"] = str(args.lp_threads)
+        else:
+            env.pop("LP_NUM_THREADS", None)
+        if args.build == "tsan" and args.lp_threads is None:
             # The software driver's worker threads are not built with the
             # sanitizer, and its deadlock detector trips over their locks;
             # drawing on the calling thread keeps them out of its way
             # without hiding the game's own reports.
             env.update({"LP_NUM_THREADS": "0", "MESA_SHADER_CACHE_DISABLE": "true"})
+        self.lp_threads = env.get("LP_NUM_THREADS", "unset")
+        self.cores = copy_cores(args, index)
         command = [os.path.join(folder, args.game)]
         if args.build == "tsan" and subprocess.run(
                 ["setarch", os.uname().machine, "-R", "true"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
             command = ["setarch", os.uname().machine, "-R"] + command
-        if args.cores:
-            command = ["taskset", "-c", args.cores[index % len(args.cores)]] + command
+        cores = ",".join(str(c) for c in self.cores)
+        command = ["taskset", "-c", cores] + command
         self.loops = []
-        for _ in range(args.load):
-            loop = ["sh", "-c", "while :; do :; done"]
-            if args.cores:
-                loop = ["taskset", "-c", args.cores[index % len(args.cores)]] + loop
-            self.loops.append(subprocess.Popen(loop, start_new_session=True))
+        for core in self.cores:
+            for _ in range(args.load):
+                loop = ["taskset", "-c", str(core), "sh", "-c", "while :; do :; done"]
+                self.loops.append(subprocess.Popen(loop, start_new_session=True))
         self.log = open(self.log_path, "wb")
         self.proc = subprocess.Popen(command, cwd=folder, env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
@@ -335,11 +379,14 @@ class Copy:
         values = read_status(self.proc.pid) if self.alive() else None
         if values:
             self.last = values
+            self.driver = values["driver"]
+            self.driver_threads = max(self.driver_threads, values["driver threads"])
             if self.first is None and self.matches:
                 self.first = values
             self.samples.write(f"{int(time.time() - self.started)} s matches {self.matches} "
                                f"rss {values.get('VmRSS', 0)} kB threads "
-                               f"{values.get('Threads', 0)} fds {values['fds']}\n")
+                               f"{values.get('Threads', 0)} fds {values['fds']} driver "
+                               f"{values['driver']} driver threads {values['driver threads']}\n")
             self.samples.flush()
             shot = os.path.join(self.dir, "screen.png")
             subprocess.run(["import", "-display", self.display, "-window", "root",
@@ -413,7 +460,13 @@ def main():
     parser.add_argument("--minutes", type=float, default=30)
     parser.add_argument("--copies", type=int, default=1)
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--cores", default="", help="a core per copy in turn, e.g. 7,8,9")
+    parser.add_argument("--cores", default="",
+                        help="the cores the copies share, a taskset list (default: all)")
+    parser.add_argument("--cores-per-copy", type=int, default=4,
+                        help="cores of each copy, taken in turn from --cores (default 4)")
+    parser.add_argument("--lp-threads", type=int, default=None,
+                        help="LP_NUM_THREADS, the software driver's drawing threads (default: "
+                             "unset, the driver's own choice of one per core)")
     parser.add_argument("--out", default=None)
     parser.add_argument("--load", type=int, default=0,
                         help="busy loops at normal priority on each copy's core, as on a busy "
@@ -427,7 +480,7 @@ def main():
                         help="minutes the run may go on past --minutes while the copies have "
                              "played fewer than --min-matches (a slow machine's walk)")
     args = parser.parse_args()
-    args.cores = [c for c in args.cores.split(",") if c]
+    args.cores = parse_cores(args.cores) if args.cores else sorted(os.sched_getaffinity(0))
     build = os.path.join(ROOT, "build", args.build)
     program = os.path.join(build, "apps", args.game)
     tool = os.path.join(ROOT, "build", "default", "tools", "sampledata")
@@ -507,12 +560,14 @@ def main():
         return str(v.get(key, "-")) if v else "-"
 
     lines = [f"# {args.game} {args.build}: {len(done)} copies, seeds from {args.seed}",
-             "| copy | seed | minutes | matches | reports | crashes | verdict "
-             "| RSS kB first battle / end | threads | fds |",
-             "|---|---|---|---|---|---|---|---|---|---|"]
+             "| copy | seed | cores | LP_NUM_THREADS | driver | driver threads | minutes "
+             "| matches | reports | crashes | verdict | RSS kB first battle / end | threads "
+             "| fds |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for c in done:
         lines.append(
-            f"| {c.index} | {c.seed} | {(c.ended - c.started) / 60:.1f} | {c.matches} | "
+            f"| {c.index} | {c.seed} | {','.join(map(str, c.cores))} | {c.lp_threads} | "
+            f"{c.driver} | {c.driver_threads} | {(c.ended - c.started) / 60:.1f} | {c.matches} | "
             f"{c.reports} | {1 if c.crashed else 0} | {c.verdict} | "
             f"{fmt(c.first, 'VmRSS')} / {fmt(c.last, 'VmRSS')} | "
             f"{fmt(c.first, 'Threads')} / {fmt(c.last, 'Threads')} | "
