@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -73,6 +74,14 @@ bool DriverAskedFor(const char* driver) {
 bool StartVideo(std::string* error) {
     std::lock_guard<std::mutex> lock(g_videoMutex);
     if (g_videoStarted) return true;
+    // The software OpenGL driver's drawing threads signal a fence after the
+    // thread that draws may already have seen it complete (without the
+    // fence's lock) and freed it: the signal then writes into freed memory
+    // and corrupts the heap, whichever thread holds the context. Drawn on
+    // the calling thread, the driver has no such threads. Set before video
+    // starts, as the driver reads it once, when its screen is made; other
+    // drivers do not read it.
+    setenv("LP_NUM_THREADS", "0", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
