@@ -110,7 +110,14 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     }
     tool.keys.ReleaseAll();
     tool.keys.Flush();
-    usleep(200000);
+    // The game logs a key as it reads it: the three releases (right, then
+    // both held keys), however late a loaded machine lets it read them.
+    const auto ups = [&] {
+        const std::vector<KeyLine> lines = KeyLines(log);
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const KeyLine& k) { return k.kind == "up"; });
+    };
+    for (int i = 0; i < kGenerousSeconds * 20 && ups() < 3; ++i) usleep(50000);
     kill(game, SIGTERM);
     WaitForExit(game);
     const std::vector<KeyLine> keys = KeyLines(log);
@@ -417,7 +424,11 @@ TEST(DesktopRun, OnlyTheToolsMainThreadWakesWhileItWaitsOrPlays) {
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
     const pid_t tool = t.Start({"script/hold.ai"});
     ASSERT_GT(tool, 0);
-    usleep(300000);  // past its start-up, looking for the game
+    // Past its start-up: it says so once it looks for the game.
+    for (int i = 0; i < kGenerousSeconds * 20 &&
+                    CountIn(dir.File("tool.out"), "waiting for dorna to start\n") == 0;
+         ++i)
+        usleep(50000);
     const Wakeups waiting = WakeupsInASecond(tool);
     const pid_t game = StartFakeGame(gameLog, {"30"});
     ASSERT_GT(game, 0);
