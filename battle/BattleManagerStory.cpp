@@ -362,6 +362,7 @@ void CBattleManagerStory::CheckRoundEnd() {
             return;
         }
         if (o->AdvanceStoryCardPhase()) {
+            static_cast<CharacterEx*>(o)->phaseHandedOver = 1;
             stageValue = PopStageValue();
             if (stageValue >= 10) {
                 SetState(kBattleDialogue);

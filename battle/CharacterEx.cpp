@@ -42,7 +42,7 @@ void CharacterEx::ResetForRound() {
     holdDown = 0;
     fighterWord1 = altLieAction = fighterWord3 = 0;
     fighterWords[0] = fighterWords[1] = 0;
-    phaseStarted = 0;
+    phaseStarted = phaseHandedOver = 0;
     downOffsetX = downOffsetY = 0;
     hardKnockdown = keepHardKnockdown;
 

@@ -1024,6 +1024,11 @@ public:
     // (cleared when a hit reaction finds the health gone). The intro naming
     // the front card sets Character::phaseWon, which the phase's end reads.
     int8_t phaseStarted = 0;
+    // Set by the story battle as it hands the front card over to the next
+    // phase; the card-driven control's next step takes it for the phase's
+    // end, which it may not have seen: a knock-out lain through in a scene
+    // between two phases runs no control.
+    int8_t phaseHandedOver = 0;
     // ---- end story card phases ----
 
     // ---- Computer opponent (ComputerControl.cpp; the rows in common/battle) ----

@@ -96,12 +96,15 @@ int32_t CharacterEx::BeginCardDrivenControl() {
     stickY = 0;
     for (int32_t& button : buttons) button = 0;
     // A phase that ended while no control ran (a talk between phases, during
-    // which the fighter lay down and got up again) leaves it standing with
-    // no health: it reopens its phase as one seen knocked down does.
-    const bool spent = phaseStarted && health < 1;
-    if ((actionId >= 50 && actionId <= 149) || spent) {
+    // which the fighter lay down and got up again, with its next phase's
+    // health) is reopened as one seen knocked down is: otherwise the next
+    // card would be fought undeclared, with no name shown and nothing
+    // counted, whenever the talk outlasted the fighter's getting up.
+    const bool ended = health < 1 || phaseHandedOver;
+    phaseHandedOver = 0;
+    if ((actionId >= 50 && actionId <= 149) || (phaseStarted && ended)) {
         words[kWordC] = words[kState] = words[kWordB] = words[kTimer] = words[kWordA] = 0;
-        if (health < 1) phaseStarted = 0;
+        if (ended) phaseStarted = 0;
     }
     if (actionId < 200) {
         words[kWordC] = 0;

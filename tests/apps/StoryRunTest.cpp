@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -26,10 +27,12 @@
 #include "battle/CharacterManager.h"
 #include "battle/StateHash.h"
 #include "battle/StoryRunner.h"
+#include "common/RecordRows.h"
 #include "engine/App.h"
 #include "engine/FrameClock.h"
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
+#include "fighters/Fighters.h"
 #include "platform/Threads.h"
 #include "scenario/ScenarioStoryRunner.h"
 #include "shell/BattleMenus.h"
@@ -79,14 +82,19 @@ using headless::Tap;
 struct StoryPlay : storyrun::TapRun {
     bool escapeDuringScenario = false;  // pressed while the ending's scenario ran
     bool sawAfterEndingMenu = false;
-    // The real opponents' run (KnockOutTurn). The cards of the losing
-    // stage's opponent, in the order their phases were declared, before and
-    // after the continue.
-    bool knockOuts = false;
+    // The real opponents' run (KnockOutTurn): the test's blows or the
+    // player's. The cards of the losing stage's opponent, in the order their
+    // phases were declared, before and after the continue.
+    enum class Blows { kNone, kTest, kPlayer } blows = Blows::kNone;
     std::vector<int32_t> cardsBefore, cardsAfter;
     bool sawEnding = false;
     // The story the scenario select opens on (made available); -1 its own.
     int32_t storyFighter = -1;
+    // Turns a scene's page is shown before button 1 pages it on (0: every
+    // 12 turns, whatever the page), and the page shown and for how long.
+    int pageAfter = 0;
+    std::string shownText;
+    int shownFor = 0;
 };
 StoryPlay g_run;
 
@@ -106,7 +114,11 @@ void KnockDown(CBattleManagerStory& story, Character* by, Character* down) {
 // it gets up into the next one or stands before declaring it: it has that
 // phase's health from its getting up, and the blow would end the phase
 // undeclared), except in the stage to lose once its opponent plays its last
-// card, whose phase takes the player's lives.
+// card, whose phase takes the player's lives. With the player's blows the
+// test leaves the opponent a phase's last health point instead (not while
+// it declares the phase either, whose start restores it), and the player's
+// own blow knocks it out in the battle's hit check, as in play; the player
+// keeps full health, as a lost life would take the phase's win.
 void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
     Character* p = story.fighters[0];
     Character* o = story.fighters[1];
@@ -124,6 +136,12 @@ void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
     // A blow where a real one could land: on an opponent up, with health,
     // not invulnerable and with hurt boxes.
     const bool gettingUp = (o->actionId >= 197 && o->actionId <= 199) || o->actionId == 700;
+    if (g_run.blows == StoryPlay::Blows::kPlayer) {
+        const bool declaring = o->actionId == 770 || o->actionId == 771;
+        if (!o->down && !gettingUp && !declaring && o->health > 1) o->health = 1;
+        if (!p->down) p->health = p->maxHealth;
+        return;
+    }
     if (!o->down && !gettingUp && o->health > 0 && o->strikeInvulnerability == 0 &&
         o->hurtBoxCount > 0 && !IsMenuOpen())
         KnockDown(story, p, o);
@@ -148,11 +166,26 @@ InputWord StoryBattleTurn() {
         h.Battle(*story);
         g_run.hashes[{stage, g_battleFrame}] = h.Value();
     }
-    if (g_run.knockOuts) KnockOutTurn(*story, stage);
+    if (g_run.blows != StoryPlay::Blows::kNone) KnockOutTurn(*story, stage);
     if (IsMenuOpen()) return 0;
     // Each page waits for button 1.
-    if (dialogue) return g_run.turns % 12 == 0 ? kConfirm : 0;
-    if (g_run.knockOuts) return 0;
+    if (dialogue) {
+        const std::string text = runner->Scenario().ShownText();
+        if (text != g_run.shownText) {
+            g_run.shownText = text;
+            g_run.shownFor = 0;
+        }
+        ++g_run.shownFor;
+        if (g_run.pageAfter == 0) return g_run.turns % 12 == 0 ? kConfirm : 0;
+        return g_run.shownFor % g_run.pageAfter == 0 ? kConfirm : 0;
+    }
+    // The player's blows: toward the opponent, striking every 6 turns.
+    if (g_run.blows == StoryPlay::Blows::kPlayer) {
+        if (state != kBattleFight) return 0;
+        const bool left = story->fighters[1]->x < story->fighters[0]->x;
+        return (left ? kInputLeft : kInputRight) | (g_run.turns % 6 == 0 ? kConfirm : 0);
+    }
+    if (g_run.blows == StoryPlay::Blows::kTest) return 0;
     if (state == kBattleFight && !LosingBattle())
         return kInputRight | (g_run.turns % 30 == 0 ? kConfirm : 0);
     return 0;
@@ -264,7 +297,8 @@ protected:
     }
     // Plays the taps from the logo on, the title's cursor starting on arcade.
     std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds,
-                              bool knockOuts = false, int32_t storyFighter = -1) {
+                              StoryPlay::Blows blows = StoryPlay::Blows::kNone,
+                              int32_t storyFighter = -1, int pageAfter = 0) {
         {
             std::lock_guard<std::mutex> lock(g_lock);
             g_created.clear();
@@ -272,8 +306,9 @@ protected:
         g_run = StoryPlay();
         g_run.taps = std::move(taps);
         g_run.loseStage = loseStage;
-        g_run.knockOuts = knockOuts;
+        g_run.blows = blows;
         g_run.storyFighter = storyFighter;
+        g_run.pageAfter = pageAfter;
         headless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_run.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
@@ -361,7 +396,7 @@ TEST_F(StoryRun, AContinueOnTheBossesFinalCardFightsEveryPhaseAgain) {
     taps.push_back({kSceneSelectScenario, kConfirm, 30});  // Jandra, as set
     taps.push_back({kSceneSelectScenario, kConfirm, 20});  // Easy
     taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // after the ending: done
-    Play(taps, 3, 240, true, kJandra);
+    Play(taps, 3, 240, StoryPlay::Blows::kTest, kJandra);
     EXPECT_EQ(g_run.stageTotal, 3);
     EXPECT_EQ(g_run.difficulty, 0);
     EXPECT_TRUE(g_run.sawContinue);
@@ -369,6 +404,54 @@ TEST_F(StoryRun, AContinueOnTheBossesFinalCardFightsEveryPhaseAgain) {
     EXPECT_EQ(g_run.cardsAfter, (std::vector<int32_t>{0, 16}));
     EXPECT_TRUE(g_run.sawEnding);
 }
+
+// Elvask's story on Easy against the real Bexla, whose first stage has two
+// phases ("Opening Phase", then "Hop Volley" after the "Not yet!" scene) and
+// whose second has one ("Storm Call"), each beaten as soon as it is fought:
+// each phase is declared and counts one attempt and one success, with the
+// time left on its own clock, whether the scene between the first two is
+// paged at once or waits. Waited out, the talk outlasted the opponent's
+// getting up, and the second phase was fought undeclared, counting nothing.
+class StoryRecordsRun : public StoryRun,
+                        public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(StoryRecordsRun, EveryPhaseBeatenCountsOneAttemptAndOneSuccessWithItsTime) {
+    Configure(3, 0);
+    // The story's real opponent in place of the test fighter.
+    InstallFighters();
+    std::vector<Tap> taps(kWholeStory.begin(), kWholeStory.begin() + 5);
+    taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // after the ending: done
+    Play(taps, 0, 240, StoryPlay::Blows::kPlayer, -1, GetParam().second);
+    ASSERT_TRUE(g_run.sawEnding);
+    EXPECT_EQ(g_run.difficulty, 0);
+    storyrun::ExpectPagesInOrder(g_run, {{1, "Not yet!"}, {1, "A fine win."}});
+    ScoreData score;
+    ASSERT_TRUE(LoadScore(score));
+    const struct {
+        uint32_t card;
+        const char* name;
+    } phases[] = {{10, "Opening Phase"}, {0, "Hop Volley"}, {4, "Storm Call"}};
+    for (const auto& phase : phases) {
+        const SpellCardRecord* found = nullptr;
+        for (const SpellCardRecord& r : score.records[kElvask])
+            if (r.opponent == kStoryOpponent && r.cardId == phase.card) found = &r;
+        ASSERT_NE(found, nullptr) << phase.name;
+        std::printf("records, paged %s: %s\n", GetParam().first,
+                    FormatRecordRow(*found, phase.name, 20).c_str());
+        EXPECT_EQ(found->column, 0u) << phase.name;
+        EXPECT_EQ(found->attempts, 1u) << phase.name;
+        EXPECT_EQ(found->successes, 1u) << phase.name;
+        EXPECT_GT(found->best, 0) << phase.name << ": the time left on its clock";
+    }
+}
+
+// Each page confirmed every other update, or once after 100 (the fighter
+// knocked out of the first phase is up again long before).
+INSTANTIATE_TEST_SUITE_P(Paging, StoryRecordsRun,
+                         ::testing::Values(std::pair{"at once", 2}, std::pair{"slowly", 100}),
+                         [](const auto& info) {
+                             return info.param.second < 10 ? "AtOnce" : "Slowly";
+                         });
 
 // A whole story without a loss, its replay kept at the end menu after the
 // ending, then played back from the replay menu: every battle update both

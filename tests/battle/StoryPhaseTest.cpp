@@ -179,6 +179,18 @@ TEST_F(StoryPhase, CardDrivenOpeningClearsTheInputAndAHitReactionTheWords) {
     a->BeginCardDrivenControl();
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 5) << i;
     EXPECT_EQ(a->phaseStarted, 1);
+    // Standing with the next phase's health, its card handed over while no
+    // control ran (a talk outlasting the getting up): the phase reopens
+    // once; the next step leaves the phase it opens alone.
+    a->phaseHandedOver = 1;
+    a->BeginCardDrivenControl();
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 0) << i;
+    EXPECT_EQ(a->phaseStarted, 0);
+    for (int16_t& w : a->fighterCounters) w = 5;
+    a->phaseStarted = 1;
+    a->BeginCardDrivenControl();
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 5) << i;
+    EXPECT_EQ(a->phaseStarted, 1);
     a->phaseStarted = 0;
     // The countdown holds at its floor; an empty hand answers -1.
     a->fighterCounters[2] = -32768;
