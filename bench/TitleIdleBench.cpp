@@ -4,7 +4,8 @@
 // loader and the idle threads alike) over a few seconds. The figures are the
 // share of one core and the CPU milliseconds per 16 ms tick of the frame
 // clock; both games run the same way, so they stand side by side. The
-// software rasteriser runs two threads unless LP_NUM_THREADS says otherwise.
+// software rasteriser draws on the game's own drawing thread (the games
+// start it without threads of its own).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -65,8 +66,7 @@ void BM_IdleTitleCpu(benchmark::State& state) {
     fs::permissions(run, fs::perms::owner_all);
     programrun::EnvChanges env = {{"VELKA_STARTUP_TRACE", "1"}, {"XDG_RUNTIME_DIR", run}};
     for (auto [var, value] :
-         {std::pair{"SDL_VIDEODRIVER", "offscreen"}, std::pair{"SDL_AUDIODRIVER", "dummy"},
-          std::pair{"LP_NUM_THREADS", "2"}})
+         {std::pair{"SDL_VIDEODRIVER", "offscreen"}, std::pair{"SDL_AUDIODRIVER", "dummy"}})
         if (!std::getenv(var)) env[var] = value;
     for (auto _ : state) {
         const pid_t pid = programrun::Spawn({folder + "/" + name}, env, trace);

@@ -107,12 +107,13 @@ class XTest:
 
 
 def parse_cores(text):
-    """A taskset list (e.g. 0-3,8) as a sorted list of core numbers."""
-    cores = set()
+    """A taskset list (e.g. 8-11,0-3) as a list of core numbers, in its order:
+    the copies take them in turn from the first."""
+    cores = []
     for part in (p for p in text.split(",") if p):
         first, _, last = part.partition("-")
-        cores.update(range(int(first), int(last or first) + 1))
-    return sorted(cores)
+        cores.extend(c for c in range(int(first), int(last or first) + 1) if c not in cores)
+    return cores
 
 
 def copy_cores(args, index):
@@ -461,7 +462,8 @@ def main():
     parser.add_argument("--copies", type=int, default=1)
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--cores", default="",
-                        help="the cores the copies share, a taskset list (default: all)")
+                        help="the cores the copies share, a taskset list taken in its order "
+                             "(default: all)")
     parser.add_argument("--cores-per-copy", type=int, default=4,
                         help="cores of each copy, taken in turn from --cores (default 4)")
     parser.add_argument("--lp-threads", type=int, default=None,
