@@ -86,6 +86,7 @@ copy() {
     local left=$((end - SECONDS))
     [ "$left" -gt "$runSeconds" ] && left=$runSeconds
     log="$out/copy$n-run$runs.txt"
+    local t0=$SECONDS
     (
       export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
       if [ "$lpthreads" = unset ]; then unset LP_NUM_THREADS; else export LP_NUM_THREADS=$lpthreads; fi
@@ -103,7 +104,7 @@ copy() {
     frames=$((frames + $(sed -n 's/.* s, \([0-9]*\) frames.*/\1/p' "$log" | tail -1 | grep . || echo 0)))
     if [ $rc -ne 0 ]; then
       fails=$((fails + 1))
-      echo "gfx-stress: copy $n run $runs failed (exit $rc, at $(date +%T)): $log"
+      echo "gfx-stress: copy $n run $runs failed (exit $rc, after $((SECONDS - t0)) s): $log"
       [ $rc -eq 2 ] && break  # a usage error: every run would fail
     else
       rm -f "$log"
