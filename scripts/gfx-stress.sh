@@ -73,7 +73,7 @@ fi
 
 end=$((SECONDS + minutes * 60))
 copy() {
-  local n=$1 runs=0 fails=0 frames=0 display log rc
+  local n=$1 runs=0 fails=0 frames=0 display log rc=0
   shift
   local xfile xpid
   xfile=$(mktemp)
@@ -87,7 +87,7 @@ copy() {
     [ "$left" -gt "$runSeconds" ] && left=$runSeconds
     log="$out/copy$n-run$runs.txt"
     local t0=$SECONDS
-    (
+    { (
       export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
       if [ "$lpthreads" = unset ]; then unset LP_NUM_THREADS; else export LP_NUM_THREADS=$lpthreads; fi
       preload=()
@@ -98,7 +98,7 @@ copy() {
       fi
       [ ${#preload[@]} -gt 0 ] && export LD_PRELOAD="${preload[*]}"
       exec "${pin[@]}" "$program" --seconds "$left" "$@"
-    ) >"$log" 2>&1
+    ) >"$log" 2>&1; } 2>/dev/null
     rc=$?
     runs=$((runs + 1))
     frames=$((frames + $(sed -n 's/.* s, \([0-9]*\) frames.*/\1/p' "$log" | tail -1 | grep . || echo 0)))
