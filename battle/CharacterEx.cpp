@@ -40,8 +40,8 @@ void CharacterEx::ResetForRound() {
     fighterWord = 0;
     std::fill(std::begin(fighterBlock), std::end(fighterBlock), 0);
     holdDown = 0;
-    fighterWord1 = altLieAction = fighterWord3 = 0;
-    fighterWords[0] = fighterWords[1] = 0;
+    fighterWord1 = altLieAction = 0;
+    gaugeMode = gaugeValue = gaugeMaximum = 0;
     phaseStarted = phaseHandedOver = 0;
     downOffsetX = downOffsetY = 0;
     hardKnockdown = keepHardKnockdown;

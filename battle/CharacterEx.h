@@ -844,8 +844,6 @@ public:
     uint8_t holdDown = 0;
     int16_t fighterWord1 = 0;
     int16_t altLieAction = 0;
-    int16_t fighterWord3 = 0;
-    int16_t fighterWords[2] = {};
     int16_t downOffsetX = 0;
     int16_t downOffsetY = 0;
     // ---- Decision blockers (read by the fighters' input decisions) ----
@@ -964,9 +962,11 @@ public:
         ThrowScatterKnife(counter, knife, spark, actionWork3, 120);
     }
     // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
-    int16_t gaugeMode = 0;  // 2: the second gauge is shown
-    int16_t gaugeValue = 0;
-    int16_t gaugeMaximum = 0;
+    // A story phase keeps its state and break window here, so the gauge shows
+    // the break's countdown and bursts when the phase breaks or is lost.
+    int16_t gaugeMode = 0;     // the story phase: 1 running, 2 broken or lost
+    int16_t gaugeValue = 0;    // the break window's updates left
+    int16_t gaugeMaximum = 0;  // the break window's length
     int16_t displayCounter = 0;
     int16_t emblemState = 0;  // 0 off, 1, 2, 3 or more
     // ---- end objects and system cards ----

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The break window's length and the phase state (1 running, 2 broken).
-int16_t& PhaseState(CharacterEx& c) { return c.fighterWord3; }
-int16_t& BreakTimer(CharacterEx& c) { return c.fighterWords[0]; }
-int16_t& BreakLength(CharacterEx& c) { return c.fighterWords[1]; }
-
 // The card-driven control's words (fighterCounters): three story words, the
 // countdown and the decision state.
 enum : int { kWordA = 0, kWordB = 1, kTimer = 2, kState = 3, kWordC = 4 };
@@ -36,30 +31,31 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
                                                   : -1.0f;
         if (weakDefence >= 0.0f) defenceFactor = weakDefence;
     }
-    int16_t& state = PhaseState(*this);
-    int16_t& breakTimer = BreakTimer(*this);
-    if (state == 1 && damageTally >= maxHealth && down == 0) {
+    // The phase state (gaugeMode) and its break window (gaugeValue of
+    // gaugeMaximum) are what the special gauge 1201 shows: the countdown, and
+    // its burst at the break and at the knock-out.
+    if (gaugeMode == 1 && damageTally >= maxHealth && down == 0) {
         emblemState = 2;
-        state = 2;
+        gaugeMode = 2;
         TurnToOpponent();
         SetAction(149);
         SpawnEffect(53, x, y + 100.0f, facing, 1);
         // A front card past the phase cards opens no window, so no next phase.
         if (!hand.empty() && hand.front().id < phaseCards && rows[hand.front().id / 4].breakPause)
-            breakTimer = BreakLength(*this) = kStoryBreakLength;
+            gaugeValue = gaugeMaximum = kStoryBreakLength;
     }
-    if (state == 1 && health <= 0) state = 2;
-    if (breakTimer > 0) {
+    if (gaugeMode == 1 && health <= 0) gaugeMode = 2;
+    if (gaugeValue > 0) {
         if (limit >= 1 && limit <= 99) limit = 0;
-        if (breakTimer == 1 || health <= 0) {
+        if (gaugeValue == 1 || health <= 0) {
             guardLock = 0;
-            breakTimer = 0;
+            gaugeValue = 0;
             recoveryDelay = 0;
             damageTally = 0;
             fighterCounters[kWordA] = fighterCounters[kWordB] = fighterCounters[kTimer] = 0;
             fighterCounters[kWordC] = 0;
             fighterCounters[kState] = 1;
-            state = 1;
+            gaugeMode = 1;
             if (health > 0) {
                 const int32_t zeros[3] = {};
                 SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
@@ -69,7 +65,7 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
             guardLock = 2;
             armourFactor = 1.0f;
             defenceFactor = 1.0f;
-            --breakTimer;
+            --gaugeValue;
             recoveryDelay = kStoryBreakRecoveryDelay;
         }
     }
@@ -144,7 +140,7 @@ void CharacterEx::OpenStoryPhase(int32_t spellPicture, const int32_t* emblemPara
     fighterCounters[kWordA] = 0;
     fighterCounters[kState] = 1;
     PlaySystemSe(23);
-    PhaseState(*this) = 1;
+    gaugeMode = 1;
     emblemState = 1;
     const int32_t zeros[3] = {};
     SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);

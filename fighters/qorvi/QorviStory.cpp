@@ -43,27 +43,27 @@ void Qorvi::UpdateStoryBlock() {
             damageTallyFactor = weak == 1 ? (second ? 3.0f : 4.0f) : (second ? 6.0f : 7.5f);
         }
     }
-    if (fighterWord3 == 1) {
+    if (gaugeMode == 1) {
         if (damageTally >= maxHealth && down == 0) {
             emblemState = 2;
-            fighterWord3 = 2;
+            gaugeMode = 2;
             TurnToOpponent();
             SetAction(149);
             SpawnEffect(53, x, y + 100.0f, facing, 1);
-            if (card >= 0 && card <= 7) fighterWords[0] = fighterWords[1] = kBreakLength;
+            if (card >= 0 && card <= 7) gaugeValue = gaugeMaximum = kBreakLength;
         }
-        if (health < 1) fighterWord3 = 2;
+        if (health < 1) gaugeMode = 2;
     }
-    if (fighterWords[0] >= 1) {
+    if (gaugeValue >= 1) {
         if (limit >= 1 && limit <= 99) limit = 0;
-        if (fighterWords[0] == 1 || health < 1) {
-            guardLock = fighterWords[0] = 0;
+        if (gaugeValue == 1 || health < 1) {
+            guardLock = gaugeValue = 0;
             recoveryDelay = 0;
             damageTally = 0;
             fighterCounters[0] = 1;
             fighterCounters[1] = 0;
             fighterCounters[3] = fighterCounters[4] = fighterCounters[5] = 0;
-            fighterWord3 = 1;
+            gaugeMode = 1;
             if (health < 1) {
                 emblemState = 0;
                 return;
@@ -75,7 +75,7 @@ void Qorvi::UpdateStoryBlock() {
             guardLock = 2;
             armourFactor = 1.0f;
             defenceFactor = 1.0f;
-            --fighterWords[0];
+            --gaugeValue;
             recoveryDelay = 6000;
         }
     }
@@ -545,7 +545,7 @@ void Qorvi::Update770() {
     fighterCounters[3] = fighterCounters[4] = fighterCounters[1] = 0;
     fighterCounters[0] = 1;
     PlaySystemSe(kDeclareSe);
-    fighterWord3 = 1;
+    gaugeMode = 1;
     emblemState = 1;
     const int32_t zeros[3] = {};
     SpawnObject(1201, 180.0f, 130.0f, 1, 2, zeros, 3);

@@ -71,7 +71,7 @@ bool Vashel::UpdateStoryAction() {
             if (EnteredFrame(0, 6)) {
                 StoryDeclaration(true);
                 if (id == 770) {
-                    fighterWord3 = 1;
+                    gaugeMode = 1;
                     emblemState = 1;
                     SpawnAt(kObjectSpecialGauge, 180.0f, 130.0f, 2, {0.0f, 0.0f, 0.0f});
                     Spawn(kObjectStateEmblem, 0.0f, 100.0f, -1, {0.0f, 0.0f, 1.0f});
@@ -106,7 +106,7 @@ bool Vashel::UpdateStoryAction() {
             if (AdvanceInto(751)) return true;
             if (EnteredSequence(1)) {
                 StoryDeclaration(false);
-                fighterWord3 = 1;
+                gaugeMode = 1;
                 emblemState = 1;
                 displayCounter = 60;
                 countdownFrames = 60;

@@ -252,6 +252,65 @@ TEST_F(CommonObjectActionsTest, SpecialGaugeFrameSpawnsItsBarAndBurstsWhenTheOwn
     EXPECT_EQ(Count(kObjectSpecialGauge, 2), 2);
 }
 
+// The story phase writes what the gauge and the emblem read: its break turns
+// the gauge to the break's countdown, which fills as the window runs out, and
+// the knock-out that ends a phase bursts every gauge and ends it.
+TEST_F(CommonObjectActionsTest, StoryPhaseGaugeCountsTheBreakDownAndBurstsAtTheKnockOut) {
+    book.Add(149, 1);  // the break's reaction
+    constexpr CharacterEx::StoryPhaseWeights kRow[] = {{1.0f, 1.0f, 1.0f}};
+    a->controlMode = kControlStoryCards;
+    a->hand.assign(1, HandCard{0, 0, {}});
+    a->handCount = 1;
+    a->maxHealth = 10000;
+    auto first = [&](int16_t action, int sequence) -> CharacterObject* {
+        for (CharacterObject* o : Objects())
+            if (o->actionId == action && o->sequenceIndex == sequence) return o;
+        return nullptr;
+    };
+    auto update = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            a->UpdateStoryPhaseBreak(kRow, 1);
+            Tick();
+        }
+    };
+    const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(1.0f)};
+    a->OpenStoryPhase(0, emblem, 3);
+    CharacterObject* frame = first(kObjectSpecialGauge, 0);
+    CharacterObject* bar = first(kObjectSpecialGauge, 1);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(bar, nullptr);
+    a->damageTally = 5000;
+    update(30);
+    EXPECT_EQ(frame->workCounters[0], 0);
+    EXPECT_FLOAT_EQ(bar->workValues[1], 133.0f) << "the phase's damage, before the break";
+
+    a->damageTally = a->maxHealth;
+    update(1);
+    EXPECT_EQ(frame->workCounters[0], 1) << "the break shows the second gauge";
+    EXPECT_EQ(bar->workCounters[0], 1);
+    EXPECT_EQ(Count(kObjectSpecialGauge, 2), 1) << "with a burst";
+    update(CharacterEx::kStoryBreakLength / 2 - 1);
+    ASSERT_EQ(a->gaugeValue, CharacterEx::kStoryBreakLength / 2);
+    Tick(30);  // the window held: the bar settles on its share
+    EXPECT_FLOAT_EQ(bar->workValues[1], 133.0f) << "half the window gone";
+    const CharacterObject* broken = first(kObjectStateEmblem, 3);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FLOAT_EQ(broken->scaleX, 0.5f * a->gaugeValue / a->gaugeMaximum + 1.0f)
+        << "the emblem shrinks with the window";
+
+    int updates = 0;
+    while (a->gaugeValue > 0 && updates++ < 400) update(1);
+    EXPECT_EQ(frame->workCounters[0], 0) << "the next phase: back to its damage";
+    EXPECT_EQ(Count(kObjectSpecialGauge, 0), 2) << "and the next phase's gauge";
+    EXPECT_EQ(Count(kObjectSpecialGauge, 1), 2);
+
+    a->health = 0;
+    update(1);
+    EXPECT_EQ(Count(kObjectSpecialGauge, 0), 0) << "the knock-out ends every gauge";
+    EXPECT_EQ(Count(kObjectSpecialGauge, 1), 0);
+    EXPECT_EQ(Count(kObjectSpecialGauge, 2), 3) << "each frame bursting";
+}
+
 TEST_F(CommonObjectActionsTest, EmblemSecondLayerEndsOnceItsParentIsGone) {
     a->emblemState = 1;
     TestObject* emblem = Spawn(kObjectStateEmblem, 400, 100, {0, 0, 1});

@@ -96,16 +96,16 @@ TEST_F(StoryPhase, WeakFrameDefencesReplaceTheRowsDefenceOnTheirFrames) {
 
 TEST_F(StoryPhase, ATallyAtMaximumHealthBreaksForItsWindowThenThePhaseRestarts) {
     Front(1);
-    a->fighterWord3 = 1;
+    a->gaugeMode = 1;
     a->damageTally = a->maxHealth;
     a->fighterCounters[2] = 77;
     a->UpdateStoryPhaseBreak(kWeights, 2);
     EXPECT_EQ(a->actionId, 149);
-    EXPECT_EQ(a->fighterWord3, 2);
-    EXPECT_EQ(a->fighterWords[0], CharacterEx::kStoryBreakLength - 1);
-    EXPECT_EQ(a->fighterWords[1], CharacterEx::kStoryBreakLength);
+    EXPECT_EQ(a->gaugeMode, 2);
+    EXPECT_EQ(a->gaugeValue, CharacterEx::kStoryBreakLength - 1);
+    EXPECT_EQ(a->gaugeMaximum, CharacterEx::kStoryBreakLength);
     int updates = 1;
-    while (a->fighterWords[0] > 0 && updates < 400) {
+    while (a->gaugeValue > 0 && updates < 400) {
         EXPECT_EQ(a->recoveryDelay, CharacterEx::kStoryBreakRecoveryDelay);
         EXPECT_EQ(a->emblemState, 2);
         EXPECT_EQ(a->armourFactor, 1.0f) << "the fighter flinches during the break";
@@ -113,7 +113,7 @@ TEST_F(StoryPhase, ATallyAtMaximumHealthBreaksForItsWindowThenThePhaseRestarts) 
         ++updates;
     }
     EXPECT_EQ(updates, CharacterEx::kStoryBreakLength);
-    EXPECT_EQ(a->fighterWord3, 1);
+    EXPECT_EQ(a->gaugeMode, 1);
     EXPECT_EQ(a->damageTally, 0);
     EXPECT_EQ(a->recoveryDelay, 0);
     EXPECT_EQ(a->fighterCounters[2], 0);
@@ -127,20 +127,20 @@ TEST_F(StoryPhase, ATallyAtMaximumHealthBreaksForItsWindowThenThePhaseRestarts) 
     // A knocked-out fighter's break ends at once, with no gauge and the
     // display off; a card past the rows opens no window at all.
     a->pool->spawned.clear();
-    a->fighterWord3 = 1;
+    a->gaugeMode = 1;
     a->damageTally = a->maxHealth;
     a->health = 0;
     a->UpdateStoryPhaseBreak(kWeights, 2);
-    EXPECT_EQ(a->fighterWords[0], 0);
+    EXPECT_EQ(a->gaugeValue, 0);
     EXPECT_EQ(a->emblemState, 0);
     EXPECT_EQ(First(kObjectSpecialGauge), nullptr);
     a->health = a->maxHealth;
-    a->fighterWord3 = 1;
+    a->gaugeMode = 1;
     a->damageTally = a->maxHealth;
     Front(200);
     a->UpdateStoryPhaseBreak(kWeights, 2);
-    EXPECT_EQ(a->fighterWord3, 2);
-    EXPECT_EQ(a->fighterWords[0], 0);
+    EXPECT_EQ(a->gaugeMode, 2);
+    EXPECT_EQ(a->gaugeValue, 0);
 }
 
 TEST_F(StoryPhase, CardDrivenOpeningClearsTheInputAndAHitReactionTheWords) {
@@ -223,7 +223,7 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
     EXPECT_EQ(a->damageTally, 0);
     EXPECT_EQ(a->phaseStarted, 1);
     EXPECT_EQ(a->phaseWon, 1);
-    EXPECT_EQ(a->fighterWord3, 1);
+    EXPECT_EQ(a->gaugeMode, 1);
     EXPECT_EQ(a->emblemState, 1);
     EXPECT_EQ(a->fighterCounters[3], 1);
     const auto* gauge = First(kObjectSpecialGauge);

@@ -97,7 +97,7 @@ TEST(BexlaStory, OpeningACardPhaseResetsItAndShowsItsObjects) {
     EXPECT_EQ(b.phaseWon, 1);
     EXPECT_EQ(b.damageTally, 0);
     EXPECT_EQ(b.health, b.maxHealth);
-    EXPECT_EQ(b.fighterWord3, 1);
+    EXPECT_EQ(b.gaugeMode, 1);
     EXPECT_EQ(b.emblemState, 1);
     EXPECT_EQ(b.fighterCounters[3], 1);
     EXPECT_EQ(b.spellBackgroundTimer, -1);

@@ -159,23 +159,23 @@ TEST(BexlaHead, StoryBreakOpensA300TickWindowThenTheNextPhase) {
     a.controlMode = kControlStoryCards;
     a.hand.push_back(HandCard{5, 1, {}});
     a.handCount = 1;
-    a.fighterWord3 = 1;  // phase running
+    a.gaugeMode = 1;  // phase running
     a.damageTally = a.maxHealth;
     a.Update();
     EXPECT_EQ(a.actionId, 149);
     // The window step of the same tick already counted it.
-    EXPECT_EQ(a.fighterWords[0], 299);
-    EXPECT_EQ(a.fighterWords[1], 300);
+    EXPECT_EQ(a.gaugeValue, 299);
+    EXPECT_EQ(a.gaugeMaximum, 300);
     EXPECT_EQ(a.emblemState, 2);
     int ticks = 1;
-    while (a.fighterWords[0] > 0 && ticks < 400) {
+    while (a.gaugeValue > 0 && ticks < 400) {
         EXPECT_EQ(a.recoveryDelay, 6000);
         EXPECT_EQ(a.defenceFactor, 1.0f);
         a.Update();
         ++ticks;
     }
     EXPECT_EQ(ticks, 300);
-    EXPECT_EQ(a.fighterWord3, 1) << "next phase";
+    EXPECT_EQ(a.gaugeMode, 1) << "next phase";
     EXPECT_EQ(a.damageTally, 0);
     EXPECT_EQ(a.fighterCounters[3], 1);
     // The gauge (with the bar it makes) beside the knock-down's attachment.

@@ -149,14 +149,14 @@ TEST(GrobbPhase, PhaseCardsSetTheBossesDamageAndTheFinalPhaseNeverPauses) {
     g.attackFrame->extraValues[2] = 0;
     for (uint16_t card : {uint16_t{3}, uint16_t{16}}) {
         Front(g, card);
-        g.fighterWord3 = 1;
-        g.fighterWords[0] = 0;
+        g.gaugeMode = 1;
+        g.gaugeValue = 0;
         g.damageTally = g.maxHealth;
         g.hitStop = 1;
         g.Update();
         EXPECT_EQ(g.actionId, 149) << card;
-        EXPECT_EQ(g.fighterWord3, 2) << card;
-        EXPECT_EQ(g.fighterWords[0], card < 16 ? 299 : 0) << card;
+        EXPECT_EQ(g.gaugeMode, 2) << card;
+        EXPECT_EQ(g.gaugeValue, card < 16 ? 299 : 0) << card;
     }
 }
 

@@ -383,7 +383,7 @@ TEST(QorviStory, TheCardDrivenControlOpensThePhaseThenPicksAttacks) {
         for (int i = 0; i < 200 && q.actionId == 770; ++i) Step(q);
         EXPECT_EQ(q.actionId, kActionStoryCardPhase);
         EXPECT_EQ(q.IntroFlag(), 1);
-        EXPECT_EQ(q.fighterWord3, 1) << "the phase runs";
+        EXPECT_EQ(q.gaugeMode, 1) << "the phase runs";
         std::set<int16_t> started;
         for (int i = 0; i < 400; ++i) {
             q.UpdateCardDrivenControl();
@@ -441,20 +441,25 @@ TEST(QorviStory, APhaseBreaksAtTheMaximumHealthAndRecoversAfterThreeHundredUpdat
     QorviPair p(2);
     Qorvi& q = *p.a;
     GiveCard(q, 1);
+    const int32_t zeros[3] = {};
+    q.SpawnObject(1201, 180.0f, 130.0f, 1, 2, zeros, 3);
+    const std::vector<CharacterObject*> shown = Objects(q, 1201, 0);
+    ASSERT_EQ(shown.size(), 1u);
     const size_t gauges = Objects(q, 1201).size();
-    q.fighterWord3 = 1;
+    q.gaugeMode = 1;
     q.damageTally = q.maxHealth;
     Step(q);
-    EXPECT_EQ(q.fighterWord3, 2);
+    EXPECT_EQ(shown.front()->workCounters[0], 1) << "the gauge shows the break's countdown";
+    EXPECT_EQ(q.gaugeMode, 2);
     EXPECT_EQ(q.emblemState, 2);
-    EXPECT_EQ(q.fighterWords[1], 300);
+    EXPECT_EQ(q.gaugeMaximum, 300);
     int updates = 1;
-    while (q.fighterWords[0] != 0 && updates < 400) {
+    while (q.gaugeValue != 0 && updates < 400) {
         Step(q);
         ++updates;
     }
     EXPECT_EQ(updates, 300);
-    EXPECT_EQ(q.fighterWord3, 1);
+    EXPECT_EQ(q.gaugeMode, 1);
     EXPECT_EQ(q.damageTally, 0);
     EXPECT_GT(Objects(q, 1201).size(), gauges) << "the phase gauge shows again";
 }

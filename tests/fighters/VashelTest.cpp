@@ -263,6 +263,7 @@ TEST_F(VashelSample, TheFinalPhaseCountsItsCardEndsTheStoryBattleAndFadesTheMusi
     ASSERT_EQ(Objects(v, 940).size(), 1u);
     EXPECT_EQ(v.displayCounter, 60);
     EXPECT_EQ(v.phaseWon, 1);
+    EXPECT_EQ(v.gaugeMode, 1) << "the phase runs";
     // Time up: 752 counts the card once, 240 updates in, and ends the battle.
     v.displayCounter = 0;
     Step(v);
