@@ -13,15 +13,15 @@ public:
     CCriticalSection(const CCriticalSection&) = delete;
     CCriticalSection& operator=(const CCriticalSection&) = delete;
 
-    void Enter() { mutex_.Lock(); }
-    void Leave() {
+    [[gnu::always_inline]] void Enter() { mutex_.Lock(); }
+    [[gnu::always_inline]] void Leave() {
         if (!mutex_.HeldByCaller()) [[unlikely]]
             return platform::FatalLockMisuse("released by a thread not holding it");
         mutex_.Unlock();
     }
     // Callers that must not stall a frame skip their work when this is false.
-    bool TryEnter() { return mutex_.TryLock(); }
-    bool HeldByCaller() const { return mutex_.HeldByCaller(); }
+    [[gnu::always_inline]] bool TryEnter() { return mutex_.TryLock(); }
+    [[gnu::always_inline]] bool HeldByCaller() const { return mutex_.HeldByCaller(); }
 
 private:
     platform::RecursiveMutex mutex_;

@@ -36,7 +36,7 @@ inline thread_local char tCallerTag;
 // The calling thread's identity for the locks: the address of a byte of its
 // own, read inline. The thread id would be a library call on every entry and
 // release, and the engine's frame takes dozens of them.
-inline const void* CallerTag() { return &detail::tCallerTag; }
+[[gnu::always_inline]] inline const void* CallerTag() { return &detail::tCallerTag; }
 
 // Recursive, try-lockable lock: the Win32 critical-section semantics. It
 // knows its holder, so a release by a thread that never entered it is caught
@@ -44,7 +44,9 @@ inline const void* CallerTag() { return &detail::tCallerTag; }
 // its own, over a plain mutex, as it keeps the holder anyway.
 class RecursiveMutex {
 public:
-    void Lock() {
+    // The fast paths are forced inline: GCC otherwise keeps each a call of
+    // its own at dozens of sites a frame, dearer than the check they carry.
+    [[gnu::always_inline]] void Lock() {
         const void* self = CallerTag();
         if (owner_.load(std::memory_order_relaxed) == self) {
             ++depth_;
@@ -54,12 +56,12 @@ public:
         Entered(self);
     }
     // Only for the holder (CCriticalSection checks before it calls).
-    void Unlock() {
+    [[gnu::always_inline]] void Unlock() {
         if (--depth_ != 0) return;
         owner_.store(nullptr, std::memory_order_relaxed);
         m_.unlock();
     }
-    bool TryLock() {
+    [[gnu::always_inline]] bool TryLock() {
         const void* self = CallerTag();
         if (owner_.load(std::memory_order_relaxed) == self) {
             ++depth_;
@@ -72,10 +74,12 @@ public:
     // Whether the calling thread holds the lock. Only the holder stores its
     // own tag, and it clears it before it lets go, so another thread never
     // reads its own tag here.
-    bool HeldByCaller() const { return owner_.load(std::memory_order_relaxed) == CallerTag(); }
+    [[gnu::always_inline]] bool HeldByCaller() const {
+        return owner_.load(std::memory_order_relaxed) == CallerTag();
+    }
 
 private:
-    void Entered(const void* self) {
+    [[gnu::always_inline]] void Entered(const void* self) {
         owner_.store(self, std::memory_order_relaxed);
         depth_ = 1;
     }
