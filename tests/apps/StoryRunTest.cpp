@@ -95,6 +95,13 @@ struct StoryPlay : storyrun::TapRun {
     int pageAfter = 0;
     std::string shownText;
     int shownFor = 0;
+    // With the player's blows: the player kept at half health instead of
+    // full, or knocked down once in the first phase, once it is declared.
+    bool hurt = false;
+    bool fallInFirstPhase = false;
+    bool fell = false;
+    // Each phase card's clock as last seen while its phase was declared.
+    std::map<int32_t, int32_t> clockSeen;
 };
 StoryPlay g_run;
 
@@ -130,6 +137,8 @@ void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
         const int32_t front = o->hand.front().id;
         if (cards.empty() || cards.back() != front) cards.push_back(front);
     }
+    const bool declared = !o->hand.empty() && o->phaseWon;
+    if (declared) g_run.clockSeen[o->hand.front().id] = o->cardPhaseTimeLeft;
     if (story.state != kBattleFight) return;
     // The boss's final phase takes the player's lives by itself.
     if (LosingBattle() && o->handCount == 1) return;
@@ -139,7 +148,13 @@ void KnockOutTurn(CBattleManagerStory& story, int32_t stage) {
     if (g_run.blows == StoryPlay::Blows::kPlayer) {
         const bool declaring = o->actionId == 770 || o->actionId == 771;
         if (!o->down && !gettingUp && !declaring && o->health > 1) o->health = 1;
-        if (!p->down) p->health = p->maxHealth;
+        if (g_run.fallInFirstPhase && !g_run.fell && declared && o->handCount == 2 && !p->down &&
+            !o->down) {
+            KnockDown(story, o, p);
+            g_run.fell = true;
+            return;
+        }
+        if (!p->down) p->health = g_run.hurt ? p->maxHealth / 2 : p->maxHealth;
         return;
     }
     if (!o->down && !gettingUp && o->health > 0 && o->strikeInvulnerability == 0 &&
@@ -298,7 +313,8 @@ protected:
     // Plays the taps from the logo on, the title's cursor starting on arcade.
     std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds,
                               StoryPlay::Blows blows = StoryPlay::Blows::kNone,
-                              int32_t storyFighter = -1, int pageAfter = 0) {
+                              int32_t storyFighter = -1, int pageAfter = 0, bool hurt = false,
+                              bool fallInFirstPhase = false) {
         {
             std::lock_guard<std::mutex> lock(g_lock);
             g_created.clear();
@@ -309,6 +325,8 @@ protected:
         g_run.blows = blows;
         g_run.storyFighter = storyFighter;
         g_run.pageAfter = pageAfter;
+        g_run.hurt = hurt;
+        g_run.fallInFirstPhase = fallInFirstPhase;
         headless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_run.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
@@ -407,51 +425,75 @@ TEST_F(StoryRun, AContinueOnTheBossesFinalCardFightsEveryPhaseAgain) {
 
 // Elvask's story on Easy against the real Bexla, whose first stage has two
 // phases ("Opening Phase", then "Hop Volley" after the "Not yet!" scene) and
-// whose second has one ("Storm Call"), each beaten as soon as it is fought:
-// each phase is declared and counts one attempt and one success, with the
-// time left on its own clock, whether the scene between the first two is
-// paged at once or waits. Waited out, the talk outlasted the opponent's
+// whose second has one ("Storm Call"), each beaten as soon as the player's
+// blows land: each phase is declared and counts one attempt and one success,
+// with the time left on its own clock at its end (0 once that ran out),
+// whether the scene between the first two is paged at once or waits, and
+// whether the player was hurt. Waited out, the talk outlasted the opponent's
 // getting up, and the second phase was fought undeclared, counting nothing.
-class StoryRecordsRun : public StoryRun,
-                        public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+// A phase in which the player lost a life is not won: an attempt without a
+// success, the phases after it counting as ever.
+struct RecordsCase {
+    const char* name;
+    int pageAfter;
+    bool hurt;
+    bool fallInFirstPhase;
+};
+
+class StoryRecordsRun : public StoryRun, public ::testing::WithParamInterface<RecordsCase> {};
 
 TEST_P(StoryRecordsRun, EveryPhaseBeatenCountsOneAttemptAndOneSuccessWithItsTime) {
+    const RecordsCase& c = GetParam();
     Configure(3, 0);
     // The story's real opponent in place of the test fighter.
     InstallFighters();
     std::vector<Tap> taps(kWholeStory.begin(), kWholeStory.begin() + 5);
     taps.push_back({kSceneTitle, 0, 60, 0, false, true});  // after the ending: done
-    Play(taps, 0, 240, StoryPlay::Blows::kPlayer, -1, GetParam().second);
+    Play(taps, 0, 240, StoryPlay::Blows::kPlayer, -1, c.pageAfter, c.hurt, c.fallInFirstPhase);
     ASSERT_TRUE(g_run.sawEnding);
     EXPECT_EQ(g_run.difficulty, 0);
+    EXPECT_EQ(g_run.fell, c.fallInFirstPhase);
     storyrun::ExpectPagesInOrder(g_run, {{1, "Not yet!"}, {1, "A fine win."}});
     ScoreData score;
     ASSERT_TRUE(LoadScore(score));
     const struct {
         uint32_t card;
         const char* name;
-    } phases[] = {{10, "Opening Phase"}, {0, "Hop Volley"}, {4, "Storm Call"}};
+        bool lostALife;
+    } phases[] = {{10, "Opening Phase", c.fallInFirstPhase},
+                  {0, "Hop Volley", false},
+                  {4, "Storm Call", false}};
     for (const auto& phase : phases) {
         const SpellCardRecord* found = nullptr;
         for (const SpellCardRecord& r : score.records[kElvask])
             if (r.opponent == kStoryOpponent && r.cardId == phase.card) found = &r;
         ASSERT_NE(found, nullptr) << phase.name;
-        std::printf("records, paged %s: %s\n", GetParam().first,
-                    FormatRecordRow(*found, phase.name, 20).c_str());
+        std::printf("records, %s: %s\n", c.name, FormatRecordRow(*found, phase.name, 20).c_str());
         EXPECT_EQ(found->column, 0u) << phase.name;
         EXPECT_EQ(found->attempts, 1u) << phase.name;
+        ASSERT_EQ(g_run.clockSeen.count(static_cast<int32_t>(phase.card)), 1u)
+            << phase.name << " was declared";
+        if (phase.lostALife) {
+            EXPECT_EQ(found->successes, 0u) << phase.name;
+            EXPECT_EQ(found->best, 0) << phase.name;
+            continue;
+        }
         EXPECT_EQ(found->successes, 1u) << phase.name;
-        EXPECT_GT(found->best, 0) << phase.name << ": the time left on its clock";
+        // The knock-out's update may still count the clock down once.
+        const int32_t seen = g_run.clockSeen[static_cast<int32_t>(phase.card)];
+        EXPECT_GE(found->best, seen - 1) << phase.name << ": the time left on its clock";
+        EXPECT_LE(found->best, seen) << phase.name << ": the time left on its clock";
     }
 }
 
 // Each page confirmed every other update, or once after 100 (the fighter
 // knocked out of the first phase is up again long before).
 INSTANTIATE_TEST_SUITE_P(Paging, StoryRecordsRun,
-                         ::testing::Values(std::pair{"at once", 2}, std::pair{"slowly", 100}),
-                         [](const auto& info) {
-                             return info.param.second < 10 ? "AtOnce" : "Slowly";
-                         });
+                         ::testing::Values(RecordsCase{"AtOnce", 2, false, false},
+                                           RecordsCase{"Slowly", 100, false, false},
+                                           RecordsCase{"AtOnceHurt", 2, true, false},
+                                           RecordsCase{"AtOnceALifeLost", 2, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A whole story without a loss, its replay kept at the end menu after the
 // ending, then played back from the replay menu: every battle update both
