@@ -97,7 +97,9 @@ copy() {
         export GLIBC_TUNABLES=glibc.malloc.check=3:glibc.malloc.perturb=165
       fi
       [ ${#preload[@]} -gt 0 ] && export LD_PRELOAD="${preload[*]}"
-      exec "${pin[@]}" "$program" --seconds "$left" "$@"
+      # A run that hangs (a driver thread waiting on a freed condition, say)
+      # is killed two minutes after its time and counts as failed.
+      exec timeout -k 10 $((left + 120)) "${pin[@]}" "$program" --seconds "$left" "$@"
     ) >"$log" 2>&1; } 2>/dev/null
     rc=$?
     runs=$((runs + 1))

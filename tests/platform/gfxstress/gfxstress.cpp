@@ -331,8 +331,8 @@ int main(int argc, char** argv) {
     // the game's message loop asks after it.
     while (!s.stop && s.frames < maxFrames) {
         platform::Message m;
-        while (platform::PeekMessage(&m)) {
-        }
+        while (platform::PeekMessage(&m))
+            if (m.message == platform::kWmClose) s.stop = true;  // SIGTERM arrives so
         if (s.device->TestCooperativeLevel() != gfx::Result::Ok) Fail(s, "the device was lost");
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
