@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -439,6 +440,7 @@ struct RecordsCase {
     bool hurt;
     bool fallInFirstPhase;
 };
+void PrintTo(const RecordsCase& c, std::ostream* os) { *os << c.name; }
 
 class StoryRecordsRun : public StoryRun, public ::testing::WithParamInterface<RecordsCase> {};
 
