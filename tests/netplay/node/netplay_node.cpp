@@ -28,13 +28,16 @@ const char kUsage[] =
     "                    --seed N --frames N --out FILE [--loss P] [--duplicate P]\n"
     "                    [--linger-ms N] [--limit-ms N] [--game velka|dorna]\n"
     "                    [--inputs script|knockout] [--frame-ms N] [--ready FILE]\n"
+    "                    [--held-cycles N]\n"
     "The host listens on --port; a client or spectator opens --port (0: any free\n"
     "port) and joins 127.0.0.1:--host-port.\n"
     "--loss and --duplicate (0 to 1) drop or repeat this node's outgoing datagrams\n"
     "with a generator seeded by --seed. --inputs knockout plays words that bring\n"
     "two Bexlas of the earlier game to a knock-out; --frame-ms (16 where unset)\n"
     "paces the display frames. --ready FILE is created once the port is open and\n"
-    "answering. Prints \"seed S\" and \"pairs N HASH\".\n";
+    "answering. --held-cycles sets the probe cycles a joiner waits for the host's\n"
+    "own answer after another port of its address answered (2 where unset).\n"
+    "Prints \"seed S\" and \"pairs N HASH\".\n";
 
 // The system's sockets with seeded loss and duplication on sending.
 class FaultySockets : public platform::SocketFactory {
@@ -98,7 +101,7 @@ int Fail(const std::string& what) {
 int main(int argc, char** argv) {
     std::string role, out, ready, game = "velka", inputs = "script";
     unsigned long port = 0, hostPort = 0, seed = 0, frames = 0, lingerMs = 3000, limitMs = 120000,
-                  frameMs = 16;
+                  frameMs = 16, heldCycles = UdpTimings{}.heldAnswerCycles;
     double loss = 0, duplicate = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
             ok = number(&lingerMs);
         else if (a == "--limit-ms")
             ok = number(&limitMs);
+        else if (a == "--held-cycles")
+            ok = number(&heldCycles) && heldCycles > 0 && heldCycles <= UINT32_MAX;
         else if (a == "--loss")
             ok = share(&loss);
         else if (a == "--duplicate")
@@ -166,6 +171,7 @@ int main(int argc, char** argv) {
     if (inputs == "knockout" && !watching) peer.input = KnockOutInput(peer, host);
     UdpOptions options;
     options.sockets = &sockets;
+    options.timings.heldAnswerCycles = static_cast<uint32_t>(heldCycles);
     const NetplayGameId id = dorna ? dorna::GetNetplayGameId() : nettest::GameId(0);
     if (!session.Udp().Open(id, static_cast<uint16_t>(port), options)) {
         return Fail("cannot open the port");

@@ -42,8 +42,14 @@ print(*[x.getsockname()[1] for x in s])')
     sleep 0.02
   done
 fi
+# Beside the stranger the joiners never give up on the host for its port's
+# answers: on a busy machine the host may answer later than the two probe
+# cycles (a quarter of a second) after which they rightly join another port
+# of its address, and the stranger answers at once.
+held=()
+[ "$stranger" = 1 ] && held=(--held-cycles 1000000)
 node() {
-  "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
+  "$tools/netplay_node" "${held[@]}" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
     --limit-ms 90000 --game "$game" --inputs "$inputs" --frame-ms "${NETPLAY_FRAME_MS:-16}" "$@"
 }
 node --role host --port "$port" --out "$work/host.txt" --ready "$work/host.ready" >"$work/host.out" &
