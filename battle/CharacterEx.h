@@ -989,6 +989,9 @@ public:
     // that reaches the maximum health breaks the phase for kStoryBreakLength
     // updates, during which the fighter is helpless; then the phase restarts.
     void UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t rowCount);
+    // One update inside a phase's break window: the fighter stands open, its
+    // guard locked, the window one update shorter.
+    void HoldStoryBreakWindow();
     // The opening every card-driven control shares: the countdown
     // (fighterCounters[2]) falls, the virtual input is cleared, a hit
     // reaction resets the control's words. Returns the front card's id, or -1

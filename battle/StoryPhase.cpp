@@ -61,15 +61,19 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
                 SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
             }
         } else {
-            emblemState = 2;
-            guardLock = 2;
-            armourFactor = 1.0f;
-            defenceFactor = 1.0f;
-            --gaugeValue;
-            recoveryDelay = kStoryBreakRecoveryDelay;
+            HoldStoryBreakWindow();
         }
     }
     if (health <= 0) emblemState = 0;
+}
+
+void CharacterEx::HoldStoryBreakWindow() {
+    emblemState = 2;
+    guardLock = 2;
+    armourFactor = 1.0f;
+    defenceFactor = 1.0f;
+    --gaugeValue;
+    recoveryDelay = kStoryBreakRecoveryDelay;
 }
 
 bool CharacterEx::StoryHopLanded(int16_t& step, bool idle, bool opponentUp) {

@@ -71,12 +71,7 @@ void Qorvi::UpdateStoryBlock() {
             const int32_t zeros[3] = {};
             SpawnObject(1201, 180.0f, 130.0f, 1, 2, zeros, 3);
         } else {
-            emblemState = 2;
-            guardLock = 2;
-            armourFactor = 1.0f;
-            defenceFactor = 1.0f;
-            --gaugeValue;
-            recoveryDelay = 6000;
+            HoldStoryBreakWindow();
         }
     }
     if (health < 1) emblemState = 0;
