@@ -266,8 +266,8 @@ TEST(EarlierScore, RecordsStopDuringPlaybackAndOutsideStoryMode) {
 TEST(EarlierScore, TheGamesGateCountsCardsInStoryMode) {
     fixtures::TempDir dir(true);
     dorna::InstallScoreGate();
-    ASSERT_EQ(dorna::GetGameMode(), dorna::kModeStory);
-    ASSERT_EQ(dorna::GetReplayState(), dorna::kReplayNone);
+    // Another test may have left a battle's mode behind: this one plays a story.
+    dorna::SetGameMode(dorna::kModeStory, dorna::kReplayNone);
     dorna::ScoreData s;
     s.SetDefaults();
     s.cardRecords[3].push_back({5, 1, 7, 0, 0, 0});
