@@ -93,8 +93,8 @@ run_one() {
   local cmd=("./$program" "${args[@]}") dir="$root/build/$preset/tests" env=()
   if [ "$program" = ctest ]; then
     # The test's command, folder and environment as ctest would run it.
-    local spec
-    spec=$(ctest --test-dir "$root/build/$preset" --show-only=json-v1 | python3 -c '
+    local described
+    described=$(ctest --test-dir "$root/build/$preset" --show-only=json-v1 | python3 -c '
 import json, sys
 name = sys.argv[1]
 for t in json.load(sys.stdin)["tests"]:
@@ -106,9 +106,9 @@ for t in json.load(sys.stdin)["tests"]:
         break
 else:
     sys.exit("no ctest test " + name)' "$filter") || return 1
-    dir=$(sed -n 1p <<<"$spec")
-    IFS=$'\001' read -r -a env <<<"$(sed -n 2p <<<"$spec")"
-    IFS=$'\001' read -r -a cmd <<<"$(sed -n 3p <<<"$spec")"
+    dir=$(sed -n 1p <<<"$described")
+    IFS=$'\001' read -r -a env <<<"$(sed -n 2p <<<"$described")"
+    IFS=$'\001' read -r -a cmd <<<"$(sed -n 3p <<<"$described")"
   fi
   case $preset in
     debug) cmd=(bash "$root/scripts/sanitizer-retry.sh" "${cmd[@]}") ;;
